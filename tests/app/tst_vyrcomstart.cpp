@@ -1,0 +1,87 @@
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+// The vyrcom program's first start-up steps, seen from outside.
+class TestVyrcomStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionExitsAfterDirectories();
+    void optionsPrintTheirLines_data();
+    void optionsPrintTheirLines();
+    void oldLogRemoved();
+
+private:
+    QByteArray run(const QStringList &arguments, int *exitCode = nullptr,
+                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    QString dataRoot() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vyrcom/";
+    }
+};
+
+QByteArray TestVyrcomStart::run(const QStringList &arguments, int *exitCode,
+                                const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(VYRCOM_BINARY, arguments);
+    if (!process.waitForFinished(20000))
+        return "timed out";
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+void TestVyrcomStart::versionExitsAfterDirectories()
+{
+    int exitCode = -1;
+    QCOMPARE(run({"-v"}, &exitCode), QByteArray("Vyrcom 5.58\n"));
+    QCOMPARE(exitCode, 0);
+    QVERIFY(QFileInfo(dataRoot() + "log").isDir());
+    QVERIFY(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                      + "/vyrcom/configuration").isDir());
+}
+
+void TestVyrcomStart::optionsPrintTheirLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("-d -D") << QStringList{"-d", "-D"}
+                           << QByteArray("Debug mode activated\nDebug mode activated\n");
+    QTest::newRow("-dD") << QStringList{"-dD"} << QByteArray("Debug mode activated\nDebug mode activated\n");
+    QTest::newRow("-x") << QStringList{"-x"} << QByteArray("HighSpeed mode activated\n");
+    QTest::newRow("-h") << QStringList{"-h"} << QByteArray();
+    QTest::newRow("-d then -v") << QStringList{"-d", "-v", "-x"}
+                                << QByteArray("Debug mode activated\nVyrcom 5.58\n");
+}
+
+void TestVyrcomStart::optionsPrintTheirLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    QCOMPARE(run(arguments), output);
+}
+
+void TestVyrcomStart::oldLogRemoved()
+{
+    QVERIFY(QDir().mkpath(dataRoot() + "log"));
+    QFile old(dataRoot() + "log/log.txt");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous run\n");
+    old.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QTDIR", "/somewhere");
+    run({"-v"}, nullptr, environment);
+    QVERIFY(!QFile::exists(dataRoot() + "log/log.txt"));
+}
+
+VYR_TEST_CORE_MAIN(TestVyrcomStart)
+#include "tst_vyrcomstart.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+// Entry of every test executable: a temporary home first, then the application object.
+//   VYR_TEST_MAIN(TestClass)           widgets application (offscreen)
+//   VYR_TEST_CORE_MAIN(TestClass)      core application, for model code
+
+#include "temporaryhome.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QtTest>
+
+#include <cstdio>
+
+#define VYR_TEST_MAIN_IMPL(AppClass, TestObject)                              \
+    int main(int argc, char *argv[])                                         \
+    {                                                                        \
+        TemporaryHome temporaryHome;                                         \
+        if (!temporaryHome.isValid()) {                                      \
+            std::fprintf(stderr, "cannot create the temporary home\n");      \
+            return 1;                                                        \
+        }                                                                    \
+        AppClass app(argc, argv);                                            \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
+        TestObject tc;                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        return QTest::qExec(&tc, argc, argv);                                \
+    }
+
+#define VYR_TEST_MAIN(TestObject) VYR_TEST_MAIN_IMPL(QApplication, TestObject)
+#define VYR_TEST_CORE_MAIN(TestObject) VYR_TEST_MAIN_IMPL(QCoreApplication, TestObject)
