@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+// Helpers every data-access class of the application database shares: driver and table
+// checks, the stamps written into DATETIME columns, and the failure lines.
+namespace DaoSupport {
+
+// True when the connection's driver is one of the SQLite drivers.
+bool isSqlite(const QSqlDatabase *database);
+
+// True when the connection lists the ordinary table under that exact name.
+bool hasTable(const QSqlDatabase *database, const QString &table);
+
+// The current local date-time (VyrClock) as ISO 8601 text, to the second, no zone.
+QString isoNow();
+
+// "Database : Query [ text ] - Failed with error : ..." at critical level.
+void logQueryFailure(const QString &statement, const QSqlQuery &query);
+
+// A load's failure text, followed by the database's error text and native code.
+void logLoadFailure(const char *text, const QSqlQuery &query);
+
+// Reads a DATETIME column written by this program or by a column default.
+QDateTime readDateTime(const QVariant &value);
+
+} // namespace DaoSupport
