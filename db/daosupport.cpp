@@ -34,6 +34,17 @@ void logLoadFailure(const char *text, const QSqlQuery &query)
     qCritical() << text << query.lastError().databaseText() << query.lastError().nativeErrorCode();
 }
 
+bool runWithId(QSqlDatabase *database, const QString &statement, const QString &placeholder, int value)
+{
+    QSqlQuery query(*database);
+    query.prepare(statement);
+    query.bindValue(placeholder, value);
+    if (query.exec())
+        return true;
+    logQueryFailure(statement, query);
+    return false;
+}
+
 QDateTime readDateTime(const QVariant &value)
 {
     return QDateTime::fromString(value.toString(), Qt::ISODate);

@@ -23,6 +23,10 @@ void logQueryFailure(const QString &statement, const QSqlQuery &query);
 // A load's failure text, followed by the database's error text and native code.
 void logLoadFailure(const char *text, const QSqlQuery &query);
 
+// Prepares a statement with one integer placeholder, binds it and runs it; logs the
+// query-failure line when it fails.
+bool runWithId(QSqlDatabase *database, const QString &statement, const QString &placeholder, int value);
+
 // Reads a DATETIME column written by this program or by a column default.
 QDateTime readDateTime(const QVariant &value);
 

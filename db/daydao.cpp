@@ -63,14 +63,8 @@ bool DayDao::update(const DayRec &record)
 
 bool DayDao::removeWhere(const QString &condition, const QString &placeholder, int value, const char *line)
 {
-    const QString statement = " DELETE FROM days" + condition;
-    QSqlQuery query(*m_database);
-    query.prepare(statement);
-    query.bindValue(placeholder, value);
-    if (!query.exec()) {
-        DaoSupport::logQueryFailure(statement, query);
+    if (!DaoSupport::runWithId(m_database, " DELETE FROM days" + condition, placeholder, value))
         return false;
-    }
     qDebug() << line << value << "removed";
     return true;
 }

@@ -40,14 +40,9 @@ bool SlotDao::isUsed(int slotId)
 
 bool SlotDao::remove(int slotId)
 {
-    const QString statement = QStringLiteral(" DELETE FROM slots") + " WHERE slt_id=:slt_id";
-    QSqlQuery query(*m_database);
-    query.prepare(statement);
-    query.bindValue(":slt_id", slotId);
-    if (!query.exec()) {
-        DaoSupport::logQueryFailure(statement, query);
+    if (!DaoSupport::runWithId(m_database, QStringLiteral(" DELETE FROM slots") + " WHERE slt_id=:slt_id", ":slt_id",
+                               slotId))
         return false;
-    }
     qDebug() << "Slot record" << slotId << "removed";
     return true;
 }

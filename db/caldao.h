@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calrec.h"
+#include "slotdao.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+
+class QSqlQuery;
+
+// Data access to the table "calendar", the calendar status, and the calendar files
+// (one calendar with its days and slots as an indented JSON document).
+class CalDao
+{
+public:
+    enum Status { Expired = 0, Valid = 1, Future = 2 };
+
+    explicit CalDao(QSqlDatabase *database);
+
+    void createTable();
+    int insert(const CalRec &record);
+    bool update(const CalRec &record);
+    bool remove(int calendarId);
+    // Every calendar with its status, without days or slots (owned by the caller).
+    QMap<int, CalRec *> loadAll();
+    // One calendar with its days of the loading window and the slots its days use; the
+    // caller releases them (CalRec::destroyDaysAndSlots).
+    CalRec load(int calendarId);
+    static int calendarStatus(const CalRec *record);
+
+    // The days a load reads: from yesterday to 31 December of the year after yesterday's.
+    static QDate windowStart();
+    static QDate windowEnd();
+
+    // Reads a calendar file; the caller tells success by jsonValid and owns the records.
+    CalRec importFile(const QString &path);
+    // Parses the bytes of a calendar file named fileName (for the log lines).
+    static CalRec parseCalendar(const QByteArray &bytes, const QString &fileName);
+    bool exportFile(int calendarId, const QString &path);
+    // Inserts the days of an imported calendar under its id, their slot ids rewritten
+    // through the translation map; false when an insert failed.
+    bool importDays(const CalRec &record, const SlotDao::SlotMap &translation);
+
+    // The whole import of a calendar file as one transaction: the calendar row, its
+    // slots under new ids and its days. Returns the new calendar id, or -1 with the
+    // database unchanged.
+    int importCalendar(const QString &path);
+
+private:
+    static void readRow(const QSqlQuery &query, CalRec &record);
+    static void bindFields(QSqlQuery &query, const CalRec &record);
+
+    QSqlDatabase *m_database;
+};

@@ -1,0 +1,41 @@
+#include "vyrxxdaolayer.h"
+
+#include <QDebug>
+
+const char *const VyrxxDaoLayer::connectionName = "VyrxxDAO_layer";
+
+VyrxxDaoLayer::VyrxxDaoLayer(const QString &path, const QString &driver, const QString &user,
+                             const QString &password)
+    : dbPath(path),
+      database(new QSqlDatabase(QSqlDatabase::addDatabase(driver, connectionName))),
+      slotDao(database),
+      calDao(database),
+      dayDao(database),
+      calProdDao(database),
+      monDao(database),
+      productDao(database)
+{
+    database->setDatabaseName(dbPath);
+    if (!database->open(user, password)) {
+        // The password stays out of the log.
+        qCritical() << "cannot open" << database->databaseName() << "with" << user;
+        return;
+    }
+    qDebug() << "Database" << database->databaseName() << "[Ok]";
+    valid = true;
+    slotDao.createTable();
+    calDao.createTable();
+    dayDao.createTable();
+    calProdDao.createTable();
+    monDao.createTable();
+    productDao.createTable();
+}
+
+VyrxxDaoLayer::~VyrxxDaoLayer()
+{
+    qDebug() << "Releasing database connection";
+    database->close();
+    qDebug() << "Database closed";
+    delete database;
+    QSqlDatabase::removeDatabase(connectionName);
+}
