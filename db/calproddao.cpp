@@ -37,6 +37,7 @@ bool CalProdDao::checkTable()
         const int width = type.split(' ', Qt::KeepEmptyParts).last().toInt();
         upgrade = width < identificationWidth;
     }
+    query.finish(); // the rebuild drops the table this statement reads
     return upgrade ? upgradeTable() : true;
 }
 

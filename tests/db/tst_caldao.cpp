@@ -144,8 +144,15 @@ void TestCalDao::loadingWindow()
     QCOMPARE(loaded, (QList<QDate>{today.addDays(-1), end}));
     QCOMPARE(calendar.getStatus(), 2);
     calendar.destroyDaysAndSlots();
+    // loadAll rates over the same window: a day on its last date counts, the next does not.
+    const int onEnd = t.calDao.insert(CalRec(0, "on end"));
+    const int afterEnd = t.calDao.insert(CalRec(0, "after end"));
+    t.addDay(onEnd, end, slot);
+    t.addDay(afterEnd, end.addDays(1), slot);
     QMap<int, CalRec *> all = t.calDao.loadAll();
     QCOMPARE(all.value(id)->getStatus(), 2);
+    QCOMPARE(all.value(onEnd)->getStatus(), 2);
+    QCOMPARE(all.value(afterEnd)->getStatus(), 0);
     qDeleteAll(all);
 }
 
