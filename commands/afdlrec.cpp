@@ -6,11 +6,6 @@ namespace {
 constexpr int kShortAnswerTokens = 3;
 } // namespace
 
-AfdlRec::AfdlRec(DeviceRevision *revision, const QString &setWord, const QString &getWord,
-                 int expectedTokenCount)
-    : VyrPacket(revision, setWord, getWord, expectedTokenCount)
-{
-}
 
 QString AfdlRec::getRequest()
 {

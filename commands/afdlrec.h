@@ -7,7 +7,7 @@
 class AfdlRec : public VyrPacket
 {
 public:
-    AfdlRec(DeviceRevision *revision, const QString &setWord, const QString &getWord, int expectedTokenCount);
+    using VyrPacket::VyrPacket;
 
     QString getRequest() override;
     QString setRequest() override;

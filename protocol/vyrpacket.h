@@ -23,9 +23,9 @@ struct VyrPacketError
 //
 // How a record is written:
 //  - Name it after the stem of its command words plus "Rec" (SAFDL/GAFDL -> AfdlRec) and
-//    derive from VyrPacket alone. Its constructor takes (DeviceRevision*, set word, get word,
-//    expected token count), hands them to VyrPacket and then sets the record's own defaults.
-//    The words and the count come from the command table (QorvFrame), never typed in.
+//    derive from VyrPacket alone. It is built with (DeviceRevision*, set word, get word,
+//    expected token count): write `using VyrPacket::VyrPacket;` and give the members their
+//    defaults in the class. The words and the count come from the command table (QorvFrame).
 //  - Requests: override getRequest() only when the get request carries fields; setRequest()
 //    builds the set word, then "-" and each field, and returns storeRequest(text). Use
 //    decimalField() for zero-padded numbers, isV5Firmware() for the fields V5 firmware

@@ -1,20 +1,12 @@
 #include "afdlrec.h"
-#include "qorvframe.h"
 
 #include "messagecapture.h"
+#include "recordfactory.h"
 #include "testmain.h"
 
 class TestAfdlRec : public QObject
 {
     Q_OBJECT
-
-private:
-    // Built the way the device model builds it: words and count from the command table.
-    AfdlRec makeRecord(DeviceRevision *revision)
-    {
-        return AfdlRec(revision, QorvFrame::commandWord(QorvFrame::SAFDL), QorvFrame::commandWord(QorvFrame::GAFDL),
-                       QorvFrame::expectedTokenCount(QorvFrame::GAFDL));
-    }
 
 private slots:
     void wordsFromTheTable();
@@ -29,7 +21,7 @@ private slots:
 void TestAfdlRec::wordsFromTheTable()
 {
     DeviceRevision revision;
-    AfdlRec record = makeRecord(&revision);
+    AfdlRec record = makeRecord<AfdlRec>(&revision, QorvFrame::SAFDL, QorvFrame::GAFDL);
     QCOMPARE(record.getExpectedTokenCount(), 4);
     QCOMPARE(record.getRequest(), QString("GAFDL"));
     QCOMPARE(record.getLastRequest(), QString("GAFDL"));
@@ -58,7 +50,7 @@ void TestAfdlRec::setRequest()
     QFETCH(QString, request);
     DeviceRevision revision;
     revision.setRevision(firmware);
-    AfdlRec record = makeRecord(&revision);
+    AfdlRec record = makeRecord<AfdlRec>(&revision, QorvFrame::SAFDL, QorvFrame::GAFDL);
     record.setAutoShutdown(ushort(shutdown));
     record.setAutoTest(ushort(test));
     QCOMPARE(record.setRequest(), request);
@@ -95,7 +87,7 @@ void TestAfdlRec::parse()
     QFETCH(QStringList, warnings);
     DeviceRevision revision;
     revision.setRevision(firmware);
-    AfdlRec record = makeRecord(&revision);
+    AfdlRec record = makeRecord<AfdlRec>(&revision, QorvFrame::SAFDL, QorvFrame::GAFDL);
     MessageCapture capture;
     QCOMPARE(record.parse(VyrPacket::tokenize(answer)), valid);
     QCOMPARE(record.isValid(), valid);
@@ -112,7 +104,7 @@ void TestAfdlRec::parse()
 void TestAfdlRec::wrongCountChangesNothing()
 {
     DeviceRevision revision;
-    AfdlRec record = makeRecord(&revision);
+    AfdlRec record = makeRecord<AfdlRec>(&revision, QorvFrame::SAFDL, QorvFrame::GAFDL);
     record.setAutoShutdown(4);
     record.setAutoTest(2);
     for (const QString &answer : {QString("OK-AFDL-12-30-1"), QString("OK-AFDL")}) {
@@ -129,7 +121,7 @@ void TestAfdlRec::wrongCountChangesNothing()
 void TestAfdlRec::newParseForgetsErrors()
 {
     DeviceRevision revision;
-    AfdlRec record = makeRecord(&revision);
+    AfdlRec record = makeRecord<AfdlRec>(&revision, QorvFrame::SAFDL, QorvFrame::GAFDL);
     QVERIFY(!record.parse(VyrPacket::tokenize("OK-AFDL-X1-Y2")));
     QCOMPARE(record.getErrors().size(), 2);
     QVERIFY(record.parse(VyrPacket::tokenize("OK-AFDL-3-4")));
