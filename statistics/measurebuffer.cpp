@@ -1,0 +1,164 @@
+#include "measurebuffer.h"
+
+#include <QFile>
+#include <QMap>
+
+#include <cstdio>
+#include <ctime>
+
+MeasureBuffer::MeasureBuffer(int identifier)
+    : m_identifier(identifier)
+{
+}
+
+MeasureBuffer::~MeasureBuffer() = default;
+
+void MeasureBuffer::append(quint32 time, quint8 speed, quint8 category)
+{
+    m_records.push_back(MeasureRecord{category, speed, time});
+    if (qint32(time) > m_latestTime)
+        m_latestTime = qint32(time);
+}
+
+void MeasureBuffer::clear()
+{
+    m_records.clear();
+    m_latestTime = 0;
+}
+
+MeasureRecord MeasureBuffer::takeFirst()
+{
+    if (m_records.empty())
+        return MeasureRecord();
+    const MeasureRecord first = m_records.front();
+    m_records.pop_front();
+    return first;
+}
+
+MeasureRecord MeasureBuffer::takeLast()
+{
+    if (m_records.empty())
+        return MeasureRecord();
+    const MeasureRecord last = m_records.back();
+    m_records.pop_back();
+    return last;
+}
+
+bool MeasureBuffer::exportCsv(const QByteArray &path) const
+{
+    std::FILE *file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return false;
+    std::fprintf(file, "%s%c%s%c%s\n", "timestamp", ';', "speed", ';', "cat");
+    for (const MeasureRecord &record : m_records) {
+        const std::time_t time = std::time_t(record.time);
+        std::tm local {};
+        localtime_r(&time, &local);
+        char text[64];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d %02d/%02d/%04d", local.tm_hour, local.tm_min,
+                      local.tm_sec, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+        std::fprintf(file, "%s%c%d%c%d\n", text, ';', int(record.speed), ';', int(record.category));
+    }
+    std::fclose(file);
+    return true;
+}
+
+bool AggregateRecord::operator==(const AggregateRecord &other) const
+{
+    return time == other.time && speed == other.speed && category == other.category;
+}
+
+bool AggregateRecord::operator<(const AggregateRecord &other) const
+{
+    return time < other.time || (time == other.time && speed < other.speed);
+}
+
+namespace {
+
+QString &aggregationKey()
+{
+    static QString key = QStringLiteral("000000000000");
+    return key;
+}
+
+} // namespace
+
+MeasureAggregator::MeasureAggregator(int identifier)
+    : MeasureBuffer(identifier)
+{
+}
+
+MeasureAggregator::~MeasureAggregator() = default;
+
+void MeasureAggregator::clear()
+{
+    MeasureBuffer::clear();
+    m_aggregates.clear();
+}
+
+void MeasureAggregator::aggregate(int period)
+{
+    if (period <= 0) // a negative period would never reach the next period start
+        return;
+    const quint32 step = quint32(period);
+    QMap<QString, qint32> counts; // fixed-width keys sort by period, speed, category
+    while (size() > 0) {
+        const MeasureRecord record = takeFirst();
+        const quint32 start = step * (record.time / step);
+        aggregationKey() = QStringLiteral("%1%2%3")
+                               .arg(start, 8, 16, QLatin1Char('0'))
+                               .arg(uint(record.speed), 2, 16, QLatin1Char('0'))
+                               .arg(uint(record.category), 2, 16, QLatin1Char('0'));
+        ++counts[aggregationKey()];
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        aggregationKey() = it.key();
+        const MeasureRecord decoded = decodeKey();
+        const qint32 start = qint32(decoded.time);
+        if (!m_aggregates.empty()) {
+            for (qint64 next = qint64(m_aggregates.back().time) + period; next < start; next += period)
+                appendAggregate(qint32(next), 0, 0, 0);
+        }
+        appendAggregate(start, decoded.speed, decoded.category, it.value());
+    }
+}
+
+void MeasureAggregator::appendAggregate(qint32 time, quint8 speed, quint8 category, qint32 count)
+{
+    m_aggregates.push_back(AggregateRecord{count, category, speed, time});
+}
+
+AggregateRecord MeasureAggregator::takeFirstAggregate()
+{
+    if (m_aggregates.empty())
+        return AggregateRecord();
+    const AggregateRecord first = m_aggregates.front();
+    m_aggregates.pop_front();
+    return first;
+}
+
+AggregateRecord MeasureAggregator::takeLastAggregate()
+{
+    if (m_aggregates.empty())
+        return AggregateRecord();
+    const AggregateRecord last = m_aggregates.back();
+    m_aggregates.pop_back();
+    return last;
+}
+
+QString MeasureAggregator::key()
+{
+    return aggregationKey();
+}
+
+MeasureRecord MeasureAggregator::decodeKey()
+{
+    const QString &text = aggregationKey();
+    MeasureRecord record;
+    if (text.size() != 12)
+        return record;
+    record.time = text.mid(0, 8).toUInt(nullptr, 16);
+    record.speed = quint8(text.mid(8, 2).toUInt(nullptr, 16));
+    record.category = quint8(text.mid(10, 2).toUInt(nullptr, 16));
+    return record;
+}

@@ -1,0 +1,292 @@
+#include "measuredao.h"
+
+#include "statsdatabase.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <limits>
+
+MeasureDao::MeasureDao(QSqlDatabase *database, int excludedCategory)
+    : m_database(database)
+    , m_excludedCategory(excludedCategory)
+{
+    qDebug() << "MeasureDao class instanciated";
+}
+
+QString MeasureDao::createStatement()
+{
+    return QStringLiteral("CREATE TABLE measure") + "(" + " `meas_id` INTEGER PRIMARY KEY AUTOINCREMENT,"
+           + " `meas_date` DATETIME NOT NULL DEFAULT '1970-01-01 00:00:00'," + " `meas_speed` TINYINT NOT NULL DEFAULT 0,"
+           + " `meas_direction` TINYINT NOT NULL DEFAULT 0," + " `meas_category` TINYINT NOT NULL DEFAULT 1" + ");";
+}
+
+QString MeasureDao::indexStatement()
+{
+    return QStringLiteral("CREATE INDEX idx_date ON measure(meas_date);");
+}
+
+void MeasureDao::createTable()
+{
+    // The day's erase and every period query search by date: the index comes with the table.
+    createTableWhenMissing(*m_database, QStringLiteral("measure"), {createStatement(), indexStatement()});
+}
+
+int MeasureDao::count()
+{
+    const QString statement = QStringLiteral("SELECT count(*) as total FROM measure;");
+    qDebug() << "Query=[" << statement << "]";
+    QSqlQuery query(*m_database);
+    int total = 0;
+    if (query.exec(statement)) {
+        while (query.next())
+            total = query.value(QStringLiteral("total")).toInt();
+    }
+    return total;
+}
+
+void MeasureDao::registerUnits(quint16 units)
+{
+    const QString statement = QStringLiteral("INSERT INTO measure") + "(" + " meas_date" + ",meas_speed"
+                              + ",meas_direction" + ",meas_category" + ") " + " VALUES(" + " 0" + ",0"
+                              + QStringLiteral(",%1").arg(units) + ",0" + ") ";
+    QSqlQuery query(*m_database);
+    if (query.exec(statement))
+        qDebug() << "Global units registered" << units;
+    else
+        qCritical() << "Database : Unit registering failed with error :" << query.lastError().databaseText()
+                    << query.lastError().nativeErrorCode();
+    m_units = units;
+}
+
+qint64 MeasureDao::iso8601ToSeconds(const QString &text)
+{
+    const QDateTime value = StatsDates::fromText(text);
+    if (!value.isValid()) {
+        qDebug() << "Invalid ISO8601 datetime string.";
+        return -1;
+    }
+    const qint64 seconds = value.toSecsSinceEpoch();
+    if (seconds < 0 || seconds > qint64(std::numeric_limits<quint32>::max()))
+        return qint64(std::numeric_limits<quint32>::max());
+    return seconds;
+}
+
+QString MeasureDao::eraseStatement(const QDateTime &day)
+{
+    if (!day.isValid())
+        return QString();
+    const qint64 start = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    const qint64 end = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")));
+    return QStringLiteral("DELETE FROM measure") + QStringLiteral(" WHERE meas_date BETWEEN %1 AND %2").arg(start).arg(end);
+}
+
+bool MeasureDao::runErase(const QString &statement, const QDateTime &day)
+{
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        qCritical() << "Database : Measures erasing failed with error :" << query.lastError().databaseText()
+                    << query.lastError().nativeErrorCode();
+        return false;
+    }
+    qDebug() << "Erasing measure for" << day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")) << "[Ok]";
+    return true;
+}
+
+void MeasureDao::eraseDay(const QDateTime &day)
+{
+    const QString statement = eraseStatement(day);
+    if (statement.isEmpty()) {
+        qDebug() << "Invalid date - cannot erase measure [Ok]";
+        return;
+    }
+    runErase(statement, day);
+}
+
+bool MeasureDao::setRecords(const MeasureBuffer &buffer, int direction)
+{
+    if (direction != 0 && direction != 1)
+        return false;
+    const std::deque<MeasureRecord> &records = buffer.records();
+    const QDateTime first = records.empty()
+                                ? QDateTime()
+                                : QDateTime::fromSecsSinceEpoch(qint64(records.front().time), Qt::LocalTime);
+    if (direction == 0) {
+        m_in = buffer;
+        m_firstIn = first;
+    } else {
+        m_out = buffer;
+        m_firstOut = first;
+    }
+    return true;
+}
+
+MeasureBuffer MeasureDao::getRecords(int direction) const
+{
+    if (direction == 0)
+        return m_in;
+    if (direction == 1)
+        return m_out;
+    qWarning() << "Incorrect direction";
+    return MeasureBuffer(0);
+}
+
+QDateTime MeasureDao::getFirstTime(int direction) const
+{
+    if (direction == 0)
+        return m_firstIn;
+    if (direction == 1)
+        return m_firstOut;
+    return QDateTime();
+}
+
+bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
+{
+    QSqlQuery query(*m_database);
+    query.prepare(QStringLiteral("INSERT INTO measure") + "(" + " meas_date" + ",meas_speed" + ",meas_direction"
+                  + ",meas_category" + ")" + " VALUES" + "(" + " :meas_date" + ",:meas_speed" + ",:meas_direction"
+                  + ",:meas_category" + ")");
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    int *counts[] = {insertedIn, insertedOut};
+    for (int direction = 0; direction < 2; ++direction) {
+        query.bindValue(2, direction);
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) == m_excludedCategory)
+                continue;
+            if (m_textDates)
+                query.bindValue(0, StatsDates::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)));
+            else // unsigned: times from 2038 on stay positive
+                query.bindValue(0, qint64(record.time));
+            query.bindValue(1, int(record.speed));
+            query.bindValue(3, int(record.category));
+            if (!query.exec()) {
+                qCritical() << "Insertion error ("
+                            << StatsDates::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime))
+                            << "," << int(record.speed) << "," << direction << "," << int(record.category)
+                            << query.lastError().databaseText() << query.lastError().nativeErrorCode();
+                return false;
+            }
+            ++*counts[direction];
+        }
+    }
+    return true;
+}
+
+int MeasureDao::store()
+{
+    return storeInTransaction(QString(), QDateTime());
+}
+
+int MeasureDao::replaceDay(const QDateTime &day)
+{
+    const QString erase = eraseStatement(day);
+    if (erase.isEmpty()) {
+        qDebug() << "Invalid date - cannot erase measure [Ok]";
+        return -1;
+    }
+    return storeInTransaction(erase, day);
+}
+
+int MeasureDao::storeInTransaction(const QString &erase, const QDateTime &day)
+{
+    const int n = m_in.size();
+    const int m = m_out.size();
+    qInfo() << "Storing measures. in=" << n << "out=" << m;
+    int insertedIn = 0;
+    int insertedOut = 0;
+    if (!m_database->transaction()) {
+        qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
+                    << m_database->lastError().nativeErrorCode();
+        // A plain store writes nothing and says so by its count; a day's replacement reports failure.
+        if (!erase.isEmpty())
+            return -1;
+    } else if ((!erase.isEmpty() && !runErase(erase, day)) || !insertBuffers(&insertedIn, &insertedOut)
+               || !m_database->commit()) {
+        m_database->rollback();
+        qDebug() << "An error occurred. Reverting to previous state.";
+        qCritical() << "Not inserted records due to error : " << n + m;
+        return -1;
+    }
+    qInfo() << "Stored measures. in=" << insertedIn << "of" << n << "out=" << insertedOut << "of" << m;
+    return insertedIn + insertedOut;
+}
+
+bool MeasureDao::loadDays(const QList<QDate> &days)
+{
+    m_in.clear();
+    m_out.clear();
+    QString statement = QStringLiteral("SELECT * FROM measure");
+    bool first = true;
+    for (const QDate &day : days) {
+        if (!day.isValid())
+            continue;
+        statement += first ? QStringLiteral(" WHERE DATE(meas_date, 'unixepoch') IN ('%1'").arg(StatsDates::dayText(day))
+                           : QStringLiteral(",") + QStringLiteral("'%1'").arg(StatsDates::dayText(day));
+        first = false;
+    }
+    if (!first)
+        statement += QLatin1Char(')');
+    statement += QLatin1Char(';');
+    qDebug() << "Query=[" << statement << "]";
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        qCritical() << "Database : Measures loading failed with error :" << query.lastError().databaseText()
+                    << query.lastError().nativeErrorCode();
+        return false;
+    }
+    while (query.next()) {
+        const int direction = query.value(QStringLiteral("meas_direction")).toInt();
+        const int category = query.value(QStringLiteral("meas_category")).toInt();
+        if (category == m_excludedCategory)
+            continue;
+        // Rows hold Unix seconds; rows written with text dates hold local date-time text.
+        const QVariant date = query.value(QStringLiteral("meas_date"));
+        bool isNumber = false;
+        qint64 seconds = date.toLongLong(&isNumber);
+        if (!isNumber)
+            seconds = iso8601ToSeconds(date.toString());
+        const quint8 speed = quint8(query.value(QStringLiteral("meas_speed")).toInt());
+        MeasureBuffer &buffer = direction == 0 ? m_in : m_out;
+        buffer.append(quint32(seconds), speed, quint8(category));
+    }
+    return true;
+}
+
+QList<QDate> MeasureDao::listDays()
+{
+    const QString statement = QStringLiteral(
+        "SELECT DATE(meas_date,'unixepoch') AS global_date FROM measure GROUP BY DATE(meas_date,'unixepoch') ORDER BY "
+        "global_date ASC;");
+    qDebug() << "Query=[" << statement << "]";
+    QList<QDate> days;
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement))
+        return days;
+    while (query.next())
+        days << QDate::fromString(query.value(QStringLiteral("global_date")).toString(), StatsDates::dayFormat());
+    return days;
+}
+
+bool MeasureDao::runReported(const QString &statement, const char *failure)
+{
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        qCritical() << failure << query.lastError().databaseText() << query.lastError().nativeErrorCode();
+        return false;
+    }
+    qDebug() << statement << "[Ok]";
+    return true;
+}
+
+bool MeasureDao::transaction(bool begin)
+{
+    return runReported(begin ? QStringLiteral("BEGIN TRANSACTION") : QStringLiteral("END TRANSACTION"),
+                       "Database : transaction failed with error :");
+}
+
+bool MeasureDao::setSynchronous(bool on)
+{
+    return runReported(on ? QStringLiteral("PRAGMA synchronous = ON") : QStringLiteral("PRAGMA synchronous = OFF"),
+                       "Database : Synchronous mode failed with error :");
+}

@@ -1,0 +1,65 @@
+#include "statsdaolayer.h"
+
+#include "app/apppaths.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+namespace {
+
+// Registers the layer's connection, replacing what a former layer left registered.
+QSqlDatabase *registerConnection(const QString &driver)
+{
+    if (QSqlDatabase::contains(StatsDaoLayer::connectionName()))
+        QSqlDatabase::removeDatabase(StatsDaoLayer::connectionName());
+    return new QSqlDatabase(QSqlDatabase::addDatabase(driver, StatsDaoLayer::connectionName()));
+}
+
+} // namespace
+
+StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const QString &user, const QString &password)
+    : m_path(path)
+    , m_connection(registerConnection(driver))
+    , measureDao(m_connection, -1)
+    , campaignDao(m_connection)
+    , campaignDetailsDao(m_connection)
+{
+    m_connection->setDatabaseName(path);
+    m_connection->open(user, password);
+    if (m_connection->lastError().type() == QSqlError::ConnectionError || !m_connection->isOpen()) {
+        // The password is never logged.
+        qCritical() << "cannot open" << m_connection->databaseName() << "with" << user;
+        return;
+    }
+    qDebug() << "Database" << m_connection->databaseName() << "[Ok]";
+    m_valid = true;
+    measureDao.createTable();
+    campaignDao.createTable();
+    campaignDetailsDao.createTable();
+}
+
+StatsDaoLayer::~StatsDaoLayer()
+{
+    qDebug() << "Releasing database connection";
+    m_connection->close();
+    delete m_connection;
+    // No query of the access objects outlives their calls, so the name can go now.
+    QSqlDatabase::removeDatabase(connectionName());
+}
+
+StatsDaoLayer *StatsDaoLayer::instance()
+{
+    static StatsDaoLayer layer(QString(), QStringLiteral("QSQLITE"), QString(), QString());
+    return &layer;
+}
+
+QString statisticsDatabasePath(const QString &deviceFileName)
+{
+    if (deviceFileName.isEmpty() || deviceFileName == QLatin1String(".") || deviceFileName == QLatin1String("..")
+        || deviceFileName.contains(QLatin1Char('/')) || deviceFileName.contains(QLatin1Char('\\'))
+        || deviceFileName.contains(QLatin1Char(':'))) {
+        qCritical() << "Statistics database name" << deviceFileName << "leaves the statistics folder - refused";
+        return QString();
+    }
+    return QStringLiteral("%1%2.db").arg(QORV_STATSDIR(), deviceFileName);
+}

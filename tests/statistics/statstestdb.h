@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+// Reads a statistics file on a connection of the test's own, apart from the ones under test.
+class RawStatsFile
+{
+public:
+    explicit RawStatsFile(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawStatsFile()
+    {
+        QSqlDatabase::database(name()).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+
+    // The first column of every row, as text.
+    QStringList column(const QString &statement) const
+    {
+        QStringList values;
+        QSqlQuery query(QSqlDatabase::database(name()));
+        if (query.exec(statement)) {
+            while (query.next())
+                values << query.value(0).toString();
+        }
+        return values;
+    }
+    bool exec(const QString &statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name()));
+        return query.exec(statement);
+    }
+
+private:
+    static QString name() { return QStringLiteral("raw_test_reader"); }
+};

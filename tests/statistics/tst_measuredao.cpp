@@ -1,0 +1,320 @@
+#include "statistics/statsdaolayer.h"
+
+#include "messagecapture.h"
+#include "statstestdb.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+quint32 at(const QDate &day, const QTime &time)
+{
+    return quint32(QDateTime(day, time).toSecsSinceEpoch());
+}
+
+MeasureBuffer buffer(const QList<quint32> &times, quint8 speed = 50, quint8 category = 1)
+{
+    MeasureBuffer result;
+    for (quint32 time : times)
+        result.append(time, speed, category);
+    return result;
+}
+
+} // namespace
+
+class TestMeasureDao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void storeEmptyBuffers();
+    void storeBothDirections();
+    void excludedCategory();
+    void failingInsertRollsBack_data();
+    void failingInsertRollsBack();
+    void replaceDay();
+    void replaceDayFailureKeepsTheDay();
+    void eraseDay_data();
+    void eraseDay();
+    void eraseInvalidDay();
+    void registerUnits();
+    void directions();
+    void textDates();
+    void loadAndListDays();
+    void isoToSeconds_data();
+    void isoToSeconds();
+    void transactionStatements();
+
+private:
+    QStringList rows(const QString &condition = QString()) const;
+    QTemporaryDir m_dir;
+    QString m_file;
+    std::unique_ptr<StatsDaoLayer> m_layer;
+    int m_round = 0;
+};
+
+void TestMeasureDao::init()
+{
+    m_file = m_dir.filePath(QStringLiteral("m%1.db").arg(++m_round));
+    m_layer.reset(new StatsDaoLayer(m_file, QStringLiteral("QSQLITE"), QString(), QString()));
+    QVERIFY(m_layer->isValid());
+}
+
+void TestMeasureDao::cleanup()
+{
+    m_layer.reset();
+}
+
+// "date/speed/direction/category" of every row, in row order.
+QStringList TestMeasureDao::rows(const QString &condition) const
+{
+    RawStatsFile raw(m_file);
+    return raw.column(QStringLiteral("SELECT meas_date || '/' || meas_speed || '/' || meas_direction || '/' || "
+                                     "meas_category FROM measure %1 ORDER BY meas_id")
+                          .arg(condition));
+}
+
+void TestMeasureDao::storeEmptyBuffers()
+{
+    MessageCapture capture;
+    QCOMPARE(m_layer->measureDao.store(), 0);
+    QVERIFY(capture.contains(QStringLiteral("Stored measures. in= 0 of 0 out= 0 of 0")));
+}
+
+void TestMeasureDao::storeBothDirections()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    QVERIFY(dao.setRecords(buffer({100, 101}, 60, 0), 0));
+    QVERIFY(dao.setRecords(buffer({200}, 70, 1), 1));
+    QCOMPARE(dao.store(), 3);
+    QCOMPARE(rows(), (QStringList {"100/60/0/0", "101/60/0/0", "200/70/1/1"}));
+    QCOMPARE(dao.count(), 3);
+    // The buffers stay: a second store writes them again.
+    QCOMPARE(dao.store(), 3);
+    QCOMPARE(dao.count(), 6);
+    // Times after January 2038 stay Unix seconds.
+    QVERIFY(dao.setRecords(buffer({2200000000u}), 0));
+    QVERIFY(dao.setRecords(MeasureBuffer(), 1));
+    QCOMPARE(dao.store(), 1);
+    QCOMPARE(rows(QStringLiteral("WHERE meas_date > 1000")), QStringList {"2200000000/50/0/1"});
+}
+
+void TestMeasureDao::excludedCategory()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    QCOMPARE(dao.getExcludedCategory(), -1);
+    MeasureBuffer in = buffer({1, 2}, 40, 1);
+    in.append(3, 40, 3);
+    dao.setRecords(in, 0);
+    dao.setExcludedCategory(3);
+    MessageCapture capture;
+    QCOMPARE(dao.store(), 2);
+    QVERIFY(capture.contains(QStringLiteral("Stored measures. in= 2 of 3 out= 0 of 0")));
+}
+
+void TestMeasureDao::failingInsertRollsBack_data()
+{
+    QTest::addColumn<bool>("failInFirst");
+    QTest::newRow("first in record") << true;
+    QTest::newRow("out record after all in") << false;
+}
+
+void TestMeasureDao::failingInsertRollsBack()
+{
+    QFETCH(bool, failInFirst);
+    {
+        RawStatsFile raw(m_file);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 222 "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    MeasureDao &dao = m_layer->measureDao;
+    MeasureBuffer in = buffer({10, 11, 12}, failInFirst ? 222 : 50);
+    dao.setRecords(in, 0);
+    dao.setRecords(buffer({20, 21}, failInFirst ? 50 : 222), 1);
+    MessageCapture capture;
+    QCOMPARE(dao.store(), -1);
+    QCOMPARE(dao.count(), 0);
+    QVERIFY(capture.contains(QStringLiteral("Not inserted records due to error :  5")));
+    QCOMPARE(capture.lines().filter(QStringLiteral("Insertion error")).size(), 1);
+}
+
+void TestMeasureDao::replaceDay()
+{
+    const QDate day(2021, 6, 15);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(buffer({at(day, QTime(8, 0)), at(day, QTime(9, 0))}), 0);
+    dao.setRecords(buffer({at(day.addDays(1), QTime(8, 0))}), 1); // the next day is not erased
+    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(12, 0))), 3);
+    dao.setRecords(buffer({at(day, QTime(10, 0))}, 77), 0);
+    dao.setRecords(MeasureBuffer(), 1);
+    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), 1);
+    QCOMPARE(rows(), (QStringList {QStringLiteral("%1/50/1/1").arg(at(day.addDays(1), QTime(8, 0))),
+                                   QStringLiteral("%1/77/0/1").arg(at(day, QTime(10, 0)))}));
+    QCOMPARE(dao.replaceDay(QDateTime()), -1);
+}
+
+void TestMeasureDao::replaceDayFailureKeepsTheDay()
+{
+    const QDate day(2021, 6, 15);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(buffer({at(day, QTime(8, 0))}, 61), 0);
+    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), 1);
+    const QStringList before = rows();
+    {
+        RawStatsFile raw(m_file);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 222 "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    dao.setRecords(buffer({at(day, QTime(9, 0)), at(day, QTime(10, 0))}, 62), 0);
+    dao.setRecords(buffer({at(day, QTime(11, 0))}, 222), 1);
+    MessageCapture capture;
+    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), -1);
+    QCOMPARE(rows(), before); // neither the erase nor the new rows remain
+    QVERIFY(capture.contains(QStringLiteral("Reverting to previous state.")));
+}
+
+void TestMeasureDao::eraseDay_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("hours");
+    QTest::newRow("ordinary day") << QDate(2021, 6, 15) << 24;
+    QTest::newRow("clocks go forward") << QDate(2021, 3, 28) << 23;
+    QTest::newRow("clocks go back") << QDate(2021, 10, 31) << 25;
+}
+
+void TestMeasureDao::eraseDay()
+{
+    QFETCH(QDate, day);
+    QFETCH(int, hours);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.registerUnits(1);
+    const quint32 start = at(day, QTime(0, 0));
+    const quint32 end = at(day, QTime(23, 59, 59));
+    QCOMPARE(int(end - start + 1), hours * 3600);
+    MeasureBuffer in = buffer({start - 1, start, start + 3600, end, end + 1}, 50, 0);
+    MeasureBuffer out = buffer({start + 7200, end - 60}, 51, 1);
+    dao.setRecords(in, 0);
+    dao.setRecords(out, 1);
+    QCOMPARE(dao.store(), 7);
+    MessageCapture capture;
+    dao.eraseDay(QDateTime(day, QTime(12, 0)));
+    QVERIFY(capture.contains(QStringLiteral("Erasing measure for \"%1 23:59:59\" [Ok]").arg(day.toString(Qt::ISODate))));
+    QCOMPARE(rows(), (QStringList {"0/0/1/0", QStringLiteral("%1/50/0/0").arg(start - 1),
+                                   QStringLiteral("%1/50/0/0").arg(end + 1)}));
+}
+
+void TestMeasureDao::eraseInvalidDay()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(buffer({5}), 0);
+    QCOMPARE(dao.store(), 1);
+    MessageCapture capture;
+    dao.eraseDay(QDateTime());
+    QCOMPARE(capture.lines().size(), 1);
+    QVERIFY(capture.contains(QStringLiteral("Invalid date - cannot erase measure [Ok]")));
+    QCOMPARE(dao.count(), 1);
+}
+
+void TestMeasureDao::registerUnits()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    QCOMPARE(dao.count(), 0);
+    dao.registerUnits(1);
+    QCOMPARE(dao.getUnits(), quint16(1));
+    QCOMPARE(rows(), QStringList {"0/0/1/0"});
+    dao.registerUnits(2);
+    QCOMPARE(dao.count(), 2);
+}
+
+void TestMeasureDao::directions()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    const MeasureBuffer some = buffer({300, 100});
+    QVERIFY(!dao.setRecords(some, 2));
+    QCOMPARE(dao.getRecords(0).size(), 0);
+    QVERIFY(dao.setRecords(some, 0));
+    QCOMPARE(dao.getFirstTime(0), QDateTime::fromSecsSinceEpoch(300)); // the first in order, not the smallest
+    QCOMPARE(dao.getRecords(0).getLatestTime(), 300);
+    QVERIFY(!dao.getFirstTime(2).isValid());
+    QVERIFY(dao.setRecords(MeasureBuffer(), 0));
+    QVERIFY(!dao.getFirstTime(0).isValid());
+    MessageCapture capture;
+    QCOMPARE(dao.getRecords(2).size(), 0);
+    QVERIFY(capture.contains(QStringLiteral("Incorrect direction")));
+}
+
+void TestMeasureDao::textDates()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    const quint32 time = at(QDate(2021, 6, 15), QTime(14, 5, 9));
+    dao.setTextDates(true);
+    QVERIFY(dao.isTextDates());
+    dao.setRecords(buffer({time}), 0);
+    QCOMPARE(dao.store(), 1);
+    dao.setTextDates(false);
+    QCOMPARE(dao.store(), 1);
+    QCOMPARE(rows(), (QStringList {"2021-06-15 14:05:09/50/0/1", QStringLiteral("%1/50/0/1").arg(time)}));
+    // Both forms read back as the same vehicle.
+    QVERIFY(dao.loadDays({}));
+    const MeasureBuffer loaded = dao.getRecords(0);
+    QCOMPARE(loaded.size(), 2);
+    for (const MeasureRecord &record : loaded.records())
+        QCOMPARE(record.time, time);
+}
+
+void TestMeasureDao::loadAndListDays()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    // Noon UTC keeps each vehicle on the same day in UTC and in local time.
+    const quint32 d1 = quint32(QDateTime(QDate(2021, 6, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+    const quint32 d2 = d1 + 86400;
+    const quint32 d3 = d2 + 86400;
+    dao.setRecords(buffer({d1, d2, d3}, 50, 0), 0);
+    dao.setRecords(buffer({d2 + 10}, 55, 1), 1);
+    QCOMPARE(dao.store(), 4);
+    MessageCapture capture;
+    QVERIFY(dao.loadDays({QDate(2021, 6, 15), QDate(), QDate(2021, 6, 16)}));
+    QVERIFY(capture.contains(QStringLiteral(
+        "SELECT * FROM measure WHERE DATE(meas_date, 'unixepoch') IN ('2021-06-15','2021-06-16');")));
+    QCOMPARE(dao.getRecords(0).size(), 2);
+    QCOMPARE(dao.getRecords(1).size(), 1);
+    QCOMPARE(dao.listDays(), (QList<QDate> {QDate(2021, 6, 15), QDate(2021, 6, 16), QDate(2021, 6, 17)}));
+}
+
+void TestMeasureDao::isoToSeconds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds");
+    const qint64 local = QDateTime(QDate(2021, 6, 15), QTime(1, 2, 3)).toSecsSinceEpoch();
+    QTest::newRow("T form") << "2021-06-15T01:02:03" << local;
+    QTest::newRow("blank form") << "2021-06-15 01:02:03" << local;
+    QTest::newRow("no date") << "0000-00-00 00:00:00" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("before the epoch") << "1960-01-01 00:00:00" << qint64(4294967295LL);
+}
+
+void TestMeasureDao::isoToSeconds()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    QCOMPARE(MeasureDao::iso8601ToSeconds(text), seconds);
+}
+
+void TestMeasureDao::transactionStatements()
+{
+    MeasureDao &dao = m_layer->measureDao;
+    QVERIFY(dao.setSynchronous(true));
+    QVERIFY(dao.transaction(true));
+    dao.registerUnits(1);
+    QVERIFY(dao.transaction(false));
+    QVERIFY(!dao.transaction(false)); // no transaction is open any more
+    QCOMPARE(dao.count(), 1);
+}
+
+VYR_TEST_CORE_MAIN(TestMeasureDao)
+#include "tst_measuredao.moc"

@@ -1,0 +1,303 @@
+#include "statistics/statsbufferparser.h"
+#include "statistics/vyrstatistics.h"
+
+#include "app/clock.h"
+#include "messagecapture.h"
+#include "testmain.h"
+
+namespace {
+
+const QDate Day(2021, 6, 15);
+
+quint32 dayStart(const QDate &day)
+{
+    return quint32(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
+}
+
+// The 96-byte buffer of the condensed self-test.
+const QByteArray SelfTestBuffer = QByteArray::fromHex(
+    "8098B7F0A2C0BFC8" "8098B8F0A2C0BFC8" "8098B9F0A2C0BFC8" "8098BAF0A2C0BFC8" "8098BBF0A2C0BFC8"
+    "8098BCF0A2C0BFC8" "008098B7F0A2C0BFC8" "8098BDF0A2C0BFC8" "8098B7F0A2C0BF" "8098BEF0A2C0BFC8"
+    "8098C0F0A2C0BFC8" "8098C1F0A2C0BFC8");
+
+} // namespace
+
+class TestStatsBufferParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void detailed_data();
+    void detailed();
+    void detailedVehicleFields();
+    void condensed_data();
+    void condensed();
+    void condensedSingleRecord();
+    void condensedSelfTestBuffer();
+    void incomingSplit_data();
+    void incomingSplit();
+    void invalidDayKeepsBuffers();
+    void unsupportedStorage();
+    void latestTime();
+    void nullBuffers();
+    void selfTests();
+};
+
+void TestStatsBufferParser::detailed_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("empty") << QByteArray() << true << 0 << 0 << 0 << 0;
+    QTest::newRow("one byte") << QByteArray::fromHex("41") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("timestamp and a byte") << QByteArray::fromHex("414283") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("one vehicle out") << QByteArray::fromHex("41428387") << true << 0 << 1 << 0 << 0;
+    // 8387 before the timestamp: two skipped bytes, that vehicle is lost.
+    QTest::newRow("vehicle before timestamp") << QByteArray::fromHex("8387414281508150") << true << 2 << 0 << 0 << 2;
+    QTest::newRow("no timestamp at all") << QByteArray::fromHex("83878387") << false << 0 << 0 << 1 << 3;
+    // Short other word (4x, bit 7) skips 2, long other word skips 4.
+    QTest::newRow("short and long other words") << QByteArray::fromHex("4142" "4181" "1011FFFF" "8150") << true
+                                                << 1 << 0 << 0 << 0;
+    QTest::newRow("long skip past the end") << QByteArray::fromHex("41421011FF") << true << 0 << 0 << 0 << 0;
+}
+
+void TestStatsBufferParser::detailed()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, result);
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    VyrStatistics statistics;
+    statistics.setStorage(0);
+    QCOMPARE(statistics.parse(Day, buffer), result);
+    QCOMPARE(statistics.getRecords(0)->size(), in);
+    QCOMPARE(statistics.getRecords(1)->size(), out);
+    QCOMPARE(statistics.getErrorCount(), errors);
+    QCOMPARE(statistics.getWarningCount(), warnings);
+}
+
+void TestStatsBufferParser::detailedVehicleFields()
+{
+    VyrStatistics statistics;
+    statistics.setStorage(0);
+    // 01:02, out vehicle cat 1 speed 103; 23:59, in vehicle 62 s cat 0 with a wrapped speed.
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("41428387" "577BFC10")));
+    const std::deque<MeasureRecord> out = statistics.getRecords(1)->getRecords();
+    QCOMPARE(int(out.size()), 1);
+    QCOMPARE(out[0].time, dayStart(Day) + 3720);
+    QCOMPARE(int(out[0].speed), 103);
+    QCOMPARE(int(out[0].category), 1);
+    const std::deque<MeasureRecord> in = statistics.getRecords(0)->getRecords();
+    QCOMPARE(int(in.size()), 1);
+    QCOMPARE(in[0].time, dayStart(Day) + 23 * 3600 + 59 * 60 + 62);
+    QCOMPARE(int(in[0].speed), 240);
+    QCOMPARE(int(in[0].category), 0);
+    QCOMPARE(statistics.getMaxTime(), QTime(0, 0, 2)); // 23:59:62 runs into the next day
+}
+
+void TestStatsBufferParser::condensed_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("empty") << QByteArray() << true << 0 << 0 << 0 << 0;
+    QTest::newRow("seven bytes") << QByteArray::fromHex("8098B7F0A2C0BF") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("one slot") << QByteArray::fromHex("8098B7F0A2C0BFC8") << true << 10346 << 4024 << 0 << 0;
+    // A skipped record moves on by one byte: the seven bytes left count one warning.
+    QTest::newRow("speed byte 0x20 is suspicious") << QByteArray::fromHex("809820F0A2C080C8") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("speed byte below 32") << QByteArray::fromHex("809810F0A2C080C8") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("no vehicle is suspicious") << QByteArray::fromHex("8098B78080C0BFC8") << true << 0 << 0 << 0 << 1;
+    QTest::newRow("acceleration not below speed") << QByteArray::fromHex("809821F0A2C0C1C8") << true << 0 << 0 << 0 << 1;
+    // Slot size code 3 counts one error; the good slot after it is kept.
+    QTest::newRow("slot size 3") << QByteArray::fromHex("B098B7F0E2C0BFC8" "8098B7F0A2C0BFC8") << false << 10346 << 4024
+                                 << 1 << 0;
+    // The one-byte resynchronisation leaves seven bytes that make no record.
+    QTest::newRow("slot id 288") << QByteArray::fromHex("82A0B7F0A2C0BFC8") << false << 0 << 0 << 1 << 1;
+    // A good record overlapping the next one decodes slot 320 at its fifth byte: a second error.
+    QTest::newRow("resynchronised slot id") << QByteArray::fromHex("B098B7F0A2C0BFC8" "8098B7F0A2C0BFC8") << false
+                                            << 10346 << 4024 << 2 << 0;
+    QTest::newRow("last slot 287") << QByteArray::fromHex("829FB7F0A2C0BFC8") << true << 10346 << 4024 << 0 << 0;
+}
+
+void TestStatsBufferParser::condensed()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, result);
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    VyrStatistics statistics;
+    statistics.setStorage(1);
+    QCOMPARE(statistics.parse(Day, buffer), result);
+    QCOMPARE(statistics.getRecords(0)->size(), in);
+    QCOMPARE(statistics.getRecords(1)->size(), out);
+    QCOMPARE(statistics.getErrorCount(), errors);
+    QCOMPARE(statistics.getWarningCount(), warnings);
+}
+
+void TestStatsBufferParser::condensedSingleRecord()
+{
+    VyrStatistics statistics; // condensed by default
+    MessageCapture capture;
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8")));
+    QVERIFY(capture.contains(QStringLiteral("\"slotId\" 24")) || capture.contains(QStringLiteral("slotId 24")));
+    QVERIFY(capture.contains(QStringLiteral("totalVehicle 14370")));
+    QVERIFY(capture.contains(QStringLiteral("vlPercent 64")));
+    QVERIFY(capture.contains(QStringLiteral("avgAcceleration 63")));
+    QVERIFY(capture.contains(QStringLiteral("incomingPercentage 72")));
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : statistics.getRecords(direction)->records()) {
+            QCOMPARE(record.time, dayStart(Day) + 7200);
+            QCOMPARE(int(record.speed), 151);
+            QCOMPARE(int(record.category), 1);
+        }
+    }
+    QCOMPARE(statistics.getMaxTime(), QTime(2, 0));
+    QCOMPARE(statistics.getRecords(0)->getLatestTime(), qint32(dayStart(Day) + 7200));
+}
+
+void TestStatsBufferParser::condensedSelfTestBuffer()
+{
+    QCOMPARE(SelfTestBuffer.size(), 96);
+    MeasureBuffer in;
+    MeasureBuffer out;
+    StatsBufferParser parser(Day, StatsBufferParser::Condensed, 0);
+    parser.setTraceDay(Day.toString(QStringLiteral("yyyy-MM-dd")));
+    MessageCapture capture;
+    QVERIFY(!parser.parse(SelfTestBuffer, &in, &out));
+    QCOMPARE(parser.errorCount(), 1);
+    QCOMPARE(parser.warningCount(), 0);
+    QCOMPARE(in.size(), 10 * 10346);
+    QCOMPARE(out.size(), 10 * 4024 + 14370);
+    QCOMPARE(parser.recordCount(), in.size() + out.size());
+
+    QStringList positions;
+    for (const QString &line : capture.lines()) {
+        const int at = line.indexOf(QLatin1String("Data record found at position "));
+        if (at >= 0)
+            positions << line.mid(at + 30).section(QLatin1Char(' '), 0, 0);
+    }
+    // 76 decodes as slot 320 and is rejected; the eleven others are accepted.
+    QCOMPARE(positions.join(QLatin1Char(',')), QStringLiteral("0,8,16,24,32,40,49,57,65,76,80,88"));
+    QVERIFY(capture.contains(QStringLiteral("Incorrect slot id value 320 exceeds 287")));
+
+    // Speeds of the accepted records, in order: each slot expands into a run of one speed.
+    QList<int> speeds;
+    for (const MeasureBuffer *buffer : {&in, &out}) {
+        int last = -1;
+        for (const MeasureRecord &record : buffer->records()) {
+            if (record.speed != last)
+                speeds << record.speed;
+            last = record.speed;
+        }
+    }
+    QCOMPARE(speeds, (QList<int> {151, 152, 153, 154, 155, 156, 151, 157, 160, 161, 151, 152, 153, 154, 155, 156,
+                                  151, 157, 151, 160, 161}));
+}
+
+void TestStatsBufferParser::incomingSplit_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("in");
+    QTest::newRow("900 at 13") << 900 << 13 << 116;
+    QTest::newRow("100 at 29") << 100 << 29 << 29;
+    QTest::newRow("14370 at 72") << 14370 << 72 << 10346;
+    QTest::newRow("all in") << 50 << 100 << 50;
+    QTest::newRow("percentage capped") << 50 << 127 << 50;
+}
+
+void TestStatsBufferParser::incomingSplit()
+{
+    QFETCH(int, total);
+    QFETCH(int, percentage);
+    QFETCH(int, in);
+    QByteArray record = QByteArray::fromHex("8098B70000C08080");
+    record[3] = char(0x80 | (total >> 7));
+    record[4] = char(0x80 | (total & 0x7F));
+    record[7] = char(0x80 | percentage);
+    VyrStatistics statistics;
+    QVERIFY(statistics.parse(Day, record));
+    QCOMPARE(statistics.getRecords(0)->size(), in);
+    QCOMPARE(statistics.getRecords(1)->size(), total - in);
+}
+
+void TestStatsBufferParser::invalidDayKeepsBuffers()
+{
+    VyrStatistics statistics;
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8")));
+    MessageCapture capture;
+    QVERIFY(!statistics.parse(QDate(), QByteArray()));
+    QVERIFY(capture.contains(QStringLiteral("Invalid date - abort")));
+    QCOMPARE(statistics.getRecords(0)->size(), 10346);
+    QCOMPARE(statistics.getDate(), Day);
+}
+
+void TestStatsBufferParser::unsupportedStorage()
+{
+    VyrStatistics statistics;
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8")));
+    statistics.setStorage(2);
+    MessageCapture capture;
+    QVERIFY(!statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8")));
+    QVERIFY(capture.contains(QStringLiteral("mode : Unsupported  - [Abort]")));
+    QVERIFY(capture.contains(QStringLiteral("Records collected : 0")));
+    QCOMPARE(statistics.getRecords(0)->size(), 0);
+    QCOMPARE(statistics.getRecords(1)->size(), 0);
+}
+
+void TestStatsBufferParser::latestTime()
+{
+    VyrStatistics statistics;
+    statistics.setStorage(0);
+    // A day without a vehicle ends at its start, in both layouts.
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("4142")));
+    QCOMPARE(statistics.getMaxTime(), QTime(0, 0));
+    statistics.setStorage(1);
+    QVERIFY(statistics.parse(Day, QByteArray()));
+    QCOMPARE(statistics.getMaxTime(), QTime(0, 0));
+
+    // On the day clocks go forward, offsets count from midnight: 04:00 after midnight is 05:00.
+    const QDate change(2021, 3, 28);
+    statistics.setStorage(0);
+    QVERIFY(statistics.parse(change, QByteArray::fromHex("4440" "8150")));
+    QCOMPARE(statistics.getRecords(0)->records().front().time, dayStart(change) + 4 * 3600);
+    QCOMPARE(statistics.getMaxTime(), QTime(5, 0));
+}
+
+void TestStatsBufferParser::nullBuffers()
+{
+    StatsBufferParser parser(Day, StatsBufferParser::Detailed, 1);
+    MeasureBuffer in;
+    MessageCapture capture;
+    QVERIFY(!parser.parse(QByteArray::fromHex("41428387"), &in, nullptr));
+    QVERIFY(capture.contains(QStringLiteral("Incorrect parameters - [Abort]")));
+}
+
+void TestStatsBufferParser::selfTests()
+{
+    VyrClock::setFixedNow(QDateTime(Day, QTime(12, 0)));
+    VyrStatistics statistics;
+    MessageCapture capture;
+    QVERIFY(statistics.testCondensed());
+    QCOMPARE(statistics.getRecords(1)->size(), 10 * 4024 + 14370);
+    QVERIFY(statistics.testDetailed());
+    QVERIFY(capture.contains(QStringLiteral("test :  \"#1 0 vehicule\" [Ok]")));
+    QVERIFY(capture.contains(QStringLiteral("test :  \"#2 1 vehicule\" [Ok]")));
+    QVERIFY(!capture.contains(QStringLiteral("[Failed]")));
+    VyrClock::setFixedNow(QDateTime());
+}
+
+VYR_TEST_CORE_MAIN(TestStatsBufferParser)
+#include "tst_statsbufferparser.moc"

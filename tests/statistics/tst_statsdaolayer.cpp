@@ -1,0 +1,147 @@
+#include "statistics/databasemanager.h"
+#include "statistics/statsdaolayer.h"
+
+#include "app/apppaths.h"
+#include "messagecapture.h"
+#include "statstestdb.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+class TestStatsDaoLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingDirectory();
+    void freshFileCreatesTablesInOrder();
+    void newLayerOnAnotherFile();
+    void twoConnectionsAlternate();
+    void databasePath_data();
+    void databasePath();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestStatsDaoLayer::missingDirectory()
+{
+    MessageCapture capture;
+    StatsDaoLayer layer(m_dir.filePath(QStringLiteral("missing/x.db")), QStringLiteral("QSQLITE"),
+                        QStringLiteral("operator"), QStringLiteral("secret-word"));
+    QVERIFY(!layer.isValid());
+    QVERIFY(capture.contains(QStringLiteral("cannot open")));
+    QVERIFY(capture.contains(QStringLiteral("with \"operator\"")));
+    QVERIFY(!capture.contains(QStringLiteral("secret-word")));
+    QVERIFY(!capture.contains(QStringLiteral("table created")));
+    // Statements fail and are logged; nothing crashes.
+    QCOMPARE(layer.measureDao.count(), 0);
+    QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 15), QTime(0, 0))), -1);
+    QCOMPARE(layer.campaignDao.insert(CampaignRec(-1)), -1);
+}
+
+void TestStatsDaoLayer::freshFileCreatesTablesInOrder()
+{
+    const QString file = m_dir.filePath(QStringLiteral("fresh.db"));
+    {
+        MessageCapture capture;
+        StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        const QStringList created = capture.lines().filter(QStringLiteral("table created"));
+        QCOMPARE(created.size(), 3);
+        QVERIFY(created[0].contains(QLatin1String("'measure'")));
+        QVERIFY(created[1].contains(QLatin1String("'campaign'")));
+        QVERIFY(created[2].contains(QLatin1String("'campaign_details'")));
+        const QStringList built = capture.lines().filter(QStringLiteral("class instanciated"));
+        QCOMPARE(built.size(), 3);
+        QVERIFY(built[0].contains(QLatin1String("MeasureDao")));
+    }
+    MessageCapture capture;
+    StatsDaoLayer again(file, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(again.isValid());
+    QVERIFY(!capture.contains(QStringLiteral("table created")));
+    RawStatsFile raw(file);
+    QCOMPARE(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'")), QStringList {"idx_date"});
+}
+
+void TestStatsDaoLayer::newLayerOnAnotherFile()
+{
+    auto *first = new StatsDaoLayer(m_dir.filePath(QStringLiteral("one.db")), QStringLiteral("QSQLITE"), QString(),
+                                    QString());
+    QVERIFY(first->isValid());
+    first->measureDao.registerUnits(1);
+    delete first;
+    StatsDaoLayer second(m_dir.filePath(QStringLiteral("two.db")), QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(second.isValid());
+    QCOMPARE(second.measureDao.count(), 0);
+}
+
+// The download keeps the manager's connection open while the recorder writes through the
+// layer's; each sees what the other committed.
+void TestStatsDaoLayer::twoConnectionsAlternate()
+{
+    const QString file = m_dir.filePath(QStringLiteral("shared.db"));
+    DatabaseManager manager;
+    QVERIFY(manager.open(file));
+    QVERIFY(manager.isNewDatabase());
+    QVERIFY(manager.checkDatabase());
+    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+
+    QVERIFY(manager.exec(QStringLiteral("INSERT INTO campaign(product_prod_id,camp_date_begin,camp_date_end,"
+                                        "date_created) VALUES(1,'2021-06-01 00:00:00','2021-06-30 00:00:00',"
+                                        "'2021-06-01 08:00:00')")));
+    QCOMPARE(layer.campaignDao.loadActive(1, QDate(2021, 6, 1)).getId(), 1);
+    layer.measureDao.registerUnits(1);
+    for (int day = 1; day <= 5; ++day) {
+        const QDate date(2021, 6, day);
+        MeasureBuffer in;
+        for (int i = 0; i < day; ++i)
+            in.append(quint32(QDateTime(date, QTime(8, i)).toSecsSinceEpoch()), quint8(40 + i), 1);
+        layer.measureDao.setRecords(in, 0);
+        layer.measureDao.setRecords(MeasureBuffer(), 1);
+        QCOMPARE(layer.measureDao.replaceDay(QDateTime(date, QTime(0, 0))), day);
+        QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + day * (day + 1) / 2);
+
+        CampaignDetailsRec detail(-1);
+        detail.setProductId(1);
+        detail.setCampaignId(1);
+        detail.setDate(QDateTime(date, QTime(0, 0)));
+        detail.setStatus(0);
+        QVERIFY(layer.campaignDetailsDao.insert(detail) > 0);
+        QVERIFY(manager.exec(QStringLiteral("UPDATE campaign SET camp_date_end='2021-06-%1 08:00:00'")
+                                 .arg(day, 2, 10, QLatin1Char('0'))));
+        QCOMPARE(layer.campaignDao.load(1).getDateEnd(), QDateTime(date, QTime(8, 0)));
+    }
+    QCOMPARE(manager.countTable(QStringLiteral("campaign_details")), 5);
+    // A day read again through the layer replaces its rows; the manager counts the result.
+    layer.measureDao.setRecords(MeasureBuffer(), 0);
+    QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 5), QTime(0, 0))), 0);
+    QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + 10);
+    manager.close();
+}
+
+void TestStatsDaoLayer::databasePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("device file name") << "0123ABCD-Radar_Main" << true;
+    QTest::newRow("dots inside") << "a..b-c" << true;
+    QTest::newRow("slash") << "../etc-x" << false;
+    QTest::newRow("backslash") << "a\\b-c" << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestStatsDaoLayer::databasePath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QORV_STATSDIR() = QStringLiteral("/stats/");
+    MessageCapture capture;
+    QCOMPARE(statisticsDatabasePath(name), accepted ? QStringLiteral("/stats/%1.db").arg(name) : QString());
+    QCOMPARE(capture.contains(QStringLiteral("refused")), !accepted);
+}
+
+VYR_TEST_CORE_MAIN(TestStatsDaoLayer)
+#include "tst_statsdaolayer.moc"
