@@ -1,0 +1,260 @@
+#include "serialport.h"
+
+#include <QDebug>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QSettings>
+
+namespace {
+const char kGroup[] = "SerialPort";
+const char kNullSettings[] = "Null settings parameter - contact reseller";
+} // namespace
+
+QList<SerialPortDescription> systemSerialPorts()
+{
+    QList<SerialPortDescription> result;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports) {
+        SerialPortDescription d;
+        d.portName = info.portName();
+        d.description = info.description();
+        d.manufacturer = info.manufacturer();
+        d.serialNumber = info.serialNumber();
+        d.systemLocation = info.systemLocation();
+        d.vendorIdentifier = info.vendorIdentifier();
+        d.productIdentifier = info.productIdentifier();
+        d.hasVendorIdentifier = info.hasVendorIdentifier();
+        d.hasProductIdentifier = info.hasProductIdentifier();
+        result << d;
+    }
+    return result;
+}
+
+SerialPort::SerialPort(QObject *parent)
+    : AbstractPort(parent), m_line(new QSerialPort(this)), m_lister(&systemSerialPorts)
+{
+    connect(m_line, &QSerialPort::readyRead, this, &AbstractPort::readyRead);
+}
+
+SerialPort::~SerialPort()
+{
+    qDebug() << "releasing object";
+}
+
+void SerialPort::setPortLister(SerialPortLister lister)
+{
+    m_lister = lister ? std::move(lister) : SerialPortLister(&systemSerialPorts);
+}
+
+void SerialPort::loadSettings(QSettings *settings)
+{
+    if (!settings) {
+        qCritical() << kNullSettings;
+        return;
+    }
+    settings->beginGroup(kGroup);
+    m_baudRate = settings->value("baudrate", 460800).toInt();
+    m_parity = settings->value("parity", 0).toInt();
+    m_flowControl = settings->value("flowcontrol", 0).toInt();
+    m_dataBits = settings->value("databits", 8).toInt();
+    m_stopBits = settings->value("stopbits", 1).toInt();
+    m_dtr = settings->value("DTR", false).toBool();
+    m_rts = settings->value("RTS", false).toBool();
+    settings->endGroup();
+    applyLineSettings();
+}
+
+void SerialPort::saveSettings(QSettings *settings)
+{
+    if (!settings) {
+        qCritical() << kNullSettings;
+        return;
+    }
+    settings->beginGroup(kGroup);
+    settings->setValue("baudrate", m_baudRate);
+    settings->setValue("parity", m_parity);
+    settings->setValue("flowcontrol", m_flowControl);
+    settings->setValue("databits", m_dataBits);
+    settings->setValue("stopbits", m_stopBits);
+    settings->setValue("DTR", m_dtr);
+    settings->setValue("RTS", m_rts);
+    settings->endGroup();
+}
+
+bool SerialPort::applyLineSettings()
+{
+    const bool accepted = m_line->setBaudRate(m_baudRate, QSerialPort::AllDirections)
+        && m_line->setParity(QSerialPort::Parity(m_parity))
+        && m_line->setFlowControl(QSerialPort::FlowControl(m_flowControl))
+        && m_line->setDataBits(QSerialPort::DataBits(m_dataBits))
+        && m_line->setStopBits(QSerialPort::StopBits(m_stopBits));
+    if (!accepted)
+        qCritical() << "Port=" << m_name << "Parameter error" << m_line->errorString();
+    return accepted;
+}
+
+bool SerialPort::open()
+{
+    qDebug() << "Opening connection to device" << m_name;
+    if (m_line->isOpen())
+        close(QString());
+    applyLineSettings();
+    m_line->setPortName(m_name);
+    const bool opened = m_line->open(QIODevice::ReadWrite);
+    if (opened)
+        qInfo() << "Device=" << m_name << "Establishing connection for device [Ok]";
+    else
+        qCritical() << "Device=" << m_name << "Establishing connection for device [Failed]"
+                    << m_line->errorString();
+    qDebug() << "Parameters port=" << m_line->portName() << "baud=" << m_line->baudRate()
+             << "parity=" << m_line->parity() << "flow=" << m_line->flowControl();
+    return opened;
+}
+
+void SerialPort::close(const QString &name)
+{
+    qDebug() << "closing port" << name;
+    if (m_line->isOpen())
+        m_line->close();
+    emit finished();
+}
+
+QByteArray SerialPort::readAll()
+{
+    return m_line->readAll();
+}
+
+int SerialPort::write(const QByteArray &data)
+{
+    const qint64 count = m_line->write(data);
+    if (count != data.size())
+        qCritical() << "bytes written=" << count << "instead of" << data.size() << "expected."
+                    << m_line->errorString();
+    return int(count);
+}
+
+QString SerialPort::parityName(int code)
+{
+    switch (code) {
+    case QSerialPort::NoParity: return QStringLiteral("None");
+    case QSerialPort::EvenParity: return QStringLiteral("Even");
+    case QSerialPort::OddParity: return QStringLiteral("Odd");
+    case QSerialPort::SpaceParity: return QStringLiteral("Space");
+    case QSerialPort::MarkParity: return QStringLiteral("Mark");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+QString SerialPort::flowControlName(int code)
+{
+    switch (code) {
+    case QSerialPort::NoFlowControl: return QStringLiteral("None");
+    case QSerialPort::HardwareControl: return QStringLiteral("RTS/CTS");
+    case QSerialPort::SoftwareControl: return QStringLiteral("XON/XOFF");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+bool SerialPort::status(QString &text)
+{
+    if (!m_line->isOpen()) {
+        text += QStringLiteral("CLOSED");
+        return false;
+    }
+    text += QStringLiteral("OPEND, %1bps, %2bit, %3, %4, %5")
+                .arg(m_line->baudRate())
+                .arg(int(m_line->dataBits()))
+                .arg(parityName(m_line->parity()))
+                .arg(int(m_line->stopBits()))
+                .arg(flowControlName(m_line->flowControl()));
+    return true;
+}
+
+bool SerialPort::isOpen(const QString &)
+{
+    return m_line->isOpen();
+}
+
+void SerialPort::flush()
+{
+    m_line->flush();
+}
+
+void SerialPort::setXonXoff(bool)
+{
+    qDebug() << "Unimplemented XON/XOFF methode";
+}
+
+void SerialPort::setBaudRate(int baud)
+{
+    m_baudRate = baud;
+    qDebug() << "BaudRate=" << baud;
+}
+
+void SerialPort::setParity(char parity)
+{
+    m_parity = qint8(parity);
+    qDebug() << "Parity=" << m_parity;
+}
+
+void SerialPort::setFlowControl(char flow)
+{
+    m_flowControl = qint8(flow);
+    qDebug() << "FlowControl=" << m_flowControl;
+}
+
+void SerialPort::setDataBits(char bits)
+{
+    m_dataBits = qint8(bits);
+    qDebug() << "DataBits=" << m_dataBits;
+}
+
+void SerialPort::setStopBits(char bits)
+{
+    m_stopBits = qint8(bits);
+    qDebug() << "StopBits=" << m_stopBits;
+}
+
+void SerialPort::scanDevices(int)
+{
+    qDebug() << "scanning serial ports...";
+    const QList<SerialPortDescription> ports = m_lister();
+    const char rule[] = "--------------------------------------------------";
+    for (const SerialPortDescription &p : ports) {
+        qDebug() << rule;
+        qDebug() << "Port information :" << p.portName + " (" + p.description + ")";
+        qDebug() << "portName               :" << p.portName;
+        qDebug() << "description            :" << p.description;
+        qDebug() << "manufacturer           :" << p.manufacturer;
+        qDebug() << "serialNumber           :" << p.serialNumber;
+        qDebug() << "systemLocation         :" << p.systemLocation;
+        qDebug() << "vendorIdentifier       :" << p.vendorIdentifier;
+        qDebug() << "productIdentifier      :" << p.productIdentifier;
+        qDebug() << "has vendorIdentifier   :" << (p.hasVendorIdentifier ? "true" : "false");
+        qDebug() << "has productIdentifier  :" << (p.hasProductIdentifier ? "true" : "false");
+        qDebug() << rule;
+    }
+    emit scanCompleted();
+}
+
+QList<PortInfo> SerialPort::enumerateDevices()
+{
+    QList<PortInfo> result;
+    const QList<SerialPortDescription> ports = m_lister();
+    for (const SerialPortDescription &p : ports) {
+        PortInfo info(PortInfo::SerialType, p.portName, p.serialNumber);
+        info.setConnectionKind(p.description.contains(QLatin1String("USB"), Qt::CaseInsensitive)
+                                   ? PortInfo::UsbConnection
+                                   : PortInfo::OtherConnection);
+        result << info;
+    }
+    return result;
+}
+
+void SerialPort::onTimerUpdate()
+{
+    if (!m_line->isOpen() || m_line->error() != QSerialPort::NoError)
+        scanDevices(1000);
+    else
+        emit error(CommunicationError);
+}

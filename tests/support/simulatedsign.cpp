@@ -1,0 +1,360 @@
+#include "simulatedsign.h"
+
+#include <QDeadlineTimer>
+#include <QPair>
+#include <QThread>
+
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Rule
+{
+    QByteArray request;
+    QByteArray answer;
+    bool prefix;
+};
+
+} // namespace
+
+struct SimulatedSign::State
+{
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    int master = -1;
+    int slave = -1;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    QString name;
+    QList<Rule> rules;
+    QByteArray unknownAnswer;
+    bool silent = false;
+    int delayMs = 0;
+    int chunkSize = 0;
+    int gapMs = 20;
+    bool stop = false;
+    bool hungUp = false;
+    QByteArray pending;
+    QByteArray outgoing;
+    QList<QByteArray> requests;
+    QByteArray received;
+    std::thread worker;
+
+    void wake()
+    {
+        const char c = 1;
+        (void)::write(wakeWrite, &c, 1);
+    }
+
+    void writeAll(const QByteArray &bytes)
+    {
+        int fd;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            fd = hungUp ? -1 : master;
+        }
+        qsizetype done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                break;
+            else
+                QThread::msleep(1);
+        }
+    }
+
+    void answer(const QByteArray &request)
+    {
+        QByteArray reply;
+        int delay, chunk, gap;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (silent)
+                return;
+            bool found = false;
+            for (const Rule &r : qAsConst(rules)) {
+                if (r.prefix ? request.startsWith(r.request) : request == r.request) {
+                    reply = r.answer;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                reply = unknownAnswer;
+            delay = delayMs;
+            chunk = chunkSize;
+            gap = gapMs;
+        }
+        if (reply.isEmpty())
+            return;
+        if (delay > 0)
+            QThread::msleep(ulong(delay));
+        if (chunk <= 0) {
+            writeAll(reply);
+            return;
+        }
+        for (int i = 0; i < reply.size(); i += chunk) {
+            if (i > 0)
+                QThread::msleep(ulong(gap));
+            writeAll(reply.mid(i, chunk));
+        }
+    }
+
+    void run()
+    {
+        for (;;) {
+            int fd;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (stop)
+                    return;
+                fd = hungUp ? -1 : master;
+            }
+            pollfd fds[2] = {{wakeRead, POLLIN, 0}, {fd, POLLIN, 0}};
+            const int ready = ::poll(fds, fd >= 0 ? 2 : 1, 200);
+            if (ready <= 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                char buf[64];
+                (void)::read(wakeRead, buf, sizeof buf);
+                QByteArray out;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    out.swap(outgoing);
+                }
+                if (!out.isEmpty())
+                    writeAll(out);
+            }
+            if (fd < 0 || !(fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char buf[4096];
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0) {
+                // No process holds the line open: wait for the next one.
+                QThread::msleep(5);
+                continue;
+            }
+            QList<QByteArray> complete;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                received.append(buf, int(n));
+                pending.append(buf, int(n));
+                int cr;
+                while ((cr = pending.indexOf('\r')) >= 0) {
+                    QByteArray request = pending.left(cr);
+                    pending.remove(0, cr + 1);
+                    while (!request.isEmpty() && (request.at(0) == '\n' || request.at(0) == ' '))
+                        request.remove(0, 1);
+                    if (request.isEmpty())
+                        continue;
+                    requests << request;
+                    complete << request;
+                }
+                // Single bytes without CR (an XON answer) are only recorded.
+                if (pending.size() == 1 && (pending.at(0) == char(0x63) || pending.at(0) == char(0x09)))
+                    pending.clear();
+            }
+            changed.notify_all();
+            for (const QByteArray &request : qAsConst(complete))
+                answer(request);
+        }
+    }
+};
+
+SimulatedSign::SimulatedSign(Model model) : d(new State)
+{
+    char name[256] = {};
+    if (::openpty(&d->master, &d->slave, name, nullptr, nullptr) != 0)
+        return;
+    termios raw {};
+    if (::tcgetattr(d->slave, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(d->slave, TCSANOW, &raw);
+    }
+    ::fcntl(d->master, F_SETFL, ::fcntl(d->master, F_GETFL) | O_NONBLOCK);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        ::close(d->master);
+        ::close(d->slave);
+        d->master = d->slave = -1;
+        return;
+    }
+    d->wakeRead = pipeFds[0];
+    d->wakeWrite = pipeFds[1];
+    d->name = QString::fromLocal8Bit(name);
+    loadDefaults(model);
+    d->worker = std::thread([this] { d->run(); });
+}
+
+SimulatedSign::~SimulatedSign()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->stop = true;
+    }
+    if (d->worker.joinable()) {
+        d->wake();
+        d->worker.join();
+    }
+    for (int fd : {d->master, d->slave, d->wakeRead, d->wakeWrite})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+bool SimulatedSign::isValid() const
+{
+    return d->master >= 0 && d->worker.joinable();
+}
+
+QString SimulatedSign::portName() const
+{
+    return d->name;
+}
+
+void SimulatedSign::addRule(const QByteArray &request, const QByteArray &answer)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->rules.prepend({request, answer, false});
+}
+
+void SimulatedSign::addPrefixRule(const QByteArray &prefix, const QByteArray &answer)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->rules.append({prefix, answer, true});
+}
+
+void SimulatedSign::clearRules()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->rules.clear();
+}
+
+QList<QPair<QByteArray, QByteArray>> SimulatedSign::defaultRules(Model model)
+{
+    // Answers as the signs give them: "OK-" + the command word without its first letter +
+    // the fields, ended by CR. V4 hardware runs firmware 400..499, V5 from 500 on.
+    QList<QPair<QByteArray, QByteArray>> common = {
+        {"GTIME", "OK-TIME-14-30-00-15-12-26\r"},
+        {"GUNID", "OK-UNID-0123456789AB\r"},
+        {"SBTPW*", "OK\r"},
+        {"STIME*", "OK\r"},
+    };
+    switch (model) {
+    case Empty:
+        return {};
+    case V4:
+        return common + QList<QPair<QByteArray, QByteArray>>{
+                   {"GIDEN", "OK-IDEN-450-SIGN 1\r"},
+                   {"GFWRV-0", "OK-FWRV-0-4.12-0\r"},
+                   {"GMTRL", "OK-MTRL-MERLON-04\r"},
+                   {"GFEAT", "OK-FEAT-127\r"},
+               };
+    case V5:
+        return common + QList<QPair<QByteArray, QByteArray>>{
+                   {"GIDEN", "OK-IDEN-511-SIGN 1\r"},
+                   {"GFWRV-0", "OK-FWRV-0-5.1A-0\r"},
+                   {"GMTRL", "OK-MTRL-RADAR-05\r"},
+                   {"GFEAT", "OK-FEAT-255\r"},
+               };
+    }
+    return {};
+}
+
+void SimulatedSign::loadDefaults(Model model)
+{
+    const auto rules = defaultRules(model);
+    for (const auto &rule : rules) {
+        if (rule.first.endsWith('*'))
+            addPrefixRule(rule.first.chopped(1), rule.second);
+        else
+            addRule(rule.first, rule.second);
+    }
+}
+
+void SimulatedSign::setUnknownAnswer(const QByteArray &answer)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->unknownAnswer = answer;
+}
+
+void SimulatedSign::setSilent(bool silent)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->silent = silent;
+}
+
+void SimulatedSign::setAnswerDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->delayMs = ms;
+}
+
+void SimulatedSign::setSplitAnswers(int chunkSize, int gapMs)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->chunkSize = chunkSize;
+    d->gapMs = gapMs;
+}
+
+void SimulatedSign::hangUp()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->hungUp)
+        return;
+    d->hungUp = true;
+    ::close(d->master);
+    ::close(d->slave);
+    d->master = d->slave = -1;
+}
+
+void SimulatedSign::sendRaw(const QByteArray &bytes)
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->outgoing += bytes;
+    }
+    d->wake();
+}
+
+QList<QByteArray> SimulatedSign::requests() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->requests;
+}
+
+QByteArray SimulatedSign::received() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->received;
+}
+
+bool SimulatedSign::waitForRequests(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(d->mutex);
+    return d->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [&] { return d->requests.size() >= count; });
+}
+
+bool SimulatedSign::waitForReceived(int byteCount, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(d->mutex);
+    return d->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [&] { return d->received.size() >= byteCount; });
+}
+
+void SimulatedSign::clearRecords()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->requests.clear();
+    d->received.clear();
+    d->pending.clear();
+}

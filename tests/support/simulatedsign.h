@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// A radar sign on a pseudo-terminal, for tests that drive a real serial port.
+//
+//   SimulatedSign sign(SimulatedSign::V4);      // default rules of a V4 sign
+//   QVERIFY(sign.isValid());
+//   port.setName(sign.portName());              // e.g. "/dev/pts/7"; never listed by QSerialPortInfo
+//   ... write "GIDEN\r" through the port ...
+//   QVERIFY(sign.waitForRequests(1));
+//   QCOMPARE(sign.requests(), QList<QByteArray>{"GIDEN"});
+//
+// The sign reads requests ended by CR (LF and leading blanks are ignored), records each one
+// without its CR, and answers with the first rule that matches: an exact request text, or a
+// prefix rule (addPrefixRule) for requests with fields. A request without rule gets the
+// unknown answer (none by default). Behaviours: silent (records, answers nothing), slow (a
+// delay before each answer), split (answers cut into chunks with a gap between them), hang-up
+// (the line drops; the pseudo-terminal's master side closes). sendRaw() writes unsolicited
+// bytes. Every method may be called from any thread; the sign runs on its own thread.
+class SimulatedSign
+{
+public:
+    enum Model { Empty, V4, V5 };
+
+    explicit SimulatedSign(Model model = V4);
+    ~SimulatedSign();
+    SimulatedSign(const SimulatedSign &) = delete;
+    SimulatedSign &operator=(const SimulatedSign &) = delete;
+
+    bool isValid() const;
+    QString portName() const;
+
+    // Rules: answer bytes are sent as given (include the sign's CR).
+    void addRule(const QByteArray &request, const QByteArray &answer);
+    void addPrefixRule(const QByteArray &prefix, const QByteArray &answer);
+    void clearRules();
+    void loadDefaults(Model model);
+    void setUnknownAnswer(const QByteArray &answer);
+
+    void setSilent(bool silent);
+    void setAnswerDelay(int ms);
+    void setSplitAnswers(int chunkSize, int gapMs = 20);
+    void hangUp();
+    void sendRaw(const QByteArray &bytes);
+
+    QList<QByteArray> requests() const;
+    QByteArray received() const; // every byte received, requests and single bytes (XON) alike
+    bool waitForRequests(int count, int timeoutMs = 5000) const;
+    bool waitForReceived(int byteCount, int timeoutMs = 5000) const;
+    void clearRecords();
+
+    // The default rules of a model, as (request, answer) pairs; prefix rules end with '*'.
+    static QList<QPair<QByteArray, QByteArray>> defaultRules(Model model);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
