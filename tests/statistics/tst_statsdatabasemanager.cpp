@@ -195,4 +195,4 @@ void TestDatabaseManager::openFailure()
 }
 
 VYR_TEST_CORE_MAIN(TestDatabaseManager)
-#include "tst_databasemanager.moc"
+#include "tst_statsdatabasemanager.moc"
