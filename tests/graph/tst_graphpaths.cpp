@@ -17,6 +17,7 @@ private slots:
     void creationOrder();
     void secondRunFindsTree();
     void speedAreaFileByUnits();
+    void standardPathsReport();
 };
 
 void TestGraphPaths::beforeStartUp()
@@ -115,6 +116,17 @@ void TestGraphPaths::speedAreaFileByUnits()
     QCOMPARE(speedAreaFileFor(0), QORV_SPDAREAKMHFILE());
     QCOMPARE(speedAreaFileFor(1), QORV_SPDAREAMPHFILE());
     QCOMPARE(speedAreaFileFor(2), QORV_SPDAREAMPHFILE());
+}
+
+void TestGraphPaths::standardPathsReport()
+{
+    MessageCapture capture;
+    dumpStandardPaths();
+    const QStringList lines = capture.lines();
+    QCOMPARE(lines.size(), 12);
+    QVERIFY(lines.first().contains("QDesktopServices::DesktopLocation \""));
+    QVERIFY(lines.at(9).contains("QDesktopServices::DataLocation \"" + QDir::homePath() + "/.local/share\" "));
+    QVERIFY(lines.last().contains("QORV_LOGFILE= \"" + QORV_LOGFILE() + "\" "));
 }
 
 VYR_TEST_CORE_MAIN(TestGraphPaths)

@@ -51,6 +51,7 @@ private slots:
     void rebuildFromMeasures();
     void rebuildCreatesMissingTables();
     void rebuildWithoutMeasures();
+    void rebuildBesideExistingCampaigns();
     void gettersOfMissingCampaign();
     void campaignDatesStartAtMidnight();
     void clearCampaignBoundsInclusive();
@@ -126,6 +127,25 @@ void TestQorvCampaign::rebuildWithoutMeasures()
     QCOMPARE(count("campaign"), 0);
     QCOMPARE(count("campaign_details"), 0);
     QVERIFY(!campaigns.checkCampaigns(nullptr, QDateTime()));
+}
+
+void TestQorvCampaign::rebuildBesideExistingCampaigns()
+{
+    const QString path = dbPath("beside");
+    StatsDbGenerator gen(path);
+    // 22:30 UTC on 5 May is 00:30 on 6 May in Paris: a day of its own.
+    gen.addMeasure(QDateTime(QDate(2024, 5, 5), QTime(22, 30), Qt::UTC).toSecsSinceEpoch(), 40);
+    gen.addMeasure(local("2024-05-05 12:00:00"), 40);
+    gen.addCampaign({"2024-05-01 00:00:00", "2024-05-02 00:00:00", "", 1, "old", "kept"});
+    QVERIFY(gen.write());
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    QorvCampaign campaigns;
+    QVERIFY(campaigns.checkCampaigns(&db, local("2024-05-07 00:00:00")));
+    QCOMPARE(rows("SELECT cpd_date FROM campaign_details ORDER BY cpd_id"),
+             QStringList({"2024-05-05 12:00:00", "2024-05-06 00:30:00"}));
+    QCOMPARE(rows("SELECT camp_title FROM campaign ORDER BY camp_id").size(), 2);
+    QCOMPARE(campaigns.getTitle(&db, 1), QString("old"));
 }
 
 void TestQorvCampaign::gettersOfMissingCampaign()
