@@ -58,6 +58,10 @@ bool DatabaseManager::open(const QString &path)
 {
     delete m_pQuery;
     m_pQuery = nullptr;
+    // The default connection of an earlier manager is replaced.
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     m_db = QSqlDatabase::addDatabase("QSQLITE");
     m_szDbPath = path;
     m_db.setDatabaseName(path);

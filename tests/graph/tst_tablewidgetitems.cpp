@@ -1,0 +1,115 @@
+#include "tablewidgetitems.h"
+#include "testmain.h"
+
+#include <QTableWidget>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTableWidgetItem> cell(const QString &kind, const QString &text)
+{
+    std::unique_ptr<QTableWidgetItem> item;
+    if (kind == "int")
+        item.reset(new QTableWidgetItemInt);
+    else if (kind == "speed")
+        item.reset(new QTableWidgetItemSpeed);
+    else if (kind == "date")
+        item.reset(new QTableWidgetItemDate);
+    else if (kind == "text")
+        item.reset(new QTableWidgetItemText);
+    else
+        item.reset(new QTableWidgetItem);
+    item->setText(text);
+    return item;
+}
+
+} // namespace
+
+class TestTableWidgetItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordering_data();
+    void ordering();
+    void otherItemReadByThisRule();
+    void tableSortsByMeaning();
+};
+
+void TestTableWidgetItems::ordering_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("less");
+    QTest::addColumn<bool>("greater");
+    for (const QString kind : {"int", "speed"}) {
+        QTest::newRow(qPrintable(kind + " 9 < 10")) << kind << "9" << "10" << true << false;
+        QTest::newRow(qPrintable(kind + " -1 < 0")) << kind << "-1" << "0" << true << false;
+        QTest::newRow(qPrintable(kind + " 12.5 = 12.50")) << kind << "12.5" << "12.50" << false << false;
+        QTest::newRow(qPrintable(kind + " empty = 0")) << kind << "" << "0" << false << false;
+        QTest::newRow(qPrintable(kind + " word after -1")) << kind << "mot" << "-1" << false << true;
+        QTest::newRow(qPrintable(kind + " word before 0.01")) << kind << "mot" << "0.01" << true << false;
+        QTest::newRow(qPrintable(kind + " 90 < 100")) << kind << "90" << "100" << true << false;
+    }
+    QTest::newRow("date year end") << "date" << "31/12/2012 23:30" << "01/01/2013 00:00" << true << false;
+    QTest::newRow("date same day") << "date" << "05/03/2013 09:00" << "05/03/2013 10:30" << true << false;
+    QTest::newRow("date empty first") << "date" << "" << "01/01/1990 00:00" << true << false;
+    QTest::newRow("date year first is invalid") << "date" << "2013-03-05 09:00" << "01/01/1990 00:00" << true
+                                                << false;
+    QTest::newRow("date with seconds is invalid") << "date" << "05/03/2013 09:00:00" << "" << false << false;
+    QTest::newRow("text Entrant < Sortant") << "text" << "Entrant" << "Sortant" << true << false;
+    QTest::newRow("text capitals first") << "text" << "Z" << "a" << true << false;
+    QTest::newRow("text accent after z") << "text" << QString::fromUtf8("é") << "z" << false << true;
+    QTest::newRow("text prefix first") << "text" << "Sor" << "Sortant" << true << false;
+}
+
+void TestTableWidgetItems::ordering()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(bool, less);
+    QFETCH(bool, greater);
+    const auto a = cell(kind, left);
+    const auto b = cell(kind, right);
+    QCOMPARE(*a < *b, less);
+    QCOMPARE(*b < *a, greater);
+}
+
+void TestTableWidgetItems::otherItemReadByThisRule()
+{
+    const auto number = cell("int", "9");
+    const auto plain = cell("plain", "10");
+    QVERIFY(*number < *plain);
+    const auto text = cell("text", "9");
+    QVERIFY(!(*text < *plain));
+}
+
+void TestTableWidgetItems::tableSortsByMeaning()
+{
+    QTableWidget table(0, 2);
+    table.setSortingEnabled(false);
+    const QStringList dates{"05/03/2013 10:30", "31/12/2012 23:30", "01/01/2013 00:00"};
+    const QStringList counts{"100", "9", "10"};
+    for (int row = 0; row < 3; ++row) {
+        table.insertRow(row);
+        auto *date = new QTableWidgetItemDate;
+        date->setText(dates.at(row));
+        table.setItem(row, 0, date);
+        auto *count = new QTableWidgetItemInt;
+        count->setText(counts.at(row));
+        table.setItem(row, 1, count);
+    }
+    table.setSortingEnabled(true);
+    table.sortItems(0, Qt::DescendingOrder);
+    QCOMPARE(table.item(0, 0)->text(), QString("05/03/2013 10:30"));
+    QCOMPARE(table.item(2, 0)->text(), QString("31/12/2012 23:30"));
+    table.sortItems(1, Qt::AscendingOrder);
+    QCOMPARE(table.item(0, 1)->text(), QString("9"));
+    QCOMPARE(table.item(1, 1)->text(), QString("10"));
+    QCOMPARE(table.item(2, 1)->text(), QString("100"));
+}
+
+VYR_TEST_MAIN(TestTableWidgetItems)
+#include "tst_tablewidgetitems.moc"
