@@ -26,6 +26,8 @@ MainWindow::MainWindow()
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createActions();
     createToolBars();
+    qDebug() << "Initialisation données statistiques";
+    m_statistics.reset();
     enableActions(false);
 
     auto *debugShortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F1), this);

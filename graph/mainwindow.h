@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statisticsset.h"
 #include "ui_MainWindow.h"
 
 #include <QDateTime>
@@ -63,5 +64,7 @@ private:
     // The tool bar's debug button while debug mode is on. Kept per window so that it
     // never outlives the tool bar that holds it.
     QPointer<QAction> m_debugAction;
+    // Measures, parameters and series of the loaded period.
+    StatisticsSet m_statistics;
     QString m_language;
 };

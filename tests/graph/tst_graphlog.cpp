@@ -5,6 +5,11 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestGraphLog : public QObject
 {
     Q_OBJECT
@@ -18,6 +23,7 @@ private slots:
     void lines();
     void appendsAcrossRuns();
     void lineFeedOnly();
+    void fatalWritesThenAborts();
 
 private:
     QStringList fileLines() const;
@@ -111,6 +117,24 @@ void TestGraphLog::lineFeedOnly()
     QFile file(QORV_LOGFILE());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("2025/10/14 14:05:09: Debug : x\n"));
+}
+
+void TestGraphLog::fatalWritesThenAborts()
+{
+    fDebugMode() = true;
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        qFatal("fatal text");
+        _exit(0); // not reached: the handler aborts
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+    QCOMPARE(fileLines(), QStringList{"2025/10/14 14:05:09: Fatal :fatal text"});
 }
 
 VYR_TEST_CORE_MAIN(TestGraphLog)
