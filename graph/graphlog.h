@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Vyrgraph's debug switch: false at start, inverted by the main window's debug mode. While
+// it is false the log handler writes nothing at all.
+bool &fDebugMode();
+
+// The label written between the stamp and the text of a line of "log_graph.txt".
+QString graphLogLabel(QtMsgType type);
+
+// The process's message handler: appends "yyyy/MM/dd hh:mm:ss", the type's label, the text
+// and a line feed to QORV_LOGFILE() while fDebugMode() is on. The file is opened and closed
+// for every line and never truncated. A fatal message ends the process once written.
+void graphMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text);
