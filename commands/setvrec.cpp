@@ -106,9 +106,9 @@ ushort SetvRec::getMsgDisplaySpeed(ushort index) const
 
 bool SetvRec::setMsgDisplaySpeed(ushort index, ushort speed)
 {
-    if (!checkSpeed(speed))
+    if (!isValidMode(m_mode) || !checkSpeed(speed))
         return false;
-    if (index >= 1 && index <= 5 && isValidMode(m_mode))
+    if (index >= 1 && index <= 5)
         m_table[m_mode - 1][MessageSpeed1 + index - 1] = speed;
     return true;
 }

@@ -312,12 +312,15 @@ void TestSetvRec::rangesAndFallbacks()
     QVERIFY(record.setMessageDisplayDuration(99));
     QVERIFY(!record.setMessageDisplayDuration(100));
     QVERIFY(!record.setMsgDisplaySpeed(1, 300));
+    QVERIFY(record.setMsgDisplaySpeed(6, 30));
+    QCOMPARE(int(record.getMsgDisplaySpeed(6)), 0);
     QCOMPARE(int(record.getSpeedThreshold(0)), 255);
     QCOMPARE(int(record.getSpeedThreshold(9)), 255);
     QCOMPARE(int(record.getSpeedDisplayDuration(9)), 100);
     record.setMode(9);
     QVERIFY(!record.setSpeedThreshold(10));
     QVERIFY(!record.setSmileDisplayDuration(10));
+    QVERIFY(!record.setMsgDisplaySpeed(1, 10));
     QVERIFY(!record.isModeSupported(9));
     QVERIFY(record.isModeSupported(8));
 }
