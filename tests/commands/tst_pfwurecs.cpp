@@ -148,6 +148,11 @@ void TestPfwuRecs::packetAnswer()
     QVERIFY(record.parse(QVariantList{"OK", "PFWUD"}));
     QCOMPARE(record.getPacketCount(), 0);
     QCOMPARE(record.getPacketNumber(), 0);
+    // A request built again clears the refusal, so a later answer keeps the new list.
+    record.setPacketList({"22"});
+    QCOMPARE(record.setRequest(), QString("PFWUD-0000-1-0002-22"));
+    QVERIFY(record.parse(QVariantList{"OK", "PFWUD"}));
+    QCOMPARE(record.getPacketCount(), 1);
 }
 
 void TestPfwuRecs::firmwareFile()
