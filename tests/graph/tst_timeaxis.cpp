@@ -4,6 +4,8 @@
 
 #include <qwt_plot_grid.h>
 #include <qwt_scale_div.h>
+
+#include <QPainter>
 #include <qwt_text.h>
 
 // Scale division, labels and tracker texts of the time axis.
@@ -20,6 +22,7 @@ private slots:
     void yearDivision();
     void daylightSavingDay();
     void dayScaleLabels();
+    void mediumLabelsDrawn();
     void verticalLabels();
     void gridFollowsMediumTicks();
     void trackerTexts();
@@ -73,6 +76,27 @@ public:
     using PickerV::PickerV;
     using PickerV::trackerTextF;
 };
+
+// The time axis without its extra medium-tick labels.
+class BaseDraw : public DayScaleDraw
+{
+public:
+    void draw(QPainter *painter, const QPalette &palette) const override { QwtScaleDraw::draw(painter, palette); }
+};
+
+QImage drawn(QwtScaleDraw &draw, const QwtScaleDiv &div)
+{
+    draw.setScaleDiv(div);
+    draw.setAlignment(QwtScaleDraw::BottomScale);
+    draw.move(10, 10);
+    draw.setLength(780); // the scale map follows the division and the length
+    QImage image(800, 80, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont("arial", 7));
+    draw.draw(&painter, QPalette());
+    return image;
+}
 
 class GridProbe : public Grid
 {
@@ -268,6 +292,21 @@ void TestTimeAxis::dayScaleLabels()
     yearDraw.setScaleDiv(div);
     QCOMPARE(yearDraw.label(start + 8 * 3600.0).text(), QString("04/03/24"));
     QCOMPARE(yearDraw.label(start + 3600.0).text(), QString("01:00"));
+}
+
+void TestTimeAxis::mediumLabelsDrawn()
+{
+    const QwtScaleDiv week = Division(secs("2024-03-05 22:00:00"), secs("2024-03-06 02:00:00")).div;
+    DayScaleDraw timeAxis;
+    BaseDraw base;
+    QVERIFY(drawn(timeAxis, week) != drawn(base, week)); // 08:00 and 16:00 labels added
+
+    const QwtScaleDiv day = Division(secs("2024-03-05 08:00:00"), secs("2024-03-05 17:00:00")).div;
+    QCOMPARE(drawn(timeAxis, day), drawn(base, day)); // no medium tick: nothing added
+
+    timeAxis.enableComponent(QwtAbstractScaleDraw::Labels, false);
+    base.enableComponent(QwtAbstractScaleDraw::Labels, false);
+    QCOMPARE(drawn(timeAxis, week), drawn(base, week));
 }
 
 void TestTimeAxis::verticalLabels()
