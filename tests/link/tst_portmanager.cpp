@@ -38,6 +38,7 @@ private slots:
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
     void guiWritesWhilePortThreadReceives();
+    void bleThroughPortThread();
 
 private:
     void startWithFake(PortInfo::portType kind = PortInfo::SerialType);
@@ -421,6 +422,31 @@ void TestPortManager::guiWritesWhilePortThreadReceives()
         QVERIFY2(!line.contains("another thread") && !line.contains("different thread")
                      && !line.contains("QSocketNotifier") && !line.contains("Timers cannot"),
                  qPrintable(line));
+}
+
+void TestPortManager::bleThroughPortThread()
+{
+    MessageCapture log;
+    VyrClock::setDelayScale(1.0);
+    m_layer = std::make_unique<CommunicationLayer>();
+    m_layer->start(); // the production kinds: serial, then BLE
+    QVERIFY(manager()->selectPort(PortInfo::BluetoothLeType));
+    int guiTicks = 0;
+    QTimer gui;
+    connect(&gui, &QTimer::timeout, this, [&] { ++guiTicks; });
+    gui.start(5);
+    QVERIFY(manager()->openDevice("AA:BB:CC:DD:EE:FF", 0));
+    QVERIFY(guiTicks > 0); // the window kept its events during the open
+    QByteArray received;
+    connect(m_layer.get(), &CommunicationLayer::readyRead, this, [&] { received += manager()->readAll(); });
+    manager()->flush();
+    QCOMPARE(manager()->write("GIDEN\r"), 6);
+    QTRY_COMPARE(received, QByteArray("GIDEN\r"));
+    manager()->closePort();
+    QTRY_VERIFY(!manager()->isOpen("AA:BB:CC:DD:EE:FF"));
+    m_layer->stop();
+    for (const QString &line : log.lines())
+        QVERIFY2(!line.contains("another thread") && !line.contains("different thread"), qPrintable(line));
 }
 
 VYR_TEST_CORE_MAIN(TestPortManager)
