@@ -113,7 +113,7 @@ void BluetoothLePort::restartServer()
     qDebug() << "Server restarted";
 }
 
-bool BluetoothLePort::acceptsPeer(QLocalSocket *socket) const
+bool BluetoothLePort::acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const
 {
     ucred peer {};
     socklen_t size = sizeof peer;
@@ -126,6 +126,7 @@ bool BluetoothLePort::acceptsPeer(QLocalSocket *socket) const
                     << m_bridgePid << ") - connection refused";
         return false;
     }
+    *peerPid = peer.pid;
     return true;
 }
 
@@ -146,7 +147,8 @@ void BluetoothLePort::newConnection()
         qCritical() << "Object creation error";
         return;
     }
-    if (!acceptsPeer(socket)) {
+    qint64 peerPid = 0;
+    if (!acceptsPeer(socket, &peerPid)) {
         socket->abort();
         socket->deleteLater();
         return;
@@ -158,6 +160,7 @@ void BluetoothLePort::newConnection()
         m_link = false;
     }
     m_session = new KepInternalSocket(socket);
+    m_sessionPid = peerPid;
     connect(m_session, &KepInternalSocket::readyRead, this, &BluetoothLePort::packetReceived);
     connect(m_session, &KepInternalSocket::sessionEnd, this, &BluetoothLePort::sessionEnded);
     connect(m_session, &KepInternalSocket::error, this, &BluetoothLePort::error);
@@ -263,7 +266,8 @@ bool BluetoothLePort::open()
     if (!startBridge())
         return false;
     qInfo() << "Initializing remote driver";
-    if (!waitFor([this] { return m_done.load() && m_session; }, 10000)) {
+    // Only the bridge of this open counts, not a session left by an earlier one.
+    if (!waitFor([this] { return m_done.load() && m_session && m_sessionPid == m_bridgePid; }, 10000)) {
         qWarning() << "Connection established failed";
         return false;
     }

@@ -78,7 +78,7 @@ private slots:
 private:
     bool startServer();
     bool startBridge();
-    bool acceptsPeer(QLocalSocket *socket) const;
+    bool acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const;
     int sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type);
     // Processes this thread's events until the condition holds or the wait ends.
     template <typename Condition> bool waitFor(Condition condition, int productionMs);
@@ -89,6 +89,7 @@ private:
     QLocalServer *m_server = nullptr;
     KepInternalSocket *m_session = nullptr;
     qint64 m_bridgePid = 0;
+    qint64 m_sessionPid = 0; // the bridge behind the current session
     QString m_name;
     QString m_address;
     std::atomic_bool m_done {false};

@@ -295,7 +295,6 @@ int PortManager::writeNow(const QByteArray &data)
     }
     const bool wasBusy = m_busy;
     m_busy = true;
-    m_writing = true;
     int total = 0;
     if (data.size() > m_receiveBufferSize) {
         for (int offset = 0; offset < data.size(); offset += FragmentSize) {
@@ -318,7 +317,6 @@ int PortManager::writeNow(const QByteArray &data)
         QMutexLocker locker(&m_lock);
         total = m_current->write(data);
     }
-    m_writing = false;
     m_busy = wasBusy;
     if (total == data.size())
         m_lastCompleteWrite = VyrClock::now();

@@ -133,7 +133,6 @@ private:
     int m_receiveBufferSize = 1024;
     int m_interFragmentDelay = 100;
     bool m_busy = false;     // a handed-over call or a write runs on the port thread
-    bool m_writing = false;
     FactoryMaker m_factoryMaker;
 };
 

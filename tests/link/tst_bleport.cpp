@@ -28,6 +28,7 @@ private slots:
     void argumentsFollowModes();
     void foreignClientRefused();
     void missingBridge();
+    void reopenReplacesEarlierBridge();
 
 private:
     static QString logFile();
@@ -218,6 +219,23 @@ void TestBlePort::missingBridge()
     QFile::rename(moved, program);
     QVERIFY(!opened);
     QVERIFY(log.contains("Bluetooth BLE process failed"));
+}
+
+void TestBlePort::reopenReplacesEarlierBridge()
+{
+    MessageCapture log;
+    BluetoothLePort port;
+    QSignalSpy readyRead(&port, &AbstractPort::readyRead);
+    port.setName("AA:BB:CC:DD:EE:03");
+    QVERIFY(port.open());
+    QVERIFY(port.open()); // the first bridge is ended, the new one takes the session
+    QVERIFY(port.isOpen(QString()));
+    port.flush();
+    QCOMPARE(port.write("GUNID\r"), 6);
+    QTRY_COMPARE(readyRead.count(), 1);
+    QCOMPARE(port.readAll(), QByteArray("GUNID\r"));
+    port.close(QString());
+    QTRY_VERIFY(!port.isOpen(QString()));
 }
 
 VYR_TEST_CORE_MAIN(TestBlePort)
