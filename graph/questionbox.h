@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's confirmations and refusals: a question with "Oui" (default) and "Non",
+// true only for "Oui"; a refusal is an information box with the single button Close.
+bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+void showRefusal(QWidget *parent, const QString &title, const QString &text);
