@@ -42,16 +42,20 @@ void mark(QTableWidgetItem *cell, const char *icon)
 
 } // namespace
 
+// The table sorts an edited row into place only after its change signals: storing again
+// once the rows moved keeps the zone's band order that of the screen.
 void SpeedArea::connectTable()
 {
     connect(ui->gb4_tableWidget, &QTableWidget::itemChanged, this, &SpeedArea::tableUpdated);
     connect(ui->gb4_tableWidget, &QTableWidget::cellChanged, this, &SpeedArea::checkCellValues);
+    connect(ui->gb4_tableWidget->model(), &QAbstractItemModel::layoutChanged, this, &SpeedArea::updateArea);
 }
 
 void SpeedArea::disconnectTable()
 {
     disconnect(ui->gb4_tableWidget, &QTableWidget::itemChanged, nullptr, nullptr);
     disconnect(ui->gb4_tableWidget, &QTableWidget::cellChanged, nullptr, nullptr);
+    disconnect(ui->gb4_tableWidget->model(), &QAbstractItemModel::layoutChanged, this, &SpeedArea::updateArea);
 }
 
 void SpeedArea::refreshTable()
