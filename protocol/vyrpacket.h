@@ -36,10 +36,13 @@ struct VyrPacketError
 //            that cannot be taken adds a warning and leaves its member unchanged ...
 //        return endParse();
 //    beginParse clears the validity and the errors and refuses a wrong count (code 1).
+//    Read fields with token(rgData, i), empty past the last token, so that a short answer
+//    is never read beyond its end.
 //  - Warning codes: 1 count or missing field, 3 not a number (helpers), 4 out of range,
 //    5 not a number (record's own reading), 6 refused while building a request, 7 refused
 //    by a setter or by the firmware, 8 answer that does not echo the request.
 //  - Records are plain values: no QObject, no threads, copyable; read/write stay empty.
+//  - Tests build a record from the table with makeRecord() of tests/commands/recordfactory.h.
 class VyrPacket : public JsonSerializable
 {
 public:
@@ -98,6 +101,9 @@ protected:
     // Start of every parse: invalid, no errors, and the token count checked against the
     // expected count and `alternative` (code-1 warning and false when it fails).
     bool beginParse(const QVariantList &rgData, int alternative);
+    // The same, for records that name the alternative count in the warning:
+    // "Incorrect field number=%1 expected %2 (or %3)".
+    bool beginParseNamingAlternative(const QVariantList &rgData, int alternative);
     // End of every parse: valid when no entry was added; returns the validity.
     bool endParse();
     // Token `index` as text, empty when the answer is shorter.

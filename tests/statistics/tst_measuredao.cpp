@@ -49,6 +49,7 @@ private slots:
     void isoToSeconds_data();
     void isoToSeconds();
     void transactionStatements();
+    void otherDriverOnlyWarns();
 
 private:
     QStringList rows(const QString &condition = QString()) const;
@@ -314,6 +315,24 @@ void TestMeasureDao::transactionStatements()
     QVERIFY(dao.transaction(false));
     QVERIFY(!dao.transaction(false)); // no transaction is open any more
     QCOMPARE(dao.count(), 1);
+}
+
+void TestMeasureDao::otherDriverOnlyWarns()
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("other_driver"));
+        MeasureDao measures(&other, -1);
+        CampaignDao campaigns(&other);
+        CampaignDetailsDao details(&other);
+        MessageCapture capture;
+        measures.createTable();
+        campaigns.createTable();
+        details.createTable();
+        for (const char *table : {"measure", "campaign", "campaign_details"})
+            QVERIFY(capture.contains(QStringLiteral("Mysql driver for %1 table not implemented - [Skipped]").arg(table)));
+        QVERIFY(!capture.contains(QStringLiteral("table created")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other_driver"));
 }
 
 VYR_TEST_CORE_MAIN(TestMeasureDao)
