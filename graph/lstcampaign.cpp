@@ -174,7 +174,7 @@ bool LstCampaign::confirmRemoval(int campId)
     QorvCampaign campaigns;
     // The title comes from the database: escaped so that it shows as written.
     const QString title = campaigns.getTitle(pStatsDB, campId).toHtmlEscaped();
-    return askYesNo(this, tr("Maintenance des données"),
+    return askYesNo(this, "LstCampaign", tr("Maintenance des données"),
                     tr("Vous allez effacer la campagne :<br/><br/><b>%1</b><br/><br/>Ces données ne seront pas "
                        "<u>récupérables</u>.<br/><br/>Désirez-vous continuer ?<br/><br/>")
                         .arg(title));

@@ -61,7 +61,7 @@ void SpeedArea::delArea()
 {
     if (ui->gb4_comboBox->count() > 0) {
         const QString name = ui->gb4_comboBox->currentText();
-        if (askYesNo(this, tr("Reset"),
+        if (askYesNo(this, "SpeedArea", tr("Reset"),
                      tr("Vous allez supprimer la zone <b>%1</b><br/>Etes-vous sûr ?<br/><br/>").arg(name))) {
             disconnectChooser();
             m_areas.remove(name);
@@ -77,7 +77,7 @@ void SpeedArea::reset()
 {
     const QString name = ui->gb4_comboBox->currentText();
     if (ui->gb4_comboBox->count() > 0
-        && !askYesNo(this, tr("Reset"),
+        && !askYesNo(this, "SpeedArea", tr("Reset"),
                      tr("La zone <b>%1</b> va être réinitialisée<br/><br/>Etes-vous sûr ?<br/><br/>").arg(name)))
         return;
     loadAreas(true, name);
