@@ -1,5 +1,6 @@
 #include "statsdayrecs.h"
 
+#include "daylistanswer.h"
 #include "shortdate.h"
 
 #include <QDebug>
@@ -7,9 +8,7 @@
 #include <QSaveFile>
 
 namespace {
-constexpr int kListFixedTokens = 5;
 constexpr int kEntryLength = 9;
-constexpr int kMaximumDayCount = 999;
 constexpr int kMaximumBlock = 65535;
 const QDate kFirstListedDay(2022, 1, 1);
 
@@ -38,11 +37,8 @@ void StatsListRec::addDay(const QDate &day, int blocks)
 
 void StatsListRec::setDayCount(int count)
 {
-    if (count < 0 || count > kMaximumDayCount) {
-        addWarning(7, QStringLiteral("Incorrect field value=%1").arg(count));
-        return;
-    }
-    m_dayCount = count;
+    if (DayListAnswer::checkDayCount(this, count))
+        m_dayCount = count;
 }
 
 bool StatsListRec::parse(const QVariantList &rgData)
@@ -53,21 +49,13 @@ bool StatsListRec::parse(const QVariantList &rgData)
 
     checkBlockSizeEcho(token(rgData, 3));
 
-    bool ok = false;
-    const QString countText = token(rgData, 4);
-    int count = countText.toInt(&ok, 10);
-    if (ok) {
-        setDayCount(count);
-    } else {
-        addWarning(3, QStringLiteral("Incorrect field format=%1").arg(countText));
-        count = 0;
-    }
-
-    if (rgData.size() != count + kListFixedTokens) {
-        addWarning(2, QStringLiteral("Field size %1 (%2 expected)").arg(rgData.size()).arg(count + kListFixedTokens));
+    bool storable = false;
+    const int count = DayListAnswer::readDayCount(this, rgData, &storable);
+    if (storable)
+        m_dayCount = count;
+    if (!DayListAnswer::hasDayTokens(this, rgData, count))
         return endParse();
-    }
-    for (int i = kListFixedTokens; i < rgData.size(); ++i)
+    for (int i = DayListAnswer::kFixedTokens; i < rgData.size(); ++i)
         readDayEntry(token(rgData, i));
     return endParse();
 }
@@ -84,10 +72,7 @@ void StatsListRec::checkBlockSizeEcho(const QString &text)
     if (echoed == configured)
         return;
     addError(9, blockSizeMismatch(configured, text));
-    // The request sends the size in hexadecimal; a sign echoing it that way is worth knowing.
-    if (text.toInt(nullptr, 16) == configured)
-        qWarning().noquote() << "Block size echo" << text << "matches the configured size" << configured
-                             << "only when read in hexadecimal";
+    DayListAnswer::warnIfOnlyHexadecimalMatch(text, configured);
 }
 
 void StatsListRec::readDayEntry(const QString &entry)
