@@ -1,15 +1,65 @@
 #pragma once
 
+#include "devicerevision.h"
+#include "remotedownloadstatus.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
-// The device model. For now it holds only what every command needs without a connected
-// sign: the function codes and the command table (word, expected answer tokens, firmware
-// range, description), kept as data in commandtable.cpp. The model's state, its command
-// records and its instance tables (built from commandRows()) are added to this class.
+#include <array>
+#include <memory>
+
+class VyrPacket;
+class AfdlRec;
+class AftmRec;
+class AftsRec;
+class AmbrRec;
+class CaldRec;
+class ChgcRec;
+class ConhRec;
+class CrenRec;
+class GpsRec;
+class GstchRec;
+class LuxRec;
+class MoltRec;
+class PFwuDRec;
+class PFwuERec;
+class PFwuIRec;
+class PFwuSRec;
+class PlhrRec;
+class PowrRec;
+class PstatsClearRec;
+class PstatsListRec;
+class PstatsReadRec;
+class SClosRec;
+class SpyRec;
+class SrvRec;
+class StatsClearRec;
+class StatsFlowRec;
+class StatsInfRec;
+class StatsInfoRec;
+class StatsListRec;
+class StatsReadRec;
+class StatsSconfRec;
+class TestRec;
+class TgsmRec;
+class TimsRec;
+class TmchRec;
+
+// The in-memory model of one sign: the last answer, the four code tables, every parameter
+// the program reads from or writes to a sign, and one object of each command record. It is
+// a value: a copy owns records of its own holding the source's values. The command table
+// itself is data in commandtable.cpp, the record construction table in framerecords.cpp,
+// the per-mode defaults in framedefaults.cpp.
 class QorvFrame
 {
 public:
@@ -202,4 +252,276 @@ public:
     // text and leaves *tooRecent alone.
     static bool isFirmwareSupportedOnRevision(const QString &programVersion, const QString &revision,
                                               bool *tooRecent, QString *message);
+
+    // The command records of one model, in construction order (framerecords.cpp).
+    enum RecordSlot {
+        IdenSlot, SpySlot, TricSlot, AmbrSlot, MoltSlot, StatsInfSlot, StatsInfoSlot, StatsListSlot,
+        StatsReadSlot, SetvSlot, FwrvSlot, AftySlot, AftmSlot, AftsSlot, ChgcSlot, PstatsListSlot,
+        PstatsReadSlot, PstatsClearSlot, StatsSconfSlot, TimsSlot, TestSlot, StatsClearSlot,
+        GstchSlot, AfdlSlot, StatsFlowSlot, LuxSlot, GradrSlot, TgsmSlot, ConhSlot, DefpSlot, GpsSlot,
+        ServerSlot, SecondaryServerSlot, PowrSlot, PFwuISlot, PFwuDSlot, PFwuESlot, PFwuSSlot,
+        SClosSlot, ModeSlot, PlhrSlot, RdexSlot, CrenSlot, CaldSlot, TmchSlot,
+        RecordSlotCount
+    };
+
+    // One row of the construction table: the slot, its set and get codes (the same code for
+    // a record with one word), how to build the record and how to copy its values.
+    struct RecordRow
+    {
+        RecordSlot slot;
+        FunctionCode setCode;
+        FunctionCode getCode;
+        VyrPacket *(*create)(DeviceRevision *revision, const QString &setWord, const QString &getWord,
+                             int expectedTokenCount);
+        void (*copyValues)(VyrPacket *target, const VyrPacket *source);
+    };
+    // Rows whose record exists in this build, in construction order.
+    static const QVector<RecordRow> &recordRows();
+    // Records created after the first group (the calendar and time-zone records).
+    static bool isLateRecord(RecordSlot slot) { return slot >= CrenSlot; }
+
+    QorvFrame();
+    QorvFrame(const QorvFrame &other);
+    QorvFrame &operator=(const QorvFrame &other);
+    ~QorvFrame();
+
+    void init();
+
+    // Record of a slot; nullptr while the record is not created (or not built in).
+    VyrPacket *record(RecordSlot slot) const { return m_records[slot].get(); }
+    const DeviceRevision &revisionObject() const { return m_revision; }
+
+    AfdlRec *afdlRecord() const;
+    AftmRec *aftmRecord() const;
+    AftsRec *aftsRecord() const;
+    AmbrRec *ambrRecord() const;
+    CaldRec *caldRecord() const;
+    ChgcRec *chgcRecord() const;
+    ConhRec *conhRecord() const;
+    CrenRec *crenRecord() const;
+    GpsRec *gpsRecord() const;
+    GstchRec *gstchRecord() const;
+    LuxRec *luxRecord() const;
+    MoltRec *moltRecord() const;
+    PFwuDRec *pfwuDRecord() const;
+    PFwuERec *pfwuERecord() const;
+    PFwuIRec *pfwuIRecord() const;
+    PFwuSRec *pfwuSRecord() const;
+    PlhrRec *plhrRecord() const;
+    PowrRec *powrRecord() const;
+    PstatsClearRec *pstatsClearRecord() const;
+    PstatsListRec *pstatsListRecord() const;
+    PstatsReadRec *pstatsReadRecord() const;
+    SClosRec *sclosRecord() const;
+    SpyRec *spyRecord() const;
+    SrvRec *serverRecord() const;
+    SrvRec *secondaryServerRecord() const;
+    StatsClearRec *statsClearRecord() const;
+    StatsFlowRec *statsFlowRecord() const;
+    StatsInfRec *statsInfRecord() const;
+    StatsInfoRec *statsInfoRecord() const;
+    StatsListRec *statsListRecord() const;
+    StatsReadRec *statsReadRecord() const;
+    StatsSconfRec *statsSconfRecord() const;
+    TestRec *testRecord() const;
+    TgsmRec *tgsmRecord() const;
+    TimsRec *timsRecord() const;
+    TmchRec *tmchRecord() const;
+
+    // Instance code tables (built from commandRows() by init).
+    void buildCommandTable();
+    void buildExpectedTokenTable();
+    void buildDescriptionTable();
+    void buildRevisionRangeTable();
+    void buildSupportedFirmwareTable();
+    const QMap<FunctionCode, QString> &commandWordTable() const { return rgCommandWords; }
+    const QMap<FunctionCode, qint32> &expectedTokenTable() const { return rgExpectedTokens; }
+    const QMap<FunctionCode, QString> &descriptionTable() const { return rgDescriptions; }
+    const QMap<FunctionCode, QPair<qint32, qint32>> &revisionRangeTable() const { return rgRevisionRanges; }
+    const QMap<QString, QPair<QString, QString>> &firmwareTable() const { return rgSupportedFirmware; }
+    // Empty for a code without a description; the table then gains an empty entry.
+    QString getFunctionDescription(FunctionCode code);
+    void retranslateFunctionDescriptions();
+
+    // Hardware configuration word.
+    uint getConfigurationWord() const { return dwConfiguration; }
+    void setConfigurationWord(uint word) { dwConfiguration = word; }
+    bool setConfigurationWordText(const QString &hex);
+    bool isConfigurationWordEmpty() const { return dwConfiguration == 0; }
+    int getModemType() const { return int(dwConfiguration & 0x3); }
+    bool isTextDisplayConnected() const { return dwConfiguration & 0x4; }
+    int getNumericDisplayMaker() const { return int((dwConfiguration >> 3) & 0x3); }
+    bool isNumericDisplayBicolor() const { return !(dwConfiguration & 0x20); }
+    bool isSmileySymbol() const { return dwConfiguration & 0x40; }
+    int getTextDisplayMaker() const { return int((dwConfiguration >> 8) & 0x3); }
+    int getRadarModuleType() const { return int((dwConfiguration >> 10) & 0x3); }
+    // The value is not masked: the caller passes one that fits the field.
+    void setModemType(short value) { setConfigurationField(0, 0x3, value); }
+    void setTextDisplayConnected(short value) { setConfigurationField(2, 0x1, value); }
+    void setNumericDisplayMaker(short value) { setConfigurationField(3, 0x3, value); }
+    void setNumericDisplayMonochrome(short value) { setConfigurationField(5, 0x1, value); }
+    void setSmileySymbol(short value) { setConfigurationField(6, 0x1, value); }
+    void setTextDisplayMaker(short value) { setConfigurationField(8, 0x3, value); }
+    void setRadarModuleType(short value) { setConfigurationField(10, 0x3, value); }
+
+    // Identity and reports.
+    QStringList getIdentityReport() const;
+    QString getRadarModelName() const;
+    QString getMemoryModuleName() const;
+    static bool isAntennaCompatible(const QString &local, const QString &remote);
+    static QString getLuminosityLevelText(int device, int level, int colour);
+    QString getSimStatusText() const;
+    QString getNetworkTypeText() const;
+    QString getNetworkLevelText() const;
+
+    // Remote download status.
+    const RemoteDownloadStatus &getRemoteStatus() const { return remoteStatus; }
+    RemoteDownloadStatus &remoteDownloadStatus() { return remoteStatus; }
+    QString getRemoteSimIdentification() const { return remoteStatus.getSimIdentification(); }
+    QString getRemoteModemIdentification() const { return remoteStatus.getModemIdentification(); }
+    ushort getFirmwareUpdateStatus() const { return remoteStatus.getDownloadState(); }
+    ushort getFirmwareUpdateState() const { return remoteStatus.getDownloadState(); }
+
+    // Advanced luminosity: colour -> (lux x 10 -> level).
+    using LuminosityCurve = QMap<int, int>;
+    using LuminosityMap = QMap<int, LuminosityCurve>;
+    void initAdvancedLuminosity();
+    void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
+    LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
+    QString getAdvancedLuminosityRequest(int display, int energy, int colour);
+
+    // Static helpers of the parameters.
+    static bool isRevisionAbove210(const QString &revision);
+    static bool isRevisionAbove225(const QString &revision);
+    static bool isRevisionAbove399(const QString &revision);
+    static bool isRevisionAbove499(const QString &revision);
+    static int getModeLimit(const QString &revision);
+    static ushort convertSpeed(ushort value, short conversion);
+    static bool constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward);
+    static int parseSpeedOffset(const QString &text);
+    static bool parseStatisticsDirection(const QString &text);
+    static bool matchesFunctionCode(FunctionCode code, char stored);
+    static bool isDateSet(const QDate &date);
+    static QDateTime currentDateTime();
+    static QDate currentDate();
+
+    // Receive buffers of the last answer.
+    QString szBuffer;
+    QByteArray binBuffer;
+    bool fAnswerComplete = false;
+    bool fFlowPause = false;
+    bool fAnswerRefused = false;
+
+    // GPRS diagnostic steps (step, flag), first in first out.
+    QList<QPair<qint32, bool>> rgGprsDiagnosticSteps;
+
+private:
+    void createRecords(bool late);
+    void releaseRecords();
+    void copyValuesFrom(const QorvFrame &other);
+    void setConfigurationField(int shift, uint mask, short value);
+    LuminosityMap &luminosityMap(int display, int energy);
+
+    QMap<FunctionCode, QString> rgCommandWords;
+    QMap<FunctionCode, qint32> rgExpectedTokens;
+    QMap<FunctionCode, QString> rgDescriptions;
+    QMap<FunctionCode, QPair<qint32, qint32>> rgRevisionRanges;
+
+    // Exchange control and display.
+    int nTimeout = 3;
+    int nMode = 1;
+    bool fMessageDurationSum = true;
+    std::array<ushort, 4> rgPointsSpeed{{0, 0, 0, 0}};
+    std::array<ushort, 4> rgPointsCount{{0, 0, 0, 0}};
+    bool fDangerReminder = true;
+    bool fMessageModule = true;
+    ushort wSupportedFunctions = 15;
+    ushort wSlaves = 0;
+    bool fRevisionAbove210 = false;
+    ushort wFlashTriggerSpeed = 60;
+    ushort wFlashPauseBefore = 4;
+    ushort wFlashPauseAfter = 4;
+    ushort wFlashDuration = 1;
+    ushort wFlashPower = 99;
+    ushort wFlashMessage = 7;
+    ushort wFlashAutoMessage = 59;
+    bool fFlashEnabled = true;
+    bool fFlashAutoMessage = false;
+    bool fFlashMessage51 = false;
+    ushort wLuminosity = 50;
+    bool fLuminosityAuto = false;
+    std::array<QPair<ushort, ushort>, 3> rgLuminosityThresholds{};
+    QString szBusLevel1 = QStringLiteral("232");
+    QString szBusLevel2 = QStringLiteral("232");
+    QString szBusLevel3 = QStringLiteral("232");
+    QString szFirmwareMinor;
+    QString szUnid;
+    QString szShortId = QStringLiteral("0000");
+    QString szAntennaModel = QStringLiteral("0");
+    ushort wPowerLevelThreshold = 121;
+    ushort wPowerLevel1 = 120;
+    ushort wPowerLevel2 = 115;
+    ushort wPowerLevel3 = 112;
+    short wTemperature = 0;
+    short wTemperatureMin = 0;
+    short wTemperatureMax = 0;
+    float rBattery = 0.0f;
+    float rBatteryMin = 0.0f;
+    float rBatteryMax = 0.0f;
+    bool fDisplayModeFlag = true;
+    bool fDynamicDisplay = false;
+    ushort wDynamicCycle = 12;
+    ushort wDynamicBlink = 6;
+    ushort wDynamicPreset = 1;
+    short wSpeedOffset = 0;
+
+    LuminosityMap rgAdvLumTextHigh;
+    LuminosityMap rgAdvLumTextLow;
+    LuminosityMap rgAdvLumNumericHigh;
+    LuminosityMap rgAdvLumNumericLow;
+
+    ushort wRadarModel = 2;
+    ushort wMemoryModule = 0;
+    ushort wMessageModuleModel = 0;
+    QDateTime dtDevice;
+    int nClockDrift = 0;
+    int nGprsDiagnosticStep = 0;
+    int nGprsDiagnosticState = 4;
+    bool fModemOk = false;
+    int nSimStatus = 0;
+    int nNetworkType = 0;
+    int nNetworkLevel = 0;
+    bool fGprsConnected = false;
+    bool fServerConnected = false;
+    QString szGprsConfig1;
+    ushort wGprsConfig2 = 0;
+    QString szGprsConfig3;
+    bool fAntennaDetected = false;
+    bool fNumericDisplayDetected = false;
+    bool fTextDisplayDetected = false;
+    ushort wDeviceFaults = 0;
+    QString szSessionPassword;
+    ushort wSessionWatchdog = 30;
+    uint dwConfiguration = 0;
+    QString szHardwareModel = QStringLiteral("RADAR");
+    QString szHardwareModelNumber = QStringLiteral("01");
+
+    QMultiMap<qint64, quint16> rgStatistics;
+
+    ushort wStatisticsMode = 0;
+    ushort wStatisticsDirection = 0;
+    int nStatisticsCodec = 0;
+    QDate dStatisticsRead;
+    QStringList rgDirectives;
+    QStringList rgHeapBuffer;
+    bool fLoadError = false;
+    QString szLoadError;
+    bool fRemoteTask = false;
+    int nParametersFileRevision = 32;
+
+    QMap<QString, QPair<QString, QString>> rgSupportedFirmware;
+
+    RemoteDownloadStatus remoteStatus;
+    DeviceRevision m_revision;
+    std::array<std::unique_ptr<VyrPacket>, RecordSlotCount> m_records;
 };
