@@ -36,13 +36,13 @@ bool QorvFrame::isFunctionSupportedByDevice(FunctionCode code, const QString &re
     case STATS_SDR:
         return wMemoryModule != 0 && wRadarModel == 2 && (wSupportedFunctions & 16);
     case GTRIC: {
-        const char *prefix = "GMiddleSpeed. Checking device : ";
-        qDebug().noquote() << prefix << "num. device model" << afty->getNumericDeviceModel();
-        qDebug().noquote() << prefix << "num. device color" << afty->getNumericDeviceColor();
-        qDebug().noquote() << prefix << "num. device revision" << afty->getNumericDeviceRevision();
-        qDebug().noquote() << prefix << "text device model" << afty->getTextDeviceModel();
-        qDebug().noquote() << prefix << "text device resolution" << afty->getTextDeviceResolution();
-        qDebug().noquote() << prefix << "test device revision" << afty->getTextDeviceRevision();
+        const QString prefix = QStringLiteral("GMiddleSpeed. Checking device : ");
+        qDebug().noquote() << prefix + QLatin1String("num. device model") << afty->getNumericDeviceModel();
+        qDebug().noquote() << prefix + QLatin1String("num. device color") << afty->getNumericDeviceColor();
+        qDebug().noquote() << prefix + QLatin1String("num. device revision") << afty->getNumericDeviceRevision();
+        qDebug().noquote() << prefix + QLatin1String("text device model") << afty->getTextDeviceModel();
+        qDebug().noquote() << prefix + QLatin1String("text device resolution") << afty->getTextDeviceResolution();
+        qDebug().noquote() << prefix + QLatin1String("test device revision") << afty->getTextDeviceRevision();
         return isOwnNumericDisplay(afty->getNumericDeviceModel()) || getNumericDisplayMaker() == 0;
     }
     case GAFNE:
