@@ -239,6 +239,8 @@ void QorvFrame::init()
 
     nGprsDiagnosticState = 4;
     nGprsDiagnosticStep = 0;
+    // A re-initialised model starts its diagnostic queue afresh.
+    rgGprsDiagnosticSteps.clear();
     rgGprsDiagnosticSteps.append(qMakePair(qint32(0), true));
 
     tgsmRecord()->setModemStatus(0);

@@ -8,6 +8,7 @@
 #include "rdexrec.h"
 #include "setvrec.h"
 #include "testrec.h"
+#include "tricrec.h"
 #include "tmchrec.h"
 
 #include "messagecapture.h"
@@ -35,6 +36,9 @@ private slots:
     void smileDisplay();
     void messageDuration();
     void legacyMiles();
+    void tricolourSync();
+    void v5Statistics();
+    void reinitialisation();
 };
 
 namespace {
@@ -356,6 +360,64 @@ void TestFrameDefaults::legacyMiles()
     QVERIFY(frame.isNotRevision100());
     frame.setFirmwareRevision("100");
     QVERIFY(!frame.isNotRevision100());
+}
+
+void TestFrameDefaults::tricolourSync()
+{
+    QorvFrame frame;
+    frame.setMode(2);
+    frame.setFirmwareRevision("509");
+    SetvRec *setv = frame.setvRecord();
+    setv->setSpeedThreshold(50);
+    setv->setMidDisplaySpeed(7);
+    frame.tricRecord()->setTriColor(false);
+    frame.syncTricolorSettings();
+    QCOMPARE(int(frame.tricRecord()->getPositionSpeed(2)), 50);
+    QCOMPARE(int(frame.getMidDisplaySpeed()), int(frame.tricRecord()->getPositionOffset(2)));
+    QCOMPARE(int(frame.getSpeedThreshold()), 50);
+
+    frame.tricRecord()->setTriColor(true);
+    frame.syncTricolorSettings();
+    QCOMPARE(int(frame.getSpeedThreshold()), 50 + int(frame.tricRecord()->getPositionOffset(2)));
+}
+
+void TestFrameDefaults::v5Statistics()
+{
+    QorvFrame frame;
+    frame.setFirmwareRevision("509");
+    frame.setStatisticsStorageMode(1);
+    QCOMPARE(int(frame.getStatisticsStorageMode()), 1);
+    QCOMPARE(frame.getStatisticsModeCode(), QString("30MNTE"));
+    frame.setStatisticsStorageMode(0);
+    QCOMPARE(int(frame.getStatisticsStorageMode()), 0);
+    frame.setStatisticsDirectionMode(1);
+    QCOMPARE(int(frame.getStatisticsDirectionMode()), 1);
+    QCOMPARE(frame.getStatisticsDirectionCode(), QString("D"));
+    QVERIFY(frame.setStatisticsReadDate(QDate(2026, 4, 5)));
+    QCOMPARE(frame.getStatisticsReadDate(), QDate(2026, 4, 5));
+    MessageCapture capture;
+    QVERIFY(!frame.setStatisticsStartDate(QDate()));
+    QVERIFY(capture.contains("Current date invalid - check format"));
+
+    frame.setFirmwareRevision("300");
+    frame.setStatisticsDirectionMode(0);
+    QCOMPARE(frame.getStatisticsDirectionCode(), QString("I"));
+    QVERIFY(frame.setStatisticsStartDate(QDate(2026, 1, 1)));
+    QVERIFY(frame.setStatisticsEndDate(QDate(2026, 1, 11)));
+    QCOMPARE(frame.getStatisticsDayCount(), 10);
+}
+
+void TestFrameDefaults::reinitialisation()
+{
+    QorvFrame frame;
+    frame.rgGprsDiagnosticSteps.append(qMakePair(qint32(5), false));
+    frame.setMode(4);
+    frame.setDeviceName("Other");
+    frame.init();
+    QCOMPARE(frame.rgGprsDiagnosticSteps.size(), 1);
+    QCOMPARE(frame.getMode(), 1);
+    QCOMPARE(frame.getDeviceName().trimmed(), QString("Radar Vasktel"));
+    QCOMPARE(frame.setvRecord()->revisionObject(), const_cast<DeviceRevision *>(&frame.revisionObject()));
 }
 
 VYR_TEST_CORE_MAIN(TestFrameDefaults)
