@@ -1,15 +1,75 @@
 #pragma once
 
+#include "devicerevision.h"
+#include "remotedownloadstatus.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QMultiMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QTime>
 #include <QVector>
 #include <QtGlobal>
 
-// The device model. For now it holds only what every command needs without a connected
-// sign: the function codes and the command table (word, expected answer tokens, firmware
-// range, description), kept as data in commandtable.cpp. The model's state, its command
-// records and its instance tables (built from commandRows()) are added to this class.
+#include <array>
+#include <memory>
+
+class VyrPacket;
+class AfdlRec;
+class AftyRec;
+class DefpRec;
+class FwrvRec;
+class GradrRec;
+class IdenRec;
+class ModeRec;
+class RdexRec;
+class SetvRec;
+class TricRec;
+class AftmRec;
+class AftsRec;
+class AmbrRec;
+class CaldRec;
+class ChgcRec;
+class ConhRec;
+class CrenRec;
+class GpsRec;
+class GstchRec;
+class LuxRec;
+class MoltRec;
+class PFwuDRec;
+class PFwuERec;
+class PFwuIRec;
+class PFwuSRec;
+class PlhrRec;
+class PowrRec;
+class PstatsClearRec;
+class PstatsListRec;
+class PstatsReadRec;
+class SClosRec;
+class SpyRec;
+class SrvRec;
+class StatsClearRec;
+class StatsFlowRec;
+class StatsInfRec;
+class StatsInfoRec;
+class StatsListRec;
+class StatsReadRec;
+class StatsSconfRec;
+class TestRec;
+class TgsmRec;
+class TimsRec;
+class TmchRec;
+
+// The in-memory model of one sign: the last answer, the four code tables, every parameter
+// the program reads from or writes to a sign, and one object of each command record. It is
+// a value: a copy owns records of its own holding the source's values. The command table
+// itself is data in commandtable.cpp, the record construction table in framerecords.cpp,
+// the per-mode defaults in framedefaults.cpp.
 class QorvFrame
 {
 public:
@@ -202,4 +262,628 @@ public:
     // text and leaves *tooRecent alone.
     static bool isFirmwareSupportedOnRevision(const QString &programVersion, const QString &revision,
                                               bool *tooRecent, QString *message);
+
+    // The command records of one model, in construction order (framerecords.cpp).
+    enum RecordSlot {
+        IdenSlot, SpySlot, TricSlot, AmbrSlot, MoltSlot, StatsInfSlot, StatsInfoSlot, StatsListSlot,
+        StatsReadSlot, SetvSlot, FwrvSlot, AftySlot, AftmSlot, AftsSlot, ChgcSlot, PstatsListSlot,
+        PstatsReadSlot, PstatsClearSlot, StatsSconfSlot, TimsSlot, TestSlot, StatsClearSlot,
+        GstchSlot, AfdlSlot, StatsFlowSlot, LuxSlot, GradrSlot, TgsmSlot, ConhSlot, DefpSlot, GpsSlot,
+        ServerSlot, SecondaryServerSlot, PowrSlot, PFwuISlot, PFwuDSlot, PFwuESlot, PFwuSSlot,
+        SClosSlot, ModeSlot, PlhrSlot, RdexSlot, CrenSlot, CaldSlot, TmchSlot,
+        RecordSlotCount
+    };
+
+    // One row of the construction table: the slot, its set and get codes (the same code for
+    // a record with one word), how to build the record and how to copy its values.
+    struct RecordRow
+    {
+        RecordSlot slot;
+        FunctionCode setCode;
+        FunctionCode getCode;
+        VyrPacket *(*create)(DeviceRevision *revision, const QString &setWord, const QString &getWord,
+                             int expectedTokenCount);
+        void (*copyValues)(VyrPacket *target, const VyrPacket *source);
+    };
+    // The 45 rows in construction order.
+    static const QVector<RecordRow> &recordRows();
+    // Records created after the first group (the calendar and time-zone records).
+    static bool isLateRecord(RecordSlot slot) { return slot >= CrenSlot; }
+
+    QorvFrame();
+    QorvFrame(const QorvFrame &other);
+    QorvFrame &operator=(const QorvFrame &other);
+    ~QorvFrame();
+
+    void init();
+    // Profile 0 factory reset (modes 1-7, full set), 4 customer reset (modes 4-7), any other
+    // value reseller reset (modes 1-3); the per-mode values are in framedefaults.cpp.
+    void loadDefaults(unsigned short profile);
+
+    // One column of the per-mode default table.
+    struct ModeDefaults
+    {
+        ushort speedThreshold;
+        ushort minDisplaySpeed;
+        ushort midDisplaySpeed;
+        ushort maxDisplaySpeed;
+        ushort blinkingDisplaySpeed;
+        ushort messageSpeeds[5];
+        ushort relaySpeedThreshold;
+    };
+    // Defaults of display mode 1..7; nullptr for another mode.
+    static const ModeDefaults *modeDefaults(int mode);
+    // The display modes a reset profile rewrites.
+    static void defaultModeRange(unsigned short profile, int *first, int *last);
+
+    // Record of a slot; nullptr while the record is not created (or not built in).
+    VyrPacket *record(RecordSlot slot) const { return m_records[slot].get(); }
+    const DeviceRevision &revisionObject() const { return m_revision; }
+
+    AfdlRec *afdlRecord() const;
+    AftyRec *aftyRecord() const;
+    DefpRec *defpRecord() const;
+    FwrvRec *fwrvRecord() const;
+    GradrRec *gradrRecord() const;
+    IdenRec *idenRecord() const;
+    ModeRec *modeRecord() const;
+    RdexRec *rdexRecord() const;
+    SetvRec *setvRecord() const;
+    TricRec *tricRecord() const;
+    AftmRec *aftmRecord() const;
+    AftsRec *aftsRecord() const;
+    AmbrRec *ambrRecord() const;
+    CaldRec *caldRecord() const;
+    ChgcRec *chgcRecord() const;
+    ConhRec *conhRecord() const;
+    CrenRec *crenRecord() const;
+    GpsRec *gpsRecord() const;
+    GstchRec *gstchRecord() const;
+    LuxRec *luxRecord() const;
+    MoltRec *moltRecord() const;
+    PFwuDRec *pfwuDRecord() const;
+    PFwuERec *pfwuERecord() const;
+    PFwuIRec *pfwuIRecord() const;
+    PFwuSRec *pfwuSRecord() const;
+    PlhrRec *plhrRecord() const;
+    PowrRec *powrRecord() const;
+    PstatsClearRec *pstatsClearRecord() const;
+    PstatsListRec *pstatsListRecord() const;
+    PstatsReadRec *pstatsReadRecord() const;
+    SClosRec *sclosRecord() const;
+    SpyRec *spyRecord() const;
+    SrvRec *serverRecord() const;
+    SrvRec *secondaryServerRecord() const;
+    StatsClearRec *statsClearRecord() const;
+    StatsFlowRec *statsFlowRecord() const;
+    StatsInfRec *statsInfRecord() const;
+    StatsInfoRec *statsInfoRecord() const;
+    StatsListRec *statsListRecord() const;
+    StatsReadRec *statsReadRecord() const;
+    StatsSconfRec *statsSconfRecord() const;
+    TestRec *testRecord() const;
+    TgsmRec *tgsmRecord() const;
+    TimsRec *timsRecord() const;
+    TmchRec *tmchRecord() const;
+
+    // Instance code tables (built from commandRows() by init).
+    void buildCommandTable();
+    void buildExpectedTokenTable();
+    void buildDescriptionTable();
+    void buildRevisionRangeTable();
+    void buildSupportedFirmwareTable();
+    const QMap<FunctionCode, QString> &commandWordTable() const { return rgCommandWords; }
+    const QMap<FunctionCode, qint32> &expectedTokenTable() const { return rgExpectedTokens; }
+    const QMap<FunctionCode, QString> &descriptionTable() const { return rgDescriptions; }
+    const QMap<FunctionCode, QPair<qint32, qint32>> &revisionRangeTable() const { return rgRevisionRanges; }
+    const QMap<QString, QPair<QString, QString>> &firmwareTable() const { return rgSupportedFirmware; }
+    // Empty for a code without a description; the table then gains an empty entry.
+    QString getFunctionDescription(FunctionCode code);
+    void retranslateFunctionDescriptions();
+
+    // Hardware configuration word.
+    uint getConfigurationWord() const { return dwConfiguration; }
+    void setConfigurationWord(uint word) { dwConfiguration = word; }
+    bool setConfigurationWordText(const QString &hex);
+    bool isConfigurationWordEmpty() const { return dwConfiguration == 0; }
+    int getModemType() const { return int(dwConfiguration & 0x3); }
+    bool isTextDisplayConnected() const { return dwConfiguration & 0x4; }
+    int getNumericDisplayMaker() const { return int((dwConfiguration >> 3) & 0x3); }
+    bool isNumericDisplayBicolor() const { return !(dwConfiguration & 0x20); }
+    bool isSmileySymbol() const { return dwConfiguration & 0x40; }
+    int getTextDisplayMaker() const { return int((dwConfiguration >> 8) & 0x3); }
+    int getRadarModuleType() const { return int((dwConfiguration >> 10) & 0x3); }
+    // The value is not masked: the caller passes one that fits the field.
+    void setModemType(short value) { setConfigurationField(0, 0x3, value); }
+    void setTextDisplayConnected(short value) { setConfigurationField(2, 0x1, value); }
+    void setNumericDisplayMaker(short value) { setConfigurationField(3, 0x3, value); }
+    void setNumericDisplayMonochrome(short value) { setConfigurationField(5, 0x1, value); }
+    void setSmileySymbol(short value) { setConfigurationField(6, 0x1, value); }
+    void setTextDisplayMaker(short value) { setConfigurationField(8, 0x3, value); }
+    void setRadarModuleType(short value) { setConfigurationField(10, 0x3, value); }
+
+    // Identity and reports.
+    QStringList getIdentityReport() const;
+    QString getRadarModelName() const;
+    QString getMemoryModuleName() const;
+    static bool isAntennaCompatible(const QString &local, const QString &remote);
+    static QString getLuminosityLevelText(int device, int level, int colour);
+    QString getSimStatusText() const;
+    QString getNetworkTypeText() const;
+    QString getNetworkLevelText() const;
+
+    // Remote download status.
+    const RemoteDownloadStatus &getRemoteStatus() const { return remoteStatus; }
+    RemoteDownloadStatus &remoteDownloadStatus() { return remoteStatus; }
+    QString getRemoteSimIdentification() const { return remoteStatus.getSimIdentification(); }
+    QString getRemoteModemIdentification() const { return remoteStatus.getModemIdentification(); }
+    ushort getFirmwareUpdateStatus() const { return remoteStatus.getDownloadState(); }
+    ushort getFirmwareUpdateState() const { return remoteStatus.getDownloadState(); }
+
+    // Advanced luminosity: colour -> (lux x 10 -> level).
+    using LuminosityCurve = QMap<int, int>;
+    using LuminosityMap = QMap<int, LuminosityCurve>;
+    void initAdvancedLuminosity();
+    void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
+    LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
+    QString getAdvancedLuminosityRequest(int display, int energy, int colour);
+
+    // Command support on the sign in hand (or on `revision` when given).
+    bool isFunctionSupported(FunctionCode code, const QString &revision = QString());
+    bool isFunctionSupportedByDevice(FunctionCode code, const QString &revision);
+    bool isFirmwareSupported(const QString &programVersion, bool *tooRecent, QString *message);
+
+    // Display mode (the per-mode values live in the SETV record).
+    void setMode(int mode);
+    int getMode() const { return nMode; }
+    ushort getSpeedThreshold() const;
+    ushort getMinDisplaySpeed() const;
+    ushort getMidDisplaySpeed() const;
+    ushort getMaxDisplaySpeed() const;
+    ushort getBlinkingDisplaySpeed() const;
+    ushort getRelaySpeedThreshold() const;
+    ushort getRelayEnableDuration() const;
+    ushort getSpeedDisplayDuration() const;
+    ushort getSmileDisplayDuration() const;
+    ushort getBlinkingDisplayDuration() const;
+    ushort getSpeedThresholdOfMode(int mode) const;
+    ushort getMidDisplaySpeedOfMode(int mode) const;
+    ushort getMsgDisplaySpeed(ushort message) const;
+    ushort getEffectiveMessageDisplayDuration() const;
+    bool isSmileDisplayEnabled() const;
+    bool setSmileDisplayEnabled(bool on);
+    ushort setSmileDisplayDurationAllModes(ushort seconds);
+    void syncTricolorSettings();
+
+    // Revision tests on the sign's firmware.
+    bool isNotRevision100() const;
+    bool isRevisionAbove209() const;
+
+    // Flash trigger: 255 means no flash.
+    bool setFlashTriggerSpeed(ushort speed);
+    void setFlashEnabled(bool on);
+
+    // Identity held by the identification record.
+    void setDeviceName(const QString &name);
+    QString getDeviceName() const;
+    void setFirmwareRevision(const QString &revision);
+    QString getFirmwareRevision() const;
+    QString getFileSafeDeviceName() const;
+    QString getDeviceFileName() const;
+    QString getStatisticsFileName() const;
+    bool setRadarModel(const QString &text);
+    void setRadarModelIndex(ushort index);
+    ushort getRadarModelIndex() const { return wRadarModel; }
+    bool hasRadarGain() const;
+
+    // Dynamic display.
+    void setDynamicDisplayEnabled(bool on);
+    bool isDynamicDisplayEnabled() const { return fDynamicDisplay; }
+
+    // Display descriptors of the GAFTY record.
+    QString getNumericDeviceModel() const;
+    QString getNumericDeviceColor() const;
+    QString getNumericDeviceRevision() const;
+    QString getTextDeviceModel() const;
+    QString getTextDeviceResolution() const;
+    QString getTextDeviceRevision() const;
+    void setNumericDisplayFault(ushort bit, bool on);
+    bool hasNumericDisplayFault(ushort mask) const;
+    bool hasTextDisplayFault(ushort mask) const;
+
+    bool isLegacyMilesDevice() const;
+
+    // Exchange control and revision tests.
+    void setTimeout(int seconds) { nTimeout = seconds; }
+    int getTimeout() const { return nTimeout; }
+    void setTimeoutForFunction(FunctionCode code);
+    // 175680 elements for statistics transfers, 4096 otherwise.
+    void setReceiveBufferSize(bool large);
+    bool isV4Firmware() const { return m_revision.isV4Firmware(); }
+    bool isV5Firmware() const { return m_revision.isV5Firmware(); }
+    bool isLegacyFirmware() const { return m_revision.isLegacyFirmware(); }
+    char getXonByte() const { return char(m_revision.getXonByte()); }
+    int getFlowControlBlockSize() const { return m_revision.getFlowControlBlockSize(); }
+    void setFlowControlBlockSize(int size);
+    void setRadarDevice(bool radar) { m_revision.setRadarDevice(radar); }
+
+    void setSpeedOffset(short offset) { wSpeedOffset = offset; }
+    short getSpeedOffset() const { return wSpeedOffset; }
+    void setMessageDurationSum(bool on) { fMessageDurationSum = on; }
+    bool isMessageDurationSum() const { return fMessageDurationSum; }
+
+    // Points table: indices above 3 are ignored (getters give 0).
+    void setPointsSpeed(ushort index, ushort speed);
+    void setPointsCount(ushort index, ushort points);
+    ushort getPointsSpeed(ushort index) const;
+    ushort getPointsCount(ushort index) const;
+
+    // Sign model and capabilities.
+    void setDangerReminder(bool on) { fDangerReminder = on; }
+    bool isDangerReminder() const { return fDangerReminder; }
+    void setMessageModulePresent(bool on) { fMessageModule = on; }
+    bool isMessageModulePresent() const { return fMessageModule; }
+    void setSupportedFunctions(ushort mask);
+    void setSupportedFunctionsText(const QString &text);
+    ushort getSupportedFunctions() const { return wSupportedFunctions; }
+    bool hasSupportedFunction(ushort mask) const { return (wSupportedFunctions & mask) == mask; }
+    void setHardwareModel(const QString &model) { szHardwareModel = model; }
+    QString getHardwareModel() const { return szHardwareModel; }
+    void setHardwareModelNumber(const QString &number) { szHardwareModelNumber = number; }
+    QString getHardwareModelNumber() const { return szHardwareModelNumber; }
+    bool isRadarHardware() const;
+    void setSlaves(ushort slaves);
+    ushort getSlaves() const;
+    void setRevisionAbove210(bool above) { fRevisionAbove210 = above; }
+    bool isRevisionAbove210Flag() const { return fRevisionAbove210; }
+
+    // Flash.
+    bool setFlashPauseBefore(ushort value);
+    bool setFlashPauseAfter(ushort value);
+    bool setFlashDuration(ushort value);
+    bool setFlashPower(ushort value);
+    bool setFlashMessage(ushort value);
+    bool setFlashAutoMessage(ushort value);
+    void setFlashAutoMessageFlag(bool on) { fFlashAutoMessage = on; }
+    void setFlashMessage51Flag(bool on) { fFlashMessage51 = on; }
+    ushort getFlashTriggerSpeed() const { return wFlashTriggerSpeed; }
+    ushort getFlashMessage() const { return wFlashMessage; }
+    bool isFlashEnabled() const { return fFlashEnabled; }
+    bool isFlashAutoMessage() const { return fFlashAutoMessage; }
+    bool isFlashMessage51() const { return fFlashMessage51; }
+    // The sign always gets 4, 4, 1, 99 and 59; another stored value is reported, not sent.
+    ushort getFlashPauseBefore() const;
+    ushort getFlashPauseAfter() const;
+    ushort getFlashDuration() const;
+    ushort getFlashPower() const;
+    ushort getFlashAutoMessage() const;
+
+    // Luminosity.
+    void setLuminosity(ushort level);
+    void setLuminosityAuto(bool on) { fLuminosityAuto = on; }
+    ushort getLuminosity() const { return wLuminosity; }
+    bool isLuminosityAuto() const { return fLuminosityAuto; }
+    void setLuminosityThresholds(ushort index, ushort low, ushort high);
+    bool getLuminosityThresholds(ushort index, ushort *low, ushort *high) const;
+
+    // Communication buses: "TTL" or "232".
+    void setBusLevel1Ttl(bool ttl) { szBusLevel1 = busLevelText(ttl); }
+    void setBusLevel2Ttl(bool ttl) { szBusLevel2 = busLevelText(ttl); }
+    void setBusLevel3Ttl(bool ttl) { szBusLevel3 = busLevelText(ttl); }
+    QString getBusLevel1() const { return szBusLevel1; }
+    QString getBusLevel2() const { return szBusLevel2; }
+    QString getBusLevel3() const { return szBusLevel3; }
+    bool isBusLevel1Ttl() const { return szBusLevel1 == QLatin1String("TTL"); }
+    bool isBusLevel2Ttl() const { return szBusLevel2 == QLatin1String("TTL"); }
+    bool isBusLevel3Ttl() const { return szBusLevel3 == QLatin1String("TTL"); }
+
+    // Identity.
+    QString getFirmwareMinorRevision() const { return szFirmwareMinor; }
+    void setUnid(const QString &unid);
+    QString getUnid() const { return szUnid; }
+    QString getShortId() const { return szShortId; }
+    // The short id of a UNID: "0000" (logged) unless it has 12 or 16 characters.
+    static QString deriveShortId(const QString &unid);
+    QString getShortIdFromAdvertisedName(const QString &name) const;
+    void setAntennaModel(const QString &text);
+    QString getAntennaModel() const { return szAntennaModel; }
+    bool setMemoryModuleText(const QString &text);
+    void setMemoryModuleModel(ushort model) { wMemoryModule = model; }
+    ushort getMemoryModuleModel() const { return wMemoryModule; }
+    bool setMessageModuleText(const QString &text);
+    void setMessageModuleModel(ushort model) { wMessageModuleModel = model; }
+    ushort getMessageModuleModel() const { return wMessageModuleModel; }
+
+    // Power and environment.
+    void setPowerLevelThreshold(ushort value) { wPowerLevelThreshold = value; }
+    ushort getPowerLevelThreshold() const { return wPowerLevelThreshold; }
+    void setPowerLevel1(ushort value) { wPowerLevel1 = value; }
+    void setPowerLevel2(ushort value) { wPowerLevel2 = value; }
+    void setPowerLevel3(ushort value) { wPowerLevel3 = value; }
+    ushort getPowerLevel1() const { return wPowerLevel1; }
+    ushort getPowerLevel2() const { return wPowerLevel2; }
+    ushort getPowerLevel3() const { return wPowerLevel3; }
+    void setTemperature(short value) { wTemperature = value; }
+    void setTemperatureMin(short value) { wTemperatureMin = value; }
+    void setTemperatureMax(short value) { wTemperatureMax = value; }
+    short getTemperature() const { return wTemperature; }
+    short getTemperatureMin() const { return wTemperatureMin; }
+    short getTemperatureMax() const { return wTemperatureMax; }
+    // The sign reports hundredths of a volt.
+    void setBatteryVoltage(float raw) { rBattery = raw / 100; }
+    void setBatteryVoltageMin(float raw) { rBatteryMin = raw / 100; }
+    void setBatteryVoltageMax(float raw) { rBatteryMax = raw / 100; }
+    float getBatteryVoltage() const { return rBattery; }
+    float getBatteryVoltageMin() const { return rBatteryMin; }
+    float getBatteryVoltageMax() const { return rBatteryMax; }
+    void setDisplayModeFlag(bool on) { fDisplayModeFlag = on; }
+    bool getDisplayModeFlag() const { return fDisplayModeFlag; }
+    void setAutoShutdown(ushort value);
+    ushort getAutoShutdown() const;
+    void setAutoTest(ushort value);
+    ushort getAutoTest() const;
+    void setTestSpeedStart(ushort value);
+    void setTestSpeedStop(ushort value);
+    void setTestSpeedStep(ushort value);
+    void setTestSpeed(ushort value);
+    int getTestSpeedStart() const;
+    int getTestSpeedStop() const;
+    int getTestSpeedStep() const;
+    int getTestSpeed() const;
+
+    // Dynamic display presets: 0 = cycle 20 blink 10, 1 = 12/6, 2 = 12/3.
+    void setDynamicCycle(ushort cycle) { wDynamicCycle = cycle; }
+    ushort getDynamicCycle() const { return wDynamicCycle; }
+    void setDynamicBlink(ushort blink) { wDynamicBlink = blink; }
+    ushort getDynamicBlink() const { return wDynamicBlink; }
+    ushort getDynamicPreset() const { return wDynamicPreset; }
+    void setDynamicPreset(ushort preset);
+    void applyPresetCycle(ushort preset);
+    void applyPresetBlink(ushort preset);
+    ushort identifyDynamicPreset();
+
+    // Statistics.
+    bool setStatisticsMode(const QString &text);
+    void setStatisticsStorageMode(int mode);
+    ushort getStatisticsStorageMode() const;
+    QString getStatisticsModeCode() const;
+    QString getStatisticsModeLabel() const;
+    void setStatisticsDirectionMode(short mode);
+    ushort getStatisticsDirectionMode() const;
+    QString getStatisticsDirectionCode() const;
+    void setStatisticsCodec(int codec) { nStatisticsCodec = codec; }
+    int getStatisticsCodec() const { return nStatisticsCodec; }
+    bool setStatisticsStartDate(const QDate &date);
+    bool setStatisticsEndDate(const QDate &date);
+    QDate getStatisticsStartDate() const;
+    QDate getStatisticsEndDate() const;
+    bool setStatisticsReadDate(const QDate &date);
+    QDate getStatisticsReadDate() const;
+    int getStatisticsDayCount() const;
+    int getStatisticsCount() const;
+    void clearStatisticsRecords() { rgStatistics.clear(); }
+    int getStatisticsRecordCount() const { return rgStatistics.size(); }
+    QMultiMap<qint64, quint16> getStatisticsRecords() const { return rgStatistics; }
+
+    // Clock and time zone.
+    void setDeviceDateTime(const QDateTime &dateTime) { dtDevice = dateTime; }
+    void setDeviceTime(const QTime &time) { dtDevice.setTime(time); }
+    void setDeviceDate(const QDate &date) { dtDevice.setDate(date); }
+    QDateTime getDeviceDateTime() const { return dtDevice; }
+    // Seconds from the sign's clock to the reference, 0 within one minute; full date-times
+    // are compared so that a sign a few seconds off across midnight is a few seconds off.
+    void computeClockDrift(const QDateTime &reference);
+    int getClockDrift() const { return nClockDrift; }
+    void setTimeZone(const QString &ianaId);
+    QString getTimeZone() const;
+    int getTimeZoneIndex() const;
+    bool isInPhaseWithZone() const;
+    QStringList getAvailableTimeZones() const;
+
+    // GPRS diagnostic and modem.
+    int getGprsDiagnosticStep() const { return nGprsDiagnosticStep; }
+    void setGprsDiagnosticStep(int step) { nGprsDiagnosticStep = step; }
+    void setGprsDiagnosticState(int state) { nGprsDiagnosticState = state; }
+    int getGprsDiagnosticState() const { return nGprsDiagnosticState; }
+    void setModemOk(bool ok) { fModemOk = ok; }
+    bool isModemOk() const { return fModemOk; }
+    void setSimStatus(int status) { nSimStatus = status; }
+    int getSimStatus() const { return nSimStatus; }
+    void setNetworkType(int type) { nNetworkType = type; }
+    int getNetworkType() const { return nNetworkType; }
+    void setNetworkLevel(int level) { nNetworkLevel = level; }
+    int getNetworkLevel() const { return nNetworkLevel; }
+    void setGprsConnected(bool on) { fGprsConnected = on; }
+    bool isGprsConnected() const { return fGprsConnected; }
+    void setServerConnected(bool on) { fServerConnected = on; }
+    bool isServerConnected() const { return fServerConnected; }
+    void setGprsConfig1(const QString &text) { szGprsConfig1 = text; }
+    void setGprsConfig2(ushort value) { wGprsConfig2 = value; }
+    void setGprsConfig3(const QString &text) { szGprsConfig3 = text; }
+    QString getGprsConfig1() const { return szGprsConfig1; }
+    ushort getGprsConfig2() const { return wGprsConfig2; }
+    QString getGprsConfig3() const { return szGprsConfig3; }
+
+    // Peripherals and faults.
+    void setAntennaDetected(bool on) { fAntennaDetected = on; }
+    void setNumericDisplayDetected(bool on) { fNumericDisplayDetected = on; }
+    void setTextDisplayDetected(bool on) { fTextDisplayDetected = on; }
+    bool isAntennaDetected() const { return fAntennaDetected; }
+    bool isNumericDisplayDetected() const { return fNumericDisplayDetected; }
+    bool isTextDisplayDetected() const { return fTextDisplayDetected; }
+    void clearDeviceFaults() { wDeviceFaults = 0; }
+    void setDeviceFault(ushort bit, bool on);
+    bool hasDeviceFault(ushort mask) const { return (wDeviceFaults & mask) == mask; }
+    ushort getDeviceFaults() const { return wDeviceFaults; }
+
+    // Session.
+    void setSessionPassword(const QString &password) { szSessionPassword = password; }
+    QString getSessionPassword() const { return szSessionPassword; }
+    void setSessionWatchdog(const ushort &watchdog) { wSessionWatchdog = watchdog; }
+    ushort getSessionWatchdog() const { return wSessionWatchdog; }
+
+    // Directives.
+    void pushDirective(const QString &text, int value);
+    void clearHeapBuffer() { rgDirectives.clear(); }
+    QStringList getDirectives() const { return rgDirectives; }
+    void setHeapBuffer(const QString &directive);
+    bool takeHeapDirective(QString *out, bool remove);
+    void clearHeapQueue() { rgHeapBuffer.clear(); }
+
+    // Calendar.
+    bool isCalendarActive() const;
+    QString getCalendarOperatingDayText() const;
+    QDate getCalendarValidityEnd() const;
+    quint8 getCalendarSlotRunningMode() const;
+    QString getCalendarRevisionCode() const;
+    int getCalendarRevisionValue() const;
+    int getCalendarRevisionAuthor() const;
+    QString getCalendarOrigin() const;
+
+    // Bookkeeping.
+    int getParametersFileRevision() const { return nParametersFileRevision; }
+    void setParametersFileRevision(int revision) { nParametersFileRevision = revision; }
+    bool hasLoadError() const { return fLoadError; }
+    void setLoadError(bool on) { fLoadError = on; }
+    QString getLoadErrorText() const { return szLoadError; }
+    void setLoadErrorText(const QString &text) { szLoadError = text; }
+    void clearLoadError();
+    void setRemoteTask(bool on) { fRemoteTask = on; }
+    bool isRemoteTask() const { return fRemoteTask; }
+
+    // Static helpers of the parameters.
+    static bool isRevisionAbove210(const QString &revision);
+    static bool isRevisionAbove225(const QString &revision);
+    static bool isRevisionAbove399(const QString &revision);
+    static bool isRevisionAbove499(const QString &revision);
+    static int getModeLimit(const QString &revision);
+    static ushort convertSpeed(ushort value, short conversion);
+    static bool constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward);
+    static int parseSpeedOffset(const QString &text);
+    static bool parseStatisticsDirection(const QString &text);
+    static bool matchesFunctionCode(FunctionCode code, char stored);
+    static bool isDateSet(const QDate &date);
+    static QDateTime currentDateTime();
+    static QDate currentDate();
+
+    // Receive buffers of the last answer.
+    QString szBuffer;
+    QByteArray binBuffer;
+    bool fAnswerComplete = false;
+    bool fFlowPause = false;
+    bool fAnswerRefused = false;
+
+    // GPRS diagnostic steps (step, flag), first in first out.
+    QList<QPair<qint32, bool>> rgGprsDiagnosticSteps;
+
+private:
+    void createRecords(bool late);
+    void releaseRecords();
+    void copyValuesFrom(const QorvFrame &other);
+    void setConfigurationField(int shift, uint mask, short value);
+    LuminosityMap &luminosityMap(int display, int energy);
+    static QString busLevelText(bool ttl) { return ttl ? QStringLiteral("TTL") : QStringLiteral("232"); }
+
+    QMap<FunctionCode, QString> rgCommandWords;
+    QMap<FunctionCode, qint32> rgExpectedTokens;
+    QMap<FunctionCode, QString> rgDescriptions;
+    QMap<FunctionCode, QPair<qint32, qint32>> rgRevisionRanges;
+
+    // Exchange control and display.
+    int nTimeout = 3;
+    int nMode = 1;
+    bool fMessageDurationSum = true;
+    std::array<ushort, 4> rgPointsSpeed{{0, 0, 0, 0}};
+    std::array<ushort, 4> rgPointsCount{{0, 0, 0, 0}};
+    bool fDangerReminder = true;
+    bool fMessageModule = true;
+    ushort wSupportedFunctions = 15;
+    ushort wSlaves = 0;
+    bool fRevisionAbove210 = false;
+    ushort wFlashTriggerSpeed = 60;
+    ushort wFlashPauseBefore = 4;
+    ushort wFlashPauseAfter = 4;
+    ushort wFlashDuration = 1;
+    ushort wFlashPower = 99;
+    ushort wFlashMessage = 7;
+    ushort wFlashAutoMessage = 59;
+    bool fFlashEnabled = true;
+    bool fFlashAutoMessage = false;
+    bool fFlashMessage51 = false;
+    ushort wLuminosity = 50;
+    bool fLuminosityAuto = false;
+    std::array<QPair<ushort, ushort>, 3> rgLuminosityThresholds{};
+    QString szBusLevel1 = QStringLiteral("232");
+    QString szBusLevel2 = QStringLiteral("232");
+    QString szBusLevel3 = QStringLiteral("232");
+    QString szFirmwareMinor;
+    QString szUnid;
+    QString szShortId = QStringLiteral("0000");
+    QString szAntennaModel = QStringLiteral("0");
+    ushort wPowerLevelThreshold = 121;
+    ushort wPowerLevel1 = 120;
+    ushort wPowerLevel2 = 115;
+    ushort wPowerLevel3 = 112;
+    short wTemperature = 0;
+    short wTemperatureMin = 0;
+    short wTemperatureMax = 0;
+    float rBattery = 0.0f;
+    float rBatteryMin = 0.0f;
+    float rBatteryMax = 0.0f;
+    bool fDisplayModeFlag = true;
+    bool fDynamicDisplay = false;
+    ushort wDynamicCycle = 12;
+    ushort wDynamicBlink = 6;
+    ushort wDynamicPreset = 1;
+    short wSpeedOffset = 0;
+
+    LuminosityMap rgAdvLumTextHigh;
+    LuminosityMap rgAdvLumTextLow;
+    LuminosityMap rgAdvLumNumericHigh;
+    LuminosityMap rgAdvLumNumericLow;
+
+    ushort wRadarModel = 2;
+    ushort wMemoryModule = 0;
+    ushort wMessageModuleModel = 0;
+    QDateTime dtDevice;
+    int nClockDrift = 0;
+    int nGprsDiagnosticStep = 0;
+    int nGprsDiagnosticState = 4;
+    bool fModemOk = false;
+    int nSimStatus = 0;
+    int nNetworkType = 0;
+    int nNetworkLevel = 0;
+    bool fGprsConnected = false;
+    bool fServerConnected = false;
+    QString szGprsConfig1;
+    ushort wGprsConfig2 = 0;
+    QString szGprsConfig3;
+    bool fAntennaDetected = false;
+    bool fNumericDisplayDetected = false;
+    bool fTextDisplayDetected = false;
+    ushort wDeviceFaults = 0;
+    QString szSessionPassword;
+    ushort wSessionWatchdog = 30;
+    uint dwConfiguration = 0;
+    QString szHardwareModel = QStringLiteral("RADAR");
+    QString szHardwareModelNumber = QStringLiteral("01");
+
+    QMultiMap<qint64, quint16> rgStatistics;
+
+    ushort wStatisticsMode = 0;
+    ushort wStatisticsDirection = 0;
+    int nStatisticsCodec = 0;
+    QDate dStatisticsRead;
+    QStringList rgDirectives;
+    QStringList rgHeapBuffer;
+    bool fLoadError = false;
+    QString szLoadError;
+    bool fRemoteTask = false;
+    int nParametersFileRevision = 32;
+
+    QMap<QString, QPair<QString, QString>> rgSupportedFirmware;
+
+    RemoteDownloadStatus remoteStatus;
+    DeviceRevision m_revision;
+    std::array<std::unique_ptr<VyrPacket>, RecordSlotCount> m_records;
 };

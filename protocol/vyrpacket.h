@@ -81,6 +81,11 @@ public:
     // QString tokens.
     static QVariantList tokenize(const QString &answer);
 
+    // The revision object the record reads; a model that copies records into its own keeps
+    // them pointing at its own object.
+    DeviceRevision *revisionObject() const { return m_revision; }
+    void bindRevision(DeviceRevision *revision) { m_revision = revision; }
+
     QString getFirmwareRevision() const;
     bool isV5Firmware() const;
     bool isRevisionAbove209() const;

@@ -1,0 +1,76 @@
+#include "qorvframe.h"
+
+#include <QDebug>
+
+namespace {
+
+struct LuminosityPoint
+{
+    int key; // lux x 10
+    int high;
+    int low;
+};
+
+// The default curve of every display and colour.
+const LuminosityPoint kDefaultCurve[] = {
+    {10, 10, 5}, {50, 20, 10}, {100, 30, 15}, {500, 40, 20}, {1000, 50, 25}, {10000, 60, 30}, {99990, 70, 35},
+};
+
+QorvFrame::LuminosityCurve defaultCurve(bool high)
+{
+    QorvFrame::LuminosityCurve curve;
+    for (const LuminosityPoint &point : kDefaultCurve)
+        curve.insert(point.key, high ? point.high : point.low);
+    return curve;
+}
+
+} // namespace
+
+QorvFrame::LuminosityMap &QorvFrame::luminosityMap(int display, int energy)
+{
+    if (display == 1)
+        return energy == 1 ? rgAdvLumNumericHigh : rgAdvLumNumericLow;
+    return energy == 1 ? rgAdvLumTextHigh : rgAdvLumTextLow;
+}
+
+void QorvFrame::initAdvancedLuminosity()
+{
+    const LuminosityCurve high = defaultCurve(true);
+    const LuminosityCurve low = defaultCurve(false);
+    for (int colour = 0; colour < 3; ++colour) {
+        rgAdvLumNumericHigh[colour] = high;
+        rgAdvLumNumericLow[colour] = low;
+        rgAdvLumTextHigh[colour] = high;
+        rgAdvLumTextLow[colour] = low;
+    }
+}
+
+void QorvFrame::setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve)
+{
+    LuminosityCurve &target = luminosityMap(display, energy)[colour];
+    target.clear();
+    target = curve;
+}
+
+QorvFrame::LuminosityCurve QorvFrame::getAdvancedLuminosity(int display, int energy, int colour)
+{
+    if (display == 1) {
+        qDebug().noquote() << (energy == 1 ? "Afficheur numerique : niveau haut :" : "Afficheur numerique : niveau bas:")
+                           << colour;
+    } else {
+        qDebug().noquote() << (energy == 1 ? "Afficheur texte: niveau haut :" : "Afficheur texte: niveau bas :")
+                           << colour << "(ignore - uniquement ambre)";
+    }
+    return luminosityMap(display, energy)[colour];
+}
+
+QString QorvFrame::getAdvancedLuminosityRequest(int display, int energy, int colour)
+{
+    const LuminosityCurve curve = getAdvancedLuminosity(display, energy, colour);
+    QString fields = display != 0 ? QStringLiteral("N-%1").arg(colour) : QStringLiteral("T-0");
+    fields += energy == 1 ? QStringLiteral("-H") : QStringLiteral("-L");
+    for (auto it = curve.constBegin(); it != curve.constEnd(); ++it)
+        fields += QStringLiteral("-%1:%2").arg(it.key() / 10, 4, 10, QLatin1Char('0')).arg(it.value(), 2, 10, QLatin1Char('0'));
+    qDebug().noquote() << "Device=" << display << "Level=" << energy << "wColor=" << colour << fields;
+    return fields;
+}

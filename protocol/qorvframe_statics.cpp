@@ -1,0 +1,133 @@
+#include "qorvframe.h"
+
+#include "clock.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace {
+
+// A revision text that is not a decimal number reads as 0.
+int revisionValue(const QString &revision)
+{
+    return revision.toInt();
+}
+
+} // namespace
+
+bool QorvFrame::isRevisionAbove210(const QString &revision) { return revisionValue(revision) > 210; }
+bool QorvFrame::isRevisionAbove225(const QString &revision) { return revisionValue(revision) > 225; }
+bool QorvFrame::isRevisionAbove399(const QString &revision) { return revisionValue(revision) > 399; }
+bool QorvFrame::isRevisionAbove499(const QString &revision) { return revisionValue(revision) > 499; }
+
+int QorvFrame::getModeLimit(const QString &revision)
+{
+    const int value = revisionValue(revision);
+    // The first firmware revisions know five display modes, the others seven.
+    return (value == 100 || value == 136 || value == 137) ? 6 : 8;
+}
+
+ushort QorvFrame::convertSpeed(ushort value, short conversion)
+{
+    const float milesPerKilometre = 0.621371f;
+    const float kilometresPerKnot = 1.852f;
+    switch (conversion) {
+    case 0:
+        return ushort(qint64(std::floor(float(value) / milesPerKilometre + 0.5f)));
+    case 1:
+        return ushort(qint64(std::floor(float(value) * milesPerKilometre + 0.5f)));
+    case 2:
+        return ushort(qint64(std::floor(float(value) * kilometresPerKnot)));
+    default:
+        return value;
+    }
+}
+
+bool QorvFrame::constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward)
+{
+    int &lo = *min;
+    int &middle = *mid;
+    int &hi = *max;
+    int &blinking = *blink;
+    if (upward) {
+        lo = qMin(lo, 252);
+        middle = qMin(middle, 253);
+        if (middle <= 0)
+            middle = 1;
+        if (gap > middle)
+            middle = gap + 1;
+        if (middle + gap > 253)
+            middle = 253 - gap;
+        hi = qMin(hi, 254);
+        blinking = qMin(blinking, 255);
+        if (middle < lo)
+            middle = lo + 1;
+        if (middle > hi)
+            hi = middle + 1;
+        if (gap + middle >= blinking)
+            blinking = gap + middle + 1;
+        if (hi > blinking)
+            blinking = hi + 1;
+    } else {
+        if (lo < 0)
+            lo = 0;
+        if (middle <= 0)
+            middle = 1;
+        if (gap >= middle)
+            middle = gap + 1;
+        if (gap + 1 >= hi)
+            hi = gap + 2;
+        if (gap + 2 >= blinking)
+            blinking = gap + 3;
+        if (hi > blinking)
+            hi = blinking - 1;
+        if (middle > hi)
+            middle = hi - 1;
+        if (middle < lo)
+            lo = middle - 1;
+    }
+    return true;
+}
+
+int QorvFrame::parseSpeedOffset(const QString &text)
+{
+    QString signedText = text;
+    signedText.replace(QLatin1Char('M'), QLatin1Char('-'));
+    signedText.replace(QLatin1Char('P'), QLatin1Char('+'));
+    return signedText.toInt();
+}
+
+bool QorvFrame::parseStatisticsDirection(const QString &text)
+{
+    qDebug().noquote() << "verifying statistics Direction" << text;
+    if (text == QLatin1String("D"))
+        return true;
+    if (text == QLatin1String("I"))
+        return false;
+    qWarning().noquote() << "Unknown direction statistics mode" << text << "- default value selected";
+    return false;
+}
+
+bool QorvFrame::matchesFunctionCode(FunctionCode code, char stored)
+{
+    return quint8(code & 0xff) == quint8(stored);
+}
+
+bool QorvFrame::isDateSet(const QDate &date)
+{
+    const QDate reference = QDate::fromString(QStringLiteral("1970-01-01"), QStringLiteral("yyyy-MM-dd"));
+    qDebug().noquote() << "comparing" << date.toString(QStringLiteral("yyyy-MM-dd")) << "vs"
+                       << reference.toString(QStringLiteral("yyyy-MM-dd"));
+    return date != reference;
+}
+
+QDateTime QorvFrame::currentDateTime()
+{
+    return VyrClock::now();
+}
+
+QDate QorvFrame::currentDate()
+{
+    return VyrClock::today();
+}
