@@ -739,6 +739,8 @@ public:
     int getCalendarRevisionValue() const;
     int getCalendarRevisionAuthor() const;
     QString getCalendarOrigin() const;
+    // True when the stored calendar was not written by this program (logs it).
+    bool isCalendarUpdatedElsewhere(int revision) const;
 
     // Bookkeeping.
     int getParametersFileRevision() const { return nParametersFileRevision; }

@@ -614,6 +614,13 @@ QString QorvFrame::getCalendarOrigin() const
     }
 }
 
+bool QorvFrame::isCalendarUpdatedElsewhere(int) const
+{
+    // The sign keeps the author of its calendar, not our revision: a calendar of another
+    // author is one updated elsewhere.
+    return caldRecord() && !caldRecord()->isOwnCalendar();
+}
+
 void QorvFrame::clearLoadError()
 {
     fLoadError = false;

@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "caldrec.h"
 
 #include "messagecapture.h"
 #include "testmain.h"
@@ -453,6 +454,11 @@ void TestFrameParameters::miscellaneous()
     QVERIFY(!frame.setStatisticsReadDate(QDate()));
     QCOMPARE(frame.getStatisticsReadDate(), QorvFrame::currentDate());
     QCOMPARE(frame.getCalendarOrigin(), QString("Logiciel VyrCom"));
+
+    frame.caldRecord()->setRevisionCode(CaldRec::encodeRevision(5 | 0x100));
+    QVERIFY(!frame.isCalendarUpdatedElsewhere(5));
+    frame.caldRecord()->setRevisionCode(CaldRec::encodeRevision(5 | 0x400));
+    QVERIFY(frame.isCalendarUpdatedElsewhere(5));
 }
 
 VYR_TEST_CORE_MAIN(TestFrameParameters)
