@@ -5,10 +5,10 @@
 #include "graphlog.h"
 #include "graphpaths.h"
 #include "mainwindow.h"
+#include "measuretable.h"
 #include "piechart.h"
 #include "qorvgraph.h"
 #include "speedarea.h"
-#include "tablewidgetitems.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -168,46 +168,7 @@ void MainWindow::createPieCharts(int divider, const int vehicles[2])
 
 void MainWindow::createMeasureTable()
 {
-    QTableWidget *table = page_4_view;
-    table->setRowCount(0);
-    table->setSortingEnabled(false);
-    int rows = 0;
-    const QMap<qint32, StatisticsSet::IntervalMap> &samples = m_statistics.intervalSamples();
-    for (auto direction = samples.constBegin(); direction != samples.constEnd(); ++direction)
-        for (const IntervalRecord &record : direction.value())
-            rows += record.valid ? 1 : 0;
-    table->setRowCount(rows);
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const QString inbound = tr("Entrant");
-    const QString outbound = tr("Sortant");
-    int row = 0;
-    for (auto direction = samples.constBegin(); direction != samples.constEnd(); ++direction) {
-        for (auto interval = direction.value().constBegin(); interval != direction.value().constEnd(); ++interval) {
-            const IntervalRecord &record = interval.value();
-            if (!record.valid)
-                continue;
-            QTableWidgetItem *cells[6] = {new QTableWidgetItemDate(), new QTableWidgetItemInt(),
-                                          new QTableWidgetItemInt(), new QTableWidgetItemInt(),
-                                          new QTableWidgetItemInt(), new QTableWidgetItemText()};
-            cells[0]->setText(QDateTime::fromSecsSinceEpoch(interval.key()).toString(QStringLiteral("dd/MM/yyyy hh:mm")));
-            cells[1]->setText(QString::number(record.readings));
-            cells[2]->setText(QString::number(record.mean > 0 ? record.vehicles : 0));
-            cells[3]->setText(fixed2(record.mean));
-            cells[4]->setText(fixed2(record.high));
-            cells[5]->setText(direction.key() == 0 ? inbound : outbound);
-            cells[0]->setTextAlignment(Qt::AlignCenter);
-            for (int column = 0; column < 6; ++column) {
-                if (column > 0)
-                    cells[column]->setTextAlignment(right);
-                table->setItem(row, column, cells[column]);
-            }
-            ++row;
-        }
-    }
-    table->resizeColumnsToContents();
-    table->setAlternatingRowColors(true);
-    table->setSortingEnabled(true);
-    table->sortByColumn(0, Qt::DescendingOrder);
+    fillMeasureTable(page_4_view, m_statistics.intervalSamples(), tr("Entrant"), tr("Sortant"));
     qDebug() << "Speed table creation achieved";
 }
 
