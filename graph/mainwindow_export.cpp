@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -297,7 +298,7 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
                                           "border: none !important;}"
                                           "table.sample tr.even td { background-color:white; border: none !important;}"
                                           "</style>")
-            + tr("<body><h2>Historique des mesures</h2><hr><table width=100% class=sample>");
+            + tr("<body><h2>Historique des mesures</h2><hr><table width=100% class=sample cellspacing=0>");
         QString headerRow = QStringLiteral("<tr class=header>");
         for (int column = 0; column < page_4_view->columnCount(); ++column) {
             const QTableWidgetItem *item = page_4_view->horizontalHeaderItem(column);
@@ -323,7 +324,12 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             } while (row < rows && row % tableRowsPerPage != 0);
             html += QStringLiteral("</table><hr></body></html>");
             blockDocument.clear();
+            // Rows in the style's 10-pixel size, so that 50 of them stay above the footer.
+            QFont tableFont = blockDocument.defaultFont();
+            tableFont.setPixelSize(10);
+            blockDocument.setDefaultFont(tableFont);
             paintHtml(painter, blockDocument, html, 20, 70);
+            qDebug() << "Table page height" << blockDocument.size().height();
             paintFrame(false);
         }
     }
