@@ -414,13 +414,23 @@ void TestLstCampaign::cancelAfterRemovalKeepsItDeleted()
     writeFixture();
     auto *list = new LstCampaign;
     fill(*list);
-    {
-        ModalAnswer yes(QMessageBox::Yes);
-        list->removeCampaign();
-    }
-    ModalAnswer cancel(QMessageBox::Cancel);
+    bool erased = false;
+    // In the running dialog: "Effacer", "Oui" to its question, then Cancel.
+    ModalAnswer drive([&erased](QWidget *modal) {
+        auto *dialog = qobject_cast<LstCampaign *>(modal);
+        QVERIFY(dialog);
+        for (QAbstractButton *button : dialog->buttonBox->buttons()) {
+            if (button->text() == "Effacer") {
+                ModalAnswer yes(QMessageBox::Yes);
+                button->click();
+                erased = yes.answered();
+            }
+        }
+        QVERIFY(ModalAnswer::press(dialog, QMessageBox::Cancel));
+    });
     QCOMPARE(list->exec(), int(QDialog::Rejected));
-    QVERIFY(cancel.answered());
+    QVERIFY(erased);
+    QCOMPARE(list->rows().size(), 4);
     delete list;
     QCOMPARE(count("SELECT count(*) FROM campaign"), 4);
     QorvCampaign campaigns;
