@@ -18,7 +18,11 @@
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -176,6 +180,11 @@ private slots:
     void tableOnlyReport();
     void nothingBuiltYet();
     void postScriptRefused();
+    void speedAreaOrder_data();
+    void speedAreaOrder();
+    void refreshReadsTheDisplayedDatabase();
+    void nothingTickedKeepsTheList();
+    void printFollowsThePage();
 
 private:
     QString threeCampaigns();
@@ -438,6 +447,94 @@ void TestVyrgraphRun::postScriptRefused()
     QVERIFY(script.seen.last().contains(QStringLiteral("PostScript")));
     QVERIFY(!QFile::exists(file));
     QVERIFY(m_catcher.opened.isEmpty());
+}
+
+void TestVyrgraphRun::speedAreaOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("first number") << QStringList{"Zone 110 km/h", "Zone 90 km/h", "Zone 30 km/h"}
+                                  << QStringList{"Zone 30 km/h", "Zone 90 km/h", "Zone 110 km/h"};
+    QTest::newRow("no number last, by text")
+        << QStringList{"Freeway urban", "Urban 30 mph", "Freeway rural", "Urban 25 mph"}
+        << QStringList{"Urban 25 mph", "Urban 30 mph", "Freeway rural", "Freeway urban"};
+    QTest::newRow("same number by text") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
+    QTest::newRow("number too big reads 0")
+        << QStringList{"Z 5", "Y 99999999999"} << QStringList{"Y 99999999999", "Z 5"};
+}
+
+void TestVyrgraphRun::speedAreaOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    std::sort(names.begin(), names.end(), MainWindow::lessByNumber);
+    QCOMPARE(names, sorted);
+    for (const QString &name : sorted)
+        QVERIFY(!MainWindow::lessByNumber(name, name));
+}
+
+void TestVyrgraphRun::refreshReadsTheDisplayedDatabase()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    const QString database = threeCampaigns();
+    openDatabase(window, database, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *table = window.findChild<QTableWidget *>("page_4_view");
+    QCOMPARE(table->rowCount(), 3);
+    // Another run's settings may name any file: the refresh stays on the one on display.
+    window.setFile(QDir::tempPath() + QStringLiteral("/other.db"), 3);
+    window.findChild<QDoubleSpinBox *>("gb1_doubleSpinBox_1")->setValue(50);
+    DialogScript script({});
+    window.findChild<QPushButton *>("gb1_button_refresh")->click();
+    QVERIFY2(script.seen.isEmpty(), qPrintable(script.seen.join(" | ")));
+    QCOMPARE(window.statistics().minSpeed(), 50);
+    QCOMPARE(table->rowCount(), 2); // 55 outbound and 61 inbound of the 6th
+    QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/other.db")));
+}
+
+void TestVyrgraphRun::nothingTickedKeepsTheList()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    const QString first = tableDatabase(3);
+    openDatabase(window, first, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *list = window.findChild<QListWidget *>("listWidget");
+    QCOMPARE(list->count(), 1);
+    DialogScript::Step untickAll = [](QWidget *modal) {
+        auto *dialog = qobject_cast<LstCampaign *>(modal);
+        QVERIFY(dialog);
+        for (CampaignSynopsis *row : dialog->rows())
+            row->setChecked(false);
+        dialog->accept();
+    };
+    openDatabase(window, threeCampaigns(), {untickAll});
+    QCOMPARE(window.databaseFile(), first);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Table"));
+}
+
+void TestVyrgraphRun::printFollowsThePage()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *tabs = window.findChild<QTabWidget *>("tabWidget");
+    tabs->tabBar()->moveTab(0, 5);
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_4"));
+    {
+        DialogScript script({pressOk()});
+        QMetaObject::invokeMethod(&window, "print");
+        QCOMPARE(script.seen, QStringList{QStringLiteral("Impression indisponible pour ce graphique")});
+    }
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_1"));
+    {
+        DialogScript script({[](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); }});
+        QMetaObject::invokeMethod(&window, "print");
+        QCOMPARE(script.remaining(), 0);
+        QVERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()) == nullptr);
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY(script.seen.first().contains(QStringLiteral("PrintDialog")));
+    }
 }
 
 VYR_TEST_MAIN(TestVyrgraphRun)
