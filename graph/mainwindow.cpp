@@ -13,11 +13,6 @@
 #include <QMessageBox>
 #include <QShortcut>
 
-// Commands whose operations belong to the data, chart and export code (open, exports,
-// print, range, precision, reload, divider, refresh, speed areas, campaign list) are
-// built here with their texts, icons and shortcuts and get their connections from that
-// code; until then they do nothing.
-
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
@@ -28,6 +23,9 @@ MainWindow::MainWindow()
     createToolBars();
     qDebug() << "Initialisation données statistiques";
     m_statistics.reset();
+    setMinSpeedDefault();
+    fillSpeedAreaList();
+    refreshSpeedArea();
     enableActions(false);
 
     auto *debugShortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_F1), this);
@@ -35,10 +33,14 @@ MainWindow::MainWindow()
     connect(debugShortcut, SIGNAL(activated()), this, SLOT(debugMode()));
     auto *dividerShortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_D), this);
     dividerShortcut->setContext(Qt::WindowShortcut);
+    connect(dividerShortcut, SIGNAL(activated()), this, SLOT(setDivider()));
 
+    connect(gb1_button_refresh, SIGNAL(clicked()), this, SLOT(checkParameters()));
     connect(tab5_button_1, SIGNAL(clicked()), this, SLOT(explainPercentile()));
     gb2_toolButton->setIcon(QIcon(QStringLiteral(":/images/24x24/actions/system-settings.png")));
+    connect(gb2_toolButton, SIGNAL(clicked()), this, SLOT(manageSpeedArea()));
     tab5_button_1->setIcon(QIcon(QStringLiteral(":/images/help-3.png")));
+    connectCampaignList(true);
 
     gb0_logo->setPixmap(QPixmap(QStringLiteral(":/images/logo-transparent.png")));
     gb0_logo->setAlignment(Qt::AlignCenter);
@@ -69,7 +71,11 @@ void MainWindow::createActions()
         row.action->setShortcut(QKeySequence(tr(row.shortcut)));
         row.action->setStatusTip(tr(row.statusTip));
     }
+    connect(m_actOpen, SIGNAL(triggered()), this, SLOT(dataLoad()));
+    connect(m_actExport, SIGNAL(triggered()), this, SLOT(exportCsv()));
     connect(m_actExit, SIGNAL(triggered()), this, SLOT(close()));
+    connect(m_actRange, SIGNAL(triggered()), this, SLOT(setRange()));
+    connect(m_actFilter, SIGNAL(triggered()), this, SLOT(setFilter()));
     connect(m_actAbout, SIGNAL(triggered()), this, SLOT(about()));
     m_actFilter->setEnabled(true);
 
@@ -86,11 +92,12 @@ void MainWindow::createActions()
 
 void MainWindow::createToolBars()
 {
-    mainToolBar->addAction(QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir"));
-    mainToolBar->addAction(QIcon(QStringLiteral(":/images/pdf.png")), tr("Document PDF"));
-    mainToolBar->addAction(QIcon(QStringLiteral(":/images/spreadsheet.png")), tr("Exporter"));
-    mainToolBar->addAction(QIcon(QStringLiteral(":/images/reload.png")), tr("rafraichir"));
-    mainToolBar->addAction(QIcon(QStringLiteral(":/images/printer.png")), tr("Imprimer"));
+    mainToolBar->addAction(QIcon(QStringLiteral(":/images/open.png")), tr("&Ouvrir"), this, SLOT(dataLoad()));
+    mainToolBar->addAction(QIcon(QStringLiteral(":/images/pdf.png")), tr("Document PDF"), this, SLOT(exportPdf()));
+    mainToolBar->addAction(QIcon(QStringLiteral(":/images/spreadsheet.png")), tr("Exporter"), this,
+                           SLOT(exportCsv()));
+    mainToolBar->addAction(QIcon(QStringLiteral(":/images/reload.png")), tr("rafraichir"), this, SLOT(reload()));
+    mainToolBar->addAction(QIcon(QStringLiteral(":/images/printer.png")), tr("Imprimer"), this, SLOT(print()));
 }
 
 void MainWindow::enableActions(bool enable)
@@ -109,6 +116,23 @@ void MainWindow::clearResults()
         value->clear();
     gb3_label_4->hide();
     gb3_label_11->hide();
+}
+
+void MainWindow::connectCampaignList(bool on)
+{
+    if (on) {
+        connect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
+        connect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
+        connect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+                SLOT(describeCampaign(QListWidgetItem*)));
+        connect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
+        return;
+    }
+    disconnect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
+    disconnect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
+    disconnect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+               SLOT(describeCampaign(QListWidgetItem*)));
+    disconnect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
 }
 
 void MainWindow::setLanguage(const QString &language)
@@ -154,6 +178,7 @@ void MainWindow::debugMode()
         if (!m_exportAllShortcut) {
             m_exportAllShortcut = new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_X), this);
             m_exportAllShortcut->setContext(Qt::WindowShortcut);
+            connect(m_exportAllShortcut, SIGNAL(activated()), this, SLOT(exportAll()));
         }
         qDebug() << "Activation du mode 'mise au point'";
         m_debugAction = mainToolBar->addAction(QIcon(QStringLiteral(":/images/bug.png")), tr(""));

@@ -7,9 +7,20 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class Campaign;
+class DatabaseManager;
+class DynaPlot;
+class LstCampaign;
 class QAction;
+class QDialogEXPORT_PDF;
+class QLayout;
+class QListWidgetItem;
 class QMenu;
 class QShortcut;
+class QWidget;
+class SpeedArea;
+class pieChart;
+class qorvGraph;
 
 // Vyrgraph's only top-level window: the form, its menus, tool bar and shortcuts, the
 // settings of the group "Data" and the date texts of the language found at start-up.
@@ -39,17 +50,79 @@ public:
     // Empties the campaign detail and hides the measure-count row for good.
     void clearResults();
 
+    // Names sorted by their first number; names without a number after all others; ties
+    // by plain text, so the order is total.
+    static bool lessByNumber(QString first, QString second);
+
+    // Chart handles, null until a build finds an interval (for tests and the report).
+    qorvGraph *meanGraph() const { return m_meanGraph; }
+    qorvGraph *maxGraph() const { return m_maxGraph; }
+    qorvGraph *vehicleGraph() const { return m_vehicleGraph; }
+    DynaPlot *percentileIn() const { return m_percentileIn; }
+    DynaPlot *percentileOut() const { return m_percentileOut; }
+    pieChart *pieIn() const { return m_pieIn; }
+    pieChart *pieOut() const { return m_pieOut; }
+    StatisticsSet &statistics() { return m_statistics; }
+    QString databaseFile() const { return m_szDatabaseFile; }
+    // The chart shown on a tab page, null when that page holds none.
+    QWidget *chartOfPage(QWidget *page) const;
+    // Pages of the PDF report for the boxes 1 to 6 and a table of `rows` rows.
+    static int reportPageCount(const bool boxes[6], int rows);
+
 private slots:
     void about();
+    void dataLoad();
+    void exportPdf();
+    void exportCsv();
+    void exportAll();
+    void print();
+    void setRange();
+    void setMinSpeedDefault();
+    void setMinSpeed(unsigned short speed);
+    unsigned short getMinSpeed();
+    void setFilter();
+    void createGraph();
+    void checkSpeedArea();
+    void checkParameters();
+    void checkDateChanged(QDateTime when);
+    void reload();
     void zoomIn();
     void zoomOut();
     void debugMode();
+    void meantime(QDateTime begin, QDateTime end);
+    void xmSpeed(QDateTime begin, QDateTime end);
+    void vehicleNumber(QDateTime begin, QDateTime end);
+    void manageSpeedArea();
+    void minSpeedChanged(double speed);
     void explainPercentile();
     void explainMean();
+    void setDivider();
+    bool selectCampaign(QString file, QDateTime *start, QDateTime *end, int *storeMode);
+    void setStartDate(QDateTime when);
+    void setEndDate(QDateTime when);
+    QDateTime startDate();
+    QDateTime endDate();
+    void updateCampaign(QListWidgetItem *item = nullptr);
+    void describeCampaign(QListWidgetItem *item = nullptr);
+    void on_gb1_dateTimeEdit_1_dateTimeChanged(QDateTime when);
+    void on_gb1_dateTimeEdit_2_dateTimeChanged(QDateTime when);
 
 private:
     void createActions();
     void createToolBars();
+    void connectCampaignList(bool connect);
+    bool editCampaign(DatabaseManager *db, int campaignId);
+    void fillSpeedAreaList();
+    void refreshSpeedArea();
+    QString speedAreaFile() const;
+    void createPercentileGraphs();
+    void createPieCharts(int divider, const int vehicles[2]);
+    void createMeasureTable();
+    void writeIntervalFile(const QString &fileName);
+    QString askExportFile();
+    void writeReport(const QString &fileName, const bool boxes[6]);
+    // Takes the chart out of its layout and deletes it.
+    template <typename T> static void freeChart(T *&chart, QLayout *layout);
 
     QMenu *m_menuFile = nullptr;
     QMenu *m_menuTools = nullptr;
@@ -64,7 +137,22 @@ private:
     // The tool bar's debug button while debug mode is on. Kept per window so that it
     // never outlives the tool bar that holds it.
     QPointer<QAction> m_debugAction;
+    qorvGraph *m_meanGraph = nullptr;
+    qorvGraph *m_vehicleGraph = nullptr;
+    qorvGraph *m_maxGraph = nullptr;
+    DynaPlot *m_percentileIn = nullptr;
+    DynaPlot *m_percentileOut = nullptr;
+    pieChart *m_pieIn = nullptr;
+    pieChart *m_pieOut = nullptr;
+    QDialogEXPORT_PDF *m_dlgExportPdf = nullptr;
+    Campaign *m_campaignDialog = nullptr;
+    LstCampaign *m_lstCampaign = nullptr;
+    SpeedArea *m_speedArea = nullptr;
     // Measures, parameters and series of the loaded period.
     StatisticsSet m_statistics;
     QString m_language;
+    QString m_szDatabaseFile;
+    QDateTime m_startDate;
+    QDateTime m_endDate;
+    QMap<int, int> m_campaignRows;
 };

@@ -9,9 +9,31 @@ QString displayText(const QTableWidgetItem &item)
     return item.data(Qt::DisplayRole).toString();
 }
 
-bool numberLess(const QTableWidgetItem &left, const QTableWidgetItem &right)
+bool isTextRole(int role)
 {
-    return displayText(left).toDouble() < displayText(right).toDouble();
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+double numberOf(const QTableWidgetItem &item)
+{
+    if (auto *cell = dynamic_cast<const QTableWidgetItemInt *>(&item))
+        return cell->number();
+    if (auto *cell = dynamic_cast<const QTableWidgetItemSpeed *>(&item))
+        return cell->number();
+    return displayText(item).toDouble();
+}
+
+// The order of QDateTime's own comparison, which compares milliseconds since the epoch.
+qint64 momentOfText(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("dd/MM/yyyy hh:mm")).toMSecsSinceEpoch();
+}
+
+qint64 momentOf(const QTableWidgetItem &item)
+{
+    if (auto *cell = dynamic_cast<const QTableWidgetItemDate *>(&item))
+        return cell->moment();
+    return momentOfText(displayText(item));
 }
 
 } // namespace
@@ -21,22 +43,40 @@ QTableWidgetItemSpeed::~QTableWidgetItemSpeed() = default;
 QTableWidgetItemDate::~QTableWidgetItemDate() = default;
 QTableWidgetItemText::~QTableWidgetItemText() = default;
 
+void QTableWidgetItemInt::setData(int role, const QVariant &value)
+{
+    QTableWidgetItem::setData(role, value);
+    if (isTextRole(role))
+        m_number = displayText(*this).toDouble();
+}
+
 bool QTableWidgetItemInt::operator<(const QTableWidgetItem &other) const
 {
-    return numberLess(*this, other);
+    return m_number < numberOf(other);
+}
+
+void QTableWidgetItemSpeed::setData(int role, const QVariant &value)
+{
+    QTableWidgetItem::setData(role, value);
+    if (isTextRole(role))
+        m_number = displayText(*this).toDouble();
 }
 
 bool QTableWidgetItemSpeed::operator<(const QTableWidgetItem &other) const
 {
-    return numberLess(*this, other);
+    return m_number < numberOf(other);
+}
+
+void QTableWidgetItemDate::setData(int role, const QVariant &value)
+{
+    QTableWidgetItem::setData(role, value);
+    if (isTextRole(role))
+        m_moment = momentOfText(displayText(*this));
 }
 
 bool QTableWidgetItemDate::operator<(const QTableWidgetItem &other) const
 {
-    const QString format = QStringLiteral("dd/MM/yyyy hh:mm");
-    const QDateTime theirs = QDateTime::fromString(displayText(other), format);
-    const QDateTime mine = QDateTime::fromString(displayText(*this), format);
-    return mine < theirs;
+    return m_moment < momentOf(other);
 }
 
 bool QTableWidgetItemText::operator<(const QTableWidgetItem &other) const

@@ -4,27 +4,44 @@
 #include <QTableWidgetItem>
 
 // Table cells that sort a column by what their text means. The other item's text is read
-// by this cell's rule, whatever that item's class.
+// by this cell's rule, whatever that item's class. Each cell keeps the value its text
+// reads as, refreshed whenever the text changes, so that sorting a long table parses
+// nothing.
 
 class QTableWidgetItemInt : public QObject, public QTableWidgetItem
 {
 public:
     ~QTableWidgetItemInt() override;
+    void setData(int role, const QVariant &value) override;
     bool operator<(const QTableWidgetItem &other) const override; // by number
+    double number() const { return m_number; }
+
+private:
+    double m_number = 0.0;
 };
 
 class QTableWidgetItemSpeed : public QObject, public QTableWidgetItem
 {
 public:
     ~QTableWidgetItemSpeed() override;
+    void setData(int role, const QVariant &value) override;
     bool operator<(const QTableWidgetItem &other) const override; // by number
+    double number() const { return m_number; }
+
+private:
+    double m_number = 0.0;
 };
 
 class QTableWidgetItemDate : public QObject, public QTableWidgetItem
 {
 public:
     ~QTableWidgetItemDate() override;
+    void setData(int role, const QVariant &value) override;
     bool operator<(const QTableWidgetItem &other) const override; // "dd/MM/yyyy hh:mm"
+    qint64 moment() const { return m_moment; }
+
+private:
+    qint64 m_moment = 0;
 };
 
 class QTableWidgetItemText : public QObject, public QTableWidgetItem

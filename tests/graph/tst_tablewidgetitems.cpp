@@ -34,6 +34,7 @@ private slots:
     void ordering();
     void otherItemReadByThisRule();
     void tableSortsByMeaning();
+    void changedTextChangesTheOrder();
 };
 
 void TestTableWidgetItems::ordering_data()
@@ -109,6 +110,39 @@ void TestTableWidgetItems::tableSortsByMeaning()
     QCOMPARE(table.item(0, 1)->text(), QString("9"));
     QCOMPARE(table.item(1, 1)->text(), QString("10"));
     QCOMPARE(table.item(2, 1)->text(), QString("100"));
+}
+
+// The value a cell sorts by follows its text, whichever way the text is changed.
+void TestTableWidgetItems::changedTextChangesTheOrder()
+{
+    QTableWidgetItemInt low;
+    QTableWidgetItemInt high;
+    low.setText("9.50");
+    high.setText("10.25");
+    QVERIFY(low < high);
+    low.setData(Qt::EditRole, QString("11"));
+    QVERIFY(high < low);
+    low.setData(Qt::DisplayRole, QString("not a number"));
+    QVERIFY(low < high);
+
+    QTableWidgetItemDate early;
+    QTableWidgetItemDate late;
+    early.setText("31/12/2012 23:30");
+    late.setText("01/01/2013 00:00");
+    QVERIFY(early < late);
+    early.setText("02/01/2013 00:00");
+    QVERIFY(late < early);
+
+    QTableWidget table(2, 1);
+    table.setItem(0, 0, new QTableWidgetItemInt);
+    table.setItem(1, 0, new QTableWidgetItemInt);
+    table.item(0, 0)->setText("5");
+    table.item(1, 0)->setText("7");
+    table.sortItems(0, Qt::AscendingOrder);
+    table.item(0, 0)->setText("70"); // as the user's edit would
+    table.sortItems(0, Qt::AscendingOrder);
+    QCOMPARE(table.item(0, 0)->text(), QString("7"));
+    QCOMPARE(table.item(1, 0)->text(), QString("70"));
 }
 
 VYR_TEST_MAIN(TestTableWidgetItems)

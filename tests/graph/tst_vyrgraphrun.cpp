@@ -1,0 +1,541 @@
+// The whole run of Vyrgraph on the real window: open a database through the file dialog,
+// choose campaigns, build, zoom, switch the speed area, export the CSV files and the PDF
+// report. Every dialog is answered by a script; the desktop opener is caught.
+#include "campaignsynopsis.h"
+#include "dynaplot.h"
+#include "graphlog.h"
+#include "graphpaths.h"
+#include "lstcampaign.h"
+#include "mainwindow.h"
+#include "messagecapture.h"
+#include "piechart.h"
+#include "qdialogexport_pdf.h"
+#include "qorvgraph.h"
+#include "statsdbgenerator.h"
+#include "testmain.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_zoomer.h>
+
+namespace {
+
+// Answers the modal dialogs in the order they come; progress dialogs are left alone.
+class DialogScript : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Step = std::function<void(QWidget *)>;
+    explicit DialogScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogScript::poll);
+        m_timer.start(10);
+    }
+    int remaining() const { return m_steps.size(); }
+    QStringList seen;
+
+private slots:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || qobject_cast<QProgressDialog *>(modal) || !modal->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            seen << box->text();
+        else
+            seen << QString::fromLatin1(modal->metaObject()->className());
+        m_last = modal;
+        if (m_steps.isEmpty()) {
+            modal->close();
+            return;
+        }
+        m_steps.takeFirst()(modal);
+        // A step that failed its checks leaves its dialog open: close it so the run ends.
+        QTimer::singleShot(3000, modal, [modal] {
+            if (modal->isVisible())
+                modal->close();
+        });
+    }
+
+private:
+    QList<Step> m_steps;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// Types the whole path into the dialog's name field and accepts, again until the dialog
+// takes it (it reads its folder in the background).
+DialogScript::Step chooseFile(const QString &path)
+{
+    return [path](QWidget *modal) {
+        QPointer<QFileDialog> dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        auto *timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, path] {
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start(100);
+    };
+}
+
+DialogScript::Step pressOk()
+{
+    return [](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+    };
+}
+
+DialogScript::Step reportBoxes(QList<bool> expected, QList<bool> chosen)
+{
+    return [expected, chosen](QWidget *modal) {
+        auto *dialog = qobject_cast<QDialogEXPORT_PDF *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        QCheckBox *boxes[6] = {dialog->checkBox_1, dialog->checkBox_2, dialog->checkBox_3,
+                               dialog->checkBox_4, dialog->checkBox_5, dialog->checkBox_6};
+        for (int index = 0; index < 6; ++index) {
+            QCOMPARE(boxes[index]->isChecked(), expected.at(index));
+            boxes[index]->setChecked(chosen.at(index));
+        }
+        dialog->accept();
+    };
+}
+
+QDateTime at(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, minute));
+}
+
+QString timeText(int day, int hour)
+{
+    return at(day, hour).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &file)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestVyrgraphRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void wholeRun();
+    void tableOnlyReport_data();
+    void tableOnlyReport();
+    void nothingBuiltYet();
+    void postScriptRefused();
+    void speedAreaOrder_data();
+    void speedAreaOrder();
+    void refreshReadsTheDisplayedDatabase();
+    void nothingTickedKeepsTheList();
+    void printFollowsThePage();
+
+private:
+    QString threeCampaigns();
+    QString tableDatabase(int rows);
+    void openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
+    QString writeReport(MainWindow &window, QList<bool> chosen, const QString &name);
+
+    UrlCatcher m_catcher;
+};
+
+void TestVyrgraphRun::initTestCase()
+{
+    QVERIFY(setGraphRoots());
+    MessageCapture quiet;
+    createDirectories();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
+}
+
+void TestVyrgraphRun::init()
+{
+    fDebugMode() = false;
+    m_catcher.opened.clear();
+}
+
+// Three one-day campaigns in advanced store mode (vehicles = readings), a few inbound and
+// outbound measures each.
+QString TestVyrgraphRun::threeCampaigns()
+{
+    const QString path = QORV_DB_PATH() + QStringLiteral("site.2024.db");
+    StatsDbGenerator db(path);
+    for (int day = 4; day <= 6; ++day) {
+        StatsDbGenerator::Campaign campaign;
+        campaign.begin = timeText(day, 8);
+        campaign.end = timeText(day, 18);
+        campaign.created = timeText(day, 7);
+        campaign.storeMode = 1;
+        campaign.title = QStringLiteral("Campagne <%1>").arg(day);
+        campaign.comment = QStringLiteral("Jour %1").arg(day);
+        const int id = db.addCampaign(campaign);
+        db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
+                      campaign.end});
+        db.addMeasure(at(day, 8, 10), 42, 0);
+        db.addMeasure(at(day, 8, 20), 48, 0);
+        db.addMeasure(at(day, 9, 5), 55, 1);
+        db.addMeasure(at(day, 17, 45), 61, 0);
+    }
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
+QString TestVyrgraphRun::tableDatabase(int rows)
+{
+    const QString folder = QORV_DB_PATH() + QStringLiteral("rows%1").arg(rows);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/table.db");
+    StatsDbGenerator db(path);
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = timeText(4, 0);
+    campaign.end = at(4, 0).addSecs(rows * 1800).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    campaign.created = timeText(4, 0);
+    campaign.storeMode = 1;
+    campaign.title = QStringLiteral("Table");
+    const int id = db.addCampaign(campaign);
+    const QDateTime last = at(4, 0).addSecs(rows * 1800);
+    for (QDate day = at(4, 0).date(); day <= last.date(); day = day.addDays(1))
+        db.addDetail({id, QDateTime(day, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1,
+                      campaign.end, day == last.date() ? campaign.end : timeText(day.day(), 23)});
+    for (int row = 0; row < rows; ++row)
+        db.addMeasure(at(4, 0).addSecs(row * 1800 + 60), 50 + row % 20, 0);
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
+void TestVyrgraphRun::openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps)
+{
+    campaignSteps.prepend(chooseFile(path));
+    DialogScript script(campaignSteps);
+    QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
+    QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+}
+
+QString TestVyrgraphRun::writeReport(MainWindow &window, QList<bool> chosen, const QString &name)
+{
+    const QString file = QDir::tempPath() + QLatin1Char('/') + name;
+    QFile::remove(file);
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, chosen), chooseFile(file)});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    [&] { QCOMPARE(script.remaining(), 0); }();
+    return file;
+}
+
+void TestVyrgraphRun::wholeRun()
+{
+    MessageCapture quiet;
+    const QString database = threeCampaigns();
+    MainWindow window;
+    window.show();
+
+    // The list comes newest first: rows 0 and 2 are the campaigns of the 6th and the 4th.
+    DialogScript::Step tickFirstAndThird = [](QWidget *modal) {
+        auto *list = qobject_cast<LstCampaign *>(modal);
+        QVERIFY2(list, modal->metaObject()->className());
+        QCOMPARE(list->rows().size(), 3);
+        list->rows().at(0)->setChecked(true);
+        list->rows().at(2)->setChecked(true);
+        list->accept();
+    };
+    QString notice;
+    DialogScript::Step readNotice = [&notice](QWidget *modal) {
+        notice = qobject_cast<QMessageBox *>(modal)->text();
+        pressOk()(modal);
+    };
+    openDatabase(window, database, {tickFirstAndThird, readNotice});
+    QVERIFY(notice.contains(QStringLiteral("Des campagnes intermédiaires ont été sélectionnées")));
+    QCOMPARE(window.databaseFile(), database);
+    QCOMPARE(window.windowTitle(), QStringLiteral("site.2024 - Vyrgraph"));
+    QCOMPARE(window.findChild<QLabel *>("label_17")->text(), QStringLiteral("Avancé"));
+    auto *list = window.findChild<QListWidget *>("listWidget");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Campagne <6>"));
+    QCOMPARE(window.findChild<QLabel *>("gb3_label_13")->textFormat(), Qt::PlainText);
+    QVERIFY(window.meanGraph() && window.maxGraph() && window.vehicleGraph());
+    QVERIFY(window.percentileIn() && window.percentileOut() && window.pieIn() && window.pieOut());
+
+    // The period: the 4th and 5th only, then "Rafraichir" rebuilds without reading again.
+    auto *startEdit = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_1");
+    auto *endEdit = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_2");
+    startEdit->setDateTime(at(4, 8, 10));
+    QCOMPARE(startEdit->dateTime(), at(4, 8, 0));
+    endEdit->setDateTime(at(5, 17, 42));
+    QCOMPARE(endEdit->dateTime(), at(5, 18, 0));
+    window.findChild<QPushButton *>("gb1_button_refresh")->click();
+    QVERIFY(window.meanGraph());
+    QCOMPARE(window.meanGraph()->curve(0)->title().text(), QStringLiteral("Sens entrant (50.33 Km/h)"));
+    auto *table = window.findChild<QTableWidget *>("page_4_view");
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("05/03/2024 17:30"));
+
+    // Zoom the mean plot onto the morning of the 5th: only its legend changes.
+    qorvGraph *mean = window.meanGraph();
+    const QString maxLegend = window.maxGraph()->curve(0)->title().text();
+    const double from = double(at(5, 8).toSecsSinceEpoch());
+    const double to = double(at(5, 12).toSecsSinceEpoch());
+    mean->zoomer()->zoom(QRectF(from, 0.0, to - from, 100.0));
+    QCOMPARE(mean->curve(0)->title().text(), QStringLiteral("Sens entrant (45.00 Km/h)"));
+    QCOMPARE(mean->curve(1)->title().text(), QStringLiteral("Sens sortant (55.00 Km/h)"));
+    QCOMPARE(window.maxGraph()->curve(0)->title().text(), maxLegend);
+
+    // Another speed area replaces only the pies.
+    auto *areas = window.findChild<QComboBox *>("gb1_comboBox_1");
+    QVERIFY(areas->count() > 1);
+    QCOMPARE(areas->itemText(0), QStringLiteral("Zone 30 km/h"));
+    pieChart *pie = window.pieIn();
+    areas->setCurrentIndex(areas->count() - 1);
+    QVERIFY(window.pieIn() != pie);
+    QCOMPARE(window.meanGraph(), mean);
+    QCOMPARE(mean->curve(0)->title().text(), QStringLiteral("Sens entrant (45.00 Km/h)"));
+
+    // The three CSV files.
+    const QString folder = QDir::tempPath() + QStringLiteral("/csv");
+    QDir().mkpath(folder);
+    {
+        DialogScript script({chooseFile(folder + QStringLiteral("/intervals.csv"))});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+    }
+    {
+        DialogScript raw({chooseFile(folder + QStringLiteral("/raw.csv"))});
+        QMetaObject::invokeMethod(&window, "exportAll");
+        QCOMPARE(raw.remaining(), 0);
+    }
+    QCOMPARE(fileBytes(folder + QStringLiteral("/intervals.csv")),
+             QByteArray("Date;Direction;Nombre de relev\xc3\xa9s;Nombre v\xc3\xa9hicules;Vitesse moyenne;"
+                        "Vitesse maximale\n"
+                        "04/03/2024 08:00;1;2;2;45.00;48.00\n"
+                        "04/03/2024 17:30;1;1;1;61.00;61.00\n"
+                        "05/03/2024 08:00;1;2;2;45.00;48.00\n"
+                        "05/03/2024 17:30;1;1;1;61.00;61.00\n"
+                        "04/03/2024 09:00;2;1;1;55.00;55.00\n"
+                        "05/03/2024 09:00;2;1;1;55.00;55.00\n"));
+    const QByteArray means = fileBytes(folder + QStringLiteral("/minmaxavg.csv"));
+    QVERIFY(means.startsWith("Date;Min;Max;Moyenne\n04-03-2024 08:00;42.00;48.00;45.00\n"
+                             "04-03-2024 08:30;0.00;0.00;0.00\n"));
+    QVERIFY(means.contains("\n05-03-2024 17:30;61.00;61.00;61.00\n"));
+    QCOMPARE(means.count('\n'), 1 + 68);
+    QVERIFY(!means.contains('\r'));
+    QCOMPARE(fileBytes(folder + QStringLiteral("/raw.csv")),
+             QByteArray("Date;Vitesse;direction\n"
+                        "04-03-2024 08:10;42.00;0\n04-03-2024 08:20;48.00;0\n04-03-2024 09:05;55.00;1\n"
+                        "04-03-2024 17:45;61.00;0\n05-03-2024 08:10;42.00;0\n05-03-2024 08:20;48.00;0\n"
+                        "05-03-2024 09:05;55.00;1\n05-03-2024 17:45;61.00;0\n06-03-2024 08:10;42.00;0\n"
+                        "06-03-2024 08:20;48.00;0\n06-03-2024 09:05;55.00;1\n06-03-2024 17:45;61.00;0\n"));
+
+    // The report with the five preset boxes.
+    const QString report = writeReport(window, {true, true, true, true, true, false}, QStringLiteral("report.pdf"));
+    QCOMPARE(pdfPages(report), 8);
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")});
+    for (int page = 1; page <= 8; ++page)
+        QVERIFY2(text.contains(QStringLiteral("Page %1 sur 8").arg(page)), qPrintable(QString::number(page)));
+    QVERIFY(text.contains(QStringLiteral("SYNTHESE DES MESURES")));
+    QVERIFY(text.contains(QStringLiteral("report.pdf")));
+    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(report)});
+}
+
+void TestVyrgraphRun::tableOnlyReport_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("50 rows") << 50 << 2;
+    QTest::newRow("51 rows") << 51 << 3;
+}
+
+void TestVyrgraphRun::tableOnlyReport()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(rows), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QCOMPARE(window.findChild<QTableWidget *>("page_4_view")->rowCount(), rows);
+    const QString report = writeReport(window, {false, false, false, false, false, true},
+                                       QStringLiteral("table%1.pdf").arg(rows));
+    QCOMPARE(pdfPages(report), pages);
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Page %1 sur %1").arg(pages)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Historique des mesures")));
+}
+
+void TestVyrgraphRun::nothingBuiltYet()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    for (const char *slot : {"print", "exportPdf"}) {
+        DialogScript script({pressOk()});
+        QMetaObject::invokeMethod(&window, slot);
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.size(), 1);
+    }
+    QVERIFY(m_catcher.opened.isEmpty());
+    // Rebuilding and the legends with no database neither crash nor build anything.
+    DialogScript script({pressOk()});
+    QMetaObject::invokeMethod(&window, "reload");
+    QVERIFY(!window.meanGraph());
+    QMetaObject::invokeMethod(&window, "meantime", Q_ARG(QDateTime, at(4, 8)), Q_ARG(QDateTime, at(4, 9)));
+    QMetaObject::invokeMethod(&window, "checkSpeedArea");
+}
+
+void TestVyrgraphRun::postScriptRefused()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString file = QDir::tempPath() + QStringLiteral("/report.ps");
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, {true, true, true, true, true, false}),
+                         chooseFile(file), pressOk()});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY(script.seen.last().contains(QStringLiteral("PostScript")));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(m_catcher.opened.isEmpty());
+}
+
+void TestVyrgraphRun::speedAreaOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("first number") << QStringList{"Zone 110 km/h", "Zone 90 km/h", "Zone 30 km/h"}
+                                  << QStringList{"Zone 30 km/h", "Zone 90 km/h", "Zone 110 km/h"};
+    QTest::newRow("no number last, by text")
+        << QStringList{"Freeway urban", "Urban 30 mph", "Freeway rural", "Urban 25 mph"}
+        << QStringList{"Urban 25 mph", "Urban 30 mph", "Freeway rural", "Freeway urban"};
+    QTest::newRow("same number by text") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
+    QTest::newRow("number too big reads 0")
+        << QStringList{"Z 5", "Y 99999999999"} << QStringList{"Y 99999999999", "Z 5"};
+}
+
+void TestVyrgraphRun::speedAreaOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    std::sort(names.begin(), names.end(), MainWindow::lessByNumber);
+    QCOMPARE(names, sorted);
+    for (const QString &name : sorted)
+        QVERIFY(!MainWindow::lessByNumber(name, name));
+}
+
+void TestVyrgraphRun::refreshReadsTheDisplayedDatabase()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    const QString database = threeCampaigns();
+    openDatabase(window, database, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *table = window.findChild<QTableWidget *>("page_4_view");
+    QCOMPARE(table->rowCount(), 3);
+    // Another run's settings may name any file: the refresh stays on the one on display.
+    window.setFile(QDir::tempPath() + QStringLiteral("/other.db"), 3);
+    window.findChild<QDoubleSpinBox *>("gb1_doubleSpinBox_1")->setValue(50);
+    DialogScript script({});
+    window.findChild<QPushButton *>("gb1_button_refresh")->click();
+    QVERIFY2(script.seen.isEmpty(), qPrintable(script.seen.join(" | ")));
+    QCOMPARE(window.statistics().minSpeed(), 50);
+    QCOMPARE(table->rowCount(), 2); // 55 outbound and 61 inbound of the 6th
+    QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/other.db")));
+}
+
+void TestVyrgraphRun::nothingTickedKeepsTheList()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    const QString first = tableDatabase(3);
+    openDatabase(window, first, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *list = window.findChild<QListWidget *>("listWidget");
+    QCOMPARE(list->count(), 1);
+    DialogScript::Step untickAll = [](QWidget *modal) {
+        auto *dialog = qobject_cast<LstCampaign *>(modal);
+        QVERIFY(dialog);
+        for (CampaignSynopsis *row : dialog->rows())
+            row->setChecked(false);
+        dialog->accept();
+    };
+    openDatabase(window, threeCampaigns(), {untickAll});
+    QCOMPARE(window.databaseFile(), first);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Table"));
+}
+
+void TestVyrgraphRun::printFollowsThePage()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *tabs = window.findChild<QTabWidget *>("tabWidget");
+    tabs->tabBar()->moveTab(0, 5);
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_4"));
+    {
+        DialogScript script({pressOk()});
+        QMetaObject::invokeMethod(&window, "print");
+        QCOMPARE(script.seen, QStringList{QStringLiteral("Impression indisponible pour ce graphique")});
+    }
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_1"));
+    {
+        DialogScript script({[](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); }});
+        QMetaObject::invokeMethod(&window, "print");
+        QCOMPARE(script.remaining(), 0);
+        QVERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()) == nullptr);
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY(script.seen.first().contains(QStringLiteral("PrintDialog")));
+    }
+}
+
+VYR_TEST_MAIN(TestVyrgraphRun)
+#include "tst_vyrgraphrun.moc"
