@@ -78,12 +78,13 @@ struct Editor
 
 void answerName(const QString &name)
 {
-    new ModalAnswer([name](QWidget *modal) {
+    auto *answer = new ModalAnswer([name](QWidget *modal) {
         auto *input = qobject_cast<QInputDialog *>(modal);
         QVERIFY(input);
         input->setTextValue(name);
         input->accept();
     });
+    answer->setParent(qApp); // released with the application
 }
 
 } // namespace
