@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVector>
 #include <QtGlobal>
 
@@ -390,6 +391,264 @@ public:
     LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
     QString getAdvancedLuminosityRequest(int display, int energy, int colour);
 
+    // Exchange control and revision tests.
+    void setTimeout(int seconds) { nTimeout = seconds; }
+    int getTimeout() const { return nTimeout; }
+    void setTimeoutForFunction(FunctionCode code);
+    // 175680 elements for statistics transfers, 4096 otherwise.
+    void setReceiveBufferSize(bool large);
+    bool isV4Firmware() const { return m_revision.isV4Firmware(); }
+    bool isV5Firmware() const { return m_revision.isV5Firmware(); }
+    bool isLegacyFirmware() const { return m_revision.isLegacyFirmware(); }
+    char getXonByte() const { return char(m_revision.getXonByte()); }
+    int getFlowControlBlockSize() const { return m_revision.getFlowControlBlockSize(); }
+    void setFlowControlBlockSize(int size);
+    void setRadarDevice(bool radar) { m_revision.setRadarDevice(radar); }
+
+    void setSpeedOffset(short offset) { wSpeedOffset = offset; }
+    short getSpeedOffset() const { return wSpeedOffset; }
+    void setMessageDurationSum(bool on) { fMessageDurationSum = on; }
+    bool isMessageDurationSum() const { return fMessageDurationSum; }
+
+    // Points table: indices above 3 are ignored (getters give 0).
+    void setPointsSpeed(ushort index, ushort speed);
+    void setPointsCount(ushort index, ushort points);
+    ushort getPointsSpeed(ushort index) const;
+    ushort getPointsCount(ushort index) const;
+
+    // Sign model and capabilities.
+    void setDangerReminder(bool on) { fDangerReminder = on; }
+    bool isDangerReminder() const { return fDangerReminder; }
+    void setMessageModulePresent(bool on) { fMessageModule = on; }
+    bool isMessageModulePresent() const { return fMessageModule; }
+    void setSupportedFunctions(ushort mask);
+    void setSupportedFunctionsText(const QString &text);
+    ushort getSupportedFunctions() const { return wSupportedFunctions; }
+    bool hasSupportedFunction(ushort mask) const { return (wSupportedFunctions & mask) == mask; }
+    void setHardwareModel(const QString &model) { szHardwareModel = model; }
+    QString getHardwareModel() const { return szHardwareModel; }
+    void setHardwareModelNumber(const QString &number) { szHardwareModelNumber = number; }
+    QString getHardwareModelNumber() const { return szHardwareModelNumber; }
+    bool isRadarHardware() const;
+    void setSlaves(ushort slaves);
+    ushort getSlaves() const;
+    void setRevisionAbove210(bool above) { fRevisionAbove210 = above; }
+    bool isRevisionAbove210Flag() const { return fRevisionAbove210; }
+
+    // Flash.
+    bool setFlashPauseBefore(ushort value);
+    bool setFlashPauseAfter(ushort value);
+    bool setFlashDuration(ushort value);
+    bool setFlashPower(ushort value);
+    bool setFlashMessage(ushort value);
+    bool setFlashAutoMessage(ushort value);
+    void setFlashAutoMessageFlag(bool on) { fFlashAutoMessage = on; }
+    void setFlashMessage51Flag(bool on) { fFlashMessage51 = on; }
+    ushort getFlashTriggerSpeed() const { return wFlashTriggerSpeed; }
+    ushort getFlashMessage() const { return wFlashMessage; }
+    bool isFlashEnabled() const { return fFlashEnabled; }
+    bool isFlashAutoMessage() const { return fFlashAutoMessage; }
+    bool isFlashMessage51() const { return fFlashMessage51; }
+    // The sign always gets 4, 4, 1, 99 and 59; another stored value is reported, not sent.
+    ushort getFlashPauseBefore() const;
+    ushort getFlashPauseAfter() const;
+    ushort getFlashDuration() const;
+    ushort getFlashPower() const;
+    ushort getFlashAutoMessage() const;
+
+    // Luminosity.
+    void setLuminosity(ushort level);
+    void setLuminosityAuto(bool on) { fLuminosityAuto = on; }
+    ushort getLuminosity() const { return wLuminosity; }
+    bool isLuminosityAuto() const { return fLuminosityAuto; }
+    void setLuminosityThresholds(ushort index, ushort low, ushort high);
+    bool getLuminosityThresholds(ushort index, ushort *low, ushort *high) const;
+
+    // Communication buses: "TTL" or "232".
+    void setBusLevel1Ttl(bool ttl) { szBusLevel1 = busLevelText(ttl); }
+    void setBusLevel2Ttl(bool ttl) { szBusLevel2 = busLevelText(ttl); }
+    void setBusLevel3Ttl(bool ttl) { szBusLevel3 = busLevelText(ttl); }
+    QString getBusLevel1() const { return szBusLevel1; }
+    QString getBusLevel2() const { return szBusLevel2; }
+    QString getBusLevel3() const { return szBusLevel3; }
+    bool isBusLevel1Ttl() const { return szBusLevel1 == QLatin1String("TTL"); }
+    bool isBusLevel2Ttl() const { return szBusLevel2 == QLatin1String("TTL"); }
+    bool isBusLevel3Ttl() const { return szBusLevel3 == QLatin1String("TTL"); }
+
+    // Identity.
+    QString getFirmwareMinorRevision() const { return szFirmwareMinor; }
+    void setUnid(const QString &unid);
+    QString getUnid() const { return szUnid; }
+    QString getShortId() const { return szShortId; }
+    // The short id of a UNID: "0000" (logged) unless it has 12 or 16 characters.
+    static QString deriveShortId(const QString &unid);
+    QString getShortIdFromAdvertisedName(const QString &name) const;
+    void setAntennaModel(const QString &text);
+    QString getAntennaModel() const { return szAntennaModel; }
+    bool setMemoryModuleText(const QString &text);
+    void setMemoryModuleModel(ushort model) { wMemoryModule = model; }
+    ushort getMemoryModuleModel() const { return wMemoryModule; }
+    bool setMessageModuleText(const QString &text);
+    void setMessageModuleModel(ushort model) { wMessageModuleModel = model; }
+    ushort getMessageModuleModel() const { return wMessageModuleModel; }
+
+    // Power and environment.
+    void setPowerLevelThreshold(ushort value) { wPowerLevelThreshold = value; }
+    ushort getPowerLevelThreshold() const { return wPowerLevelThreshold; }
+    void setPowerLevel1(ushort value) { wPowerLevel1 = value; }
+    void setPowerLevel2(ushort value) { wPowerLevel2 = value; }
+    void setPowerLevel3(ushort value) { wPowerLevel3 = value; }
+    ushort getPowerLevel1() const { return wPowerLevel1; }
+    ushort getPowerLevel2() const { return wPowerLevel2; }
+    ushort getPowerLevel3() const { return wPowerLevel3; }
+    void setTemperature(short value) { wTemperature = value; }
+    void setTemperatureMin(short value) { wTemperatureMin = value; }
+    void setTemperatureMax(short value) { wTemperatureMax = value; }
+    short getTemperature() const { return wTemperature; }
+    short getTemperatureMin() const { return wTemperatureMin; }
+    short getTemperatureMax() const { return wTemperatureMax; }
+    // The sign reports hundredths of a volt.
+    void setBatteryVoltage(float raw) { rBattery = raw / 100; }
+    void setBatteryVoltageMin(float raw) { rBatteryMin = raw / 100; }
+    void setBatteryVoltageMax(float raw) { rBatteryMax = raw / 100; }
+    float getBatteryVoltage() const { return rBattery; }
+    float getBatteryVoltageMin() const { return rBatteryMin; }
+    float getBatteryVoltageMax() const { return rBatteryMax; }
+    void setDisplayModeFlag(bool on) { fDisplayModeFlag = on; }
+    bool getDisplayModeFlag() const { return fDisplayModeFlag; }
+    void setAutoShutdown(ushort value);
+    ushort getAutoShutdown() const;
+    void setAutoTest(ushort value);
+    ushort getAutoTest() const;
+    void setTestSpeedStart(ushort value);
+    void setTestSpeedStop(ushort value);
+    void setTestSpeedStep(ushort value);
+    void setTestSpeed(ushort value);
+    int getTestSpeedStart() const;
+    int getTestSpeedStop() const;
+    int getTestSpeedStep() const;
+    int getTestSpeed() const;
+
+    // Dynamic display presets: 0 = cycle 20 blink 10, 1 = 12/6, 2 = 12/3.
+    void setDynamicCycle(ushort cycle) { wDynamicCycle = cycle; }
+    ushort getDynamicCycle() const { return wDynamicCycle; }
+    void setDynamicBlink(ushort blink) { wDynamicBlink = blink; }
+    ushort getDynamicBlink() const { return wDynamicBlink; }
+    ushort getDynamicPreset() const { return wDynamicPreset; }
+    void setDynamicPreset(ushort preset);
+    void applyPresetCycle(ushort preset);
+    void applyPresetBlink(ushort preset);
+    ushort identifyDynamicPreset();
+
+    // Statistics.
+    bool setStatisticsMode(const QString &text);
+    void setStatisticsStorageMode(int mode);
+    ushort getStatisticsStorageMode() const;
+    QString getStatisticsModeCode() const;
+    QString getStatisticsModeLabel() const;
+    void setStatisticsDirectionMode(short mode);
+    ushort getStatisticsDirectionMode() const;
+    QString getStatisticsDirectionCode() const;
+    void setStatisticsCodec(int codec) { nStatisticsCodec = codec; }
+    int getStatisticsCodec() const { return nStatisticsCodec; }
+    bool setStatisticsStartDate(const QDate &date);
+    bool setStatisticsEndDate(const QDate &date);
+    QDate getStatisticsStartDate() const;
+    QDate getStatisticsEndDate() const;
+    bool setStatisticsReadDate(const QDate &date);
+    QDate getStatisticsReadDate() const;
+    int getStatisticsDayCount() const;
+    int getStatisticsCount() const;
+    void clearStatisticsRecords() { rgStatistics.clear(); }
+    int getStatisticsRecordCount() const { return rgStatistics.size(); }
+    QMultiMap<qint64, quint16> getStatisticsRecords() const { return rgStatistics; }
+
+    // Clock and time zone.
+    void setDeviceDateTime(const QDateTime &dateTime) { dtDevice = dateTime; }
+    void setDeviceTime(const QTime &time) { dtDevice.setTime(time); }
+    void setDeviceDate(const QDate &date) { dtDevice.setDate(date); }
+    QDateTime getDeviceDateTime() const { return dtDevice; }
+    // Seconds from the sign's clock to the reference, 0 within one minute; full date-times
+    // are compared so that a sign a few seconds off across midnight is a few seconds off.
+    void computeClockDrift(const QDateTime &reference);
+    int getClockDrift() const { return nClockDrift; }
+    void setTimeZone(const QString &ianaId);
+    QString getTimeZone() const;
+    int getTimeZoneIndex() const;
+    bool isInPhaseWithZone() const;
+    QStringList getAvailableTimeZones() const;
+
+    // GPRS diagnostic and modem.
+    int getGprsDiagnosticStep() const { return nGprsDiagnosticStep; }
+    void setGprsDiagnosticStep(int step) { nGprsDiagnosticStep = step; }
+    void setGprsDiagnosticState(int state) { nGprsDiagnosticState = state; }
+    int getGprsDiagnosticState() const { return nGprsDiagnosticState; }
+    void setModemOk(bool ok) { fModemOk = ok; }
+    bool isModemOk() const { return fModemOk; }
+    void setSimStatus(int status) { nSimStatus = status; }
+    int getSimStatus() const { return nSimStatus; }
+    void setNetworkType(int type) { nNetworkType = type; }
+    int getNetworkType() const { return nNetworkType; }
+    void setNetworkLevel(int level) { nNetworkLevel = level; }
+    int getNetworkLevel() const { return nNetworkLevel; }
+    void setGprsConnected(bool on) { fGprsConnected = on; }
+    bool isGprsConnected() const { return fGprsConnected; }
+    void setServerConnected(bool on) { fServerConnected = on; }
+    bool isServerConnected() const { return fServerConnected; }
+    void setGprsConfig1(const QString &text) { szGprsConfig1 = text; }
+    void setGprsConfig2(ushort value) { wGprsConfig2 = value; }
+    void setGprsConfig3(const QString &text) { szGprsConfig3 = text; }
+    QString getGprsConfig1() const { return szGprsConfig1; }
+    ushort getGprsConfig2() const { return wGprsConfig2; }
+    QString getGprsConfig3() const { return szGprsConfig3; }
+
+    // Peripherals and faults.
+    void setAntennaDetected(bool on) { fAntennaDetected = on; }
+    void setNumericDisplayDetected(bool on) { fNumericDisplayDetected = on; }
+    void setTextDisplayDetected(bool on) { fTextDisplayDetected = on; }
+    bool isAntennaDetected() const { return fAntennaDetected; }
+    bool isNumericDisplayDetected() const { return fNumericDisplayDetected; }
+    bool isTextDisplayDetected() const { return fTextDisplayDetected; }
+    void clearDeviceFaults() { wDeviceFaults = 0; }
+    void setDeviceFault(ushort bit, bool on);
+    bool hasDeviceFault(ushort mask) const { return (wDeviceFaults & mask) == mask; }
+    ushort getDeviceFaults() const { return wDeviceFaults; }
+
+    // Session.
+    void setSessionPassword(const QString &password) { szSessionPassword = password; }
+    QString getSessionPassword() const { return szSessionPassword; }
+    void setSessionWatchdog(const ushort &watchdog) { wSessionWatchdog = watchdog; }
+    ushort getSessionWatchdog() const { return wSessionWatchdog; }
+
+    // Directives.
+    void pushDirective(const QString &text, int value);
+    void clearHeapBuffer() { rgDirectives.clear(); }
+    QStringList getDirectives() const { return rgDirectives; }
+    void setHeapBuffer(const QString &directive);
+    bool takeHeapDirective(QString *out, bool remove);
+    void clearHeapQueue() { rgHeapBuffer.clear(); }
+
+    // Calendar.
+    bool isCalendarActive() const;
+    QString getCalendarOperatingDayText() const;
+    QDate getCalendarValidityEnd() const;
+    quint8 getCalendarSlotRunningMode() const;
+    QString getCalendarRevisionCode() const;
+    int getCalendarRevisionValue() const;
+    int getCalendarRevisionAuthor() const;
+    QString getCalendarOrigin() const;
+
+    // Bookkeeping.
+    int getParametersFileRevision() const { return nParametersFileRevision; }
+    void setParametersFileRevision(int revision) { nParametersFileRevision = revision; }
+    bool hasLoadError() const { return fLoadError; }
+    void setLoadError(bool on) { fLoadError = on; }
+    QString getLoadErrorText() const { return szLoadError; }
+    void setLoadErrorText(const QString &text) { szLoadError = text; }
+    void clearLoadError();
+    void setRemoteTask(bool on) { fRemoteTask = on; }
+    bool isRemoteTask() const { return fRemoteTask; }
+
     // Static helpers of the parameters.
     static bool isRevisionAbove210(const QString &revision);
     static bool isRevisionAbove225(const QString &revision);
@@ -530,6 +789,7 @@ private:
     void copyValuesFrom(const QorvFrame &other);
     void setConfigurationField(int shift, uint mask, short value);
     LuminosityMap &luminosityMap(int display, int energy);
+    static QString busLevelText(bool ttl) { return ttl ? QStringLiteral("TTL") : QStringLiteral("232"); }
 
     QMap<FunctionCode, QString> rgCommandWords;
     QMap<FunctionCode, qint32> rgExpectedTokens;
