@@ -692,7 +692,7 @@ public:
         RequestKind kind;
         RecordSlot slot;
         const char *suffix;
-        bool (QorvFrame::*format)(QString *request) const;
+        bool (QorvFrame::*format)(FunctionCode code, QString *request) const;
     };
     static const QVector<RequestRow> &requestRows();
     static const RequestRow *requestRow(FunctionCode code);
@@ -742,20 +742,23 @@ public:
     bool isTokenCountAccepted(FunctionCode code, int count) const;
 
 private:
-    bool formatAdminScomm(QString *request) const;
-    bool formatStime(QString *request) const;
-    bool formatSpnts(QString *request) const;
-    bool formatSaflm(QString *request) const;
-    bool formatSanlm(QString *request) const;
-    bool formatSofst(QString *request) const;
-    bool formatSafpw(QString *request) const;
-    bool formatSdyna(QString *request) const;
-    bool formatSgprs(QString *request) const;
-    bool formatPowr(QString *request) const;
-    bool formatSafst(QString *request) const;
-    bool formatSflsh(QString *request) const;
-    bool formatScfgw(QString *request) const;
-    bool formatSbtpw(QString *request) const;
+    bool formatAdminScomm(FunctionCode code, QString *request) const;
+    bool formatStime(FunctionCode code, QString *request) const;
+    bool formatSpnts(FunctionCode code, QString *request) const;
+    bool formatSaflm(FunctionCode code, QString *request) const;
+    bool formatSanlm(FunctionCode code, QString *request) const;
+    bool formatSofst(FunctionCode code, QString *request) const;
+    bool formatSafpw(FunctionCode code, QString *request) const;
+    bool formatSdyna(FunctionCode code, QString *request) const;
+    bool formatSgprs(FunctionCode code, QString *request) const;
+    bool formatPowr(FunctionCode code, QString *request) const;
+    bool formatSafst(FunctionCode code, QString *request) const;
+    bool formatSflsh(FunctionCode code, QString *request) const;
+    bool formatScfgw(FunctionCode code, QString *request) const;
+    bool formatSbtpw(FunctionCode code, QString *request) const;
+    bool formatStatisticsDay(FunctionCode code, QString *request) const;
+    bool formatStatsScf(FunctionCode code, QString *request) const;
+    bool formatStatsSdr(FunctionCode code, QString *request) const;
 
     bool answerRecordOnly(const QStringList &t, const QString &answer, bool parsed);
     bool answerGcomm(const QStringList &t, const QString &answer, bool parsed);
@@ -780,6 +783,16 @@ private:
     bool answerGrevm(const QStringList &t, const QString &answer, bool parsed);
     bool answerGfwup(const QStringList &t, const QString &answer, bool parsed);
     bool answerGdisc(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGtime(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGunid(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafcl(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGmemt(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGcf(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGfeat(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGdr(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGmtrl(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsInfo(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGconf(const QStringList &t, const QString &answer, bool parsed);
 public:
     // ---- end of request builder and answer parser ----
 

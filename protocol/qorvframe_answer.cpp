@@ -1,6 +1,7 @@
 #include "qorvframe.h"
 
 #include "moltrec.h"
+#include "statssummaryrecs.h"
 #include "vyrpacket.h"
 
 #include <QDebug>
@@ -126,15 +127,13 @@ bool QorvFrame::parseAnswer(FunctionCode code, QString &answer)
         return false;
     }
 
-    if (code == LSTID)
-        return countAccepted; // listing entries go to the directive queue (not built here)
-
     const AnswerRow *row = answerRow(code);
     if (!row) {
         qWarning().noquote().nospace() << "Frame " << int(code) << " unknown. Please, contact your local reseller";
         return false;
     }
-    bool parsed = true;
+    // The listing answer only remembers whether its count was one it accepts.
+    bool parsed = code == LSTID ? countAccepted : true;
     if (row->slot != RecordSlotCount) {
         VyrPacket *packet = record(row->slot);
         if (!packet) {
@@ -167,8 +166,8 @@ bool QorvFrame::answerGpnts(const QStringList &t, const QString &, bool)
         // An entry without its speed carries nothing to store.
         if (pair.size() != 2)
             continue;
-        rgPointsCount[std::size_t(i)] = ushort(integer(pair.at(0)));
-        rgPointsSpeed[std::size_t(i)] = ushort(integer(pair.at(1)));
+        setPointsCount(ushort(i), ushort(integer(pair.at(0))));
+        setPointsSpeed(ushort(i), ushort(integer(pair.at(1))));
     }
     return true;
 }
@@ -195,10 +194,8 @@ bool QorvFrame::answerGaflm(const QStringList &t, const QString &, bool)
 
 bool QorvFrame::answerGanlm(const QStringList &t, const QString &, bool)
 {
-    for (int level = 0; level < 3; ++level) {
-        rgLuminosityThresholds[std::size_t(level)] = qMakePair(ushort(integer(tok(t, 2 + 2 * level))),
-                                                               ushort(integer(tok(t, 3 + 2 * level))));
-    }
+    for (ushort level = 0; level < 3; ++level)
+        setLuminosityThresholds(level, ushort(integer(tok(t, 2 + 2 * level))), ushort(integer(tok(t, 3 + 2 * level))));
     return true;
 }
 
@@ -283,9 +280,9 @@ bool QorvFrame::answerGtemp(const QStringList &t, const QString &, bool)
 
 bool QorvFrame::answerGbatt(const QStringList &t, const QString &, bool)
 {
-    rBattery = tok(t, 2).toFloat() / 100.0f;
-    rBatteryMin = tok(t, 3).toFloat() / 100.0f;
-    rBatteryMax = tok(t, 4).toFloat() / 100.0f;
+    setBatteryVoltage(tok(t, 2).toFloat());
+    setBatteryVoltageMin(tok(t, 3).toFloat());
+    setBatteryVoltageMax(tok(t, 4).toFloat());
     return true;
 }
 
@@ -364,6 +361,125 @@ bool QorvFrame::answerGdisc(const QStringList &t, const QString &, bool)
     fNumericDisplayDetected = tok(t, 3) == QLatin1String("1");
     fTextDisplayDetected = tok(t, 4) == QLatin1String("1");
     return true;
+}
+
+bool QorvFrame::answerGtime(const QStringList &t, const QString &, bool)
+{
+    // The date goes first: the drift compares full date-times.
+    const QDate date = QDate::fromString(tok(t, 5) + QLatin1Char('/') + tok(t, 6) + QStringLiteral("/20") + tok(t, 7),
+                                         QStringLiteral("dd/MM/yyyy"));
+    if (date.isValid()) {
+        setDeviceDate(date);
+        qDebug().noquote() << "nouvelle date " << date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    const QString timeText = tok(t, 2) + QLatin1Char(':') + tok(t, 3);
+    const QTime time = QTime::fromString(timeText, QStringLiteral("hh:mm"));
+    if (!time.isValid()) {
+        qCritical().noquote() << "Radar clock incorrect" << timeText;
+    } else {
+        setDeviceTime(time);
+        computeClockDrift(currentDateTime());
+    }
+    return true;
+}
+
+bool QorvFrame::answerRdcfg(const QStringList &t, const QString &answer, bool)
+{
+    const int header = tok(t, 0).size() + tok(t, 1).size() + 2;
+    const QStringList parts = answer.mid(header).split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    qDebug().noquote() << "GRadarConf : taille de la liste=" << parts.size();
+    if (!parts.isEmpty())
+        qDebug().noquote() << "[GRadarConf] Stockage des ordres";
+    for (const QString &part : parts) {
+        qDebug().noquote().nospace() << "[GRadarConf] Stockage de [" << part << "]";
+        setHeapBuffer(part);
+    }
+    return true;
+}
+
+bool QorvFrame::answerLstid(const QStringList &t, const QString &, bool countAccepted)
+{
+    if (tok(t, 2).isEmpty())
+        return countAccepted;
+    for (int i = 2; i < t.size(); ++i)
+        setHeapBuffer(t.at(i));
+    return true;
+}
+
+bool QorvFrame::answerGunid(const QStringList &t, const QString &, bool)
+{
+    setUnid(tok(t, 2));
+    return true;
+}
+
+bool QorvFrame::answerGafcl(const QStringList &t, const QString &, bool)
+{
+    setMessageModuleText(tok(t, 2));
+    return true;
+}
+
+bool QorvFrame::answerGmemt(const QStringList &t, const QString &, bool)
+{
+    setMemoryModuleText(tok(t, 2));
+    return true;
+}
+
+bool QorvFrame::answerStatsGcf(const QStringList &t, const QString &, bool)
+{
+    if (tok(t, 2) == QLatin1String("GCF")) {
+        // Without the mode field there is nothing to store; the mode is kept.
+        if (t.size() > 3)
+            setStatisticsMode(tok(t, 3));
+        return true;
+    }
+    setStatisticsStorageMode(0);
+    if (tok(t, 2) == QLatin1String("NOMEM"))
+        qDebug().noquote() << "Carte sans mémoire - statistiques indisponibles";
+    else
+        qDebug().noquote() << "Incorrect subfield - abort";
+    return true;
+}
+
+bool QorvFrame::answerGfeat(const QStringList &t, const QString &, bool)
+{
+    setSupportedFunctionsText(tok(t, 2));
+    return true;
+}
+
+bool QorvFrame::answerStatsGdr(const QStringList &t, const QString &, bool)
+{
+    if (tok(t, 2) == QLatin1String("GDR")) {
+        setStatisticsDirectionMode(parseStatisticsDirection(tok(t, 3)) ? 1 : 0);
+    } else {
+        qWarning().noquote() << "Unexpected value" << tok(t, 2) << "instead of " << "GDR - default direction selected";
+        setStatisticsDirectionMode(0);
+    }
+    return true;
+}
+
+bool QorvFrame::answerGmtrl(const QStringList &t, const QString &, bool)
+{
+    setHardwareModel(tok(t, 2));
+    setHardwareModelNumber(tok(t, 3));
+    m_revision.setRadarDevice(isRadarHardware());
+    if (getHardwareModel() == QLatin1String("KAVRO"))
+        setSlaves(ushort(integer(getHardwareModelNumber())));
+    return true;
+}
+
+bool QorvFrame::answerStatsInfo(const QStringList &, const QString &, bool parsed)
+{
+    if (parsed)
+        setStatisticsReadDate(statsInfoRecord()->getFirstDay());
+    return parsed;
+}
+
+bool QorvFrame::answerStatsGconf(const QStringList &, const QString &, bool parsed)
+{
+    // Setting the mode again passes it on to the recording-configuration record.
+    if (parsed)
+        setStatisticsDirectionMode(short(getStatisticsDirectionMode()));
+    return parsed;
 }
 
 bool QorvFrame::processGprsDiagnosticAnswer(FunctionCode code)

@@ -37,6 +37,8 @@ const QorvFrame::RequestRow *QorvFrame::requestRow(FunctionCode code)
 bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
 {
     Q_UNUSED(mode) // only the speed-threshold reads use it
+    // The answer time-out of the coming exchange is set whatever the code.
+    setTimeoutForFunction(code);
     const RequestRow *row = requestRow(code);
     if (!row || !request)
         return false;
@@ -65,12 +67,22 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
         break;
     }
     case RequestFormatted:
-        if (!(this->*(row->format))(&text))
+        if (!(this->*(row->format))(code, &text))
             return false;
         break;
     case RequestHeapPeek:
-    case RequestHeapTake:
-        return false;
+        // With an empty queue the caller's text is left as it was.
+        if (!takeHeapDirective(&text, false))
+            return true;
+        qDebug().noquote().nospace() << "Directive récupérée dans la pile=[" << text << "]";
+        break;
+    case RequestHeapTake: {
+        QString directive;
+        text = word;
+        if (takeHeapDirective(&directive, true))
+            text += QLatin1Char('-') + directive;
+        break;
+    }
     }
 
     if (hasLineControl(text)) {
@@ -82,13 +94,13 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
     return true;
 }
 
-bool QorvFrame::formatAdminScomm(QString *request) const
+bool QorvFrame::formatAdminScomm(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("ADMIN$SCOMM-RAD%1-AFN%2-AFT%3").arg(szBusLevel1, szBusLevel2, szBusLevel3);
+    *request = QStringLiteral("ADMIN$SCOMM-RAD%1-AFN%2-AFT%3").arg(getBusLevel1(), getBusLevel2(), getBusLevel3());
     return true;
 }
 
-bool QorvFrame::formatStime(QString *request) const
+bool QorvFrame::formatStime(FunctionCode, QString *request) const
 {
     const QDateTime now = currentDateTime();
     const QDate date = now.date();
@@ -101,99 +113,121 @@ bool QorvFrame::formatStime(QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSpnts(QString *request) const
+bool QorvFrame::formatSpnts(FunctionCode, QString *request) const
 {
     QString text = QStringLiteral("SPNTS");
-    for (std::size_t i = 0; i < rgPointsCount.size(); ++i)
-        text += QLatin1Char('-') + zeroPadded(rgPointsCount[i], 1) + QLatin1Char(':') + zeroPadded(rgPointsSpeed[i], 2);
+    for (ushort i = 0; i < 4; ++i)
+        text += QLatin1Char('-') + zeroPadded(getPointsCount(i), 1) + QLatin1Char(':') + zeroPadded(getPointsSpeed(i), 2);
     *request = text;
     return true;
 }
 
-bool QorvFrame::formatSaflm(QString *request) const
+bool QorvFrame::formatSaflm(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SAFLM-") + zeroPadded(wLuminosity, 3);
+    *request = QStringLiteral("SAFLM-") + zeroPadded(getLuminosity(), 3);
     return true;
 }
 
-bool QorvFrame::formatSanlm(QString *request) const
+bool QorvFrame::formatSanlm(FunctionCode, QString *request) const
 {
     QString text = QStringLiteral("SANLM");
-    for (std::size_t level = 0; level < rgLuminosityThresholds.size(); ++level) {
+    for (ushort level = 0; level < 3; ++level) {
         const int width = level < 2 ? 3 : 4;
-        text += QLatin1Char('-') + zeroPadded(rgLuminosityThresholds[level].first, width);
-        text += QLatin1Char('-') + zeroPadded(rgLuminosityThresholds[level].second, width);
+        ushort low = 0;
+        ushort high = 0;
+        getLuminosityThresholds(level, &low, &high);
+        text += QLatin1Char('-') + zeroPadded(low, width) + QLatin1Char('-') + zeroPadded(high, width);
     }
     *request = text;
     return true;
 }
 
-bool QorvFrame::formatSofst(QString *request) const
+bool QorvFrame::formatSofst(FunctionCode, QString *request) const
 {
     // The field has one digit: a wider offset would reach the sign as another value.
-    if (wSpeedOffset < -9 || wSpeedOffset > 9) {
-        qWarning().noquote() << "Speed offset" << wSpeedOffset << "out of range -9..9 - SOFST not sent";
+    const int offset = getSpeedOffset();
+    if (offset < -9 || offset > 9) {
+        qWarning().noquote() << "Speed offset" << offset << "out of range -9..9 - SOFST not sent";
         return false;
     }
-    *request = QStringLiteral("SOFST-") + (wSpeedOffset > 0 ? QLatin1Char('P') : QLatin1Char('M'))
-               + QString::number(qAbs(int(wSpeedOffset)));
+    *request = QStringLiteral("SOFST-") + (offset > 0 ? QLatin1Char('P') : QLatin1Char('M')) + QString::number(qAbs(offset));
     return true;
 }
 
-bool QorvFrame::formatSafpw(QString *request) const
+bool QorvFrame::formatSafpw(FunctionCode, QString *request) const
 {
     const PowrRec *power = powrRecord();
     if (!power)
         return false;
     *request = QStringLiteral("SAFPW-%1-%2").arg(zeroPadded(power->getLowThreshold(), 3),
-                                                  zeroPadded(wPowerLevelThreshold, 3));
+                                                  zeroPadded(getPowerLevelThreshold(), 3));
     return true;
 }
 
-bool QorvFrame::formatSdyna(QString *request) const
+bool QorvFrame::formatSdyna(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SDYNA-%1-%2-%3").arg(fDynamicDisplay ? 1 : 0).arg(zeroPadded(wDynamicCycle, 2),
-                                                                                zeroPadded(wDynamicBlink, 2));
+    *request = QStringLiteral("SDYNA-%1-%2-%3").arg(fDynamicDisplay ? 1 : 0).arg(zeroPadded(getDynamicCycle(), 2),
+                                                                                zeroPadded(getDynamicBlink(), 2));
     return true;
 }
 
-bool QorvFrame::formatSgprs(QString *request) const
+bool QorvFrame::formatSgprs(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SGPRS-%1-%2-%3").arg(szGprsConfig1, QString::number(wGprsConfig2 % 10), szGprsConfig3);
+    *request = QStringLiteral("SGPRS-%1-%2-%3").arg(getGprsConfig1(), QString::number(getGprsConfig2() % 10), getGprsConfig3());
     return true;
 }
 
-bool QorvFrame::formatPowr(QString *request) const
+bool QorvFrame::formatPowr(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("POWR-%1-%2-%3").arg(zeroPadded(wPowerLevel1, 3), zeroPadded(wPowerLevel2, 3),
-                                                   zeroPadded(wPowerLevel3, 3));
+    *request = QStringLiteral("POWR-%1-%2-%3").arg(zeroPadded(getPowerLevel1(), 3), zeroPadded(getPowerLevel2(), 3),
+                                                   zeroPadded(getPowerLevel3(), 3));
     return true;
 }
 
-bool QorvFrame::formatSafst(QString *request) const
+bool QorvFrame::formatSafst(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SAFST-") + (fDisplayModeFlag ? QLatin1Char('1') : QLatin1Char('0'));
+    *request = QStringLiteral("SAFST-") + (getDisplayModeFlag() ? QLatin1Char('1') : QLatin1Char('0'));
     return true;
 }
 
-bool QorvFrame::formatSflsh(QString *request) const
+bool QorvFrame::formatSflsh(FunctionCode, QString *request) const
 {
-    const int trigger = fFlashEnabled ? wFlashTriggerSpeed : 255;
+    const int trigger = isFlashEnabled() ? getFlashTriggerSpeed() : 255;
     *request = QStringLiteral("SFLSH-%1-%2-%3-%4-%5-%6-%7")
-                   .arg(zeroPadded(trigger, 3), zeroPadded(wFlashPauseBefore, 1), zeroPadded(wFlashDuration, 1),
-                        zeroPadded(wFlashPauseAfter, 1), zeroPadded(wFlashPower, 2), zeroPadded(wFlashMessage, 2),
-                        zeroPadded(wFlashAutoMessage, 2));
+                   .arg(zeroPadded(trigger, 3), zeroPadded(getFlashPauseBefore(), 1), zeroPadded(getFlashDuration(), 1),
+                        zeroPadded(getFlashPauseAfter(), 1), zeroPadded(getFlashPower(), 2),
+                        zeroPadded(getFlashMessage(), 2), zeroPadded(getFlashAutoMessage(), 2));
     return true;
 }
 
-bool QorvFrame::formatScfgw(QString *request) const
+bool QorvFrame::formatScfgw(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SCFGW-%1").arg(dwConfiguration, 8, 16, QLatin1Char('0')).toUpper();
+    *request = QStringLiteral("SCFGW-%1").arg(getConfigurationWord(), 8, 16, QLatin1Char('0')).toUpper();
     return true;
 }
 
-bool QorvFrame::formatSbtpw(QString *request) const
+bool QorvFrame::formatSbtpw(FunctionCode, QString *request) const
 {
-    *request = QStringLiteral("SBTPW-%1-%2").arg(szSessionPassword, zeroPadded(wSessionWatchdog, 3));
+    *request = QStringLiteral("SBTPW-%1-%2").arg(getSessionPassword(), zeroPadded(getSessionWatchdog(), 3));
+    return true;
+}
+
+bool QorvFrame::formatStatisticsDay(FunctionCode code, QString *request) const
+{
+    // An invalid date gives an empty field.
+    *request = rgCommandWords.value(code, commandWord(code)) + QLatin1Char('-')
+               + getStatisticsReadDate().toString(QStringLiteral("ddMMyy"));
+    return true;
+}
+
+bool QorvFrame::formatStatsScf(FunctionCode, QString *request) const
+{
+    *request = QStringLiteral("STATS-SCF-") + getStatisticsModeCode();
+    return true;
+}
+
+bool QorvFrame::formatStatsSdr(FunctionCode, QString *request) const
+{
+    *request = QStringLiteral("STATS-SDR-") + getStatisticsDirectionCode();
     return true;
 }
