@@ -794,7 +794,7 @@ public:
         RequestKind kind;
         RecordSlot slot;
         const char *suffix;
-        bool (QorvFrame::*format)(FunctionCode code, QString *request) const;
+        bool (QorvFrame::*format)(ushort mode, FunctionCode code, QString *request);
     };
     static const QVector<RequestRow> &requestRows();
     static const RequestRow *requestRow(FunctionCode code);
@@ -844,23 +844,28 @@ public:
     bool isTokenCountAccepted(FunctionCode code, int count) const;
 
 private:
-    bool formatAdminScomm(FunctionCode code, QString *request) const;
-    bool formatStime(FunctionCode code, QString *request) const;
-    bool formatSpnts(FunctionCode code, QString *request) const;
-    bool formatSaflm(FunctionCode code, QString *request) const;
-    bool formatSanlm(FunctionCode code, QString *request) const;
-    bool formatSofst(FunctionCode code, QString *request) const;
-    bool formatSafpw(FunctionCode code, QString *request) const;
-    bool formatSdyna(FunctionCode code, QString *request) const;
-    bool formatSgprs(FunctionCode code, QString *request) const;
-    bool formatPowr(FunctionCode code, QString *request) const;
-    bool formatSafst(FunctionCode code, QString *request) const;
-    bool formatSflsh(FunctionCode code, QString *request) const;
-    bool formatScfgw(FunctionCode code, QString *request) const;
-    bool formatSbtpw(FunctionCode code, QString *request) const;
-    bool formatStatisticsDay(FunctionCode code, QString *request) const;
-    bool formatStatsScf(FunctionCode code, QString *request) const;
-    bool formatStatsSdr(FunctionCode code, QString *request) const;
+    bool formatAdminScomm(ushort mode, FunctionCode code, QString *request);
+    bool formatStime(ushort mode, FunctionCode code, QString *request);
+    bool formatSpnts(ushort mode, FunctionCode code, QString *request);
+    bool formatSaflm(ushort mode, FunctionCode code, QString *request);
+    bool formatSanlm(ushort mode, FunctionCode code, QString *request);
+    bool formatSofst(ushort mode, FunctionCode code, QString *request);
+    bool formatSafpw(ushort mode, FunctionCode code, QString *request);
+    bool formatSdyna(ushort mode, FunctionCode code, QString *request);
+    bool formatSgprs(ushort mode, FunctionCode code, QString *request);
+    bool formatPowr(ushort mode, FunctionCode code, QString *request);
+    bool formatSafst(ushort mode, FunctionCode code, QString *request);
+    bool formatSflsh(ushort mode, FunctionCode code, QString *request);
+    bool formatScfgw(ushort mode, FunctionCode code, QString *request);
+    bool formatSbtpw(ushort mode, FunctionCode code, QString *request);
+    bool formatStatisticsDay(ushort mode, FunctionCode code, QString *request);
+    bool formatStatsScf(ushort mode, FunctionCode code, QString *request);
+    bool formatStatsSdr(ushort mode, FunctionCode code, QString *request);
+    bool formatSetv(ushort mode, FunctionCode code, QString *request);
+    bool formatGetv(ushort mode, FunctionCode code, QString *request);
+    bool formatIdentification(ushort mode, FunctionCode code, QString *request);
+    bool formatStric(ushort mode, FunctionCode code, QString *request);
+    bool formatGfwrv(ushort mode, FunctionCode code, QString *request);
 
     bool answerRecordOnly(const QStringList &t, const QString &answer, bool parsed);
     bool answerGcomm(const QStringList &t, const QString &answer, bool parsed);
@@ -895,6 +900,16 @@ private:
     bool answerGmtrl(const QStringList &t, const QString &answer, bool parsed);
     bool answerStatsInfo(const QStringList &t, const QString &answer, bool parsed);
     bool answerStatsGconf(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGetv(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGiden(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGtric(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGvers(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGrdrm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafne(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafte(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGdyna(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGflsh(const QStringList &t, const QString &answer, bool parsed);
+    bool answerDisplayDefaults(const QStringList &t, int bits, bool text);
 public:
     // ---- end of request builder and answer parser ----
 

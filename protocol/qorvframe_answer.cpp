@@ -1,6 +1,10 @@
 #include "qorvframe.h"
 
+#include "aftyrec.h"
+#include "idenrec.h"
 #include "moltrec.h"
+#include "setvrec.h"
+#include "tricrec.h"
 #include "statssummaryrecs.h"
 #include "vyrpacket.h"
 
@@ -480,6 +484,106 @@ bool QorvFrame::answerStatsGconf(const QStringList &, const QString &, bool pars
     if (parsed)
         setStatisticsDirectionMode(short(getStatisticsDirectionMode()));
     return parsed;
+}
+
+bool QorvFrame::answerGetv(const QStringList &, const QString &, bool parsed)
+{
+    if (parsed)
+        syncTricolorSettings();
+    return parsed;
+}
+
+bool QorvFrame::answerGiden(const QStringList &, const QString &, bool parsed)
+{
+    m_revision.setRevision(idenRecord()->getRevision());
+    if (m_revision.revisionNumber() > 499) {
+        wSupportedFunctions = 255;
+        fDangerReminder = true;
+    }
+    return parsed;
+}
+
+bool QorvFrame::answerGtric(const QStringList &, const QString &, bool parsed)
+{
+    if (parsed) {
+        setvRecord()->setTriColorMode(tricRecord()->getTriColor());
+        return true;
+    }
+    qWarning().noquote() << "SETV middle speed not updated due to GTRIC decoding issue";
+    setvRecord()->setTriColorMode(false);
+    return false;
+}
+
+bool QorvFrame::answerGvers(const QStringList &t, const QString &, bool)
+{
+    if (tok(t, 2) == QLatin1String("RCP")) {
+        setDeviceName(tok(t, 2));
+        setFirmwareRevision(tok(t, 3));
+    }
+    return true;
+}
+
+bool QorvFrame::answerGrdrm(const QStringList &t, const QString &, bool)
+{
+    setRadarModel(tok(t, 2));
+    return true;
+}
+
+bool QorvFrame::answerDisplayDefaults(const QStringList &t, int bits, bool text)
+{
+    const QString mode = tok(t, 2);
+    if (!mode.startsWith(QLatin1Char('G'))) {
+        qCritical().noquote().nospace() << "Unexpected mode '" << mode.left(1) << "'";
+        return false;
+    }
+    AftyRec *afty = aftyRecord();
+    const QString flags = tok(t, 3);
+    for (int i = 0; i < bits; ++i) {
+        const ushort bit = ushort(1u << i);
+        const bool fault = !(i < flags.size() && flags.at(i) == QLatin1Char('0'));
+        if (text)
+            afty->setTextDefaultBit(bit, fault);
+        else
+            afty->setNumericDefaultBit(bit, fault);
+    }
+    const ushort defaults = text ? afty->getTextDefaults() : afty->getNumericDefaults();
+    for (int i = 0; i < bits; ++i) {
+        const ushort bit = ushort(1u << i);
+        qDebug().noquote() << (text ? "Text device default" : "numeric display default") << bit << bool(defaults & bit);
+    }
+    return true;
+}
+
+bool QorvFrame::answerGafne(const QStringList &t, const QString &, bool)
+{
+    return answerDisplayDefaults(t, 4, false);
+}
+
+bool QorvFrame::answerGafte(const QStringList &t, const QString &, bool)
+{
+    return answerDisplayDefaults(t, 5, true);
+}
+
+bool QorvFrame::answerGdyna(const QStringList &t, const QString &, bool)
+{
+    setDynamicDisplayEnabled(integer(tok(t, 2)) == 1);
+    setDynamicCycle(ushort(integer(tok(t, 3))));
+    setDynamicBlink(ushort(integer(tok(t, 4))));
+    identifyDynamicPreset();
+    return true;
+}
+
+bool QorvFrame::answerGflsh(const QStringList &t, const QString &, bool)
+{
+    // Each setter keeps its field and warns when the value lies outside its range.
+    setFlashTriggerSpeed(ushort(integer(tok(t, 2))));
+    setFlashPauseBefore(ushort(integer(tok(t, 3))));
+    setFlashDuration(ushort(integer(tok(t, 4))));
+    setFlashPauseAfter(ushort(integer(tok(t, 5))));
+    setFlashPower(ushort(integer(tok(t, 6))));
+    setFlashMessage(ushort(integer(tok(t, 7))));
+    setFlashAutoMessage(ushort(integer(tok(t, 8))));
+    return true;
 }
 
 bool QorvFrame::processGprsDiagnosticAnswer(FunctionCode code)

@@ -1,6 +1,10 @@
 #include "qorvframe.h"
 
+#include "fwrvrec.h"
+#include "idenrec.h"
 #include "powrrec.h"
+#include "setvrec.h"
+#include "tricrec.h"
 #include "vyrpacket.h"
 
 #include <QDebug>
@@ -36,7 +40,6 @@ const QorvFrame::RequestRow *QorvFrame::requestRow(FunctionCode code)
 
 bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
 {
-    Q_UNUSED(mode) // only the speed-threshold reads use it
     // The answer time-out of the coming exchange is set whatever the code.
     setTimeoutForFunction(code);
     const RequestRow *row = requestRow(code);
@@ -67,7 +70,7 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
         break;
     }
     case RequestFormatted:
-        if (!(this->*(row->format))(code, &text))
+        if (!(this->*(row->format))(mode, code, &text))
             return false;
         break;
     case RequestHeapPeek:
@@ -94,13 +97,13 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
     return true;
 }
 
-bool QorvFrame::formatAdminScomm(FunctionCode, QString *request) const
+bool QorvFrame::formatAdminScomm(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("ADMIN$SCOMM-RAD%1-AFN%2-AFT%3").arg(getBusLevel1(), getBusLevel2(), getBusLevel3());
     return true;
 }
 
-bool QorvFrame::formatStime(FunctionCode, QString *request) const
+bool QorvFrame::formatStime(ushort, FunctionCode, QString *request)
 {
     const QDateTime now = currentDateTime();
     const QDate date = now.date();
@@ -113,7 +116,7 @@ bool QorvFrame::formatStime(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSpnts(FunctionCode, QString *request) const
+bool QorvFrame::formatSpnts(ushort, FunctionCode, QString *request)
 {
     QString text = QStringLiteral("SPNTS");
     for (ushort i = 0; i < 4; ++i)
@@ -122,13 +125,13 @@ bool QorvFrame::formatSpnts(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSaflm(FunctionCode, QString *request) const
+bool QorvFrame::formatSaflm(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SAFLM-") + zeroPadded(getLuminosity(), 3);
     return true;
 }
 
-bool QorvFrame::formatSanlm(FunctionCode, QString *request) const
+bool QorvFrame::formatSanlm(ushort, FunctionCode, QString *request)
 {
     QString text = QStringLiteral("SANLM");
     for (ushort level = 0; level < 3; ++level) {
@@ -142,7 +145,7 @@ bool QorvFrame::formatSanlm(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSofst(FunctionCode, QString *request) const
+bool QorvFrame::formatSofst(ushort, FunctionCode, QString *request)
 {
     // The field has one digit: a wider offset would reach the sign as another value.
     const int offset = getSpeedOffset();
@@ -154,7 +157,7 @@ bool QorvFrame::formatSofst(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSafpw(FunctionCode, QString *request) const
+bool QorvFrame::formatSafpw(ushort, FunctionCode, QString *request)
 {
     const PowrRec *power = powrRecord();
     if (!power)
@@ -164,33 +167,33 @@ bool QorvFrame::formatSafpw(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatSdyna(FunctionCode, QString *request) const
+bool QorvFrame::formatSdyna(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SDYNA-%1-%2-%3").arg(fDynamicDisplay ? 1 : 0).arg(zeroPadded(getDynamicCycle(), 2),
                                                                                 zeroPadded(getDynamicBlink(), 2));
     return true;
 }
 
-bool QorvFrame::formatSgprs(FunctionCode, QString *request) const
+bool QorvFrame::formatSgprs(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SGPRS-%1-%2-%3").arg(getGprsConfig1(), QString::number(getGprsConfig2() % 10), getGprsConfig3());
     return true;
 }
 
-bool QorvFrame::formatPowr(FunctionCode, QString *request) const
+bool QorvFrame::formatPowr(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("POWR-%1-%2-%3").arg(zeroPadded(getPowerLevel1(), 3), zeroPadded(getPowerLevel2(), 3),
                                                    zeroPadded(getPowerLevel3(), 3));
     return true;
 }
 
-bool QorvFrame::formatSafst(FunctionCode, QString *request) const
+bool QorvFrame::formatSafst(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SAFST-") + (getDisplayModeFlag() ? QLatin1Char('1') : QLatin1Char('0'));
     return true;
 }
 
-bool QorvFrame::formatSflsh(FunctionCode, QString *request) const
+bool QorvFrame::formatSflsh(ushort, FunctionCode, QString *request)
 {
     const int trigger = isFlashEnabled() ? getFlashTriggerSpeed() : 255;
     *request = QStringLiteral("SFLSH-%1-%2-%3-%4-%5-%6-%7")
@@ -200,19 +203,19 @@ bool QorvFrame::formatSflsh(FunctionCode, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatScfgw(FunctionCode, QString *request) const
+bool QorvFrame::formatScfgw(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SCFGW-%1").arg(getConfigurationWord(), 8, 16, QLatin1Char('0')).toUpper();
     return true;
 }
 
-bool QorvFrame::formatSbtpw(FunctionCode, QString *request) const
+bool QorvFrame::formatSbtpw(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("SBTPW-%1-%2").arg(getSessionPassword(), zeroPadded(getSessionWatchdog(), 3));
     return true;
 }
 
-bool QorvFrame::formatStatisticsDay(FunctionCode code, QString *request) const
+bool QorvFrame::formatStatisticsDay(ushort, FunctionCode code, QString *request)
 {
     // An invalid date gives an empty field.
     *request = rgCommandWords.value(code, commandWord(code)) + QLatin1Char('-')
@@ -220,14 +223,61 @@ bool QorvFrame::formatStatisticsDay(FunctionCode code, QString *request) const
     return true;
 }
 
-bool QorvFrame::formatStatsScf(FunctionCode, QString *request) const
+bool QorvFrame::formatStatsScf(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("STATS-SCF-") + getStatisticsModeCode();
     return true;
 }
 
-bool QorvFrame::formatStatsSdr(FunctionCode, QString *request) const
+bool QorvFrame::formatStatsSdr(ushort, FunctionCode, QString *request)
 {
     *request = QStringLiteral("STATS-SDR-") + getStatisticsDirectionCode();
     return true;
+}
+
+bool QorvFrame::formatSetv(ushort, FunctionCode, QString *request)
+{
+    SetvRec *setv = setvRecord();
+    const int revision = DeviceRevision::revisionNumber(idenRecord()->getRevision());
+    setv->setAbove399(revision > 399);
+    setv->setAbove499(revision > 499);
+    setv->setTriColorMode(tricRecord()->getTriColor());
+    *request = setv->setRequest();
+    return !request->isEmpty();
+}
+
+bool QorvFrame::formatGetv(ushort mode, FunctionCode, QString *request)
+{
+    setvRecord()->setMode(mode);
+    *request = setvRecord()->getRequest();
+    return !request->isEmpty();
+}
+
+bool QorvFrame::formatIdentification(ushort, FunctionCode code, QString *request)
+{
+    *request = rgCommandWords.value(code, commandWord(code)) + QLatin1Char('-') + idenRecord()->getIdentification();
+    return true;
+}
+
+bool QorvFrame::formatStric(ushort, FunctionCode, QString *request)
+{
+    SetvRec *setv = setvRecord();
+    TricRec *tric = tricRecord();
+    const int savedMode = nMode;
+    const int limit = getModeLimit(idenRecord()->getRevision());
+    for (int m = 1; m < limit; ++m) {
+        setMode(m);
+        tric->setPositionSpeed(m, quint8(setv->getSpeedThreshold(m)));
+        tric->setPositionOffset(m, quint8(setv->getMidDisplaySpeed(m)));
+    }
+    setMode(savedMode);
+    *request = tric->setRequest();
+    return !request->isEmpty();
+}
+
+bool QorvFrame::formatGfwrv(ushort, FunctionCode, QString *request)
+{
+    fwrvRecord()->setIndice(0);
+    *request = fwrvRecord()->setRequest();
+    return !request->isEmpty();
 }

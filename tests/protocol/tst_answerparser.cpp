@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "gstchrec.h"
+#include "aftyrec.h"
 #include "messagecapture.h"
 #include "moltrec.h"
 #include "statsdayrecs.h"
@@ -88,6 +89,8 @@ void TestAnswerParser::rejected_data()
     QTest::newRow("no count entry") << QorvFrame::GPOWR_LEVELS << "OK-POWR-120-115-112" << "don't match - rejected";
     QTest::newRow("luminosity not a number") << QorvFrame::GAFLM << "OK-AFLM-5x" << "Luminosity display conversion error";
     QTest::newRow("offset not a number") << QorvFrame::GOFST << "OK-OFST-X1" << "Speed offset conversion error";
+    QTest::newRow("GAFNE mode") << QorvFrame::GAFNE << "OK-AFNE-X-0101" << "Unexpected mode 'X'";
+    QTest::newRow("GETV stem") << QorvFrame::GETV << "OK-V2-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15" << "Frame V1 not found [Failed]";
     QTest::newRow("GPRS port not a number") << QorvFrame::GGPRS << "OK-GPRS-apn-12a-user" << "GPRS port conversion error";
     QTest::newRow("GAFTB energy") << QorvFrame::GAFTB << "OK-AFTB-T-5-X-1:5-5:10-10:15-50:20-100:25-1000:30-9999:35"
                                   << "Cannot set values for wDevice";
@@ -292,6 +295,35 @@ void TestAnswerParser::storedByModel_data()
         QCOMPARE(first, QStringLiteral("R1"));
         QVERIFY(f.takeHeapDirective(&first, true));
         QCOMPARE(first, QStringLiteral("R2"));
+    });
+    QTest::newRow("GIDEN V5") << F::GIDEN << "OK-IDEN-509-SIGN01" << Check([](F &f) {
+        QCOMPARE(f.getFirmwareRevision(), QStringLiteral("509"));
+        QVERIFY(f.revisionObject().isV5Firmware());
+        QCOMPARE(f.getSupportedFunctions(), ushort(255));
+        QVERIFY(f.isDangerReminder());
+        QCOMPARE(f.answerStem(QorvFrame::GETV), QStringLiteral("VI"));
+    });
+    QTest::newRow("GVERS") << F::GVERS << "OK-GVERS-RCP-231" << Check([](F &f) {
+        QCOMPARE(f.getDeviceName().trimmed(), QStringLiteral("RCP"));
+        QCOMPARE(f.getFirmwareRevision(), QStringLiteral("231"));
+    });
+    QTest::newRow("GVERS other") << F::GVERS << "OK-GVERS-XYZ-231" << Check([](F &f) {
+        QCOMPARE(f.getFirmwareRevision(), QorvFrame().getFirmwareRevision());
+    });
+    QTest::newRow("GAFNE") << F::GAFNE << "OK-AFNE-G-0101" << Check([](F &f) {
+        QCOMPARE(f.aftyRecord()->getNumericDefaults() & 0xF, 0xA);
+    });
+    QTest::newRow("GAFTE short") << F::GAFTE << "OK-AFTE-G-01" << Check([](F &f) {
+        QCOMPARE(f.aftyRecord()->getTextDefaults() & 0x1F, 0x1E);
+    });
+    QTest::newRow("GDYNA") << F::GDYNA << "OK-DYNA-1-12-03" << Check([](F &f) {
+        QVERIFY(f.isDynamicDisplayEnabled());
+        QCOMPARE(f.getDynamicPreset(), ushort(2));
+    });
+    QTest::newRow("GFLSH") << F::GFLSH << "OK-FLSH-070-4-1-12-99-07-59" << Check([](F &f) {
+        QCOMPARE(f.getFlashTriggerSpeed(), ushort(70));
+        QVERIFY(f.isFlashEnabled());
+        QCOMPARE(f.getFlashMessage(), ushort(7));
     });
     QTest::newRow("LSTID empty") << F::LSTID << "OK-LSTID-" << Check([](F &f) { QVERIFY(!f.takeHeapDirective(nullptr, false)); });
 }

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "messagecapture.h"
+#include "setvrec.h"
 #include "testmain.h"
 #include "vyrpacket.h"
 
@@ -21,6 +22,7 @@ private slots:
     void requestText_data();
     void requestText();
     void recordRequests();
+    void speedRecordModes();
     void refusedCodes_data();
     void refusedCodes();
     void lineBreakRefused_data();
@@ -117,6 +119,13 @@ void TestRequestBuilder::requestText_data()
     const Setup readDate([](F &f) { f.setStatisticsReadDate(QDate(2025, 3, 4)); });
     QTest::newRow("STATS-GET") << F::STATS_GET << readDate << "STATS-GET-040325";
     QTest::newRow("STATS-GPS") << F::STATS_GPS << readDate << "STATS-GPS-040325";
+    const Setup name([](F &f) { f.setDeviceName(QStringLiteral(" My-Sign ")); });
+    const QString padded = QStringLiteral("My_Sign").leftJustified(16);
+    QTest::newRow("SIDEN") << F::SIDEN << name << QStringLiteral("SIDEN-") + padded;
+    QTest::newRow("SELID") << F::SELID << name << QStringLiteral("SELID-") + padded;
+    QTest::newRow("SNMBX") << F::SNMBX << name << QStringLiteral("SNMBX-") + padded;
+    QTest::newRow("SFLSH disabled") << F::SFLSH << Setup([](F &f) { f.setFlashTriggerSpeed(255); })
+                                    << "SFLSH-255-4-1-4-99-07-59";
     QTest::newRow("STATS-SCF") << F::STATS_SCF << Setup(none) << "STATS-SCF-SECOND";
     QTest::newRow("STATS-SDR direct") << F::STATS_SDR << Setup([](F &f) { f.setStatisticsDirectionMode(1); })
                                       << "STATS-SDR-D";
@@ -163,6 +172,32 @@ void TestRequestBuilder::recordRequests()
         QCOMPARE(request, direct);
         QVERIFY(request.startsWith(row.get ? packet->getGetWord() : packet->getSetWord()));
     }
+}
+
+void TestRequestBuilder::speedRecordModes()
+{
+    QorvFrame frame;
+    QString request;
+    for (const QorvFrame::FunctionCode code : {QorvFrame::GETV, QorvFrame::GETV_CUSTOM}) {
+        QVERIFY(frame.buildRequest(3, code, &request));
+        QCOMPARE(frame.setvRecord()->getMode(), 3);
+        QCOMPARE(request, frame.setvRecord()->getRequest());
+        frame.setvRecord()->setMode(1);
+    }
+    // Both speed-threshold codes send the same text.
+    QString admin;
+    QVERIFY(frame.buildRequest(1, QorvFrame::ADMIN_SETV, &admin));
+    QVERIFY(frame.buildRequest(1, QorvFrame::SETV, &request));
+    QCOMPARE(request, admin);
+
+    frame.setMode(2);
+    QVERIFY(frame.buildRequest(1, QorvFrame::STRIC, &request));
+    QVERIFY(request.startsWith(QLatin1String("STRIC")));
+    QCOMPARE(frame.getMode(), 2);
+    QCOMPARE(frame.setvRecord()->getMode(), 2);
+
+    QVERIFY(frame.buildRequest(1, QorvFrame::GFWRV, &request));
+    QVERIFY(request.startsWith(QLatin1String("GFWRV")));
 }
 
 void TestRequestBuilder::refusedCodes_data()
@@ -285,7 +320,11 @@ void TestRequestBuilder::everyRowBuildsOrRefusesCleanly()
         if (!built || row.code == QorvFrame::STORE_DIRECTIVE)
             continue;
         QVERIFY2(!request.contains(QLatin1Char('\r')) && !request.contains(QLatin1Char('\n')), qPrintable(request));
-        if (row.kind != QorvFrame::RequestRecordGet && row.kind != QorvFrame::RequestRecordSet)
+        const bool fromRecord = row.kind == QorvFrame::RequestRecordGet || row.kind == QorvFrame::RequestRecordSet
+                                || row.code == QorvFrame::ADMIN_SETV || row.code == QorvFrame::SETV
+                                || row.code == QorvFrame::GETV || row.code == QorvFrame::GETV_CUSTOM
+                                || row.code == QorvFrame::STRIC || row.code == QorvFrame::GFWRV;
+        if (!fromRecord)
             QVERIFY2(request.startsWith(QorvFrame::commandWord(row.code)), qPrintable(request));
     }
 }
