@@ -248,6 +248,9 @@ void TestRequestBuilder::lineBreakRefused()
         QVERIFY2(!line.contains(QLatin1String("Xy7")) && !line.contains(QLatin1String("Q9z")), qPrintable(line));
     }
 
+    frame.setDeviceName(QStringLiteral("ab") + inserted + QStringLiteral("cd"));
+    QVERIFY(!frame.buildRequest(1, QorvFrame::SIDEN, &request));
+
     frame.setGprsConfig1(QStringLiteral("apn") + inserted);
     QVERIFY(!frame.buildRequest(1, QorvFrame::SGPRS, &request));
 
