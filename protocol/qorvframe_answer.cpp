@@ -251,7 +251,7 @@ bool QorvFrame::answerGgprs(const QStringList &t, const QString &, bool)
     const uint port = tok(t, 3).toUInt(&ok);
     szGprsConfig3 = tok(t, 4);
     if (!ok || port > 0xFFFF) {
-        qWarning().noquote() << "GPRS port conversion error " << tok(t, 3);
+        qWarning().noquote() << "Speed offset conversion error " << tok(t, 3);
         return false;
     }
     wGprsConfig2 = ushort(port);
