@@ -91,7 +91,7 @@ void TestAnswerParser::rejected_data()
     QTest::newRow("offset not a number") << QorvFrame::GOFST << "OK-OFST-X1" << "Speed offset conversion error";
     QTest::newRow("GAFNE mode") << QorvFrame::GAFNE << "OK-AFNE-X-0101" << "Unexpected mode 'X'";
     QTest::newRow("GETV stem") << QorvFrame::GETV << "OK-V2-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15" << "Frame V1 not found [Failed]";
-    QTest::newRow("GPRS port not a number") << QorvFrame::GGPRS << "OK-GPRS-apn-12a-user" << "Speed offset conversion error 12a";
+    QTest::newRow("GPRS port not a number") << QorvFrame::GGPRS << "OK-GPRS-apn-12a-user" << "Speed offset conversion error";
     QTest::newRow("GAFTB energy") << QorvFrame::GAFTB << "OK-AFTB-T-5-X-1:5-5:10-10:15-50:20-100:25-1000:30-9999:35"
                                   << "Cannot set values for wDevice";
     QTest::newRow("GAFTB sub-field") << QorvFrame::GAFTB << "OK-AFTB-N-1-L-1:5-5:10-10-50:20-100:25-1000:30-9999:35"
