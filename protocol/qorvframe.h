@@ -778,6 +778,143 @@ public:
     // GPRS diagnostic steps (step, flag), first in first out.
     QList<QPair<qint32, bool>> rgGprsDiagnosticSteps;
 
+    // ---- Request builder and answer parser (qorvframe_request.cpp, requesttable.cpp,
+    // qorvframe_answer.cpp, answertable.cpp) ----
+    // How the builder makes the request of one code; rows in requesttable.cpp.
+    enum RequestKind {
+        RequestWord,       // the command word alone
+        RequestWordSuffix, // the command word and a fixed suffix ("-", "-G")
+        RequestRecordGet,  // the get request of the slot's record
+        RequestRecordSet,  // the set request of the slot's record
+        RequestFormatted,  // formatted by the model from its own fields
+        RequestHeapPeek,   // the first queued directive, left in the queue
+        RequestHeapTake,   // the word, then "-" and the first queued directive, removed
+    };
+    struct RequestRow
+    {
+        FunctionCode code;
+        RequestKind kind;
+        RecordSlot slot;
+        const char *suffix;
+        bool (QorvFrame::*format)(ushort mode, FunctionCode code, QString *request);
+    };
+    static const QVector<RequestRow> &requestRows();
+    static const RequestRow *requestRow(FunctionCode code);
+
+    // Token counts accepted besides the command table's count: count in [minimum, maximum]
+    // (or exactly one of the two when `either`), plus the table's count + `tablePlus` when set.
+    struct TokenCountRow
+    {
+        FunctionCode code;
+        int minimum;
+        int maximum;
+        bool either;
+        int tablePlus;
+    };
+    static const QVector<TokenCountRow> &tokenCountRows();
+    // Answer stems that are not the command word without its first letter.
+    struct StemRow
+    {
+        FunctionCode code;
+        const char *stem; // nullptr: the whole command word
+    };
+    static const QVector<StemRow> &stemRows();
+    // How a data answer is stored: by the slot's record, or by a handler of the model
+    // (called after the record's parse when both are given, with the parse's result).
+    struct AnswerRow
+    {
+        FunctionCode code;
+        RecordSlot slot; // RecordSlotCount: no record
+        bool (QorvFrame::*handle)(const QStringList &tokens, const QString &answer, bool parsed);
+    };
+    static const QVector<AnswerRow> &answerRows();
+    static const AnswerRow *answerRow(FunctionCode code);
+
+    bool buildRequest(ushort mode, FunctionCode code, QString *request);
+
+    bool processAnswer(FunctionCode code);
+    bool processGprsDiagnosticAnswer(FunctionCode code);
+    bool parseAnswer(FunctionCode code, QString &answer);
+    FunctionCode findFunctionCode(QString &text);
+    bool identifyPacket(const QString &text, FunctionCode *code);
+    bool parseGprsDiagStatus(const QString &section, const QString &value);
+    void pushGprsDiagnosticStep(int step);
+    void appendGprsDiagnosticStep(int step, bool flag);
+    bool takeGprsDiagnosticStep(int *step, bool *flag);
+    // The stem token 1 of a data answer to `code` must equal.
+    QString answerStem(FunctionCode code) const;
+    bool isTokenCountAccepted(FunctionCode code, int count) const;
+
+private:
+    bool formatAdminScomm(ushort mode, FunctionCode code, QString *request);
+    bool formatStime(ushort mode, FunctionCode code, QString *request);
+    bool formatSpnts(ushort mode, FunctionCode code, QString *request);
+    bool formatSaflm(ushort mode, FunctionCode code, QString *request);
+    bool formatSanlm(ushort mode, FunctionCode code, QString *request);
+    bool formatSofst(ushort mode, FunctionCode code, QString *request);
+    bool formatSafpw(ushort mode, FunctionCode code, QString *request);
+    bool formatSdyna(ushort mode, FunctionCode code, QString *request);
+    bool formatSgprs(ushort mode, FunctionCode code, QString *request);
+    bool formatPowr(ushort mode, FunctionCode code, QString *request);
+    bool formatSafst(ushort mode, FunctionCode code, QString *request);
+    bool formatSflsh(ushort mode, FunctionCode code, QString *request);
+    bool formatScfgw(ushort mode, FunctionCode code, QString *request);
+    bool formatSbtpw(ushort mode, FunctionCode code, QString *request);
+    bool formatStatisticsDay(ushort mode, FunctionCode code, QString *request);
+    bool formatStatsScf(ushort mode, FunctionCode code, QString *request);
+    bool formatStatsSdr(ushort mode, FunctionCode code, QString *request);
+    bool formatSetv(ushort mode, FunctionCode code, QString *request);
+    bool formatGetv(ushort mode, FunctionCode code, QString *request);
+    bool formatIdentification(ushort mode, FunctionCode code, QString *request);
+    bool formatStric(ushort mode, FunctionCode code, QString *request);
+    bool formatGfwrv(ushort mode, FunctionCode code, QString *request);
+
+    bool answerRecordOnly(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGcomm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGpnts(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGetid(const QStringList &t, const QString &answer, bool parsed);
+    bool answerRdcfg(const QStringList &t, const QString &answer, bool parsed);
+    bool answerLstid(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGaflm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGanlm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGofst(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafpw(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGdgsmDiag(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGdflt(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGgprs(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGpowrLevels(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafst(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGtemp(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGbatt(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGaftb(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGcfgw(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGsmid(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGrevm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGfwup(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGdisc(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGtime(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGunid(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafcl(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGmemt(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGcf(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGfeat(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGdr(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGmtrl(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsInfo(const QStringList &t, const QString &answer, bool parsed);
+    bool answerStatsGconf(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGetv(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGiden(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGtric(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGvers(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGrdrm(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafne(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGafte(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGdyna(const QStringList &t, const QString &answer, bool parsed);
+    bool answerGflsh(const QStringList &t, const QString &answer, bool parsed);
+    bool answerDisplayDefaults(const QStringList &t, int bits, bool text);
+public:
+    // ---- end of request builder and answer parser ----
+
 private:
     void createRecords(bool late);
     void releaseRecords();

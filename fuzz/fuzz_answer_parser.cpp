@@ -1,0 +1,42 @@
+// Feeds arbitrary answers to the answer parser of the device model for every command code:
+// byte 0 picks the code, the rest is the answer as the engine receives it (text and raw
+// bytes). No answer may crash the parser, read past its tokens or leave it looping.
+#include "qorvframe.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool installed = (qInstallMessageHandler(quiet), true);
+    Q_UNUSED(installed);
+    if (size < 1)
+        return 0;
+    const QVector<QorvFrame::CommandRow> &rows = QorvFrame::commandRows();
+    const QorvFrame::FunctionCode code = rows.at(int(data[0]) % rows.size()).code;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    const QString text = QString::fromLatin1(bytes);
+
+    QorvFrame frame;
+    frame.binBuffer = bytes;
+    frame.szBuffer = text;
+    frame.processAnswer(code);
+
+    frame.szBuffer = text;
+    frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG);
+
+    QString copy = text;
+    frame.parseAnswer(code, copy);
+    QorvFrame::FunctionCode found = QorvFrame::GIDEN;
+    frame.identifyPacket(text, &found);
+    copy = text;
+    frame.findFunctionCode(copy);
+    return 0;
+}
