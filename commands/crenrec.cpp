@@ -59,6 +59,8 @@ QString CrenRec::slotText(const Slot &slot)
 
 QString CrenRec::setRequest()
 {
+    // The list describes the last request built.
+    clearErrors();
     if (!m_dataValid) {
         qDebug().noquote() << "Invalid data - cannot create valid payload [Rejected]";
         return storeRequest(QString());

@@ -6,13 +6,21 @@
 
 namespace DayListAnswer {
 
-void warnIfOnlyHexadecimalMatch(const QString &echo, int configured)
+void checkBlockSizeEcho(VyrPacket *record, const QString &echo,
+                        const std::function<void(int echoed, int configured)> &reportMismatch)
 {
-    bool decimal = false;
+    bool ok = false;
+    const int echoed = echo.toInt(&ok, 10);
+    if (!ok) {
+        record->addWarning(3, QStringLiteral("Incorrect field format=%1").arg(echo));
+        return;
+    }
+    const int configured = record->getFlowControlBlockSize();
+    if (echoed == configured)
+        return;
+    reportMismatch(echoed, configured);
     bool hexadecimal = false;
-    const int asDecimal = echo.toInt(&decimal, 10);
-    const int asHexadecimal = echo.toInt(&hexadecimal, 16);
-    if (hexadecimal && asHexadecimal == configured && !(decimal && asDecimal == configured))
+    if (echo.toInt(&hexadecimal, 16) == configured && hexadecimal)
         qWarning().noquote() << "Block size echo" << echo << "matches the configured size" << configured
                              << "only when read in hexadecimal";
 }
@@ -25,26 +33,24 @@ bool checkDayCount(VyrPacket *record, int count)
     return false;
 }
 
-int readDayCount(VyrPacket *record, const QVariantList &rgData, bool *storable)
+void readDays(VyrPacket *record, const QVariantList &rgData, int *dayCount,
+              const std::function<void(const QString &day)> &readDay)
 {
     const QString text = rgData.value(4).toString();
     bool ok = false;
-    const int count = text.toInt(&ok, 10);
+    int count = text.toInt(&ok, 10);
     if (!ok) {
         record->addWarning(3, QStringLiteral("Incorrect field format=%1").arg(text));
-        *storable = false;
-        return 0;
+        count = 0;
+    } else if (checkDayCount(record, count)) {
+        *dayCount = count;
     }
-    *storable = checkDayCount(record, count);
-    return count;
-}
-
-bool hasDayTokens(VyrPacket *record, const QVariantList &rgData, int count)
-{
-    if (rgData.size() == count + kFixedTokens)
-        return true;
-    record->addWarning(2, QStringLiteral("Field size %1 (%2 expected)").arg(rgData.size()).arg(count + kFixedTokens));
-    return false;
+    if (rgData.size() != count + kFixedTokens) {
+        record->addWarning(2, QStringLiteral("Field size %1 (%2 expected)").arg(rgData.size()).arg(count + kFixedTokens));
+        return;
+    }
+    for (int i = kFixedTokens; i < rgData.size(); ++i)
+        readDay(rgData.at(i).toString());
 }
 
 } // namespace DayListAnswer

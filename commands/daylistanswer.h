@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class VyrPacket;
 
 // What the day-list answers of V5 signs (STATS-LIST, PSTAT-LIST) share: "OK", the stem,
@@ -12,17 +14,18 @@ namespace DayListAnswer {
 constexpr int kFixedTokens = 5;
 constexpr int kMaximumDayCount = 999;
 
-// The list requests send the block size in hexadecimal while the echo is read in decimal;
-// the two agree only up to 9. An echo that differs in decimal but matches in hexadecimal
-// is logged as a warning, so such a sign is easy to spot.
-void warnIfOnlyHexadecimalMatch(const QString &echo, int configured);
+// Token 3, the echoed block size, read in decimal: a code-3 warning when it is no number,
+// `reportMismatch(echoed, configured)` when it differs. The requests send the size in
+// hexadecimal, so the two agree only up to 9: an echo that matches only in hexadecimal is
+// also logged as a warning, which makes such a sign easy to spot.
+void checkBlockSizeEcho(VyrPacket *record, const QString &echo,
+                        const std::function<void(int echoed, int configured)> &reportMismatch);
 
-// Token 4: the announced count, 0 after a code-3 warning when it is no number. *storable
-// tells whether the record may keep it (0..999; else a code-7 warning).
-int readDayCount(VyrPacket *record, const QVariantList &rgData, bool *storable);
-
-// The day tokens may be read: the answer holds count + 5 tokens (else a code-2 warning).
-bool hasDayTokens(VyrPacket *record, const QVariantList &rgData, int count);
+// Token 4 and the day tokens: the announced count is kept in *dayCount when it is 0..999
+// (else a code-7 warning; no number: a code-3 warning and 0 days expected); when the answer
+// holds count + 5 tokens each day token goes to `readDay`, else a code-2 warning.
+void readDays(VyrPacket *record, const QVariantList &rgData, int *dayCount,
+              const std::function<void(const QString &day)> &readDay);
 
 // The 0..999 check of a day count; a code-7 warning when it fails.
 bool checkDayCount(VyrPacket *record, int count);

@@ -56,6 +56,8 @@ void FirmwarePacketRec::reset()
 
 QString FirmwarePacketRec::setRequest()
 {
+    // Only the last request's refusal counts: the next answer then starts the transfer over.
+    clearErrors();
     if (m_packetNumber < 0 || m_packetNumber >= m_packets.size()) {
         addWarning(6, QStringLiteral("Packet number %1 out of range (%2 packets) - [Abort]")
                           .arg(m_packetNumber)

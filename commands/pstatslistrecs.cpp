@@ -29,32 +29,11 @@ bool PstatsListRec::parse(const QVariantList &rgData)
 {
     // The device model has checked that tokens 0 to 4 are present.
     beginParse(rgData, 0);
-    checkBlockSizeEcho(token(rgData, 3));
-
-    bool storable = false;
-    const int count = DayListAnswer::readDayCount(this, rgData, &storable);
-    if (storable)
-        m_dayCount = count;
-    if (!DayListAnswer::hasDayTokens(this, rgData, count))
-        return endParse();
-    for (int i = DayListAnswer::kFixedTokens; i < rgData.size(); ++i)
-        readDay(token(rgData, i));
+    DayListAnswer::checkBlockSizeEcho(this, token(rgData, 3), [this](int echoed, int configured) {
+        addWarning(8, QStringLiteral("Flow control value=%1 suspicious (expected %2)").arg(echoed).arg(configured));
+    });
+    DayListAnswer::readDays(this, rgData, &m_dayCount, [this](const QString &day) { readDay(day); });
     return endParse();
-}
-
-void PstatsListRec::checkBlockSizeEcho(const QString &text)
-{
-    bool ok = false;
-    const int echoed = text.toInt(&ok, 10);
-    if (!ok) {
-        addWarning(3, QStringLiteral("Incorrect field format=%1").arg(text));
-        return;
-    }
-    const int configured = getFlowControlBlockSize();
-    if (echoed == configured)
-        return;
-    addWarning(8, QStringLiteral("Flow control value=%1 suspicious (expected %2)").arg(echoed).arg(configured));
-    DayListAnswer::warnIfOnlyHexadecimalMatch(text, configured);
 }
 
 void PstatsListRec::readDay(const QString &text)

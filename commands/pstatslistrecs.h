@@ -22,7 +22,6 @@ public:
     void setDayCount(int count);
 
 private:
-    void checkBlockSizeEcho(const QString &text);
     void readDay(const QString &text);
 
     int m_dayCount = 0;

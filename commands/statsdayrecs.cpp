@@ -47,32 +47,12 @@ bool StatsListRec::parse(const QVariantList &rgData)
     m_firstDay = QDate();
     m_lastDay = QDate();
 
-    checkBlockSizeEcho(token(rgData, 3));
-
-    bool storable = false;
-    const int count = DayListAnswer::readDayCount(this, rgData, &storable);
-    if (storable)
-        m_dayCount = count;
-    if (!DayListAnswer::hasDayTokens(this, rgData, count))
-        return endParse();
-    for (int i = DayListAnswer::kFixedTokens; i < rgData.size(); ++i)
-        readDayEntry(token(rgData, i));
+    const QString echo = token(rgData, 3);
+    DayListAnswer::checkBlockSizeEcho(this, echo, [this, &echo](int, int configured) {
+        addError(9, blockSizeMismatch(configured, echo));
+    });
+    DayListAnswer::readDays(this, rgData, &m_dayCount, [this](const QString &day) { readDayEntry(day); });
     return endParse();
-}
-
-void StatsListRec::checkBlockSizeEcho(const QString &text)
-{
-    bool ok = false;
-    const int echoed = text.toInt(&ok, 10);
-    if (!ok) {
-        addWarning(3, QStringLiteral("Incorrect field format=%1").arg(text));
-        return;
-    }
-    const int configured = getFlowControlBlockSize();
-    if (echoed == configured)
-        return;
-    addError(9, blockSizeMismatch(configured, text));
-    DayListAnswer::warnIfOnlyHexadecimalMatch(text, configured);
 }
 
 void StatsListRec::readDayEntry(const QString &entry)

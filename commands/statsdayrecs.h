@@ -32,7 +32,6 @@ public:
     void setSpare(int value) { m_spare = value; }
 
 private:
-    void checkBlockSizeEcho(const QString &text);
     void readDayEntry(const QString &entry);
 
     int m_dayCount = 0;

@@ -15,14 +15,6 @@ namespace {
 // The framework's 4.0 stream layout, which fixes how the date-time and texts are written.
 const int streamVersion = QDataStream::Qt_4_0;
 
-SpeedInterval band(double low, double high)
-{
-    SpeedInterval interval;
-    interval.low = low;
-    interval.high = high;
-    return interval;
-}
-
 } // namespace
 
 SpeedArea::SpeedArea(QWidget *parent) : QDialog(parent), ui(new Ui::SpeedArea)
@@ -31,6 +23,7 @@ SpeedArea::SpeedArea(QWidget *parent) : QDialog(parent), ui(new Ui::SpeedArea)
     loadAreas(false, QString());
     ui->gb4_tableWidget->horizontalHeader()->setStretchLastSection(false);
     refreshAreaList();
+    refreshTable();
 
     const struct {
         QToolButton *button;
@@ -47,6 +40,13 @@ SpeedArea::SpeedArea(QWidget *parent) : QDialog(parent), ui(new Ui::SpeedArea)
         entry.button->setIconSize(QSize(22, 22));
     }
     ui->gb4_toolButton_5->hide();
+    connect(ui->gb4_toolButton_1, &QToolButton::clicked, this, &SpeedArea::addArea);
+    connect(ui->gb4_toolButton_2, &QToolButton::clicked, this, &SpeedArea::delArea);
+    connect(ui->gb4_toolButton_3, &QToolButton::clicked, this, &SpeedArea::addRow);
+    connect(ui->gb4_toolButton_4, &QToolButton::clicked, this, &SpeedArea::delRow);
+    connect(ui->gb4_toolButton_5, &QToolButton::clicked, this, &SpeedArea::import);
+    connect(ui->gb4_pushButton_1, &QPushButton::clicked, this, &SpeedArea::save);
+    connect(ui->gb4_pushButton_2, &QPushButton::clicked, this, &SpeedArea::reset);
     connect(ui->gb4_pushButton_3, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -136,7 +136,7 @@ void SpeedArea::loadDefaults(int unitsCode, const QString &name, const char *log
         if (!name.isEmpty() && name != zoneName)
             continue;
         SpeedBandMap &bands = zones[zoneName][0];
-        bands.insert(bands.size(), band(table.bands[i].low, table.bands[i].high));
+        bands.insert(bands.size(), speedBand(table.bands[i].low, table.bands[i].high));
     }
     for (auto it = zones.constBegin(); it != zones.constEnd(); ++it)
         m_areas.insert(it.key(), it.value());
@@ -253,7 +253,7 @@ bool SpeedArea::loadFile(const QString &path)
         for (quint16 k = 0; k < bandCount && in.status() == QDataStream::Ok; ++k) {
             qint16 group = 0, low = 0, high = 0;
             in >> group >> low >> high;
-            zone[group].insert(qint64(k), band(low, high));
+            zone[group].insert(qint64(k), speedBand(low, high));
         }
         areas.insert(name, zone);
     }
@@ -263,14 +263,16 @@ bool SpeedArea::loadFile(const QString &path)
     }
     m_areas = areas;
     refreshAreaList();
+    refreshTable();
     return true;
 }
 
 void SpeedArea::refreshAreaList()
 {
-    const QSignalBlocker blocker(ui->gb4_comboBox);
+    disconnectChooser();
     ui->gb4_comboBox->clear();
     ui->gb4_comboBox->addItems(areaNames());
+    connectChooser();
     updateButtons();
 }
 

@@ -6,12 +6,16 @@
 #include <QMap>
 #include <QStringList>
 
+class ImportArea;
+class QTableWidgetItem;
+
 namespace Ui {
 class SpeedArea;
 }
 
 // The named speed areas of one unit (zone name -> bands), their file, and the dialog in
 // which the user edits them. Short-lived: made, loaded, used and deleted by each command.
+// The table shows group 0 of the zone chosen; every cell change is stored at once.
 class SpeedArea : public QDialog
 {
     Q_OBJECT
@@ -53,14 +57,45 @@ public:
     void refreshAreaList();
     void updateButtons();
 
+    // The interval table of the zone on screen.
+    void refreshTable();
+    // Each band must start one unit above the end of the band before it (whole parts).
+    bool checkTable();
+    void computeRow(int row);
+    void updateArea();
+
     Ui::SpeedArea *form() const { return ui; }
 
+    // No row limit when set.
     bool fDebug = false;
+
+public slots:
+    void changeArea(int index);
+    void tableUpdated(QTableWidgetItem *item);
+    void checkCellValues(int row, int column);
+    void import();
+
+private slots:
+    void save();
+    void reset();
+    void addRow();
+    void delRow();
+    void addArea();
+    void delArea();
+    void columnOptimize();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void loadDefaults(int unitsCode, const QString &name, const char *logLine);
+    void connectTable();
+    void disconnectTable();
+    void connectChooser();
+    void disconnectChooser();
 
     Ui::SpeedArea *ui;
+    ImportArea *dlgImport = nullptr;
     QMap<QString, SpeedZone> m_areas;
     int m_units = 0;
     QString m_path;

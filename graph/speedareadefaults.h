@@ -19,3 +19,14 @@ struct BuiltInAreas
 
 // Units code 1 gives the mph zones, any other code the km/h zones.
 BuiltInAreas builtInAreas(int unitsCode);
+
+#include "intervalrecord.h"
+
+// A band as every speed area makes it: the two bounds, the other fields at their defaults.
+inline SpeedInterval speedBand(double low, double high)
+{
+    SpeedInterval interval;
+    interval.low = low;
+    interval.high = high;
+    return interval;
+}

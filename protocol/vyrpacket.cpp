@@ -162,6 +162,19 @@ bool VyrPacket::beginParse(const QVariantList &rgData, int alternative)
     return false;
 }
 
+bool VyrPacket::beginParseNamingAlternative(const QVariantList &rgData, int alternative)
+{
+    setValid(false);
+    clearErrors();
+    if (isTokenCountValid(rgData, alternative))
+        return true;
+    addWarning(1, QStringLiteral("Incorrect field number=%1 expected %2 (or %3)")
+                      .arg(rgData.size())
+                      .arg(m_expectedTokenCount)
+                      .arg(alternative));
+    return false;
+}
+
 bool VyrPacket::endParse()
 {
     setValid(m_errors.isEmpty());

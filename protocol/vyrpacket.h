@@ -106,6 +106,9 @@ protected:
     // Start of every parse: invalid, no errors, and the token count checked against the
     // expected count and `alternative` (code-1 warning and false when it fails).
     bool beginParse(const QVariantList &rgData, int alternative);
+    // The same, for records that name the alternative count in the warning:
+    // "Incorrect field number=%1 expected %2 (or %3)".
+    bool beginParseNamingAlternative(const QVariantList &rgData, int alternative);
     // End of every parse: valid when no entry was added; returns the validity.
     bool endParse();
     // Token `index` as text, empty when the answer is shorter.

@@ -136,6 +136,10 @@ void TestCrenRec::emptySlotIsRefused()
     QCOMPARE(record.setRequest(), QString());
     QCOMPARE(record.getLastRequest(), QString());
     QCOMPARE(errorTexts(record), QStringList{"6 Time slot 1 of configuration 2 has no time window - [Abort]"});
+    // The refusal belongs to that request only.
+    record.setTimeSlots(kExampleSlots);
+    QVERIFY(!record.setRequest().isEmpty());
+    QVERIFY(record.getErrors().isEmpty());
 }
 
 void TestCrenRec::loadTimeSlotMap_data()

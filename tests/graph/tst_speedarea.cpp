@@ -342,12 +342,18 @@ void TestSpeedArea::form()
     QCOMPARE(area.maximumWidth(), 310);
     QCOMPARE(area.maximumHeight(), 1024);
     QVERIFY(area.isModal());
-    QCOMPARE(ui->gb4_tableWidget->columnCount(), 2);
-    QCOMPARE(ui->gb4_tableWidget->rowCount(), 10);
-    QCOMPARE(ui->gb4_tableWidget->horizontalHeaderItem(0)->text(), QString("Min"));
-    QCOMPARE(ui->gb4_tableWidget->horizontalHeaderItem(1)->text(), QString("Max"));
+    // The bare form has ten empty rows; the editor then shows the first zone's bands.
+    QDialog bare;
+    Ui::SpeedArea bareForm;
+    bareForm.setupUi(&bare);
+    QCOMPARE(bareForm.gb4_tableWidget->columnCount(), 2);
+    QCOMPARE(bareForm.gb4_tableWidget->rowCount(), 10);
+    QCOMPARE(bareForm.gb4_tableWidget->horizontalHeaderItem(0)->text(), QString("Min"));
+    QCOMPARE(bareForm.gb4_tableWidget->horizontalHeaderItem(1)->text(), QString("Max"));
     for (int row = 0; row < 10; ++row)
-        QCOMPARE(ui->gb4_tableWidget->verticalHeaderItem(row)->text(), QString::number(row + 1));
+        QCOMPARE(bareForm.gb4_tableWidget->verticalHeaderItem(row)->text(), QString::number(row + 1));
+    QCOMPARE(ui->gb4_comboBox->currentText(), QString("Zone 110 km/h"));
+    QCOMPARE(ui->gb4_tableWidget->rowCount(), area.getIntervals("Zone 110 km/h").value(0).size());
     QCOMPARE(ui->gb4_tableWidget->minimumHeight(), 330);
     QCOMPARE(ui->gb4_label_1->text(), QString("Zone :"));
     QCOMPARE(ui->gb4_toolButton_1->toolTip(), QString("Ajouter un nouvel emplacement"));

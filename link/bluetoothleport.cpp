@@ -1,0 +1,503 @@
+#include "bluetoothleport.h"
+
+#include "app/apppaths.h"
+#include "app/clock.h"
+#include "app/modeflags.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothUuid>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QMetaEnum>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+const char BluetoothLePort::ServerName[] = "BluetoothBle";
+
+namespace {
+const char kLinkFailure[] = "DISCONNECTED";
+QString label(const char *text)
+{
+    return QString::fromLatin1(text).rightJustified(21);
+}
+} // namespace
+
+BluetoothLePort::BluetoothLePort(QObject *parent) : AbstractPort(parent)
+{
+    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+    qDebug() << "Initialisation";
+    startServer();
+}
+
+BluetoothLePort::~BluetoothLePort()
+{
+    qDebug() << "releasing object";
+    delete m_agent;
+    if (m_session) {
+        m_session->disconnect(this);
+        delete m_session;
+    }
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+    }
+}
+
+template <typename Condition>
+bool BluetoothLePort::waitFor(Condition condition, int productionMs)
+{
+    if (condition())
+        return true;
+    QDeadlineTimer deadline(VyrClock::delay(productionMs));
+    while (!condition() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!condition())
+            QThread::msleep(qMin<qint64>(10, qMax<qint64>(1, deadline.remainingTime())));
+    }
+    return condition();
+}
+
+bool BluetoothLePort::startServer()
+{
+    qInfo() << "Starting local communication server";
+    m_server = new QLocalServer;
+    // Only this user may reach the socket; a stale socket file from a crash is removed first.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(ServerName);
+    if (!m_server->listen(ServerName)) {
+        qCritical() << QStringLiteral("Unable to start the server: %1.").arg(m_server->errorString());
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &BluetoothLePort::newConnection);
+    qDebug() << "Local server started";
+    return true;
+}
+
+bool BluetoothLePort::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+void BluetoothLePort::stopServer()
+{
+    if (m_session) {
+        qDebug() << "Closing client connection";
+        close(QString());
+    }
+    if (m_server) {
+        qDebug() << "Stopping server";
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+    qDebug() << "Local server stopped";
+}
+
+void BluetoothLePort::restartServer()
+{
+    if (isListening()) {
+        stopServer();
+        startServer();
+    }
+    qDebug() << "Server restarted";
+}
+
+bool BluetoothLePort::acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        qCritical() << "Cannot identify the local client - connection refused";
+        return false;
+    }
+    if (peer.uid != ::getuid() || m_bridgePid <= 0 || qint64(peer.pid) != m_bridgePid) {
+        qCritical() << "Local client process" << peer.pid << "is not the bridge started (process"
+                    << m_bridgePid << ") - connection refused";
+        return false;
+    }
+    *peerPid = peer.pid;
+    return true;
+}
+
+void BluetoothLePort::dropSession()
+{
+    if (!m_session)
+        return;
+    m_session->disconnect(this);
+    m_session->deleteLater();
+    m_session = nullptr;
+}
+
+void BluetoothLePort::newConnection()
+{
+    qDebug() << "Client connection request...";
+    QLocalSocket *socket = m_server ? m_server->nextPendingConnection() : nullptr;
+    if (!socket) {
+        qCritical() << "Object creation error";
+        return;
+    }
+    qint64 peerPid = 0;
+    if (!acceptsPeer(socket, &peerPid)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    if (m_session) {
+        qWarning() << "Need to remove existing socket connection...";
+        close(QString());
+        dropSession();
+        m_link = false;
+    }
+    m_session = new KepInternalSocket(socket);
+    m_sessionPid = peerPid;
+    connect(m_session, &KepInternalSocket::readyRead, this, &BluetoothLePort::packetReceived);
+    connect(m_session, &KepInternalSocket::sessionEnd, this, &BluetoothLePort::sessionEnded);
+    connect(m_session, &KepInternalSocket::error, this, &BluetoothLePort::error);
+    m_done = true;
+    qDebug() << "Client connection established";
+}
+
+void BluetoothLePort::packetReceived(KepInternalSocket::PacketType type)
+{
+    auto *session = qobject_cast<KepInternalSocket *>(sender());
+    if (!session || session != m_session)
+        return;
+    bool announce = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        const QByteArray payload = session->payload();
+        m_done = true;
+        switch (type) {
+        case KepInternalSocket::Open:
+            // The link status stays readable until the next flush().
+            m_receiveBuffer = payload;
+            m_linkStatus = payload;
+            m_link = true;
+            break;
+        case KepInternalSocket::Close:
+            qDebug() << "* TO REMOVE * type=" << type << "CLOSE" << payload;
+            break;
+        case KepInternalSocket::Data:
+            m_receiveBuffer += payload;
+            announce = true;
+            break;
+        default:
+            qDebug() << "* TO REMOVE * type=" << type << "ERROR" << PacketCodec::logText(payload);
+            m_receiveBuffer += payload;
+            announce = true;
+            break;
+        }
+    }
+    if (announce)
+        emit readyRead();
+}
+
+void BluetoothLePort::sessionEnded()
+{
+    if (sender() != m_session)
+        return;
+    m_link = false;
+    qDebug() << "Connection closed acknowledged";
+    dropSession();
+}
+
+void BluetoothLePort::error(const QString &text)
+{
+    qCritical() << "Device=" << address() << "Error" << text;
+}
+
+void BluetoothLePort::operationCompleted()
+{
+    qDebug() << "Operation completed";
+    m_done = true;
+}
+
+void BluetoothLePort::bleInterfaceFinished(int exitCode)
+{
+    qDebug() << "BT/BLE wrapper stopped status" << exitCode;
+}
+
+QString BluetoothLePort::bridgeProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vyrble/vyrble");
+}
+
+bool BluetoothLePort::startBridge()
+{
+    if (m_bridgePid > 0 && ::kill(pid_t(m_bridgePid), 0) == 0)
+        ::kill(pid_t(m_bridgePid), SIGTERM);
+    m_bridgePid = 0;
+    QProcess process;
+    process.setProgram(bridgeProgram());
+    process.setStandardOutputFile(QORV_LOGFILE(), QIODevice::Append);
+    process.setStandardErrorFile(QORV_LOGFILE(), QIODevice::Append);
+    process.setWorkingDirectory(QORV_LOGDIR());
+    QStringList arguments;
+    if (QORV_DEBUGMODE())
+        arguments << QStringLiteral("-d");
+    if (QORV_RECORDMODE())
+        arguments << QStringLiteral("-D");
+    process.setArguments(arguments);
+    qDebug() << "Starting" << process.program() << arguments;
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        qCritical() << "Bluetooth BLE process failed";
+        return false;
+    }
+    m_bridgePid = pid;
+    qInfo() << "Bluetooth BLE process [Ok]";
+    return true;
+}
+
+bool BluetoothLePort::open()
+{
+    m_done = false;
+    if (!startBridge())
+        return false;
+    qInfo() << "Initializing remote driver";
+    // Only the bridge of this open counts, not a session left by an earlier one.
+    if (!waitFor([this] { return m_done.load() && m_session && m_sessionPid == m_bridgePid; }, 10000)) {
+        qWarning() << "Connection established failed";
+        return false;
+    }
+    qInfo() << "Connection established successfully" << m_name << m_address;
+    m_link = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_linkStatus.clear();
+    }
+    sendPacket(QStringLiteral("%1|%2").arg(m_name, m_name).toLatin1(), KepInternalSocket::Open);
+    if (!waitFor([this] { return m_link.load(); }, 10000))
+        return true; // no status in time: the exchanges will time out on their own
+    qDebug() << "Connection with device established";
+    QMutexLocker locker(&m_mutex);
+    if (m_linkStatus.startsWith(kLinkFailure)) {
+        qCritical() << "Device=" << m_name << "link refused by the bridge:" << m_linkStatus;
+        return false;
+    }
+    return true;
+}
+
+int BluetoothLePort::sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type)
+{
+    if (!m_session)
+        return -1;
+    const int result = m_session->send(payload, type);
+    qDebug() << "Bytes written :" << PacketCodec::logText(payload) << "result=" << (result >= 0 ? "true" : "false");
+    return result >= 0 ? payload.size() : -1;
+}
+
+void BluetoothLePort::close(const QString &name)
+{
+    qDebug() << "Closing connection" << name << "[Start]";
+    if (m_session) {
+        m_session->send(QByteArrayLiteral("Stop session"), KepInternalSocket::Close);
+        if (m_link)
+            waitFor([this] { return !m_link.load(); }, 10000);
+        qDebug() << "Closing socket result" << (m_link ? "true" : "false");
+        if (m_link)
+            qWarning() << "Connection close procedure failed ?";
+    }
+    qDebug() << "Closing connection [End]";
+}
+
+QByteArray BluetoothLePort::readAll()
+{
+    QMutexLocker locker(&m_mutex);
+    QByteArray data;
+    data.swap(m_receiveBuffer);
+    return data;
+}
+
+QByteArray BluetoothLePort::receiveBufferCopy() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_receiveBuffer;
+}
+
+int BluetoothLePort::write(const QByteArray &data)
+{
+    if (!m_session)
+        return -1;
+    return m_session->send(data, KepInternalSocket::Data);
+}
+
+bool BluetoothLePort::status(QString &text)
+{
+    if (!m_session)
+        return false;
+    const bool connected = m_session->isConnected();
+    text += connected ? QStringLiteral("CONNECTED") : QStringLiteral("CLOSED");
+    return connected;
+}
+
+bool BluetoothLePort::isOpen(const QString &)
+{
+    return m_session && m_session->isConnected();
+}
+
+void BluetoothLePort::flush()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_receiveBuffer.clear();
+    }
+    if (m_session)
+        m_session->clear();
+}
+
+void BluetoothLePort::loadSettings(QSettings *settings)
+{
+    if (!settings)
+        return;
+    settings->beginGroup("BluetoothLePort");
+    settings->endGroup();
+}
+
+void BluetoothLePort::saveSettings(QSettings *settings)
+{
+    loadSettings(settings);
+}
+
+void BluetoothLePort::scanDevices(int timeoutMs)
+{
+    if (m_agent) {
+        qWarning() << "A discovery agent is already assigned. [Clear]";
+        m_agent->stop();
+        delete m_agent;
+        m_agent = nullptr;
+    }
+    m_agent = new QBluetoothDeviceDiscoveryAgent;
+    qDebug() << "Ready to scan BluetoothLE devices during" << timeoutMs << "ms. ...";
+    if (m_agent->lowEnergyDiscoveryTimeout() != -1)
+        qDebug() << "DiscoveryAgent 'timeOut' supported and could be used";
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &BluetoothLePort::addDevice);
+    connect(m_agent, QOverload<QBluetoothDeviceDiscoveryAgent::Error>::of(&QBluetoothDeviceDiscoveryAgent::error),
+            this, &BluetoothLePort::deviceScanError);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this, &BluetoothLePort::deviceScanFinished);
+    m_done = false;
+    QDeadlineTimer deadline(timeoutMs);
+    startDeviceDiscovery();
+    while (!m_done && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        if (!m_done)
+            QThread::msleep(100);
+    }
+    qDebug() << "scanning BluetoothLE devices done. Deadline expiration status=" << (deadline.hasExpired() ? "true" : "false");
+}
+
+void BluetoothLePort::startDeviceDiscovery()
+{
+    if (!m_agent) {
+        qCritical() << "Invalid object. Cannot start discovery";
+        return;
+    }
+    qInfo() << "Scanning for devices ...";
+    m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+}
+
+void BluetoothLePort::addDevice(const QBluetoothDeviceInfo &info)
+{
+    const QString rule(21, '-');
+    qDebug().noquote() << rule;
+    qDebug().noquote() << label("Device          name:") << info.name();
+    qDebug().noquote() << label("Rssi:") << info.rssi();
+    qDebug().noquote() << label("Address:") << info.address().toString();
+    qDebug().noquote() << label("Valid:") << (info.isValid() ? "true" : "false");
+    qDebug().noquote() << label("isCached:") << (info.isCached() ? "true" : "false");
+    qDebug().noquote() << label("deviceUuid:") << info.deviceUuid().toString();
+    qDebug().noquote() << label("serviceClasses:") << info.serviceClasses();
+    qDebug().noquote() << label("manufacturerIds:");
+    const QVector<quint16> ids = info.manufacturerIds();
+    for (quint16 id : ids)
+        qDebug().noquote() << label(":") << id;
+    qDebug().noquote() << label("majorDeviceClass:") << info.majorDeviceClass();
+    qDebug().noquote() << label("minorDeviceClass:") << info.minorDeviceClass();
+    qDebug().noquote() << label("manufacturerData:");
+    if (ids.isEmpty())
+        qDebug().noquote() << label(":") << "No information available";
+    for (quint16 id : ids)
+        qDebug().noquote() << label(":") << id << "=" << info.manufacturerData(id).toHex();
+    qDebug().noquote() << label("coreConfigurations:");
+    const auto core = info.coreConfigurations();
+    if (core == QBluetoothDeviceInfo::LowEnergyCoreConfiguration)
+        qDebug().noquote() << label(":") << "The device is a Bluetooth Low Energy device.";
+    else if (core == QBluetoothDeviceInfo::BaseRateCoreConfiguration)
+        qDebug().noquote() << label(":") << "The device is a standard Bluetooth device.";
+    else if (core == QBluetoothDeviceInfo::BaseRateAndLowEnergyCoreConfiguration)
+        qDebug().noquote() << label(":") << "The device is a Bluetooth Smart device with support for standard and Low Energy device.";
+    else
+        qDebug().noquote() << label(":") << "The type of the Bluetooth device cannot be determined.";
+    qDebug().noquote() << rule;
+    if (core & QBluetoothDeviceInfo::LowEnergyCoreConfiguration) {
+        m_devices << info;
+        emit devicesUpdated();
+    }
+}
+
+void BluetoothLePort::deviceScanFinished()
+{
+    if (m_agent)
+        m_agent->stop();
+    if (m_devices.isEmpty())
+        qWarning() << "Scan finished. No Low Energy devices found";
+    else
+        qDebug() << "Scan finished. Found" << m_devices.size() << "Low Energy Devices";
+    if (m_agent) {
+        m_agent->disconnect(this);
+        m_agent->deleteLater();
+        m_agent = nullptr;
+    }
+    m_done = true;
+    emit scanCompleted();
+}
+
+void BluetoothLePort::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
+{
+    if (error == QBluetoothDeviceDiscoveryAgent::PoweredOffError) {
+        qCritical() << "The Bluetooth adaptor is powered off, power it on before doing discovery.";
+    } else if (error == QBluetoothDeviceDiscoveryAgent::InputOutputError) {
+        qCritical() << "Writing or reading from the device resulted in an error.";
+    } else {
+        qCritical() << "Misc deviceScanError ?";
+        qCritical() << "Error: "
+                    << QMetaEnum::fromType<QBluetoothDeviceDiscoveryAgent::Error>().valueToKey(error);
+    }
+    deviceScanFinished();
+}
+
+QList<PortInfo> BluetoothLePort::enumerateDevices()
+{
+    QList<PortInfo> result;
+    for (const QBluetoothDeviceInfo &info : qAsConst(m_devices))
+        result << PortInfo(PortInfo::BluetoothLeType, normalizeDeviceName(info.name()),
+                           info.address().toString());
+    return result;
+}
+
+const QBluetoothDeviceInfo *BluetoothLePort::findDevice(const QString &address) const
+{
+    for (const QBluetoothDeviceInfo &info : m_devices)
+        if (info.address().toString() == address)
+            return &info;
+    return nullptr;
+}
+
+QString BluetoothLePort::normalizeDeviceName(const QString &name)
+{
+    const QStringList parts = name.split('-', Qt::KeepEmptyParts);
+    if (parts.size() == 2 && parts[1].size() <= 3)
+        return parts[0] + '-' + parts[1].leftJustified(4, '0');
+    return name;
+}

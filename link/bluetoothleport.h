@@ -1,0 +1,108 @@
+#pragma once
+
+#include "abstractport.h"
+#include "kepinternalsocket.h"
+
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothDeviceInfo>
+#include <QMutex>
+
+#include <atomic>
+
+class QLocalServer;
+class QProcess;
+
+// A sign reached over Bluetooth Low Energy through the bridge program: each open starts the
+// bridge, waits for it on the local server "BluetoothBle", orders it to open the link and
+// then relays data packets. Lives on the port thread; every operation runs there.
+class BluetoothLePort : public AbstractPort
+{
+    Q_OBJECT
+
+public:
+    static const char ServerName[];
+
+    explicit BluetoothLePort(QObject *parent = nullptr);
+    ~BluetoothLePort() override;
+
+    void initialize() override {}
+    void loadSettings(QSettings *settings) override;
+    void saveSettings(QSettings *settings) override;
+    void setName(const QString &name) override { m_name = name; }
+    QString name() const override { return m_name; }
+    void setAddress(const QString &address) override { m_address = address; }
+    QString address() const override { return m_address; }
+    void setProtocol(int) override {}
+    bool open() override;
+    void close(const QString &name) override;
+    QByteArray readAll() override;
+    int write(const QByteArray &data) override;
+    bool status(QString &text) override;
+    bool isOpen(const QString &name) override;
+    QList<PortInfo> enumerateDevices() override;
+    void flush() override;
+    void reservedAction() override {}
+    void setXonXoff(bool) override {}
+    bool isAvailable() const override { return false; }
+    void scanDevices(int timeoutMs) override;
+
+    bool isListening() const;
+    void stopServer();
+    void restartServer();
+    QByteArray receiveBufferCopy() const;
+    const QBluetoothDeviceInfo *findDevice(const QString &address) const;
+
+    static QString normalizeDeviceName(const QString &name);
+    // <directory of this executable>/vyrble/vyrble
+    static QString bridgeProgram();
+
+signals:
+    void scanCompleted();
+    void portClose(QString szName);
+
+public slots:
+    void onTimerUpdate() {}
+    void deviceScanFinished();
+    void addDevice(const QBluetoothDeviceInfo &info);
+    void startDeviceDiscovery();
+    void deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error);
+    void error(const QString &text);
+    void operationCompleted();
+    void bleInterfaceFinished(int exitCode);
+
+private slots:
+    void newConnection();
+    void packetReceived(KepInternalSocket::PacketType type);
+    void sessionEnded();
+
+private:
+    bool startServer();
+    bool startBridge();
+    bool acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const;
+    int sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type);
+    // Processes this thread's events until the condition holds or the wait ends.
+    template <typename Condition> bool waitFor(Condition condition, int productionMs);
+    void dropSession();
+
+    QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
+    QList<QBluetoothDeviceInfo> m_devices;
+    QLocalServer *m_server = nullptr;
+    KepInternalSocket *m_session = nullptr;
+    qint64 m_bridgePid = 0;
+    qint64 m_sessionPid = 0; // the bridge behind the current session
+    QString m_name;
+    QString m_address;
+    std::atomic_bool m_done {false};
+    std::atomic_bool m_link {false};
+    QByteArray m_linkStatus;
+    mutable QMutex m_mutex;
+    QByteArray m_receiveBuffer;
+};
+
+class BluetoothLePortFactory : public AbstractPortFactory
+{
+public:
+    AbstractPort *create(QObject *parent) override { return new BluetoothLePort(parent); }
+    QString name() const override { return QStringLiteral("Bluetooth Low Energy"); }
+    PortInfo::portType type() const override { return PortInfo::BluetoothLeType; }
+};

@@ -1,0 +1,242 @@
+#include "link/bluetoothleport.h"
+#include "messagecapture.h"
+#include "testmain.h"
+
+#include "app/apppaths.h"
+#include "app/clock.h"
+#include "app/modeflags.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
+
+// The BLE port against the fake bridge program placed beside this test as vyrble/vyrble.
+class TestBlePort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void factoryAndDefaults();
+    void normalizeDeviceName_data();
+    void normalizeDeviceName();
+    void openEchoClose();
+    void disconnectedAnsweredFalse();
+    void silentBridgeStillOpens();
+    void argumentsFollowModes_data();
+    void argumentsFollowModes();
+    void foreignClientRefused();
+    void missingBridge();
+    void reopenReplacesEarlierBridge();
+
+private:
+    static QString logFile();
+    static bool waitForLog(const QString &text, int timeoutMs = 5000);
+};
+
+void TestBlePort::initTestCase()
+{
+    MessageCapture quiet;
+    QVERIFY(setApplicationRoots());
+    checkDirectories();
+    QVERIFY2(QFileInfo(BluetoothLePort::bridgeProgram()).isExecutable(), qPrintable(BluetoothLePort::bridgeProgram()));
+    QVERIFY(BluetoothLePort::bridgeProgram().endsWith("/vyrble/vyrble"));
+}
+
+void TestBlePort::cleanup()
+{
+    QORV_DEBUGMODE() = false;
+    QORV_RECORDMODE() = false;
+    VyrClock::setDelayScale(1.0);
+}
+
+QString TestBlePort::logFile()
+{
+    QFile file(QORV_LOGFILE());
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+bool TestBlePort::waitForLog(const QString &text, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!logFile().contains(text)) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void TestBlePort::factoryAndDefaults()
+{
+    MessageCapture quiet;
+    BluetoothLePortFactory factory;
+    QCOMPARE(factory.name(), QStringLiteral("Bluetooth Low Energy"));
+    QCOMPARE(int(factory.type()), 2);
+    std::unique_ptr<AbstractPort> port(factory.create(nullptr));
+    QVERIFY(qobject_cast<BluetoothLePort *>(port.get()));
+    QVERIFY(!port->isAvailable());
+    QVERIFY(!port->isSerial());
+    QVERIFY(static_cast<BluetoothLePort *>(port.get())->isListening());
+    QString text = "kept";
+    QVERIFY(!port->status(text));
+    QCOMPARE(text, QStringLiteral("kept"));
+    QCOMPARE(port->write("GTIME\r"), -1);
+    QVERIFY(!port->isOpen(QString()));
+    QVERIFY(port->enumerateDevices().isEmpty());
+    port->setBaudRate(57600);
+    QCOMPARE(port->baudRate(), 0);
+}
+
+void TestBlePort::normalizeDeviceName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("AB-12") << "AB-12" << "AB-1200";
+    QTest::newRow("AB-") << "AB-" << "AB-0000";
+    QTest::newRow("AB-7") << "AB-7" << "AB-7000";
+    QTest::newRow("AB-1234") << "AB-1234" << "AB-1234";
+    QTest::newRow("AB-12345") << "AB-12345" << "AB-12345";
+    QTest::newRow("AB") << "AB" << "AB";
+    QTest::newRow("A-B-C") << "A-B-C" << "A-B-C";
+}
+
+void TestBlePort::normalizeDeviceName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, listed);
+    QCOMPARE(BluetoothLePort::normalizeDeviceName(name), listed);
+}
+
+void TestBlePort::openEchoClose()
+{
+    MessageCapture log;
+    BluetoothLePort port;
+    port.setName("AA:BB:CC:DD:EE:FF");
+    QSignalSpy readyRead(&port, &AbstractPort::readyRead);
+    QVERIFY(port.open());
+    QVERIFY(port.isOpen(QString()));
+    QVERIFY(waitForLog("fake bridge open order: AA:BB:CC:DD:EE:FF|AA:BB:CC:DD:EE:FF"));
+    QString text = "BLE: ";
+    QVERIFY(port.status(text));
+    QCOMPARE(text, QStringLiteral("BLE: CONNECTED"));
+    // The link status stays readable until flush().
+    QCOMPARE(port.receiveBufferCopy(), QByteArray("CONNECTED"));
+    port.flush();
+    QCOMPARE(port.readAll(), QByteArray());
+
+    QCOMPARE(port.write("GIDEN\r"), 6);
+    QTRY_COMPARE(readyRead.count(), 1);
+    QCOMPARE(port.readAll(), QByteArray("GIDEN\r"));
+    // Data packets not yet read add up.
+    port.write("OK-");
+    port.write("IDEN\r");
+    QTRY_COMPARE(readyRead.count(), 3);
+    QCOMPARE(port.readAll(), QByteArray("OK-IDEN\r"));
+
+    port.close("AA:BB:CC:DD:EE:FF");
+    QVERIFY(!log.contains("Connection close procedure failed ?"));
+    QTRY_VERIFY(!port.isOpen(QString()));
+    QCOMPARE(port.write("x"), -1);
+    QVERIFY(log.contains("Bluetooth BLE process [Ok]"));
+}
+
+void TestBlePort::disconnectedAnsweredFalse()
+{
+    MessageCapture log;
+    BluetoothLePort port;
+    port.setName("FAIL-00");
+    QVERIFY(!port.open());
+    QTRY_VERIFY(!port.isOpen(QString()));
+    QVERIFY(log.contains("link refused by the bridge"));
+}
+
+void TestBlePort::silentBridgeStillOpens()
+{
+    MessageCapture log;
+    VyrClock::setDelayScale(0.2);
+    BluetoothLePort port;
+    port.setName("MUTE-00");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(port.open());
+    QVERIFY(timer.elapsed() >= 1900); // the whole (scaled) status wait
+    QVERIFY(!log.contains("Connection with device established"));
+    port.close(QString());
+}
+
+void TestBlePort::argumentsFollowModes_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("none") << false << false << "[]";
+    QTest::newRow("debug") << true << false << "[-d]";
+    QTest::newRow("both") << true << true << "[-d -D]";
+}
+
+void TestBlePort::argumentsFollowModes()
+{
+    QFETCH(bool, debug);
+    QFETCH(bool, record);
+    QFETCH(QString, arguments);
+    QFile::remove(QORV_LOGFILE());
+    QORV_DEBUGMODE() = debug;
+    QORV_RECORDMODE() = record;
+    MessageCapture quiet;
+    BluetoothLePort port;
+    port.setName("AA:BB:CC:DD:EE:01");
+    QVERIFY(port.open());
+    QVERIFY(waitForLog("fake bridge arguments: " + arguments + "\n"));
+    port.close(QString());
+}
+
+void TestBlePort::foreignClientRefused()
+{
+    MessageCapture log;
+    BluetoothLePort port;
+    QLocalSocket intruder;
+    QSignalSpy gone(&intruder, &QLocalSocket::disconnected);
+    intruder.connectToServer("BluetoothBle");
+    QVERIFY(intruder.waitForConnected(3000));
+    QTRY_VERIFY(log.contains("is not the bridge started"));
+    QTRY_COMPARE(gone.count(), 1);
+    QVERIFY(!port.isOpen(QString()));
+}
+
+void TestBlePort::missingBridge()
+{
+    // A bridge that cannot start fails the open at once.
+    const QString program = BluetoothLePort::bridgeProgram();
+    const QString moved = program + ".away";
+    QVERIFY(QFile::rename(program, moved));
+    MessageCapture log;
+    BluetoothLePort port;
+    port.setName("AA:BB:CC:DD:EE:02");
+    const bool opened = port.open();
+    QFile::rename(moved, program);
+    QVERIFY(!opened);
+    QVERIFY(log.contains("Bluetooth BLE process failed"));
+}
+
+void TestBlePort::reopenReplacesEarlierBridge()
+{
+    MessageCapture log;
+    BluetoothLePort port;
+    QSignalSpy readyRead(&port, &AbstractPort::readyRead);
+    port.setName("AA:BB:CC:DD:EE:03");
+    QVERIFY(port.open());
+    QVERIFY(port.open()); // the first bridge is ended, the new one takes the session
+    QVERIFY(port.isOpen(QString()));
+    port.flush();
+    QCOMPARE(port.write("GUNID\r"), 6);
+    QTRY_COMPARE(readyRead.count(), 1);
+    QCOMPARE(port.readAll(), QByteArray("GUNID\r"));
+    port.close(QString());
+    QTRY_VERIFY(!port.isOpen(QString()));
+}
+
+VYR_TEST_CORE_MAIN(TestBlePort)
+#include "tst_bleport.moc"
