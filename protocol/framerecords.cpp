@@ -1,6 +1,15 @@
 #include "qorvframe.h"
 
 #include "afdlrec.h"
+#include "aftyrec.h"
+#include "defprec.h"
+#include "fwrvrec.h"
+#include "gradrrec.h"
+#include "idenrec.h"
+#include "moderec.h"
+#include "rdexrec.h"
+#include "setvrec.h"
+#include "tricrec.h"
 #include "ambrrec.h"
 #include "caldrec.h"
 #include "chgcrec.h"
@@ -58,13 +67,18 @@ using F = QorvFrame;
 
 // The records of one model in construction order: slot, set code, get code.
 const QVector<QorvFrame::RecordRow> kRecordRows = {
+    row<IdenRec>(F::IdenSlot, F::SIDEN, F::GIDEN),
     row<SpyRec>(F::SpySlot, F::SMSPY, F::GMSPY),
+    row<TricRec>(F::TricSlot, F::STRIC, F::GTRIC),
     row<AmbrRec>(F::AmbrSlot, F::SAMBR, F::GAMBR),
     row<MoltRec>(F::MoltSlot, F::GMOLT, F::GMOLT),
     row<StatsInfRec>(F::StatsInfSlot, F::STATS_INF, F::STATS_INF),
     row<StatsInfoRec>(F::StatsInfoSlot, F::STATS_INFO, F::STATS_INFO),
     row<StatsListRec>(F::StatsListSlot, F::STATS_LIST, F::STATS_LIST),
     row<StatsReadRec>(F::StatsReadSlot, F::STATS_READ, F::STATS_READ),
+    row<SetvRec>(F::SetvSlot, F::ADMIN_SETV, F::GETV),
+    row<FwrvRec>(F::FwrvSlot, F::GFWRV, F::GFWRV),
+    row<AftyRec>(F::AftySlot, F::GAFTY, F::GAFTY),
     row<AftmRec>(F::AftmSlot, F::SAFTM, F::GAFTM),
     row<AftsRec>(F::AftsSlot, F::GAFTS, F::GAFTS),
     row<ChgcRec>(F::ChgcSlot, F::GCHGC, F::GCHGC),
@@ -79,8 +93,10 @@ const QVector<QorvFrame::RecordRow> kRecordRows = {
     row<AfdlRec>(F::AfdlSlot, F::SAFDL, F::GAFDL),
     row<StatsFlowRec>(F::StatsFlowSlot, F::STATS_FLOW, F::STATS_FLOW),
     row<LuxRec>(F::LuxSlot, F::GNLUX_AMBIENT, F::GNLUX_AMBIENT),
+    row<GradrRec>(F::GradrSlot, F::SRADR, F::GRADR),
     row<TgsmRec>(F::TgsmSlot, F::GTGSM, F::GTGSM),
     row<ConhRec>(F::ConhSlot, F::SCONH, F::GCONH),
+    row<DefpRec>(F::DefpSlot, F::SDEFP, F::GDEFP),
     row<GpsRec>(F::GpsSlot, F::GSGPS, F::GSGPS),
     row<SrvRec>(F::ServerSlot, F::SSERV, F::GSERV),
     row<SrvRec>(F::SecondaryServerSlot, F::SSRVD, F::GSRVD_SECONDARY),
@@ -90,7 +106,9 @@ const QVector<QorvFrame::RecordRow> kRecordRows = {
     row<PFwuERec>(F::PFwuESlot, F::PFWUE, F::PFWUE),
     row<PFwuSRec>(F::PFwuSSlot, F::PFWUS, F::PFWUS),
     row<SClosRec>(F::SClosSlot, F::SCLOS, F::SCLOS),
+    row<ModeRec>(F::ModeSlot, F::SMODE, F::GMODE),
     row<PlhrRec>(F::PlhrSlot, F::SPLHR, F::GPLHR),
+    row<RdexRec>(F::RdexSlot, F::SRDEX, F::GRDEX),
     row<CrenRec>(F::CrenSlot, F::SCREN, F::GCREN),
     row<CaldRec>(F::CaldSlot, F::SCALD, F::GCALD),
     row<TmchRec>(F::TmchSlot, F::STMCH, F::GTMCH),
@@ -110,6 +128,15 @@ const QVector<QorvFrame::RecordRow> &QorvFrame::recordRows()
 }
 
 AfdlRec *QorvFrame::afdlRecord() const { return typed<AfdlRec>(this, AfdlSlot); }
+AftyRec *QorvFrame::aftyRecord() const { return typed<AftyRec>(this, AftySlot); }
+DefpRec *QorvFrame::defpRecord() const { return typed<DefpRec>(this, DefpSlot); }
+FwrvRec *QorvFrame::fwrvRecord() const { return typed<FwrvRec>(this, FwrvSlot); }
+GradrRec *QorvFrame::gradrRecord() const { return typed<GradrRec>(this, GradrSlot); }
+IdenRec *QorvFrame::idenRecord() const { return typed<IdenRec>(this, IdenSlot); }
+ModeRec *QorvFrame::modeRecord() const { return typed<ModeRec>(this, ModeSlot); }
+RdexRec *QorvFrame::rdexRecord() const { return typed<RdexRec>(this, RdexSlot); }
+SetvRec *QorvFrame::setvRecord() const { return typed<SetvRec>(this, SetvSlot); }
+TricRec *QorvFrame::tricRecord() const { return typed<TricRec>(this, TricSlot); }
 AftmRec *QorvFrame::aftmRecord() const { return typed<AftmRec>(this, AftmSlot); }
 AftsRec *QorvFrame::aftsRecord() const { return typed<AftsRec>(this, AftsSlot); }
 AmbrRec *QorvFrame::ambrRecord() const { return typed<AmbrRec>(this, AmbrSlot); }

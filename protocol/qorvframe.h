@@ -21,6 +21,15 @@
 
 class VyrPacket;
 class AfdlRec;
+class AftyRec;
+class DefpRec;
+class FwrvRec;
+class GradrRec;
+class IdenRec;
+class ModeRec;
+class RdexRec;
+class SetvRec;
+class TricRec;
 class AftmRec;
 class AftsRec;
 class AmbrRec;
@@ -276,7 +285,7 @@ public:
                              int expectedTokenCount);
         void (*copyValues)(VyrPacket *target, const VyrPacket *source);
     };
-    // Rows whose record exists in this build, in construction order.
+    // The 45 rows in construction order.
     static const QVector<RecordRow> &recordRows();
     // Records created after the first group (the calendar and time-zone records).
     static bool isLateRecord(RecordSlot slot) { return slot >= CrenSlot; }
@@ -287,12 +296,40 @@ public:
     ~QorvFrame();
 
     void init();
+    // Profile 0 factory reset (modes 1-7, full set), 4 customer reset (modes 4-7), any other
+    // value reseller reset (modes 1-3); the per-mode values are in framedefaults.cpp.
+    void loadDefaults(unsigned short profile);
+
+    // One column of the per-mode default table.
+    struct ModeDefaults
+    {
+        ushort speedThreshold;
+        ushort minDisplaySpeed;
+        ushort midDisplaySpeed;
+        ushort maxDisplaySpeed;
+        ushort blinkingDisplaySpeed;
+        ushort messageSpeeds[5];
+        ushort relaySpeedThreshold;
+    };
+    // Defaults of display mode 1..7; nullptr for another mode.
+    static const ModeDefaults *modeDefaults(int mode);
+    // The display modes a reset profile rewrites.
+    static void defaultModeRange(unsigned short profile, int *first, int *last);
 
     // Record of a slot; nullptr while the record is not created (or not built in).
     VyrPacket *record(RecordSlot slot) const { return m_records[slot].get(); }
     const DeviceRevision &revisionObject() const { return m_revision; }
 
     AfdlRec *afdlRecord() const;
+    AftyRec *aftyRecord() const;
+    DefpRec *defpRecord() const;
+    FwrvRec *fwrvRecord() const;
+    GradrRec *gradrRecord() const;
+    IdenRec *idenRecord() const;
+    ModeRec *modeRecord() const;
+    RdexRec *rdexRecord() const;
+    SetvRec *setvRecord() const;
+    TricRec *tricRecord() const;
     AftmRec *aftmRecord() const;
     AftsRec *aftsRecord() const;
     AmbrRec *ambrRecord() const;
@@ -390,6 +427,71 @@ public:
     void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
     LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
     QString getAdvancedLuminosityRequest(int display, int energy, int colour);
+
+    // Command support on the sign in hand (or on `revision` when given).
+    bool isFunctionSupported(FunctionCode code, const QString &revision = QString());
+    bool isFunctionSupportedByDevice(FunctionCode code, const QString &revision);
+    bool isFirmwareSupported(const QString &programVersion, bool *tooRecent, QString *message);
+
+    // Display mode (the per-mode values live in the SETV record).
+    void setMode(int mode);
+    int getMode() const { return nMode; }
+    ushort getSpeedThreshold() const;
+    ushort getMinDisplaySpeed() const;
+    ushort getMidDisplaySpeed() const;
+    ushort getMaxDisplaySpeed() const;
+    ushort getBlinkingDisplaySpeed() const;
+    ushort getRelaySpeedThreshold() const;
+    ushort getRelayEnableDuration() const;
+    ushort getSpeedDisplayDuration() const;
+    ushort getSmileDisplayDuration() const;
+    ushort getBlinkingDisplayDuration() const;
+    ushort getSpeedThresholdOfMode(int mode) const;
+    ushort getMidDisplaySpeedOfMode(int mode) const;
+    ushort getMsgDisplaySpeed(ushort message) const;
+    ushort getEffectiveMessageDisplayDuration() const;
+    bool isSmileDisplayEnabled() const;
+    bool setSmileDisplayEnabled(bool on);
+    ushort setSmileDisplayDurationAllModes(ushort seconds);
+    void syncTricolorSettings();
+
+    // Revision tests on the sign's firmware.
+    bool isNotRevision100() const;
+    bool isRevisionAbove209() const;
+
+    // Flash trigger: 255 means no flash.
+    bool setFlashTriggerSpeed(ushort speed);
+    void setFlashEnabled(bool on);
+
+    // Identity held by the identification record.
+    void setDeviceName(const QString &name);
+    QString getDeviceName() const;
+    void setFirmwareRevision(const QString &revision);
+    QString getFirmwareRevision() const;
+    QString getFileSafeDeviceName() const;
+    QString getDeviceFileName() const;
+    QString getStatisticsFileName() const;
+    bool setRadarModel(const QString &text);
+    void setRadarModelIndex(ushort index);
+    ushort getRadarModelIndex() const { return wRadarModel; }
+    bool hasRadarGain() const;
+
+    // Dynamic display.
+    void setDynamicDisplayEnabled(bool on);
+    bool isDynamicDisplayEnabled() const { return fDynamicDisplay; }
+
+    // Display descriptors of the GAFTY record.
+    QString getNumericDeviceModel() const;
+    QString getNumericDeviceColor() const;
+    QString getNumericDeviceRevision() const;
+    QString getTextDeviceModel() const;
+    QString getTextDeviceResolution() const;
+    QString getTextDeviceRevision() const;
+    void setNumericDisplayFault(ushort bit, bool on);
+    bool hasNumericDisplayFault(ushort mask) const;
+    bool hasTextDisplayFault(ushort mask) const;
+
+    bool isLegacyMilesDevice() const;
 
     // Exchange control and revision tests.
     void setTimeout(int seconds) { nTimeout = seconds; }
