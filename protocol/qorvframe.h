@@ -910,5 +910,24 @@ public:
     // The system line of reports and logs: QSysInfo unless a test fixed one (empty clears).
     static QString reportSystemLine();
     static void setReportSystemLine(const QString &line);
+
+    // Parameters file (stream version 7 after magic and revision); a failed load leaves the
+    // model as it was.
+    bool fSave(const QString &path);
+    bool fLoad(const QString &path, bool flag);
+    // Raw statistics day file "yyyyMMdd235959.bin".
+    bool saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
+                           const QString &software);
+    qint8 readStatisticsFrameType(const QString &path);
+    bool loadStatisticsFile(FunctionCode expected, const QString &path, const QString &dumpPath);
+    // The radar name files carry: "AMG" for index 0, which the display calls "inconnu".
+    QString getFileRadarModelName() const;
+    // setRadarModel that also takes the "inconnu" of older files as index 0.
+    bool setRadarModelFromFile(const QString &text);
+
+private:
+    bool readParametersBody(class QDataStream &in, qint32 revision);
+    bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
+    QByteArray rawStatisticsData(const QString &answer) const;
     // ---- Statistics answers, statistics and exchange logs, calendar packing (end) ----
 };
