@@ -128,8 +128,6 @@ QByteArray TestParametersFile::layoutBytes(QorvFrame &frame, qint32 revision, co
     for (ushort level = 0; level < 3; ++level) {
         ushort lowLevel = 0, highLevel = 0;
         frame.getLuminosityThresholds(level, &lowLevel, &highLevel);
-        if (level == 1)
-            Q_ASSERT(lowLevel == 100 && highLevel == 200);
         out << qint16(lowLevel) << qint16(highLevel);
     }
     out << qint16(-3) << qint16(frame.getStatisticsDirectionMode()) << qint16(frame.aftyRecord()->getResolutionIndex());
@@ -195,6 +193,10 @@ void TestParametersFile::roundTrip()
     QCOMPARE(target.getBusLevel1(), QStringLiteral("232"));
     QCOMPARE(target.getLuminosity(), ushort(33));
     QCOMPARE(target.getSpeedOffset(), short(-3));
+    ushort low = 0, high = 0;
+    QVERIFY(target.getLuminosityThresholds(1, &low, &high));
+    QCOMPARE(low, ushort(100));
+    QCOMPARE(high, ushort(200));
     QCOMPARE(target.getPointsSpeed(1), ushort(45));
     QCOMPARE(target.spyRecord()->getSpyFrequency(), ushort(15));
     QCOMPARE(target.getFlashTriggerSpeed(), ushort(72));
