@@ -1025,4 +1025,48 @@ private:
     RemoteDownloadStatus remoteStatus;
     DeviceRevision m_revision;
     std::array<std::unique_ptr<VyrPacket>, RecordSlotCount> m_records;
+
+    // ---- Statistics answers, statistics and exchange logs, calendar packing (begin) ----
+public:
+    // Checks and strips the STATS-GET / STATS-GPS header, then fills the vehicle records.
+    bool parseStatistics(FunctionCode code, const QString &answer);
+    bool parseCondensedStatistics(const QByteArray &records, bool inOut);
+    bool parseExtendedStatistics(const QByteArray &records, bool inOut);
+    // Local midnight of the statistics day when there is no record.
+    QDateTime getMaxStatisticsOfDay();
+    QDateTime getMinStatisticsOfDay();
+    // The Windows-1252 characters of 0x80..0x9F (code point -> byte); returns its size.
+    static int buildCp1252Table();
+    static const QMap<int, quint8> &cp1252Table();
+    // Text to bytes, one per code unit up to the first U+0000, plus a final zero byte.
+    static QByteArray bufferDecoding(const QString &text);
+    void appendStatisticsLog(const QString &answer, const QString &path);
+    static void appendTransactionLog(const QByteArray &data, const QString &path);
+    // Packs a calendar into the SCALD and SCREN records; false when a slot id is unknown or
+    // the calendar needs more distinct slots than the sign holds.
+    bool buildCalendarPackets(const class CalRec &calendar, int revision,
+                              const QMap<int, class SlotRec *> &slotMap);
+    // The system line of reports and logs: QSysInfo unless a test fixed one (empty clears).
+    static QString reportSystemLine();
+    static void setReportSystemLine(const QString &line);
+
+    // Parameters file (stream version 7 after magic and revision); a failed load leaves the
+    // model as it was.
+    bool fSave(const QString &path);
+    bool fLoad(const QString &path, bool flag);
+    // Raw statistics day file "yyyyMMdd235959.bin".
+    bool saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
+                           const QString &software);
+    qint8 readStatisticsFrameType(const QString &path);
+    bool loadStatisticsFile(FunctionCode expected, const QString &path, const QString &dumpPath);
+    // The radar name files carry: "AMG" for index 0, which the display calls "inconnu".
+    QString getFileRadarModelName() const;
+    // setRadarModel that also takes the "inconnu" of older files as index 0.
+    bool setRadarModelFromFile(const QString &text);
+
+private:
+    bool readParametersBody(class QDataStream &in, qint32 revision);
+    bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
+    QByteArray rawStatisticsData(const QString &answer) const;
+    // ---- Statistics answers, statistics and exchange logs, calendar packing (end) ----
 };

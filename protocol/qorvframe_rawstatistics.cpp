@@ -1,0 +1,301 @@
+#include "qorvframe.h"
+
+#include "clock.h"
+#include "idenrec.h"
+#include "moderec.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr qint32 kMagic = qint32(0xA0B0C0D0);
+constexpr qint32 kWrittenRevision = 50;
+constexpr qint32 kMinimumRevision = 7;
+constexpr qint32 kDoubleBufferRevision = 11;
+constexpr int kAnswerHeaderSize = 22;
+const char kV5StandardHeader[] = "OK-STATS-READ-00-010122-0000";
+const char kDateTimeFormat[] = "dd/MM/yyyy hh:mm:ss";
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("QorvFrame", text);
+}
+
+// The text dump written beside a raw file while it loads; inactive when it could not open.
+class StatisticsDump
+{
+public:
+    explicit StatisticsDump(const QString &path)
+        : m_file(path)
+    {
+        if (path.isEmpty())
+            return;
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            qWarning().noquote() << "Cannot open " + path + " - abort";
+            return;
+        }
+        m_out.setDevice(&m_file);
+        m_out << "\n###############################\n# VYRCOM statistics dump file \n# Revision : 1.0\n"
+              << "# Windows version     : " << QorvFrame::reportSystemLine() << "\n\n";
+    }
+
+    bool isOpen() const { return m_file.isOpen(); }
+    QString path() const { return m_file.fileName(); }
+
+    void line(const char *label, const QString &value = QString())
+    {
+        if (isOpen())
+            m_out << label << value << '\n';
+    }
+
+    void close()
+    {
+        m_out.flush();
+        m_file.close();
+    }
+
+private:
+    QFile m_file;
+    QTextStream m_out;
+};
+
+bool streamFailed(const QDataStream &in, int place)
+{
+    if (in.status() == QDataStream::Ok)
+        return false;
+    qCritical() << place << "unserialize error";
+    return true;
+}
+
+} // namespace
+
+QByteArray QorvFrame::rawStatisticsData(const QString &answer) const
+{
+    if (isV5Firmware()) {
+        if (binBuffer.contains(commandWord(STATS_READ).toLatin1()))
+            return binBuffer;
+        return QByteArray(kV5StandardHeader) + binBuffer;
+    }
+    if (binBuffer.contains(commandWord(STATS_GET).toLatin1()) || binBuffer.contains(commandWord(STATS_GPS).toLatin1())) {
+        qDebug() << "Stastics header packet already [Ok]";
+        return binBuffer;
+    }
+    qDebug() << "Missing header packet - Adding standard packet header";
+    return answer.left(kAnswerHeaderSize).toUtf8() + binBuffer;
+}
+
+bool QorvFrame::saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
+                                  const QString &software)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical().noquote() << translated("File open error") << file.errorString();
+        return false;
+    }
+    qDebug() << "Ecriture parametres MODE";
+    QDataStream out(&file);
+    out << kMagic << kWrittenRevision;
+    out.setVersion(QDataStream::Qt_4_0);
+    out << frameType << idenRecord()->getRevision() << idenRecord()->getIdentification() << szUnid
+        << getFileRadarModelName() + szAntennaModel << origin << software << qint8(getStatisticsStorageMode())
+        << qint8(getStatisticsDirectionMode()) << qint8(modeRecord()->getUnit()) << answer
+        << rawStatisticsData(answer);
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        qCritical().noquote() << translated("File write error") << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+qint8 QorvFrame::readStatisticsFrameType(const QString &path)
+{
+    qDebug().noquote() << "Checking statistics file" << path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical().noquote() << translated("File open error") << file.errorString();
+        return 0;
+    }
+    qDebug().noquote() << "Raw packet loading" << path;
+    QDataStream in(&file);
+    qint32 magic = 0, revision = 0;
+    in >> magic;
+    if (magic != kMagic) {
+        qCritical().noquote() << translated("Bad file format");
+        return 0;
+    }
+    in >> revision;
+    if (revision < kMinimumRevision) {
+        qCritical() << "serialization error - abort" << revision << kMinimumRevision;
+        return 0;
+    }
+    in.setVersion(QDataStream::Qt_4_0);
+    qint8 frameType = 0;
+    in >> frameType;
+    if (streamFailed(in, 1))
+        return 0;
+    return frameType;
+}
+
+bool QorvFrame::loadStatisticsFile(FunctionCode expected, const QString &path, const QString &dumpPath)
+{
+    qDebug().noquote() << "Loading statistics file" << path;
+    // Read into a copy: a file that fails half-way leaves the model as it was.
+    QorvFrame loaded(*this);
+    if (!loaded.readRawStatistics(expected, path, dumpPath))
+        return false;
+    *this = loaded;
+    return true;
+}
+
+bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath)
+{
+    StatisticsDump dump(dumpPath);
+    nStatisticsCodec = 0;
+
+    const QString baseName = QFileInfo(path).completeBaseName();
+    const QDateTime fileDate = QDateTime::fromString(baseName, QStringLiteral("yyyyMMddhhmmss"));
+    if (!fileDate.isValid()) {
+        qWarning().noquote() << "Filename" << baseName << "(" + path + ")"
+                             << "inconsistency format (expecting YYYYMMDD) - abort";
+        return false;
+    }
+    dump.line("# Recording date                  : ", VyrClock::now().toString(QLatin1String(kDateTimeFormat)));
+    dump.line("# Statistiques date               : ", fileDate.toString(QLatin1String(kDateTimeFormat)));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical().noquote() << translated("File open error") << file.errorString();
+        return false;
+    }
+    qDebug().noquote() << "Raw packet loading" << path;
+    QDataStream in(&file);
+    qint32 magic = 0, revision = 0;
+    in >> magic;
+    if (magic != kMagic) {
+        qCritical().noquote() << translated("Bad file format");
+        return false;
+    }
+    in >> revision;
+    if (revision < kMinimumRevision) {
+        qWarning() << "serialization error - abort" << revision << kMinimumRevision;
+        return false;
+    }
+    dump.line("# Serialization version           : ", QString::number(revision));
+    in.setVersion(QDataStream::Qt_4_0);
+
+    qint8 frameType = 0;
+    in >> frameType;
+    const qint8 shortFrameId = qint8(expected & 0xFF);
+    qDebug() << "shortFrameId=" << shortFrameId << "FrameId     =" << int(expected) << "m_value     =" << frameType;
+    dump.line("# Frame type identification       : ", QString::number(frameType));
+    if (in.status() != QDataStream::Ok || frameType != shortFrameId) {
+        qCritical().noquote() << translated("Incorrect Frame identification") << frameType << translated("expected")
+                              << int(expected) << translated("abort");
+        return false;
+    }
+
+    QString firmware, device, unid, antenna, origin, software;
+    in >> firmware;
+    streamFailed(in, 2);
+    setFirmwareRevision(firmware);
+    qDebug().noquote() << "\tRadar firmware" << firmware;
+    setStatisticsStartDate(fileDate.date());
+    setStatisticsEndDate(fileDate.date());
+    dump.line("# Radar firmware              : ", firmware);
+
+    in >> device;
+    streamFailed(in, 3);
+    setDeviceName(device);
+    qDebug().noquote() << "\tDevice firmware" << device;
+    dump.line("# Device firmware             : ", device);
+    in >> unid;
+    streamFailed(in, 4);
+    setUnid(unid);
+    dump.line("# Device serial number        : ", unid);
+
+    in >> antenna;
+    if (!streamFailed(in, 5) && !setRadarModelFromFile(antenna)) {
+        qCritical() << "\tRadar antenna model incorrect - abort";
+        return false;
+    }
+    dump.line("# Radar antenna model         : ", antenna);
+    if (fRemoteTask)
+        return true;
+
+    in >> origin;
+    streamFailed(in, 6);
+    in >> software;
+    streamFailed(in, 7);
+    qDebug().noquote() << "\tOrigin platform" << origin;
+    qDebug().noquote() << "\tRecording software" << software;
+    dump.line("# Origin platform             : ", origin);
+    dump.line("# Recording software          : ", software);
+    const QStringList parts = software.split(QLatin1Char('.'));
+    int major = 0, minor = 0;
+    if (parts.size() == 2) {
+        major = parts.at(0).toInt();
+        minor = parts.at(1).toInt();
+    } else {
+        major = software.toInt();
+    }
+    qDebug() << "Checking for appropriate codec Plateform=" << origin << "software=" << software.toDouble()
+             << "Major=" << major << "Minor" << minor;
+    if (origin == QLatin1String("Q_OS_LINUX") && (major > 1 || (major == 1 && minor > 1))) {
+        qDebug() << "Android / Linux origin. Selected toLatin1 encoding method";
+        nStatisticsCodec = 1;
+    } else {
+        qDebug() << "Miscellaneous origin. Selected toLatin1 encoding method";
+    }
+
+    qint8 storage = 0, direction = 0, unit = 0;
+    in >> storage >> direction >> unit;
+    setStatisticsStorageMode(storage);
+    setStatisticsDirectionMode(direction);
+    modeRecord()->setUnit(ushort(quint8(unit)));
+    qDebug() << "\tStatistics format" << storage;
+    qDebug() << "\tStatistics recording mode" << direction;
+    qDebug() << "\tStatistics units" << unit;
+    dump.line("# Statistics format           : ", getStatisticsModeCode() + QLatin1Char(' ') + QString::number(storage));
+    dump.line("# Statistics recording mode   : ",
+              QLatin1String(direction == 0 ? "I " : "D ") + QString::number(direction));
+    dump.line("# Statistics units            : ", QString::number(unit) + QLatin1String(" (0=metric 1=english)"));
+
+    in >> szBuffer;
+    if (!streamFailed(in, 8)) {
+        binBuffer = bufferDecoding(szBuffer);
+        qDebug() << (nStatisticsCodec == 1 ? "Loading binary buffer with toLatin1 codec"
+                                           : "Loading binary buffer with toAscii codec");
+        qDebug() << "Serialized version" << revision << "Min revision" << kDoubleBufferRevision;
+        if (revision < kDoubleBufferRevision) {
+            qDebug() << "Double buffer not available for this revision";
+        } else {
+            nStatisticsCodec = 3;
+            qDebug() << "Loading binary buffer description";
+            QByteArray data;
+            in >> data;
+            if (streamFailed(in, 9)) {
+                // keep the decoded buffer
+            } else if (data.isEmpty()) {
+                qDebug() << "Binary buffer is empty, decode szBuffer used instead";
+            } else {
+                qDebug() << "Loading binary statistics buffer [Ok]";
+                binBuffer = data;
+            }
+        }
+        qDebug() << "Final binary buffer size" << binBuffer.size();
+    }
+
+    if (dump.isOpen()) {
+        dump.line("# Statistics record details ----");
+        dump.line("# Record length                : ", QString::number(szBuffer.size()));
+        dump.close();
+        appendStatisticsLog(szBuffer, dump.path());
+    }
+    return true;
+}
