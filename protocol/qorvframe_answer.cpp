@@ -64,6 +64,11 @@ bool QorvFrame::processAnswer(FunctionCode code)
     }
     if (code == STATS_GCF && szBuffer == QLatin1String("OK-STATS-NOMEM"))
         szBuffer = QStringLiteral("OK-STATS-GCF-30MNTE");
+    if (code == STATS_GET || code == STATS_GPS) {
+        // Statistics answers carry bytes, not text: read them from the byte buffer.
+        const int nul = binBuffer.indexOf('\0');
+        return parseStatistics(code, QString::fromLatin1(nul < 0 ? binBuffer : binBuffer.left(nul)));
+    }
     QString answer = szBuffer;
     return parseAnswer(code, answer);
 }
@@ -99,6 +104,8 @@ QString QorvFrame::answerStem(FunctionCode code) const
 
 bool QorvFrame::parseAnswer(FunctionCode code, QString &answer)
 {
+    if (code == STATS_GET || code == STATS_GPS)
+        return parseStatistics(code, answer);
     stripLineEnd(answer);
     if (code == GSTCH)
         answer.replace(QLatin1Char(';'), QLatin1Char('-'));

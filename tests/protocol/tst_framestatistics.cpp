@@ -19,6 +19,7 @@ private slots:
     void wrongHeaderRejected();
     void fullAnswerStripsHeader_data();
     void fullAnswerStripsHeader();
+    void answerPathReadsTheBytes();
     void condensedRecords_data();
     void condensedRecords();
     void extendedRecords_data();
@@ -78,6 +79,22 @@ void TestFrameStatistics::headerOnlyAnswer()
     QVERIFY(frame.parseStatistics(QorvFrame::STATS_GET, frame.szBuffer));
     QCOMPARE(frame.getStatisticsRecordCount(), 0);
     QCOMPARE(frame.binBuffer, answer); // a 21-character answer keeps its buffers whole
+}
+
+void TestFrameStatistics::answerPathReadsTheBytes()
+{
+    // The engine's path: the records come from the byte buffer, not from the text buffer.
+    const QByteArray data("\x8A\x85\x4A\x52\x4B\x53", 6);
+    loadAnswer(answerBytes("STATS-GPS", data));
+    frame.szBuffer = QStringLiteral("OK-STATS-GPS-ignored");
+    QVERIFY(frame.processAnswer(QorvFrame::STATS_GPS));
+    const QList<QPair<QString, quint16>> expected{{"10:05:10", 50}, {"10:05:11", 51}};
+    QCOMPARE(records(), expected);
+
+    loadAnswer(answerBytes("STATS-GET", QByteArray()));
+    QString answer = frame.szBuffer;
+    QVERIFY(frame.parseAnswer(QorvFrame::STATS_GET, answer));
+    QCOMPARE(frame.getStatisticsRecordCount(), 0);
 }
 
 void TestFrameStatistics::controlByteRejected()
