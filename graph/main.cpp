@@ -1,3 +1,4 @@
+#include "formfont.h"
 #include "graphclock.h"
 #include "graphlanguage.h"
 #include "graphlog.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(graphMessageHandler);
 
     QApplication app(argc, argv);
+    applyFormFont(app);
     const QString languageDirectory = QStringLiteral("%1/lang").arg(QCoreApplication::applicationDirPath());
     // A missing translation leaves the built-in French texts.
     QTranslator translator;

@@ -1,3 +1,4 @@
+#include "formfont.h"
 #include "graphclock.h"
 #include "graphlog.h"
 #include "graphpaths.h"
@@ -559,6 +560,8 @@ void TestMainWindow::languageAndDates()
 
 void TestMainWindow::startUpImage()
 {
+    const QFont defaultFont = QApplication::font();
+    applyFormFont(*qApp);
     MainWindow window;
     window.setLanguage("fr_FR");
     window.show();
@@ -566,6 +569,7 @@ void TestMainWindow::startUpImage()
     const QImage image = window.grab().toImage();
     QCOMPARE(image.size(), QSize(919, 700));
     QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/vyrgraph-start.png"));
+    QApplication::setFont(defaultFont);
 }
 
 VYR_TEST_MAIN(TestMainWindow)
