@@ -41,6 +41,9 @@ private slots:
     void latestTime();
     void nullBuffers();
     void selfTests();
+
+private:
+    void checkCounts(int storage);
 };
 
 void TestStatsBufferParser::detailed_data()
@@ -65,7 +68,8 @@ void TestStatsBufferParser::detailed_data()
     QTest::newRow("long skip past the end") << QByteArray::fromHex("41421011FF") << true << 0 << 0 << 0 << 0;
 }
 
-void TestStatsBufferParser::detailed()
+// Parses the row's buffer in the given storage format and checks the result and counts.
+void TestStatsBufferParser::checkCounts(int storage)
 {
     QFETCH(QByteArray, buffer);
     QFETCH(bool, result);
@@ -74,12 +78,17 @@ void TestStatsBufferParser::detailed()
     QFETCH(int, errors);
     QFETCH(int, warnings);
     VyrStatistics statistics;
-    statistics.setStorage(0);
+    statistics.setStorage(storage);
     QCOMPARE(statistics.parse(Day, buffer), result);
     QCOMPARE(statistics.getRecords(0)->size(), in);
     QCOMPARE(statistics.getRecords(1)->size(), out);
     QCOMPARE(statistics.getErrorCount(), errors);
     QCOMPARE(statistics.getWarningCount(), warnings);
+}
+
+void TestStatsBufferParser::detailed()
+{
+    checkCounts(0);
 }
 
 void TestStatsBufferParser::detailedVehicleFields()
@@ -131,19 +140,7 @@ void TestStatsBufferParser::condensed_data()
 
 void TestStatsBufferParser::condensed()
 {
-    QFETCH(QByteArray, buffer);
-    QFETCH(bool, result);
-    QFETCH(int, in);
-    QFETCH(int, out);
-    QFETCH(int, errors);
-    QFETCH(int, warnings);
-    VyrStatistics statistics;
-    statistics.setStorage(1);
-    QCOMPARE(statistics.parse(Day, buffer), result);
-    QCOMPARE(statistics.getRecords(0)->size(), in);
-    QCOMPARE(statistics.getRecords(1)->size(), out);
-    QCOMPARE(statistics.getErrorCount(), errors);
-    QCOMPARE(statistics.getWarningCount(), warnings);
+    checkCounts(1);
 }
 
 void TestStatsBufferParser::condensedSingleRecord()
