@@ -136,7 +136,7 @@ bool CsvFile::addRecord(const QList<QStandardItem *> &fields)
     if (n % 2 != 0) {
         QMessageBox::warning(nullptr, tr("Importation"),
                              tr("L'enregistrement %1 / %2 / %3 comporte un nombre de champs incorrect<br/><br/>")
-                                 .arg(country, state, area),
+                                 .arg(country.toHtmlEscaped(), state.toHtmlEscaped(), area.toHtmlEscaped()),
                              QMessageBox::Ok);
         return false;
     }

@@ -62,7 +62,8 @@ void SpeedArea::delArea()
     if (ui->gb4_comboBox->count() > 0) {
         const QString name = ui->gb4_comboBox->currentText();
         if (askYesNo(this, "SpeedArea", tr("Reset"),
-                     tr("Vous allez supprimer la zone <b>%1</b><br/>Etes-vous sûr ?<br/><br/>").arg(name))) {
+                     tr("Vous allez supprimer la zone <b>%1</b><br/>Etes-vous sûr ?<br/><br/>")
+                         .arg(name.toHtmlEscaped()))) {
             disconnectChooser();
             m_areas.remove(name);
             ui->gb4_comboBox->removeItem(ui->gb4_comboBox->currentIndex());
@@ -78,7 +79,8 @@ void SpeedArea::reset()
     const QString name = ui->gb4_comboBox->currentText();
     if (ui->gb4_comboBox->count() > 0
         && !askYesNo(this, "SpeedArea", tr("Reset"),
-                     tr("La zone <b>%1</b> va être réinitialisée<br/><br/>Etes-vous sûr ?<br/><br/>").arg(name)))
+                     tr("La zone <b>%1</b> va être réinitialisée<br/><br/>Etes-vous sûr ?<br/><br/>")
+                         .arg(name.toHtmlEscaped())))
         return;
     loadAreas(true, name);
     refreshAreaList();

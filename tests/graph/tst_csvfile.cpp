@@ -153,6 +153,8 @@ void TestCsvFile::oddRecordsWarn_data()
     QTest::newRow("five fields") << QByteArray("France;x;IDF;Paris;0\n") << QStringList{text.arg("France / IDF / Paris")};
     QTest::newRow("trailing semicolon") << QByteArray("France;;IDF;Paris;0;30;\nA;;B;C;1;2;3\n")
                                         << QStringList{text.arg("France / IDF / Paris"), text.arg("A / B / C")};
+    QTest::newRow("markup in names") << QByteArray("A<b>;;B&C;D;0\n")
+                                     << QStringList{text.arg("A&lt;b&gt; / B&amp;C / D")};
 }
 
 void TestCsvFile::oddRecordsWarn()
