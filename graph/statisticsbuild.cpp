@@ -5,15 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-quint32 unixSeconds(const QDateTime &dateTime)
-{
-    return quint32(dateTime.toSecsSinceEpoch());
-}
-
-} // namespace
-
 qint32 StatisticsSet::build(const QDateTime &from, const QDateTime &to, bool &stepped)
 {
     if (m_measures.isEmpty())

@@ -10,11 +10,6 @@
 
 namespace {
 
-quint32 unixSeconds(const QDateTime &dateTime)
-{
-    return quint32(dateTime.toSecsSinceEpoch());
-}
-
 // Dates of the CSV files: the low 32 bits of the key as Unix seconds, local time.
 QString csvDate(qint64 key)
 {

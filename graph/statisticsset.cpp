@@ -19,11 +19,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("StatisticsSet", text);
 }
 
-quint32 unixSeconds(const QDateTime &dateTime)
-{
-    return quint32(dateTime.toSecsSinceEpoch());
-}
-
 } // namespace
 
 StatisticsSet::StatisticsSet()

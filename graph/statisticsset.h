@@ -106,6 +106,8 @@ public:
     static qint64 isoToTime(const QString &text);
 
 private:
+    // Period bounds are compared as 32-bit Unix seconds.
+    static quint32 unixSeconds(const QDateTime &dateTime) { return quint32(dateTime.toSecsSinceEpoch()); }
     MeasureMap::const_iterator selectionBegin(quint32 b, quint32 e) const;
     MeasureMap::const_iterator selectionEnd(quint32 b, quint32 e) const;
     bool writeLatin1(const QString &fileName, const QString &content) const;
