@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 #include <qwt_plot_renderer.h>
@@ -57,16 +58,17 @@ void MainWindow::exportCsv()
 
 void MainWindow::writeIntervalFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written whole or not at all: a failed write keeps the previous file.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
         QMessageBox::warning(this, tr("Erreur à l'exportation"),
                              tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
         return;
     }
-    file.write(QStringLiteral("%1;%2;%3;%4;%5;%6\n")
+    QByteArray header = QStringLiteral("%1;%2;%3;%4;%5;%6\n")
                    .arg(tr("Date"), tr("Direction"), tr("Nombre de relevés"), tr("Nombre véhicules"),
                         tr("Vitesse moyenne"), tr("Vitesse maximale"))
-                   .toUtf8());
+                   .toUtf8();
     QByteArray rows;
     const QMap<qint32, StatisticsSet::IntervalMap> &samples = m_statistics.intervalSamples();
     for (auto direction = samples.constBegin(); direction != samples.constEnd(); ++direction) {
@@ -80,8 +82,12 @@ void MainWindow::writeIntervalFile(const QString &fileName)
                     + QByteArray::number(record.high, 'f', 2) + '\n';
         }
     }
-    file.write(rows);
-    file.close();
+    const QByteArray content = header + rows;
+    if (file.write(content) != content.size() || !file.commit()) {
+        qWarning() << "Interval file" << fileName << "write error [Failed]";
+        QMessageBox::warning(this, tr("Erreur à l'exportation"),
+                             tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
+    }
 }
 
 void MainWindow::exportAll()
