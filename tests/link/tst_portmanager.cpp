@@ -34,6 +34,7 @@ private slots:
     void reconnectionGuard();
     void failedOpenRecordsNothing();
     void inventoryOrderAndSelection();
+    void inventoryWaitsForEachScan();
     void isOpenByName();
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
@@ -332,6 +333,24 @@ void TestPortManager::inventoryOrderAndSelection()
     QVERIFY(!manager()->selectPort(PortInfo::BluetoothType));
     QVERIFY(log.contains("Cannot find device of type= 1"));
     QCOMPARE(manager()->portName(), QStringLiteral("AA:BB:CC:DD:EE:FF"));
+}
+
+void TestPortManager::inventoryWaitsForEachScan()
+{
+    // The first kind ends its scan at once, the second one later: its devices still count.
+    auto bleRecord = std::make_shared<FakePortRecord>();
+    m_record->devices = {PortInfo(PortInfo::SerialType, "ttyUSB0", "A1")};
+    bleRecord->scanDelayMs = 50;
+    bleRecord->foundLater = {PortInfo(PortInfo::BluetoothLeType, "VASK-1200", "AA:BB:CC:DD:EE:FF")};
+    m_layer = std::make_unique<CommunicationLayer>();
+    auto record = m_record;
+    m_layer->start([record, bleRecord] {
+        return QList<AbstractPortFactory *>{new FakePortFactory(record, PortInfo::SerialType),
+                                            new FakePortFactory(bleRecord, PortInfo::BluetoothLeType)};
+    });
+    const QList<PortInfo> devices = manager()->inventory();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices[1].name, QStringLiteral("VASK-1200"));
 }
 
 void TestPortManager::isOpenByName()
