@@ -166,6 +166,8 @@ QList<PortInfo> PortManager::inventoryNow()
         const bool linked = connect(port, SIGNAL(scanCompleted()), this, SLOT(scanCompleted()), Qt::UniqueConnection);
         if (!linked)
             qCritical() << "Cannot connect scanComplete with driver signal ?";
+        // Each kind's scan is waited for on its own: the flag of the one before is no answer.
+        m_scanCompleted = false;
         port->scanDevices(InventoryScanMs);
         // A kind that never reports the end of its scan does not hold the inventory forever.
         QDeadlineTimer deadline(VyrClock::delay(InventoryScanMs));

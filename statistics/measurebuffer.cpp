@@ -101,25 +101,29 @@ void MeasureAggregator::aggregate(int period)
     if (period <= 0) // a negative period would never reach the next period start
         return;
     const quint32 step = quint32(period);
-    QMap<QString, qint32> counts; // fixed-width keys sort by period, speed, category
+    // Packed as period start, speed, category: numeric order is the order of the key text.
+    QMap<quint64, qint32> counts;
     while (size() > 0) {
         const MeasureRecord record = takeFirst();
         const quint32 start = step * (record.time / step);
-        aggregationKey() = QStringLiteral("%1%2%3")
-                               .arg(start, 8, 16, QLatin1Char('0'))
-                               .arg(uint(record.speed), 2, 16, QLatin1Char('0'))
-                               .arg(uint(record.category), 2, 16, QLatin1Char('0'));
-        ++counts[aggregationKey()];
+        ++counts[(quint64(start) << 16) | (quint64(record.speed) << 8) | record.category];
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        aggregationKey() = it.key();
-        const MeasureRecord decoded = decodeKey();
-        const qint32 start = qint32(decoded.time);
+        const qint32 start = qint32(quint32(it.key() >> 16));
+        const quint8 speed = quint8(it.key() >> 8);
+        const quint8 category = quint8(it.key());
         if (!m_aggregates.empty()) {
             for (qint64 next = qint64(m_aggregates.back().time) + period; next < start; next += period)
                 appendAggregate(qint32(next), 0, 0, 0);
         }
-        appendAggregate(start, decoded.speed, decoded.category, it.value());
+        appendAggregate(start, speed, category, it.value());
+    }
+    if (!counts.isEmpty()) {
+        const quint64 last = counts.lastKey();
+        aggregationKey() = QStringLiteral("%1%2%3")
+                               .arg(quint32(last >> 16), 8, 16, QLatin1Char('0'))
+                               .arg(uint(quint8(last >> 8)), 2, 16, QLatin1Char('0'))
+                               .arg(uint(quint8(last)), 2, 16, QLatin1Char('0'));
     }
 }
 

@@ -61,8 +61,8 @@ struct AggregateRecord
     bool operator<(const AggregateRecord &other) const;
 };
 
-// Counts its own records per period, speed and category. The key of the record being counted
-// is one process-wide text, so only one aggregation runs at a time.
+// Counts its own records per period, speed and category. The key of the last aggregate counted
+// is kept as one process-wide text, so only one aggregation runs at a time.
 class MeasureAggregator : public MeasureBuffer
 {
 public:

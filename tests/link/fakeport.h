@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,6 +24,8 @@ struct FakePortRecord
     int opens = 0;
     int closes = 0;
     QList<PortInfo> devices;
+    QList<PortInfo> foundLater; // with a delay: the devices a scan finds, reported when it ends
+    int scanDelayMs = -1;       // -1: the scan ends inside scanDevices()
     QObject *port = nullptr;
 
     QList<QByteArray> writesCopy() const
@@ -125,7 +128,25 @@ public:
     void flush() override { m_record->noteCall(); }
     void reservedAction() override {}
     void setXonXoff(bool) override {}
-    void scanDevices(int) override { emit scanCompleted(); }
+    void scanDevices(int) override
+    {
+        int delay;
+        {
+            QMutexLocker locker(&m_record->mutex);
+            delay = m_record->scanDelayMs;
+        }
+        if (delay < 0) {
+            emit scanCompleted();
+            return;
+        }
+        QTimer::singleShot(delay, this, [this] {
+            {
+                QMutexLocker locker(&m_record->mutex);
+                m_record->devices = m_record->foundLater;
+            }
+            emit scanCompleted();
+        });
+    }
 
 signals:
     void scanCompleted();

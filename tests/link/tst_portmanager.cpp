@@ -34,6 +34,7 @@ private slots:
     void reconnectionGuard();
     void failedOpenRecordsNothing();
     void inventoryOrderAndSelection();
+    void inventoryWaitsForEachScan();
     void isOpenByName();
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
@@ -42,6 +43,7 @@ private slots:
 
 private:
     void startWithFake(PortInfo::portType kind = PortInfo::SerialType);
+    void startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleRecord);
     void settle();
     void tickKeepAlive();
     PortManager *manager() const { return m_layer->manager(); }
@@ -83,6 +85,17 @@ void TestPortManager::startWithFake(PortInfo::portType kind)
     auto record = m_record;
     m_layer->start([record, kind] { return QList<AbstractPortFactory *>{new FakePortFactory(record, kind)}; });
     QVERIFY(manager()->selectPort(kind));
+}
+
+// A serial kind on m_record, then a BLE kind on its own record, in that order.
+void TestPortManager::startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleRecord)
+{
+    m_layer = std::make_unique<CommunicationLayer>();
+    auto record = m_record;
+    m_layer->start([record, bleRecord] {
+        return QList<AbstractPortFactory *>{new FakePortFactory(record, PortInfo::SerialType),
+                                            new FakePortFactory(bleRecord, PortInfo::BluetoothLeType)};
+    });
 }
 
 // Lets calls and events queued on the port thread run, then the GUI thread's.
@@ -311,12 +324,7 @@ void TestPortManager::inventoryOrderAndSelection()
     auto bleRecord = std::make_shared<FakePortRecord>();
     m_record->devices = {PortInfo(PortInfo::SerialType, "ttyUSB0", "A1"), PortInfo(PortInfo::SerialType, "rfcomm0", "")};
     bleRecord->devices = {PortInfo(PortInfo::BluetoothLeType, "VASK-1200", "AA:BB:CC:DD:EE:FF")};
-    m_layer = std::make_unique<CommunicationLayer>();
-    auto record = m_record;
-    m_layer->start([record, bleRecord] {
-        return QList<AbstractPortFactory *>{new FakePortFactory(record, PortInfo::SerialType),
-                                            new FakePortFactory(bleRecord, PortInfo::BluetoothLeType)};
-    });
+    startWithSerialAndBle(bleRecord);
     const QList<PortInfo> devices = manager()->inventory();
     QCOMPARE(devices.size(), 3);
     QCOMPARE(devices[0].name, QStringLiteral("ttyUSB0"));
@@ -332,6 +340,19 @@ void TestPortManager::inventoryOrderAndSelection()
     QVERIFY(!manager()->selectPort(PortInfo::BluetoothType));
     QVERIFY(log.contains("Cannot find device of type= 1"));
     QCOMPARE(manager()->portName(), QStringLiteral("AA:BB:CC:DD:EE:FF"));
+}
+
+void TestPortManager::inventoryWaitsForEachScan()
+{
+    // The first kind ends its scan at once, the second one later: its devices still count.
+    auto bleRecord = std::make_shared<FakePortRecord>();
+    m_record->devices = {PortInfo(PortInfo::SerialType, "ttyUSB0", "A1")};
+    bleRecord->scanDelayMs = 50;
+    bleRecord->foundLater = {PortInfo(PortInfo::BluetoothLeType, "VASK-1200", "AA:BB:CC:DD:EE:FF")};
+    startWithSerialAndBle(bleRecord);
+    const QList<PortInfo> devices = manager()->inventory();
+    QCOMPARE(devices.size(), 2);
+    QCOMPARE(devices[1].name, QStringLiteral("VASK-1200"));
 }
 
 void TestPortManager::isOpenByName()
