@@ -358,6 +358,12 @@ void QorvFrame::loadDefaults(unsigned short profile)
     fAnswerComplete = false;
 }
 
+QString QorvFrame::modelCommandWord(FunctionCode code) const
+{
+    const auto it = rgCommandWords.constFind(code);
+    return it != rgCommandWords.cend() ? it.value() : commandWord(code);
+}
+
 void QorvFrame::buildCommandTable()
 {
     rgCommandWords.clear();

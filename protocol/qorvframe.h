@@ -922,6 +922,8 @@ private:
     void setConfigurationField(int shift, uint mask, short value);
     LuminosityMap &luminosityMap(int display, int energy);
     static QString busLevelText(bool ttl) { return ttl ? QStringLiteral("TTL") : QStringLiteral("232"); }
+    // This model's word for the code, the command table's when the model has none.
+    QString modelCommandWord(FunctionCode code) const;
 
     QMap<FunctionCode, QString> rgCommandWords;
     QMap<FunctionCode, qint32> rgExpectedTokens;

@@ -94,7 +94,7 @@ QString QorvFrame::answerStem(FunctionCode code) const
 {
     if (code == GETV || code == GETV_CUSTOM)
         return m_revision.isV5Firmware() ? QStringLiteral("VI") : QStringLiteral("V") + QString::number(nMode);
-    const QString word = rgCommandWords.value(code, commandWord(code));
+    const QString word = modelCommandWord(code);
     for (const StemRow &row : stemRows()) {
         if (row.code == code)
             return row.stem ? QString::fromLatin1(row.stem) : word;
@@ -123,7 +123,7 @@ bool QorvFrame::parseAnswer(FunctionCode code, QString &answer)
 
     const bool countAccepted = isTokenCountAccepted(code, count);
     if (!countAccepted && code != LSTID) {
-        qCritical().noquote().nospace() << "Frame(" << rgCommandWords.value(code, commandWord(code)) << ","
+        qCritical().noquote().nospace() << "Frame(" << modelCommandWord(code) << ","
                                         << rgExpectedTokens.value(code, 0) << ")=" << count << " Packet ["
                                         << answer << "] don't match - rejected";
         return false;
@@ -163,10 +163,9 @@ bool QorvFrame::answerRecordOnly(const QStringList &, const QString &, bool pars
 
 bool QorvFrame::answerGcomm(const QStringList &t, const QString &, bool)
 {
-    const auto level = [](const QString &text) { return text == QLatin1String("TTL") ? text : QStringLiteral("232"); };
-    szBusLevel1 = level(tok(t, 2));
-    szBusLevel2 = level(tok(t, 3));
-    szBusLevel3 = level(tok(t, 4));
+    setBusLevel1Ttl(tok(t, 2) == QLatin1String("TTL"));
+    setBusLevel2Ttl(tok(t, 3) == QLatin1String("TTL"));
+    setBusLevel3Ttl(tok(t, 4) == QLatin1String("TTL"));
     return true;
 }
 

@@ -47,9 +47,7 @@ void QorvFrame::initAdvancedLuminosity()
 
 void QorvFrame::setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve)
 {
-    LuminosityCurve &target = luminosityMap(display, energy)[colour];
-    target.clear();
-    target = curve;
+    luminosityMap(display, energy)[colour] = curve;
 }
 
 QorvFrame::LuminosityCurve QorvFrame::getAdvancedLuminosity(int display, int energy, int colour)

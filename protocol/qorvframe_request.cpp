@@ -46,7 +46,7 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
     if (!row || !request)
         return false;
 
-    const QString word = rgCommandWords.value(code, commandWord(code));
+    const QString word = modelCommandWord(code);
     QString text;
     switch (row->kind) {
     case RequestWord:
@@ -218,7 +218,7 @@ bool QorvFrame::formatSbtpw(ushort, FunctionCode, QString *request)
 bool QorvFrame::formatStatisticsDay(ushort, FunctionCode code, QString *request)
 {
     // An invalid date gives an empty field.
-    *request = rgCommandWords.value(code, commandWord(code)) + QLatin1Char('-')
+    *request = modelCommandWord(code) + QLatin1Char('-')
                + getStatisticsReadDate().toString(QStringLiteral("ddMMyy"));
     return true;
 }
@@ -255,7 +255,7 @@ bool QorvFrame::formatGetv(ushort mode, FunctionCode, QString *request)
 
 bool QorvFrame::formatIdentification(ushort, FunctionCode code, QString *request)
 {
-    *request = rgCommandWords.value(code, commandWord(code)) + QLatin1Char('-') + idenRecord()->getIdentification();
+    *request = modelCommandWord(code) + QLatin1Char('-') + idenRecord()->getIdentification();
     return true;
 }
 

@@ -58,29 +58,34 @@ void VyrPacket::addEntry(int severity, int code, const QString &text)
     m_errors.append(VyrPacketError{VyrClock::now(), code, text, severity});
 }
 
+const DeviceRevision &VyrPacket::revisionOrDefault() const
+{
+    return m_revision ? *m_revision : defaultRevision();
+}
+
 QString VyrPacket::getFirmwareRevision() const
 {
-    return (m_revision ? *m_revision : defaultRevision()).getRevision();
+    return revisionOrDefault().getRevision();
 }
 
 bool VyrPacket::isV5Firmware() const
 {
-    return (m_revision ? *m_revision : defaultRevision()).isV5Firmware();
+    return revisionOrDefault().isV5Firmware();
 }
 
 bool VyrPacket::isRevisionAbove209() const
 {
-    return (m_revision ? *m_revision : defaultRevision()).isRevisionAbove209();
+    return revisionOrDefault().isRevisionAbove209();
 }
 
 bool VyrPacket::isRadarDevice() const
 {
-    return (m_revision ? *m_revision : defaultRevision()).isRadarDevice();
+    return revisionOrDefault().isRadarDevice();
 }
 
 int VyrPacket::getFlowControlBlockSize() const
 {
-    return (m_revision ? *m_revision : defaultRevision()).getFlowControlBlockSize();
+    return revisionOrDefault().getFlowControlBlockSize();
 }
 
 QString VyrPacket::getFlowControlField() const

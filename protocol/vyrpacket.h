@@ -121,6 +121,8 @@ protected:
     DeviceRevision *revision() const { return m_revision; }
 
 private:
+    // The bound revision, or a default sign's when none is bound.
+    const DeviceRevision &revisionOrDefault() const;
     void addEntry(int severity, int code, const QString &text);
     bool toRangedInt(const QString &text, int minimum, int maximum, const QString &name, int base,
                      int *value);
