@@ -43,17 +43,13 @@ private slots:
     void selfTests();
 
 private:
+    static void addCountColumns();
     void checkCounts(int storage);
 };
 
 void TestStatsBufferParser::detailed_data()
 {
-    QTest::addColumn<QByteArray>("buffer");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<int>("in");
-    QTest::addColumn<int>("out");
-    QTest::addColumn<int>("errors");
-    QTest::addColumn<int>("warnings");
+    addCountColumns();
 
     QTest::newRow("empty") << QByteArray() << true << 0 << 0 << 0 << 0;
     QTest::newRow("one byte") << QByteArray::fromHex("41") << true << 0 << 0 << 0 << 1;
@@ -66,6 +62,17 @@ void TestStatsBufferParser::detailed_data()
     QTest::newRow("short and long other words") << QByteArray::fromHex("4142" "4181" "1011FFFF" "8150") << true
                                                 << 1 << 0 << 0 << 0;
     QTest::newRow("long skip past the end") << QByteArray::fromHex("41421011FF") << true << 0 << 0 << 0 << 0;
+}
+
+// Columns of the parse tables: buffer, result, incoming and outgoing records, errors, warnings.
+void TestStatsBufferParser::addCountColumns()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
 }
 
 // Parses the row's buffer in the given storage format and checks the result and counts.
@@ -112,12 +119,7 @@ void TestStatsBufferParser::detailedVehicleFields()
 
 void TestStatsBufferParser::condensed_data()
 {
-    QTest::addColumn<QByteArray>("buffer");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<int>("in");
-    QTest::addColumn<int>("out");
-    QTest::addColumn<int>("errors");
-    QTest::addColumn<int>("warnings");
+    addCountColumns();
 
     QTest::newRow("empty") << QByteArray() << true << 0 << 0 << 0 << 0;
     QTest::newRow("seven bytes") << QByteArray::fromHex("8098B7F0A2C0BF") << true << 0 << 0 << 0 << 1;
