@@ -58,10 +58,13 @@ public:
     void setResponder(Responder responder); // none by default: requests are only recorded
     void setCreditGrant(int credits);       // credits of each grant to the bridge (32); 0 grants none
     void setEventDelay(int ms);             // 0 (default): the next pass of the event loop
-    void stallAt(Stage stage);
-    void dropLinkAt(Stage stage);
+    void stallAt(Stage stage);    // the stage never ends
+    void dropLinkAt(Stage stage); // the link drops instead (a refused connection at Connect)
+    // The link drops in place of the next confirmation of a write to this characteristic
+    // or to its CCCD; the next count such confirmations are lost.
     void dropLinkOnConfirmation(const QBluetoothUuid &characteristic);
     void dropConfirmations(const QBluetoothUuid &characteristic, int count);
+    // Property flags of a Terminal I/O characteristic, for the connections opened afterwards.
     void setProperties(const QBluetoothUuid &characteristic, int properties);
 
     // Actions on the live link; nothing happens without one.
