@@ -35,6 +35,7 @@ private slots:
     void missingUserImage();
     void textAlignment();
     void textWraps();
+    void fontOfEachDrawing();
 };
 
 namespace {
@@ -415,7 +416,9 @@ void TestGText::userImageFile()
     GText message;
     message.setNumImage(GText::userImage);
     message.setImage("[image] : " + path);
+    ModalAnswer unexpected(QMessageBox::Ok);
     QVERIFY(message.setImage(GText::userImage));
+    QVERIFY(!unexpected.answered());
     QCOMPARE(message.image(), path);
     QCOMPARE(message.numImage(), GText::userImage);
 
@@ -467,6 +470,28 @@ void TestGText::textWraps()
     QVERIFY2(words.bottom() > word.bottom() + 2, qPrintable(QString("%1 %2").arg(words.bottom()).arg(word.bottom())));
     QVERIFY(words.right() <= 53);
     QCOMPARE(words.top(), word.top());
+}
+
+void TestGText::fontOfEachDrawing()
+{
+    // render() takes the message's font, renderText() the application font.
+    QRect rendered[2];
+    QRect renderedText[2];
+    const qint16 sizes[2] = {6, 11};
+    for (int i = 0; i < 2; ++i) {
+        GText message;
+        message.setMessage("H");
+        message.setFamily(QApplication::font().family());
+        message.setPointSize(sizes[i]);
+        SizedMatrix matrix(16, 54);
+        message.render(&matrix);
+        rendered[i] = litRect(matrix);
+        message.renderText(&matrix);
+        renderedText[i] = litRect(matrix);
+    }
+    QVERIFY2(rendered[1].height() > rendered[0].height() + 2,
+             qPrintable(QString("%1 %2").arg(rendered[0].height()).arg(rendered[1].height())));
+    QCOMPARE(renderedText[0], renderedText[1]);
 }
 
 VYR_TEST_MAIN(TestGText)

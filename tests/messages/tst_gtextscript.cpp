@@ -354,6 +354,8 @@ void TestGTextScript::refusedFiles_data()
     FileParts parts = good;
     parts.count = 0x7FFFFFFF;
     QTest::newRow("huge count") << parts.bytes() << "message count";
+    parts.count = 1000;
+    QTest::newRow("count beyond the file's bytes") << parts.bytes() << "message count";
     parts.count = 3;
     QTest::newRow("count above the messages") << parts.bytes() << "Bad file format";
     parts.messages.clear();
