@@ -4,9 +4,7 @@
 #include "modalanswer.h"
 #include "testmain.h"
 
-#include <QBuffer>
 #include <QDataStream>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
