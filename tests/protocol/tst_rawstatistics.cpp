@@ -116,7 +116,7 @@ void TestRawStatistics::loadAndParse()
     if (revision == 50) {
         QorvFrame source;
         prepare(&source);
-        source.binBuffer = answer;
+        source.setAnswerBytes(answer);
         QVERIFY(source.saveRawStatistics(qint8(QorvFrame::STATS_GET), QString::fromLatin1(answer), path(dayFile),
                                          origin, software));
         // The file holds what the layout says, field by field.
@@ -135,8 +135,8 @@ void TestRawStatistics::loadAndParse()
     target.setStatisticsCodec(7);
     QVERIFY(target.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
     QCOMPARE(target.getStatisticsCodec(), codec);
-    QCOMPARE(target.szBuffer, QString::fromLatin1(answer));
-    QCOMPARE(target.binBuffer, revision >= 11 ? answer : answer + '\0');
+    QCOMPARE(target.answerText(), QString::fromLatin1(answer));
+    QCOMPARE(target.answerBytes(), revision >= 11 ? answer : answer + '\0');
     QCOMPARE(target.getUnid(), QStringLiteral("0123456789AB"));
     QCOMPARE(target.getFirmwareRevision(), QStringLiteral("424"));
     QCOMPARE(target.getStatisticsStartDate(), QDate(2024, 6, 12));
@@ -144,7 +144,7 @@ void TestRawStatistics::loadAndParse()
     QCOMPARE(int(target.modeRecord()->getUnit()), 1);
 
     target.setStatisticsReadDate(QDate(2024, 6, 12));
-    QVERIFY(target.parseStatistics(QorvFrame::STATS_GET, target.szBuffer));
+    QVERIFY(target.parseStatistics(QorvFrame::STATS_GET, target.answerText()));
     const auto all = target.getStatisticsRecords();
     QCOMPARE(all.size(), 2);
     QCOMPARE(QDateTime::fromSecsSinceEpoch(all.firstKey()), QDateTime(QDate(2024, 6, 12), QTime(10, 5, 10)));
@@ -173,7 +173,7 @@ void TestRawStatistics::headerFix()
     QorvFrame source;
     prepare(&source);
     source.setFirmwareRevision(firmware);
-    source.binBuffer = buffer;
+    source.setAnswerBytes(buffer);
     QVERIFY(source.saveRawStatistics(qint8(QorvFrame::STATS_GET), QString::fromLatin1(answer), path(dayFile),
                                      QStringLiteral("Q_OS_WIN32"), QStringLiteral("5.58")));
     QFile file(path(dayFile));
@@ -268,13 +268,13 @@ void TestRawStatistics::remoteTaskStopsAfterIdentity()
     QorvFrame frame;
     frame.init();
     frame.setRemoteTask(true);
-    frame.szBuffer = QStringLiteral("kept");
-    frame.binBuffer = "kept";
+    frame.setAnswerText(QStringLiteral("kept"));
+    frame.setAnswerBytes("kept");
     QVERIFY(frame.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
     QCOMPARE(frame.getRadarModelIndex(), ushort(1));
     QCOMPARE(frame.getUnid(), QStringLiteral("0123456789AB"));
-    QCOMPARE(frame.szBuffer, QStringLiteral("kept"));
-    QCOMPARE(frame.binBuffer, QByteArray("kept"));
+    QCOMPARE(frame.answerText(), QStringLiteral("kept"));
+    QCOMPARE(frame.answerBytes(), QByteArray("kept"));
 }
 
 void TestRawStatistics::dumpFile()
