@@ -6,11 +6,6 @@ namespace {
 constexpr int kMaximumTokens = 11;
 constexpr int kFixedTokens = 3;
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));

@@ -214,3 +214,8 @@ QString VyrPacket::decimalField(qint64 value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
+
+QString VyrPacket::quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}

@@ -117,6 +117,10 @@ protected:
     QString storeRequest(const QString &text);
     // Decimal, padded on the left with "0" to at least `width` digits.
     static QString decimalField(qint64 value, int width = 2);
+    // The text between double quotes, for log lines.
+    static QString quoted(const QString &text);
+    // The value, or 65535 when it is larger: sign numbers beyond 16 bits are out of every range.
+    static ushort saturatedUShort(uint value) { return ushort(qMin<uint>(value, 0xFFFF)); }
 
     DeviceRevision *revision() const { return m_revision; }
 
