@@ -10,6 +10,12 @@ QString TimsRec::getRequest()
 
 QString TimsRec::setRequest()
 {
+    clearRequestRefusals();
+    // A failed GTIMS leaves the stored clock null: sending it would set the sign to nonsense.
+    if (useStoredClock && !clock.isValid()) {
+        addWarning(6, QStringLiteral("Stored clock not set - packet creation [Blocked]"));
+        return storeRequest(QString());
+    }
     const QDateTime d = useStoredClock ? clock : VyrClock::now();
     const QTime time = d.time();
     const QDate date = d.date();

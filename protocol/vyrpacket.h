@@ -72,6 +72,8 @@ public:
 
     QVector<VyrPacketError> getErrors() const { return m_errors; }
     void clearErrors() { m_errors.clear(); }
+    // Drops the refusals (code 6) of earlier requests; the entries of the last answer stay.
+    void clearRequestRefusals();
     void addError(int code, const QString &text);
     void addWarning(int code, const QString &text);
     // The get word, or "get/set" when the two differ: the head of every log line.

@@ -49,6 +49,16 @@ void TestTimsRec::storedClock()
     record.setClock(QDateTime(QDate(2025, 7, 4), QTime(8, 30, 0)));
     record.setStoredClockUsed(true);
     QCOMPARE(record.setRequest(), QString("STIMS-08-30-00-5-04-07-25"));
+
+    // A failed GTIMS leaves the stored clock null: nothing is sent, and a second try lists one refusal.
+    record.setClock(QDateTime());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(record.setRequest(), QString());
+        QCOMPARE(errorTexts(record), QStringList{"6 Stored clock not set - packet creation [Blocked]"});
+    }
+    record.setStoredClockUsed(false);
+    QCOMPARE(record.setRequest(), QString("STIMS-14-05-09-3-24-01-24"));
+    QVERIFY(record.getErrors().isEmpty());
 }
 
 void TestTimsRec::answers_data()
