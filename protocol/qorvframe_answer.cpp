@@ -308,7 +308,7 @@ bool QorvFrame::answerGaftb(const QStringList &t, const QString &, bool)
         display = 1;
     } else {
         // A display of a newer sign must not fail a whole read.
-        qWarning().noquote() << "Unknown device - abort" << displayText;
+        qCritical().noquote() << "Unknown device - abort" << displayText;
         return true;
     }
     const int colour = display == 1 ? integer(tok(t, 3)) : 2;

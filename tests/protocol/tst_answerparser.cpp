@@ -381,7 +381,7 @@ void TestAnswerParser::luminosityMap()
     MessageCapture capture;
     QVERIFY(process(frame, QorvFrame::GAFTB, QStringLiteral("OK-AFTB-Z-5-H-1:5-5:10-10:15-50:20-100:25-1000:30-9999:35")));
     QVERIFY(capture.contains(QStringLiteral("Unknown device - abort")));
-    QVERIFY(capture.lines().filter(QStringLiteral("Unknown device")).first().startsWith(QLatin1String("warning")));
+    QVERIFY(capture.lines().filter(QStringLiteral("Unknown device")).first().startsWith(QLatin1String("critical")));
 }
 
 void TestAnswerParser::chargerStateSemicolons()
