@@ -33,6 +33,7 @@ private slots:
     void listKeepsEarlierDays();
     void listEntryFaults_data();
     void listEntryFaults();
+    void listBlockSizeEchoIsDecimal_data();
     void listBlockSizeEchoIsDecimal();
     void headerIs36Characters();
     void readAnswers_data();
@@ -152,23 +153,16 @@ void TestStatsDayRecs::listEntryFaults()
     QVERIFY(record.getDayMap().isEmpty());
 }
 
+void TestStatsDayRecs::listBlockSizeEchoIsDecimal_data()
+{
+    addBlockSizeEchoRows([](int echoed, int configured) { return QStringLiteral("9 Expected block size %2 differs from received value %1").arg(echoed).arg(configured); });
+}
+
 void TestStatsDayRecs::listBlockSizeEchoIsDecimal()
 {
     DeviceRevision revision;
-    revision.setFlowControlBlockSize(16); // the request carries "10"
     auto record = makeRecord<StatsListRec>(&revision, QorvFrame::STATS_LIST, QorvFrame::STATS_LIST);
-    MessageCapture capture;
-    QVERIFY(record.parse(VyrPacket::tokenize("OK-STATS-LIST-16-0")));
-    QVERIFY(capture.lines().isEmpty());
-
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-STATS-LIST-10-0")));
-    QCOMPARE(errorTexts(record), QStringList{"9 Expected block size 16 differs from received value 10"});
-    QCOMPARE(record.getErrors().first().severity, 4);
-    QVERIFY(capture.contains("warning\tBlock size echo 10 matches the configured size 16 only when read in hexadecimal"));
-
-    capture.clear();
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-STATS-LIST-12-0")));
-    QVERIFY(!capture.contains("hexadecimal"));
+    checkBlockSizeEcho(record, &revision, QStringLiteral("STATS"));
 }
 
 void TestStatsDayRecs::headerIs36Characters()
