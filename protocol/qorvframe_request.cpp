@@ -261,16 +261,14 @@ bool QorvFrame::formatIdentification(ushort, FunctionCode code, QString *request
 
 bool QorvFrame::formatStric(ushort, FunctionCode, QString *request)
 {
-    SetvRec *setv = setvRecord();
+    // The speeds are read per mode, so neither the model's mode nor the speed record's moves.
+    const SetvRec *setv = setvRecord();
     TricRec *tric = tricRecord();
-    const int savedMode = nMode;
     const int limit = getModeLimit(idenRecord()->getRevision());
     for (int m = 1; m < limit; ++m) {
-        setMode(m);
         tric->setPositionSpeed(m, quint8(setv->getSpeedThreshold(m)));
         tric->setPositionOffset(m, quint8(setv->getMidDisplaySpeed(m)));
     }
-    setMode(savedMode);
     *request = tric->setRequest();
     return !request->isEmpty();
 }

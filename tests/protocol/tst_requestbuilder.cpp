@@ -199,6 +199,11 @@ void TestRequestBuilder::speedRecordModes()
     QVERIFY(request.startsWith(QLatin1String("STRIC")));
     QCOMPARE(frame.getMode(), 2);
     QCOMPARE(frame.setvRecord()->getMode(), 2);
+    // After a GETV of another mode the speed record keeps that mode.
+    QVERIFY(frame.buildRequest(3, QorvFrame::GETV, &request));
+    QVERIFY(frame.buildRequest(1, QorvFrame::STRIC, &request));
+    QCOMPARE(frame.getMode(), 2);
+    QCOMPARE(frame.setvRecord()->getMode(), 3);
 
     QVERIFY(frame.buildRequest(1, QorvFrame::GFWRV, &request));
     QVERIFY(request.startsWith(QLatin1String("GFWRV")));
