@@ -32,6 +32,8 @@ private slots:
     void lineBreakRefused_data();
     void lineBreakRefused();
     void directiveQueue();
+    void refusedDirectiveDropped_data();
+    void refusedDirectiveDropped();
     void storeDirective();
     void timeoutSetForEveryCode();
     void everyRowBuildsOrRefusesCleanly();
@@ -295,6 +297,7 @@ void TestRequestBuilder::lineBreakRefused()
     frame.clearHeapQueue();
     frame.setHeapBuffer(QStringLiteral("MSG") + inserted);
     QVERIFY(!frame.buildRequest(1, QorvFrame::STORE_DIRECTIVE, &request));
+    frame.setHeapBuffer(QStringLiteral("MSG") + inserted);
     QVERIFY(!frame.buildRequest(1, QorvFrame::STXTM, &request));
     QCOMPARE(request, QStringLiteral("untouched"));
 }
@@ -318,6 +321,40 @@ void TestRequestBuilder::directiveQueue()
         QVERIFY(frame.buildRequest(1, code, &request));
         QCOMPARE(request, word);
     }
+}
+
+void TestRequestBuilder::refusedDirectiveDropped_data()
+{
+    QTest::addColumn<QorvFrame::FunctionCode>("code");
+    QTest::addColumn<QString>("next"); // the request of the directive queued after the refused one
+    QTest::addColumn<QString>("named"); // the command word the log names
+    QTest::newRow("STORE_DIRECTIVE") << QorvFrame::STORE_DIRECTIVE << "SAFDL-010-020" << "SBTPW";
+    for (const QorvFrame::FunctionCode code : {QorvFrame::STXTM, QorvFrame::SAFTM, QorvFrame::SAFTB, QorvFrame::GAFTB}) {
+        const QString word = QorvFrame::commandWord(code);
+        QTest::newRow(qPrintable(word)) << code << word + "-SAFDL-010-020" << word;
+    }
+}
+
+void TestRequestBuilder::refusedDirectiveDropped()
+{
+    QFETCH(QorvFrame::FunctionCode, code);
+    QFETCH(QString, next);
+    QFETCH(QString, named);
+    QorvFrame frame;
+    frame.setHeapBuffer(QStringLiteral("SBTPW-Se\rcret9-030"));
+    frame.setHeapBuffer(QStringLiteral("SAFDL-010-020"));
+    QString request = QStringLiteral("untouched");
+    MessageCapture capture;
+    QVERIFY(!frame.buildRequest(1, code, &request));
+    QCOMPARE(request, QStringLiteral("untouched"));
+    QVERIFY2(capture.contains(QStringLiteral("Queued directive")) && capture.contains(named),
+             qPrintable(capture.lines().join('\n')));
+    for (const QString &line : capture.lines()) {
+        if (line.contains(QLatin1String("refused")) || line.contains(QLatin1String("dropped")))
+            QVERIFY2(!line.contains(QLatin1String("cret9")), qPrintable(line));
+    }
+    QVERIFY(frame.buildRequest(1, code, &request));
+    QCOMPARE(request, next);
 }
 
 void TestRequestBuilder::storeDirective()
