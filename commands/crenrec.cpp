@@ -54,8 +54,8 @@ QString CrenRec::slotText(const Slot &slot)
 
 QString CrenRec::setRequest()
 {
-    // The list describes the last request built.
-    clearErrors();
+    // Only the last request's refusal is listed; the entries of the last answer stay.
+    clearRequestRefusals();
     if (!m_dataValid) {
         qDebug().noquote() << "Invalid data - cannot create valid payload [Rejected]";
         return storeRequest(QString());
