@@ -565,6 +565,8 @@ public:
     using LuminosityCurve = QMap<int, int>;
     using LuminosityMap = QMap<int, LuminosityCurve>;
     void initAdvancedLuminosity();
+    // The default curve of an energy level (1 high, 0 low), the same for every display and colour.
+    static LuminosityCurve defaultLuminosityCurve(int energy);
     void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
     LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
     QString getAdvancedLuminosityRequest(int display, int energy, int colour);
