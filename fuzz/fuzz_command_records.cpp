@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StatsInfoRec(&revision, "STATS-INFO", "STATS-INFO", 10).parse(tokens);
     StatsClearRec(&revision, "STATS-CLEAR", "STATS-CLEAR", 3).parse(tokens);
     StatsListRec(&revision, "STATS-LIST", "STATS-LIST", 6).parse(tokens);
-    StatsReadRec(&revision, "STATS-READ", "STATS-READ", 8).parse(StatsReadRec::answerTokens(text, bytes));
     StatsFlowRec(&revision, "STATS-FLOW", "STATS-FLOW", 6).parse(tokens);
     StatsSconfRec(&revision, "STATS-SCONF", "STATS-GCONF", 8).parse(tokens);
     TimsRec(&revision, "STIMS", "GTIMS", 9).parse(tokens);

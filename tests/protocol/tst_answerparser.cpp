@@ -99,6 +99,7 @@ void TestAnswerParser::rejected_data()
     QTest::newRow("GAFTB lux beyond tenfold") << QorvFrame::GAFTB
                                               << "OK-AFTB-N-1-L-1:5-5:10-999999999:5-50:20-100:25-1000:30-9999:35"
                                               << "Luminosity value out of range - abort 999999999:5";
+    QTest::newRow("GAFTM record refuses") << QorvFrame::GAFTM << "OK-AFTM-99-0-0-x" << QString();
     QTest::newRow("record refuses") << QorvFrame::GSTCH << "OK-STCH-E-B-x-1-0-1-12.75-18.2-0.125-2-0-1.25-1.2-75-1a-CHARGE_CV"
                                     << QString();
 }
