@@ -2,6 +2,7 @@
 
 #include "analogclock.h"
 #include "apppaths.h"
+#include "audit.h"
 #include "clock.h"
 #include "modeflags.h"
 #include "serialportlister.h"
@@ -53,6 +54,9 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
                              QMessageBox::Ok);
     }
 
+    pAudit = new Audit;
+    pAudit->setDebugMode(QORV_DEBUGMODE());
+
     stackedWidget->setCurrentIndex(0);
     gb43_label_1->hide();
     gb43_spinBox->hide();
@@ -64,6 +68,7 @@ MainWindow::~MainWindow()
 {
     qDebug() << "End of application";
     delete pClockTimer;
+    delete pAudit;
     delete pDaoLayer;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class AnalogClock;
+class Audit;
 class customSplashScreen;
 class VyrxxDaoLayer;
 class QAction;
@@ -84,6 +85,7 @@ private:
     void createToolBars();
     void createPageToolButtons();
 
+    Audit *pAudit = nullptr;
     customSplashScreen *pSplash;
 
     QMenu *fileMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "audit.h"
 #include "modeflags.h"
 #include "startup.h"
 
@@ -224,6 +225,8 @@ void MainWindow::debugMode()
         debugAction = nullptr;
         lblDebug->hide();
     }
+    if (pAudit)
+        pAudit->setDebugMode(QORV_DEBUGMODE());
 }
 
 void MainWindow::testUnitaires()

@@ -2,6 +2,7 @@
 
 #include "analogclock.h"
 #include "apppaths.h"
+#include "audit.h"
 #include "clock.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -142,6 +143,8 @@ private:
     // The main tool bar's actions without the form's separator.
     static QList<QAction *> toolActions(MainWindow *window);
     static QAction *bugAction(MainWindow *window);
+    // The window's command history window: a top-level widget of its own.
+    static QList<Audit *> auditWindows();
 };
 
 void TestVyrcomWindow::cleanup()
@@ -216,6 +219,16 @@ QAction *TestVyrcomWindow::bugAction(MainWindow *window)
             return action;
     }
     return nullptr;
+}
+
+QList<Audit *> TestVyrcomWindow::auditWindows()
+{
+    QList<Audit *> audits;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *audit = qobject_cast<Audit *>(widget))
+            audits << audit;
+    }
+    return audits;
 }
 
 void TestVyrcomWindow::statusBarAndPortLists_data()
@@ -611,8 +624,12 @@ void TestVyrcomWindow::debugModeToggle()
     auto window = buildWindow();
     QLabel *debugLabel = qobject_cast<QLabel *>(statusBarWidgets(window.get()).at(5));
 
+    QCOMPARE(auditWindows().size(), 1);
+    Audit *audit = auditWindows().first();
+    QVERIFY(!audit->isDebugMode());
     QVERIFY(QMetaObject::invokeMethod(window.get(), "debugMode"));
     QVERIFY(QORV_DEBUGMODE());
+    QVERIFY(audit->isDebugMode());
     QCOMPARE(toolActions(window.get()).size(), 7);
     QAction *bug = bugAction(window.get());
     QVERIFY(bug);
@@ -624,13 +641,17 @@ void TestVyrcomWindow::debugModeToggle()
     QCOMPARE(toolActions(window.get()).size(), 6);
     QVERIFY(!bugAction(window.get()));
     QVERIFY(debugLabel->isHidden());
+    QVERIFY(!audit->isDebugMode());
 
     // Started in debug mode: the first call only switches it off.
     window.reset();
+    QVERIFY(auditWindows().isEmpty());
     QORV_DEBUGMODE() = true;
     ModalAnswer warning(QMessageBox::Ok);
     window = buildWindow();
     QVERIFY(warning.answered());
+    QCOMPARE(auditWindows().size(), 1);
+    QVERIFY(auditWindows().first()->isDebugMode());
     QVERIFY(!bugAction(window.get()));
     QVERIFY(QMetaObject::invokeMethod(window.get(), "debugMode"));
     QVERIFY(!QORV_DEBUGMODE());
