@@ -51,8 +51,6 @@ void styleTitle(QAbstractAxis *axis, const QString &title)
 
 } // namespace
 
-constexpr std::array<int, 7> AdvLuminosity::kPointKeys;
-
 AdvLuminosity::AdvLuminosity(QWidget *parent)
     : QDialog(parent)
 {

@@ -85,12 +85,9 @@ Luminosity::~Luminosity()
 
 void Luminosity::createCurve(CurveSeries &curve, const QColor &colour, const QString &name)
 {
-    // A series must leave its chart before it is deleted.
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(curve.line), static_cast<QAbstractSeries *>(curve.points)}) {
-        if (series && series->chart())
-            series->chart()->removeSeries(series);
-        delete series;
-    }
+    // A deleted series leaves its chart by itself.
+    delete curve.line;
+    delete curve.points;
     curve.line = new QLineSeries;
     curve.line->setColor(colour);
     curve.line->setName(name);
