@@ -1,5 +1,6 @@
 #include "statistics/qtablewidgetitemdate.h"
 
+#include "apppaths.h"
 #include "testmain.h"
 
 #include <QTableWidget>
@@ -9,10 +10,17 @@ class TestTableWidgetItemDate : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void lessThan_data();
     void lessThan();
     void sortsTableColumn();
 };
+
+void TestTableWidgetItemDate::initTestCase()
+{
+    QVERIFY(setApplicationRoots());
+    checkDirectories();
+}
 
 void TestTableWidgetItemDate::lessThan_data()
 {
