@@ -1,6 +1,8 @@
 // Period figures, statistics CSV files and description of StatisticsSet.
 #include "statisticsset.h"
 
+#include "numbertext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSaveFile>
@@ -14,11 +16,6 @@ namespace {
 QString csvDate(qint64 key)
 {
     return QDateTime::fromSecsSinceEpoch(qint64(quint32(key))).toString("dd-MM-yyyy hh:mm");
-}
-
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
 }
 
 bool selected(qint64 key, quint32 b, quint32 e)

@@ -120,6 +120,8 @@ private:
     void createMeasureTable();
     void writeIntervalFile(const QString &fileName);
     QString askExportFile();
+    // The warning of an export that could not write its file.
+    void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
     // Takes the chart out of its layout and deletes it.
     template <typename T> static void freeChart(T *&chart, QLayout *layout);

@@ -6,6 +6,7 @@
 #include "graphpaths.h"
 #include "mainwindow.h"
 #include "measuretable.h"
+#include "numbertext.h"
 #include "piechart.h"
 #include "qorvgraph.h"
 #include "speedarea.h"
@@ -14,15 +15,6 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
-
-namespace {
-
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-} // namespace
 
 template <typename T>
 void MainWindow::freeChart(T *&chart, QLayout *layout)

@@ -3,6 +3,7 @@
 #include "dynaplot.h"
 #include "graphversion.h"
 #include "mainwindow.h"
+#include "numbertext.h"
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
@@ -40,6 +41,12 @@ void paintHtml(QPainter &painter, QTextDocument &document, const QString &html, 
 
 } // namespace
 
+void MainWindow::showExportError(const QString &fileName)
+{
+    QMessageBox::warning(this, tr("Erreur à l'exportation"),
+                         tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
+}
+
 QString MainWindow::askExportFile()
 {
     return QFileDialog::getSaveFileName(this, tr("Exporter"), getPath(7), tr("Comma Separated Value (*.csv)"));
@@ -61,8 +68,7 @@ void MainWindow::writeIntervalFile(const QString &fileName)
     // Written whole or not at all: a failed write keeps the previous file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        QMessageBox::warning(this, tr("Erreur à l'exportation"),
-                             tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
+        showExportError(fileName);
         return;
     }
     QByteArray header = QStringLiteral("%1;%2;%3;%4;%5;%6\n")
@@ -85,8 +91,7 @@ void MainWindow::writeIntervalFile(const QString &fileName)
     const QByteArray content = header + rows;
     if (file.write(content) != content.size() || !file.commit()) {
         qWarning() << "Interval file" << fileName << "write error [Failed]";
-        QMessageBox::warning(this, tr("Erreur à l'exportation"),
-                             tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
+        showExportError(fileName);
     }
 }
 
@@ -199,8 +204,7 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     QwtPlotRenderer renderer;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        QMessageBox::warning(this, tr("Erreur à l'exportation"),
-                             tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
+        showExportError(fileName);
         return;
     }
 
@@ -228,11 +232,11 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
         const QString cell = tr("<td width=10%>%1%2</td>");
         percentile[direction] =
             tr(headings[direction]) + QStringLiteral("<tr>") + tr("<td width=5%><h4>V30:</h4></td>")
-            + cell.arg(QString::number(m_statistics.getV30(direction), 'f', 2), units)
+            + cell.arg(fixed2(m_statistics.getV30(direction)), units)
             + tr("<td width=5%><h4>V50:</h4></td>")
-            + cell.arg(QString::number(m_statistics.getV50(direction), 'f', 2), units)
+            + cell.arg(fixed2(m_statistics.getV50(direction)), units)
             + tr("<td width=5%><h4>V85:</h4></td>")
-            + cell.arg(QString::number(m_statistics.getV85(direction), 'f', 2), units)
+            + cell.arg(fixed2(m_statistics.getV85(direction)), units)
             + QStringLiteral("</tr></table><br>");
     }
     const int rows = page_4_view->rowCount();

@@ -1,5 +1,6 @@
 #include "measuretable.h"
 
+#include "numbertext.h"
 #include "tablewidgetitems.h"
 
 #include <QTableWidget>
@@ -28,8 +29,8 @@ void fillMeasureTable(QTableWidget *table, const QMap<qint32, StatisticsSet::Int
             cells[0]->setText(QDateTime::fromSecsSinceEpoch(interval.key()).toString(dateFormat));
             cells[1]->setText(QString::number(record.readings));
             cells[2]->setText(QString::number(record.mean > 0 ? record.vehicles : 0));
-            cells[3]->setText(QString::number(record.mean, 'f', 2));
-            cells[4]->setText(QString::number(record.high, 'f', 2));
+            cells[3]->setText(fixed2(record.mean));
+            cells[4]->setText(fixed2(record.high));
             cells[5]->setText(direction.key() == 0 ? inboundText : outboundText);
             cells[0]->setTextAlignment(Qt::AlignCenter);
             for (int column = 0; column < 6; ++column) {

@@ -63,10 +63,7 @@ void SpeedArea::setUnits(int units)
     m_units = units;
     qDebug() << "Units changed, loading new default values for" << units;
     m_areas.clear();
-    if (units == 1)
-        loadMphDefaults(QString());
-    else
-        loadKmhDefaults(QString());
+    loadUnitDefaults(QString());
 }
 
 void SpeedArea::setSpeedLimits(double lowest, double highest)
@@ -153,6 +150,15 @@ void SpeedArea::loadMphDefaults(const QString &name)
     loadDefaults(1, name, "SpeedArea default mph values loaded");
 }
 
+void SpeedArea::loadUnitDefaults(const QString &name)
+{
+    // Only the mph code has areas of its own; knots and unknown codes get the km/h ones.
+    if (m_units == 1)
+        loadMphDefaults(name);
+    else
+        loadKmhDefaults(name);
+}
+
 void SpeedArea::loadAreas(bool forceDefaults, const QString &name)
 {
     if (name.isEmpty())
@@ -165,10 +171,7 @@ void SpeedArea::loadAreas(bool forceDefaults, const QString &name)
             return;
         qWarning() << "Loading file" << m_path << "[Failed]. using default values";
     }
-    if (m_units == 1)
-        loadMphDefaults(name);
-    else
-        loadKmhDefaults(name);
+    loadUnitDefaults(name);
 }
 
 void SpeedArea::load(const QString &path)
@@ -180,10 +183,7 @@ void SpeedArea::load(const QString &path)
     }
     if (!loadFile(path)) {
         qWarning() << "Loading file" << path << "[Failed]. using default values";
-        if (m_units == 1)
-            loadMphDefaults(QString());
-        else
-            loadKmhDefaults(QString());
+        loadUnitDefaults(QString());
     }
 }
 

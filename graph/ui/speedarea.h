@@ -89,6 +89,8 @@ protected:
 
 private:
     void loadDefaults(int unitsCode, const QString &name, const char *logLine);
+    // The built-in areas of the current units (all of them for an empty name).
+    void loadUnitDefaults(const QString &name);
     void connectTable();
     void disconnectTable();
     void connectChooser();

@@ -18,8 +18,6 @@ double numberOf(const QTableWidgetItem &item)
 {
     if (auto *cell = dynamic_cast<const QTableWidgetItemInt *>(&item))
         return cell->number();
-    if (auto *cell = dynamic_cast<const QTableWidgetItemSpeed *>(&item))
-        return cell->number();
     return displayText(item).toDouble();
 }
 
@@ -51,18 +49,6 @@ void QTableWidgetItemInt::setData(int role, const QVariant &value)
 }
 
 bool QTableWidgetItemInt::operator<(const QTableWidgetItem &other) const
-{
-    return m_number < numberOf(other);
-}
-
-void QTableWidgetItemSpeed::setData(int role, const QVariant &value)
-{
-    QTableWidgetItem::setData(role, value);
-    if (isTextRole(role))
-        m_number = displayText(*this).toDouble();
-}
-
-bool QTableWidgetItemSpeed::operator<(const QTableWidgetItem &other) const
 {
     return m_number < numberOf(other);
 }

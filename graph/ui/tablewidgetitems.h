@@ -20,16 +20,11 @@ private:
     double m_number = 0.0;
 };
 
-class QTableWidgetItemSpeed : public QObject, public QTableWidgetItem
+// A speed cell sorts like a number cell.
+class QTableWidgetItemSpeed : public QTableWidgetItemInt
 {
 public:
     ~QTableWidgetItemSpeed() override;
-    void setData(int role, const QVariant &value) override;
-    bool operator<(const QTableWidgetItem &other) const override; // by number
-    double number() const { return m_number; }
-
-private:
-    double m_number = 0.0;
 };
 
 class QTableWidgetItemDate : public QObject, public QTableWidgetItem

@@ -568,7 +568,7 @@ void TestMainWindow::startUpImage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
     QCOMPARE(image.size(), QSize(919, 700));
-    QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/vyrgraph-start.png"));
+    QVERIFY(image.save(QDir::tempPath() + "/vyrgraph-start.png"));
     QApplication::setFont(defaultFont);
 }
 

@@ -8,6 +8,7 @@
 #include "lstcampaign.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
@@ -32,31 +33,32 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_zoomer.h>
 
 namespace {
 
-// Answers the modal dialogs in the order they come; progress dialogs are left alone.
+// Answers the modal dialogs in the order they come, each through a ModalAnswer; progress
+// dialogs and the dialog answered last are waited past.
 class DialogScript : public QObject
 {
     Q_OBJECT
 
 public:
     using Step = std::function<void(QWidget *)>;
-    explicit DialogScript(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &DialogScript::poll);
-        m_timer.start(10);
-    }
+    explicit DialogScript(QList<Step> steps) : m_steps(std::move(steps)) { arm(); }
     int remaining() const { return m_steps.size(); }
     QStringList seen;
 
-private slots:
-    void poll()
+private:
+    void arm() { m_answer.reset(new ModalAnswer([this](QWidget *modal) { take(modal); }, 60000)); }
+
+    void take(QWidget *modal)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last || qobject_cast<QProgressDialog *>(modal) || !modal->isVisible())
+        // The answer calling us is replaced once its call has returned.
+        QTimer::singleShot(10, this, &DialogScript::arm);
+        if (modal == m_last || qobject_cast<QProgressDialog *>(modal))
             return;
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen << box->text();
@@ -75,10 +77,9 @@ private slots:
         });
     }
 
-private:
     QList<Step> m_steps;
     QPointer<QWidget> m_last;
-    QTimer m_timer;
+    std::unique_ptr<ModalAnswer> m_answer;
 };
 
 // Types the whole path into the dialog's name field and accepts, again until the dialog
