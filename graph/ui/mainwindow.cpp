@@ -1,3 +1,6 @@
+// The window frame: the form, menus, tool bar, shortcuts, debug mode and the about and
+// explanation boxes.
+
 #include "mainwindow.h"
 
 #include "graphlog.h"
@@ -7,7 +10,6 @@
 #include <QAction>
 #include <QDebug>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -116,40 +118,6 @@ void MainWindow::clearResults()
         value->clear();
     gb3_label_4->hide();
     gb3_label_11->hide();
-}
-
-void MainWindow::connectCampaignList(bool on)
-{
-    if (on) {
-        connect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
-        connect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
-        connect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
-                SLOT(describeCampaign(QListWidgetItem*)));
-        connect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
-        return;
-    }
-    disconnect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
-    disconnect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
-    disconnect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
-               SLOT(describeCampaign(QListWidgetItem*)));
-    disconnect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
-}
-
-void MainWindow::setLanguage(const QString &language)
-{
-    m_language = language;
-}
-
-QString MainWindow::windowLanguage() const
-{
-    return m_language;
-}
-
-QString MainWindow::localeDateTime(const QDateTime &dateTime) const
-{
-    const QLocale locale(m_language);
-    return locale.toString(dateTime.date(), QLocale::LongFormat) + QLatin1Char(' ')
-           + locale.toString(dateTime.time(), QLocale::ShortFormat);
 }
 
 void MainWindow::about()

@@ -4,6 +4,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDateTime>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -13,7 +14,6 @@ class DynaPlot;
 class LstCampaign;
 class QAction;
 class QDialogEXPORT_PDF;
-class QLayout;
 class QListWidgetItem;
 class QMenu;
 class QShortcut;
@@ -22,8 +22,11 @@ class SpeedArea;
 class pieChart;
 class qorvGraph;
 
-// Vyrgraph's only top-level window: the form, its menus, tool bar and shortcuts, the
-// settings of the group "Data" and the date texts of the language found at start-up.
+// Vyrgraph's only top-level window. Its methods live by what they do for the user:
+// mainwindow.cpp the frame, mainwindow_settings.cpp the settings and date texts,
+// mainwindow_opening.cpp opening a database and its campaigns, mainwindow_parameters.cpp
+// the analysis parameters and the build, mainwindow_charts.cpp the charts and zoom legends,
+// mainwindow_table.cpp the measure table, mainwindow_export.cpp the exports and the report.
 class MainWindow : public QMainWindow, private Ui::MainWindow
 {
     Q_OBJECT
@@ -124,7 +127,14 @@ private:
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
     // Takes the chart out of its layout and deletes it.
-    template <typename T> static void freeChart(T *&chart, QLayout *layout);
+    template <typename T> static void freeChart(T *&chart, QLayout *layout)
+    {
+        if (!chart)
+            return;
+        layout->removeWidget(chart);
+        delete chart;
+        chart = nullptr;
+    }
 
     QMenu *m_menuFile = nullptr;
     QMenu *m_menuTools = nullptr;

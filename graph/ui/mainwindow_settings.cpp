@@ -1,9 +1,12 @@
+// The settings group "Data" shared with vyrcom, and the date texts of the window's language.
+
 #include "mainwindow.h"
 
 #include "graphpaths.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 namespace {
@@ -73,4 +76,21 @@ void MainWindow::setFile(const QString &fileName, int kind)
         return;
     writeDataKey(keys->file, fileName);
     setPath(QFileInfo(fileName).absolutePath(), kind);
+}
+
+void MainWindow::setLanguage(const QString &language)
+{
+    m_language = language;
+}
+
+QString MainWindow::windowLanguage() const
+{
+    return m_language;
+}
+
+QString MainWindow::localeDateTime(const QDateTime &dateTime) const
+{
+    const QLocale locale(m_language);
+    return locale.toString(dateTime.date(), QLocale::LongFormat) + QLatin1Char(' ')
+           + locale.toString(dateTime.time(), QLocale::ShortFormat);
 }

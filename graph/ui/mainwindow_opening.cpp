@@ -1,4 +1,5 @@
-// Analysis parameters, opening a statistics database, the campaign choice and editing.
+// Opening a statistics database: the file, the campaign choice, the campaign list of the
+// window and the editing of a campaign's title and comment.
 
 #include "campaign.h"
 #include "databasemanager.h"
@@ -10,139 +11,23 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 
-void MainWindow::setRange()
+void MainWindow::connectCampaignList(bool on)
 {
-    bool accepted = false;
-    const int value = QInputDialog::getInt(this, tr("Vyrgraph"), tr("Portée du radar (mètres):"),
-                                           m_statistics.range(), 50, 500, 50, &accepted);
-    if (!accepted)
-        return;
-    m_statistics.setRange(quint16(value));
-    createGraph();
-}
-
-void MainWindow::setMinSpeedDefault()
-{
-    const int units = m_statistics.units();
-    gb1_doubleSpinBox_1->setValue(units == 0 ? 15 : (units == 1 || units == 2) ? 9 : 0);
-}
-
-void MainWindow::setMinSpeed(unsigned short speed)
-{
-    gb1_doubleSpinBox_1->setValue(speed);
-}
-
-unsigned short MainWindow::getMinSpeed()
-{
-    return static_cast<unsigned short>(static_cast<int>(gb1_doubleSpinBox_1->value()));
-}
-
-void MainWindow::setFilter()
-{
-    bool accepted = false;
-    const int value = QInputDialog::getInt(this, tr("Vyrgraph"), tr("Seuil de filtrage des mesures (minutes):"),
-                                           m_statistics.filter() / 60, 30, 240, 30, &accepted);
-    if (!accepted)
-        return;
-    m_statistics.setFilter(value * 60);
-    createGraph();
-}
-
-void MainWindow::setDivider()
-{
-    bool accepted = false;
-    const int value = QInputDialog::getInt(this, tr("Vyrgraph"), tr("Diviseur de portée:"),
-                                           m_statistics.isFixedDivider() ? 1 : 0, 0, 1, 1, &accepted);
-    if (!accepted)
-        return;
-    m_statistics.setFixedDivider(value > 0);
-    createGraph();
-}
-
-void MainWindow::checkParameters()
-{
-    const QDateTime start = gb1_dateTimeEdit_1->dateTime();
-    const QDateTime end = gb1_dateTimeEdit_2->dateTime();
-    if (!(start < end)) {
-        gb1_dateTimeEdit_1->setDateTime(end.addSecs(-3600));
+    if (on) {
+        connect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
+        connect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
+        connect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+                SLOT(describeCampaign(QListWidgetItem*)));
+        connect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
         return;
     }
-    // Only the database on display is read again: a file named by the settings may be
-    // another sign's, whose measures would then be drawn under this one's campaigns.
-    const QString file = m_szDatabaseFile;
-    if (file.isEmpty() || getMinSpeed() == m_statistics.minSpeed()) {
-        createGraph();
-        return;
-    }
-    m_statistics.setMinSpeed(getMinSpeed());
-    if (m_statistics.loadStatistics(file, start, end) != 0) {
-        qDebug() << "Loading" << file << "(" << start << "," << end << ")" << "[Ok]";
-        createGraph();
-    } else {
-        qWarning() << "Loading" << file << "(" << start << "," << end << ")" << "[Failed]";
-    }
-}
-
-void MainWindow::checkDateChanged(QDateTime when)
-{
-    qDebug() << "Date changed" << when.toString(QStringLiteral("dddd, dd/MM/yyyy, hh:mm"));
-    checkParameters();
-}
-
-void MainWindow::reload()
-{
-    gb1_dateTimeEdit_1->setDateTime(m_statistics.startDate());
-    gb1_dateTimeEdit_2->setDateTime(m_statistics.endDate());
-    createGraph();
-}
-
-void MainWindow::minSpeedChanged(double speed)
-{
-    qDebug() << "Setting new minSpeedValue" << speed;
-    setMinSpeed(static_cast<unsigned short>(static_cast<int>(speed)));
-}
-
-void MainWindow::setStartDate(QDateTime when)
-{
-    m_startDate = when;
-}
-
-void MainWindow::setEndDate(QDateTime when)
-{
-    m_endDate = when;
-}
-
-QDateTime MainWindow::startDate()
-{
-    return m_startDate;
-}
-
-QDateTime MainWindow::endDate()
-{
-    return m_endDate;
-}
-
-void MainWindow::on_gb1_dateTimeEdit_1_dateTimeChanged(QDateTime when)
-{
-    const QTime time = when.time();
-    const int minute = time.minute();
-    if (minute % 30 == 0)
-        return;
-    gb1_dateTimeEdit_1->setDateTime(QDateTime(when.date(), QTime(time.hour(), minute - minute % 30, 0, 0)));
-}
-
-void MainWindow::on_gb1_dateTimeEdit_2_dateTimeChanged(QDateTime when)
-{
-    const QTime time = when.time();
-    const int seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
-    const int rounded = ((seconds + 1799) / 1800) * 1800;
-    const QTime target(rounded / 3600, (rounded % 3600) / 60, rounded % 60, 0);
-    if (!target.isValid() || target == time)
-        return;
-    gb1_dateTimeEdit_2->setDateTime(QDateTime(when.date(), target));
+    disconnect(listWidget, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(updateCampaign(QListWidgetItem*)));
+    disconnect(listWidget, SIGNAL(itemSelectionChanged()), this, SLOT(updateCampaign()));
+    disconnect(listWidget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+               SLOT(describeCampaign(QListWidgetItem*)));
+    disconnect(gb3_pushButton, SIGNAL(clicked()), this, SLOT(describeCampaign()));
 }
 
 void MainWindow::dataLoad()
