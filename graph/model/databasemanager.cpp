@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 
+namespace vyrgraph {
+
 const char *const DatabaseManager::campaignTableSql =
     "CREATE TABLE campaign (camp_id INTEGER PRIMARY KEY AUTOINCREMENT,product_prod_id INTEGER UNSIGNED NOT "
     "NULL,camp_date_begin DATETIME NULL,camp_date_end DATETIME NULL,date_created DATETIME NULL,camp_store_mode "
@@ -376,3 +378,5 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
              << QDateTime::fromSecsSinceEpoch(last).toString("dd/MM/yy hh:mm:ss");
     return measures.size();
 }
+
+} // namespace vyrgraph

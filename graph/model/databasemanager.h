@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+namespace vyrgraph {
+
 class ProgressSink;
 
 // Vyrgraph's access to one statistics database written by vyrcom. Short-lived: made,
@@ -63,3 +65,5 @@ private:
     QString m_szDbPath;
     bool m_fEmpty = false;
 };
+
+} // namespace vyrgraph

@@ -1,5 +1,7 @@
 #include "graphclock.h"
 
+namespace vyrgraph {
+
 namespace {
 QDateTime &fixedNow()
 {
@@ -17,3 +19,5 @@ void GraphClock::setFixedNow(const QDateTime &fixed)
 {
     fixedNow() = fixed;
 }
+
+} // namespace vyrgraph

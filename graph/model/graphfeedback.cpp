@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 namespace {
 GraphFeedback *&installed()
 {
@@ -33,3 +35,5 @@ void GraphFeedback::install(GraphFeedback *feedback)
 {
     installed() = feedback;
 }
+
+} // namespace vyrgraph

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace vyrgraph {
+
 // What the model code of Vyrgraph shows the user, without linking any widget: message
 // boxes and progress dialogs go through the installed feedback. The widget library
 // installs the one that shows real boxes and dialogs; without it, messages are logged
@@ -67,3 +69,5 @@ private:
     int m_value;
     int m_maximum;
 };
+
+} // namespace vyrgraph

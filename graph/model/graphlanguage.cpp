@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace vyrgraph {
+
 namespace {
 
 // The digest of a whole file, or an empty array when it cannot be read.
@@ -51,3 +53,5 @@ QString checkTranslation(const QString &baseName, const QString &languageDirecto
     }
     return result;
 }
+
+} // namespace vyrgraph

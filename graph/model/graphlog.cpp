@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace vyrgraph {
+
 bool &fDebugMode()
 {
     static bool value = false;
@@ -46,3 +48,5 @@ void graphMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
     if (type == QtFatalMsg)
         std::abort();
 }
+
+} // namespace vyrgraph

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace vyrgraph {
+
 // Vyrgraph's debug switch: false at start, inverted by the main window's debug mode. While
 // it is false the log handler writes nothing at all.
 bool &fDebugMode();
@@ -14,3 +16,5 @@ QString graphLogLabel(QtMsgType type);
 // and a line feed to QORV_LOGFILE() while fDebugMode() is on. The file is opened and closed
 // for every line and never truncated. A fatal message ends the process once written.
 void graphMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+} // namespace vyrgraph

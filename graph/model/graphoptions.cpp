@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+namespace vyrgraph {
+
 bool parseOptions(int argc, char **argv, std::FILE *out)
 {
     // getopt keeps its position between calls; glibc restarts fully only from 0.
@@ -36,3 +38,5 @@ bool parseOptions(int argc, char **argv, std::FILE *out)
     }
     return true;
 }
+
+} // namespace vyrgraph

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace vyrgraph {
+
 #define VYR_GRAPH_VALUE(type, name) \
     type &name()                    \
     {                               \
@@ -140,3 +142,5 @@ void dumpStandardPaths()
         qDebug() << row.label << QStandardPaths::writableLocation(row.location) << "";
     qDebug() << "QORV_LOGFILE=" << QORV_LOGFILE() << "";
 }
+
+} // namespace vyrgraph

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace vyrgraph {
+
 // Vyrgraph's process-wide paths and start-up flags. The layout is vyrcom's, so both
 // programs work in one per-user tree; the program's own entries are its log file and the
 // two speed-area files. Every accessor returns a modifiable reference to a value created
@@ -50,3 +52,5 @@ void createDirectories();
 
 // Reports the platform's standard locations as debug lines (diagnostic aid).
 void dumpStandardPaths();
+
+} // namespace vyrgraph

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vyrgraph {
+
 // Name, version and release date of Vyrgraph, shown by "-v" and the about box.
 namespace GraphVersion {
 constexpr const char *programName = "Vyrgraph";
@@ -13,3 +15,5 @@ namespace GraphVersion {
 // Shown as the mail link of the about box.
 constexpr const char *supportAddress = "support@vasktel.example";
 } // namespace GraphVersion
+
+} // namespace vyrgraph

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QtGlobal>
 
+namespace vyrgraph {
+
 // The one record of the statistics: a half-hour bucket, an interval of the filter length,
 // a speed class of a direction, or a band of a speed area.
 struct IntervalRecord
@@ -32,3 +34,5 @@ struct RawMeasure
     qint32 speed = 0;
     qint32 direction = 0;
 };
+
+} // namespace vyrgraph

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace vyrgraph {
+
 // Time-ordered multimap of vehicle measures (Unix seconds -> speed and direction), kept
 // as one sorted array: a year of a busy road is millions of entries, and the measures
 // arrive in time order, so appending is the common case. Equal times iterate as a
@@ -56,3 +58,5 @@ private:
 
     std::vector<Entry> m_entries;
 };
+
+} // namespace vyrgraph

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace vyrgraph {
+
 namespace {
 
 const char *const dateTimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -530,3 +532,5 @@ bool QorvCampaign::verifyCampaign(DatabaseManager *db, int productId, const QDat
     }
     return result;
 }
+
+} // namespace vyrgraph

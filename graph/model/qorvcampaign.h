@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace vyrgraph {
+
 class DatabaseManager;
 class ProgressSink;
 
@@ -66,3 +68,5 @@ private:
     std::unique_ptr<ProgressSink> m_pProgress;
     const QString m_szHost;
 };
+
+} // namespace vyrgraph

@@ -3,6 +3,8 @@
 #include <QtCore/qglobal.h>
 #include <iterator>
 
+namespace vyrgraph {
+
 namespace {
 
 const BuiltInBand kmhBands[] = {
@@ -64,3 +66,5 @@ BuiltInAreas builtInAreas(int unitsCode)
         return {mphBands, int(std::size(mphBands))};
     return {kmhBands, int(std::size(kmhBands))};
 }
+
+} // namespace vyrgraph

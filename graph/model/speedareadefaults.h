@@ -1,6 +1,10 @@
 #pragma once
 
+#include "intervalrecord.h"
+
 #include <QtGlobal>
+
+namespace vyrgraph {
 
 // The built-in speed areas, one row per band in zone order and band order (band index =
 // position within its zone). Names are source texts, translated in the "SpeedArea" context.
@@ -20,8 +24,6 @@ struct BuiltInAreas
 // Units code 1 gives the mph zones, any other code the km/h zones.
 BuiltInAreas builtInAreas(int unitsCode);
 
-#include "intervalrecord.h"
-
 // A band as every speed area makes it: the two bounds, the other fields at their defaults.
 inline SpeedInterval speedBand(double low, double high)
 {
@@ -30,3 +32,5 @@ inline SpeedInterval speedBand(double low, double high)
     interval.high = high;
     return interval;
 }
+
+} // namespace vyrgraph

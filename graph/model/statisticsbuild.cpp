@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace vyrgraph {
+
 qint32 StatisticsSet::build(const QDateTime &from, const QDateTime &to, bool &stepped)
 {
     if (m_measures.isEmpty())
@@ -256,3 +258,5 @@ void StatisticsSet::createPercentiles(const Distribution &distribution)
         }
     }
 }
+
+} // namespace vyrgraph

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace vyrgraph {
+
 namespace {
 
 // Dates of the CSV files: the low 32 bits of the key as Unix seconds, local time.
@@ -196,3 +198,5 @@ qint64 StatisticsSet::isoToTime(const QString &text)
     }
     return qint64(quint32(dateTime.toSecsSinceEpoch()));
 }
+
+} // namespace vyrgraph

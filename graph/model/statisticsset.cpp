@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace vyrgraph {
+
 namespace {
 
 const qint64 bucketWidth = 1800;
@@ -292,3 +294,5 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
     }
     return m_samples.size();
 }
+
+} // namespace vyrgraph

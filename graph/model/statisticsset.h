@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QVector>
 
+namespace vyrgraph {
+
 // One bar of the vehicles chart: a value over the closed interval [minValue, maxValue].
 struct IntervalSample
 {
@@ -139,3 +141,5 @@ private:
     qint16 m_units = 0;
     bool m_fixedDivider = true;
 };
+
+} // namespace vyrgraph

@@ -4,18 +4,19 @@
 #include "graphlog.h"
 #include "graphoptions.h"
 #include "graphpaths.h"
+#include "graphtranslator.h"
 #include "graphversion.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    using namespace vyrgraph;
     if (!setGraphRoots()) {
         std::fprintf(stderr, "No documents or data location is available for this user.\n");
         return 1;
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
     applyFormFont(app);
     const QString languageDirectory = QStringLiteral("%1/lang").arg(QCoreApplication::applicationDirPath());
     // A missing translation leaves the built-in French texts.
-    QTranslator translator;
+    GraphTranslator translator;
     translator.load(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
     app.installTranslator(&translator);
 

@@ -1,5 +1,7 @@
 #include "campaignsynopsis.h"
 
+namespace vyrgraph {
+
 CampaignSynopsis::CampaignSynopsis(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
@@ -48,3 +50,5 @@ void CampaignSynopsis::information(int)
 {
     emit campaignSelected();
 }
+
+} // namespace vyrgraph

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace vyrgraph {
+
 // One campaign of the campaign list: a tick box, its caption, store-mode version, title
 // and period. Placed in the list's layout, never shown as a window of its own.
 class CampaignSynopsis : public QDialog, public Ui::CampaignSynopsis
@@ -36,3 +38,5 @@ private:
     int m_id = -1;
     int m_version = 0;
 };
+
+} // namespace vyrgraph

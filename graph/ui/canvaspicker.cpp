@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace vyrgraph {
+
 namespace {
 const double selectDistance = 10.0;
 
@@ -242,3 +244,5 @@ void CanvasPicker::shiftPointCursor(bool up)
         showCursor(true);
     }
 }
+
+} // namespace vyrgraph

@@ -6,6 +6,8 @@
 class QwtPlot;
 class QwtPlotCurve;
 
+namespace vyrgraph {
+
 // Selects a point of a plot's curves and moves it with the mouse or the keypad keys.
 class CanvasPicker : public QObject
 {
@@ -32,3 +34,5 @@ private:
     QwtPlotCurve *selectedCurve = nullptr;
     int selectedPoint = -1;
 };
+
+} // namespace vyrgraph

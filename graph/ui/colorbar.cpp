@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace vyrgraph {
+
 namespace {
 // Nearest integer, halves upwards.
 int roundHalfUp(double value)
@@ -81,3 +83,5 @@ void ColorBar::drawColorBar(QPainter *painter, const QRect &rect) const
     }
     painter->restore();
 }
+
+} // namespace vyrgraph

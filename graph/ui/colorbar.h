@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace vyrgraph {
+
 // A gradient between two colours in steps of 2 pixels, interpolated in hue, saturation
 // and value.
 class ColorBar : public QWidget
@@ -30,3 +32,5 @@ private:
     QColor m_light = Qt::white;
     QColor m_dark = Qt::black;
 };
+
+} // namespace vyrgraph

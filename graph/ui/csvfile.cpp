@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStandardItemModel>
 
+namespace vyrgraph {
+
 namespace {
 
 CsvFile::PathChooser &pathChooser()
@@ -228,3 +230,5 @@ QStandardItem *CsvFile::findItem(const QString &name, const QStringList &path) c
     }
     return nullptr;
 }
+
+} // namespace vyrgraph

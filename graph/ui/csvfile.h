@@ -9,6 +9,8 @@
 class QStandardItem;
 class QStandardItemModel;
 
+namespace vyrgraph {
+
 // Reads a speed-area CSV file (Latin-1, ";" fields, optional double quotes, one record per
 // line: country, an unread field, state, area, then pairs of lower and upper speeds) into
 // a tree model of countries, states (checkable), areas and their speed intervals.
@@ -53,3 +55,5 @@ private:
     QStandardItem *m_root = nullptr;
     QList<QStandardItem *> m_fields;
 };
+
+} // namespace vyrgraph

@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QResizeEvent>
 
+namespace vyrgraph {
+
 namespace {
 const int axisMargin = 10;
 }
@@ -148,3 +150,5 @@ bool DynaPlot::eventFilter(QObject *object, QEvent *event)
     }
     return QwtPlot::eventFilter(object, event);
 }
+
+} // namespace vyrgraph

@@ -5,9 +5,12 @@
 
 #include <QMap>
 
+class QwtPlotCurve;
+
+namespace vyrgraph {
+
 class ColorBar;
 class KepZoomer;
-class QwtPlotCurve;
 
 // Tracker of the percentile plot: the library's coordinates text.
 class PickerP : public QwtPlotPicker
@@ -46,3 +49,5 @@ private:
     ColorBar *rightBar = nullptr;
     QMap<int, QwtPlotCurve *> curves;
 };
+
+} // namespace vyrgraph

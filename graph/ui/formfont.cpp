@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace vyrgraph {
+
 namespace {
 constexpr int kFormPointSize = 8;
 }
@@ -13,3 +15,5 @@ void applyFormFont(QApplication &app)
     font.setPointSize(kFormPointSize);
     app.setFont(font);
 }
+
+} // namespace vyrgraph

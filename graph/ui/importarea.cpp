@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
+namespace vyrgraph {
+
 ImportArea::ImportArea(QWidget *parent) : QDialog(parent), ui(new Ui::ImportArea)
 {
     ui->setupUi(this);
@@ -112,3 +114,5 @@ void ImportArea::toggleAreasOf(const QStandardItem *state)
         }
     }
 }
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QModelIndex>
 
+namespace vyrgraph {
+
 namespace Ui {
 class ImportArea;
 }
@@ -49,3 +51,5 @@ private:
     QMap<QString, SpeedZone> m_pool;
     bool m_selected = false;
 };
+
+} // namespace vyrgraph

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 namespace {
 const double minimumZoomHeight = 5.0;
 }
@@ -35,3 +37,5 @@ void KepZoomer::zoom(const QRectF &rect)
     qDebug() << "Final : width=" << r.width();
     qDebug() << "-------------------------";
 }
+
+} // namespace vyrgraph

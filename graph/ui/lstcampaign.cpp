@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QPushButton>
 
+namespace vyrgraph {
+
 LstCampaign::LstCampaign(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
@@ -225,3 +227,5 @@ void LstCampaign::removeCampaign()
         position = 0;
     }
 }
+
+} // namespace vyrgraph

@@ -6,9 +6,12 @@
 #include <QDialog>
 #include <QMap>
 
+class QPushButton;
+
+namespace vyrgraph {
+
 class CampaignSynopsis;
 class DatabaseManager;
-class QPushButton;
 
 // The campaigns of the open statistics database, one ticked or unticked row each. The
 // user picks the campaigns to analyse and may delete campaigns at once from the database.
@@ -50,3 +53,5 @@ private:
     DatabaseManager *pStatsDB = nullptr;
     QPushButton *pSelectAllButton = nullptr;
 };
+
+} // namespace vyrgraph

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+namespace vyrgraph {
+
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
@@ -183,3 +185,5 @@ void MainWindow::explainMean()
                              tr("Les moyennes sont de type 'arithmétiques'."), QMessageBox::Close,
                              QMessageBox::NoButton);
 }
+
+} // namespace vyrgraph

@@ -8,16 +8,19 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class Campaign;
-class DatabaseManager;
-class DynaPlot;
-class LstCampaign;
 class QAction;
-class QDialogEXPORT_PDF;
 class QListWidgetItem;
 class QMenu;
 class QShortcut;
 class QWidget;
+
+namespace vyrgraph {
+
+class Campaign;
+class DatabaseManager;
+class DynaPlot;
+class LstCampaign;
+class QDialogEXPORT_PDF;
 class SpeedArea;
 class pieChart;
 class qorvGraph;
@@ -168,3 +171,5 @@ private:
     QDateTime m_endDate;
     QMap<int, int> m_campaignRows;
 };
+
+} // namespace vyrgraph

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 QWidget *MainWindow::chartOfPage(QWidget *page) const
 {
     if (page == page_1)
@@ -116,3 +118,5 @@ void MainWindow::vehicleNumber(QDateTime begin, QDateTime end)
     if (m_vehicleGraph)
         m_vehicleGraph->updateHistogram(titles);
 }
+
+} // namespace vyrgraph

@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <qwt_plot_renderer.h>
 
+namespace vyrgraph {
+
 namespace {
 
 const int reportWidth = 680;  // 8 inches at 85 dpi
@@ -351,3 +353,5 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
         QMessageBox::warning(this, tr("Erreur à l'exécution"), tr("L'ouverture du fichier %1 a échoué").arg(fileName),
                              QMessageBox::Ok);
 }
+
+} // namespace vyrgraph

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace vyrgraph {
+
 void MainWindow::connectCampaignList(bool on)
 {
     if (on) {
@@ -257,3 +259,5 @@ bool MainWindow::editCampaign(DatabaseManager *db, int campaignId)
     m_campaignDialog = nullptr;
     return result;
 }
+
+} // namespace vyrgraph

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+namespace vyrgraph {
+
 void MainWindow::setRange()
 {
     bool accepted = false;
@@ -303,3 +305,5 @@ void MainWindow::createGraph()
     createPieCharts(divider, vehicles);
     qDebug() << "Graphics creation achieved";
 }
+
+} // namespace vyrgraph

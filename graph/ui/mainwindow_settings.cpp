@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QSettings>
 
+namespace vyrgraph {
+
 namespace {
 
 // The keys of the group "Data", by kind; vyrcom reads and writes the same keys.
@@ -94,3 +96,5 @@ QString MainWindow::localeDateTime(const QDateTime &dateTime) const
     return locale.toString(dateTime.date(), QLocale::LongFormat) + QLatin1Char(' ')
            + locale.toString(dateTime.time(), QLocale::ShortFormat);
 }
+
+} // namespace vyrgraph

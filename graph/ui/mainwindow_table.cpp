@@ -5,8 +5,12 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 void MainWindow::createMeasureTable()
 {
     fillMeasureTable(page_4_view, m_statistics.intervalSamples(), tr("Entrant"), tr("Sortant"));
     qDebug() << "Speed table creation achieved";
 }
+
+} // namespace vyrgraph

@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+namespace vyrgraph {
+
 void fillMeasureTable(QTableWidget *table, const QMap<qint32, StatisticsSet::IntervalMap> &intervals,
                       const QString &inboundText, const QString &outboundText)
 {
@@ -46,3 +48,5 @@ void fillMeasureTable(QTableWidget *table, const QMap<qint32, StatisticsSet::Int
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::DescendingOrder);
 }
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace vyrgraph {
+
 namespace {
 const int maxHandOutRounds = 3;
 }
@@ -178,3 +180,5 @@ void pieChart::print(const QString &documentName)
     painter.translate(-width() / 2, -height() / 2);
     render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QWidget>
 
+namespace vyrgraph {
+
 // The speed-class shares of one direction as a solid pie with a list legend, whose counts
 // are whole vehicles that add up to the direction's total.
 class pieChart : public QWidget
@@ -41,3 +43,5 @@ private:
     QString units;
     QString lastClassSuffix;
 };
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace vyrgraph {
+
 namespace {
 int trunc16(double angle)
 {
@@ -386,3 +388,5 @@ int PieChartPainter::drawTitle(QPainter *painter, const QString &text)
     painter->drawText(QRect(QPoint(10, 10), QPoint(309, 29)), Qt::AlignHCenter | Qt::AlignVCenter, text);
     return 0;
 }
+
+} // namespace vyrgraph

@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace vyrgraph {
+
 struct PieSlice
 {
     QString label;
@@ -76,3 +78,5 @@ private:
 
     static QFont defaultFont();
 };
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace vyrgraph {
+
 void printPlotThroughDialog(QwtPlot *plot, QPrinter &printer)
 {
     QPrintDialog dialog(&printer);
@@ -25,3 +27,5 @@ QString printDocumentName(const QString &title, const char *context)
     QString name = title;
     return name.replace('\n', QCoreApplication::translate(context, " -- "));
 }
+
+} // namespace vyrgraph

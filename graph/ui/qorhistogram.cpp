@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QPen>
 
+namespace vyrgraph {
+
 qorHistogram::qorHistogram()
     : QwtPlotHistogram(QString())
 {
@@ -40,3 +42,5 @@ void qorHistogram::setValues(int count, const double *values)
         samples.append(QwtIntervalSample(values[i], QwtInterval(i, i + 1.0, QwtInterval::ExcludeMaximum)));
     setData(new QwtIntervalSeriesData(samples));
 }
+
+} // namespace vyrgraph

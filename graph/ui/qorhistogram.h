@@ -2,6 +2,8 @@
 
 #include <qwt_plot_histogram.h>
 
+namespace vyrgraph {
+
 // Bars of one direction in the vehicles chart: raised boxes of the direction's colour.
 class qorHistogram : public QwtPlotHistogram
 {
@@ -14,3 +16,5 @@ public:
     // Sample i holds values[i] over [i, i + 1).
     void setValues(int count, const double *values);
 };
+
+} // namespace vyrgraph

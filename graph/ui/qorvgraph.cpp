@@ -19,6 +19,8 @@
 #include <QDebug>
 #include <QPrinter>
 
+namespace vyrgraph {
+
 namespace {
 const QColor titleColour(234, 103, 6);
 const QColor axisTitleColour(26, 140, 48);
@@ -372,3 +374,5 @@ void qorvGraph::setVerticalMax(int max)
     m_verticalMax = max;
     setAxisScale(QwtPlot::yLeft, 0, max, 5);
 }
+
+} // namespace vyrgraph

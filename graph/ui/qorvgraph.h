@@ -12,12 +12,15 @@
 #include <QMap>
 #include <QVector>
 
-class KepZoomer;
 class QwtLegend;
 class QwtPlotCurve;
 class QwtPlotIntervalCurve;
 class QwtPlotPicker;
 class QwtPlotZoomer;
+
+namespace vyrgraph {
+
+class KepZoomer;
 class qorHistogram;
 
 // Statistics against time: speed curves per direction (kind 1) or vehicle bars per
@@ -97,3 +100,5 @@ private:
     QString m_szUnits;
     int m_verticalMax = 250;
 };
+
+} // namespace vyrgraph

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 namespace {
 const qint64 hour = 3600;
 const qint64 day = 86400;
@@ -112,3 +114,5 @@ QwtScaleDiv qorvGraph::scaleDivision(qint64 start, qint64 end)
 
     return QwtScaleDiv(major.first(), major.last(), minor, medium, major);
 }
+
+} // namespace vyrgraph

@@ -7,6 +7,8 @@
 
 #include <QMouseEvent>
 
+namespace vyrgraph {
+
 namespace {
 const int pickTolerance = 10;
 }
@@ -68,3 +70,5 @@ QRect ScalePicker::scaleRect(const QwtScaleWidget *scale) const
     }
     return QRect();
 }
+
+} // namespace vyrgraph

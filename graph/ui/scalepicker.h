@@ -6,6 +6,8 @@
 class QwtPlot;
 class QwtScaleWidget;
 
+namespace vyrgraph {
+
 // Turns mouse presses on a plot's scales into scale values; consumes every such press.
 class ScalePicker : public QObject
 {
@@ -24,3 +26,5 @@ private:
     bool m_hasValue = false;
     double m_lastValue = 0.0;
 };
+
+} // namespace vyrgraph

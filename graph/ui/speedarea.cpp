@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QSaveFile>
 
+namespace vyrgraph {
+
 namespace {
 
 // The framework's 4.0 stream layout, which fixes how the date-time and texts are written.
@@ -283,3 +285,5 @@ void SpeedArea::updateButtons()
     ui->gb4_toolButton_3->setEnabled(any);
     ui->gb4_toolButton_4->setEnabled(any);
 }
+
+} // namespace vyrgraph

@@ -6,8 +6,11 @@
 #include <QMap>
 #include <QStringList>
 
-class ImportArea;
 class QTableWidgetItem;
+
+namespace vyrgraph {
+
+class ImportArea;
 
 namespace Ui {
 class SpeedArea;
@@ -105,3 +108,5 @@ private:
     double m_highest = 0.0;
     int iCurrentArea = 0;
 };
+
+} // namespace vyrgraph

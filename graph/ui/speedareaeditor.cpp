@@ -14,6 +14,8 @@
 #include <QInputDialog>
 #include <QScrollBar>
 
+namespace vyrgraph {
+
 void SpeedArea::connectChooser()
 {
     connect(ui->gb4_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SpeedArea::changeArea);
@@ -141,3 +143,5 @@ void SpeedArea::paintEvent(QPaintEvent *)
 {
     columnOptimize();
 }
+
+} // namespace vyrgraph

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+namespace vyrgraph {
+
 namespace {
 
 const char warningIcon[] = ":/images/16x16/status/dialog-warning-3.png";
@@ -218,3 +220,5 @@ void SpeedArea::updateArea()
     removeArea(name);
     setArea(name, zone);
 }
+
+} // namespace vyrgraph

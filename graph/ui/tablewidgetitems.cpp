@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+namespace vyrgraph {
+
 namespace {
 
 QString displayText(const QTableWidgetItem &item)
@@ -69,3 +71,5 @@ bool QTableWidgetItemText::operator<(const QTableWidgetItem &other) const
 {
     return displayText(*this) < displayText(other);
 }
+
+} // namespace vyrgraph

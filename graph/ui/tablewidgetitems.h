@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTableWidgetItem>
 
+namespace vyrgraph {
+
 // Table cells that sort a column by what their text means. The other item's text is read
 // by this cell's rule, whatever that item's class. Each cell keeps the value its text
 // reads as, refreshed whenever the text changes, so that sorting a long table parses
@@ -45,3 +47,5 @@ public:
     ~QTableWidgetItemText() override;
     bool operator<(const QTableWidgetItem &other) const override; // by character code
 };
+
+} // namespace vyrgraph

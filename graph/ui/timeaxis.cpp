@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 
+namespace vyrgraph {
+
 namespace {
 const char *const trackerDateFormat = "dd/MM/yy hh:mm";
 }
@@ -109,3 +111,5 @@ QwtText PickerV::trackerTextF(const QPointF &pos) const
     return QwtText(axisDateTime(pos.x()).toString(trackerDateFormat)
                    + QString(" %1 vehicule/h").arg(pos.y(), 0, 'f', 2));
 }
+
+} // namespace vyrgraph

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+namespace vyrgraph {
+
 // Kind of division of the time axis; the two-month division shares the month value.
 enum TimeScaleKind { DAY_SCALE = 1, WEEK_SCALE = 2, MONTH_SCALE = 3, BIMESTRIAL_SCALE = 3, YEAR_SCALE = 4 };
 
@@ -68,3 +70,5 @@ public:
 protected:
     QwtText trackerTextF(const QPointF &pos) const override;
 };
+
+} // namespace vyrgraph

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+namespace vyrgraph {
+
 namespace {
 
 class DialogProgress : public ProgressSink
@@ -51,3 +53,5 @@ std::unique_ptr<ProgressSink> WidgetFeedback::progress(const ProgressSpec &spec)
 {
     return std::make_unique<DialogProgress>(spec);
 }
+
+} // namespace vyrgraph

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace vyrgraph;
+
 class TestExportPdfDialog : public QObject
 {
     Q_OBJECT
@@ -43,7 +45,7 @@ void TestExportPdfDialog::form()
     QVERIFY(dialog.label_2->text().contains("intégrer dans le rapport."));
     QVERIFY(dialog.label_1->text().contains(":/images/logo.png"));
     QCOMPARE(dialog.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QCOMPARE(QString(dialog.metaObject()->className()), QStringLiteral("QDialogEXPORT_PDF"));
+    QCOMPARE(QString(dialog.metaObject()->className()), QStringLiteral("vyrgraph::QDialogEXPORT_PDF"));
     QCOMPARE(dialog.metaObject()->methodCount(), QDialog::staticMetaObject.methodCount());
     QCOMPARE(dialog.qt_metacast("Ui::DialogEXPORT_PDF"),
              static_cast<void *>(static_cast<Ui::DialogEXPORT_PDF *>(&dialog)));

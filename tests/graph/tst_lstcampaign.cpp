@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace vyrgraph;
+
 namespace {
 
 QDateTime local(const QString &text)

@@ -26,6 +26,8 @@
 #include <QToolBox>
 #include <QToolButton>
 
+using namespace vyrgraph;
+
 namespace {
 
 // The window's slots in meta-object order, as the window's callers address them.
@@ -461,7 +463,7 @@ void TestMainWindow::clearResultsHidesMeasureCount()
 void TestMainWindow::slotsInTableOrder()
 {
     const QMetaObject &meta = MainWindow::staticMetaObject;
-    QCOMPARE(QString(meta.className()), QStringLiteral("MainWindow"));
+    QCOMPARE(QString(meta.className()), QStringLiteral("vyrgraph::MainWindow"));
     QCOMPARE(meta.superClass(), &QMainWindow::staticMetaObject);
     QStringList table;
     for (const char *signature : slotTable)
@@ -477,9 +479,9 @@ void TestMainWindow::slotsInTableOrder()
         previous = position;
     }
     MainWindow window;
-    QCOMPARE(window.qt_metacast("MainWindow"), static_cast<void *>(&window));
+    QCOMPARE(window.qt_metacast("vyrgraph::MainWindow"), static_cast<void *>(&window));
     QCOMPARE(window.qt_metacast("QMainWindow"), static_cast<void *>(&window));
-    QVERIFY(!window.qt_metacast("Ui::MainWindow"));
+    QVERIFY(!window.qt_metacast("vyrgraph::Ui::MainWindow"));
     QVERIFY(!window.qt_metacast(nullptr));
     QVERIFY(QMetaObject::invokeMethod(&window, "zoomIn"));
     QVERIFY(QMetaObject::invokeMethod(&window, "zoomOut"));

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QInputDialog>
 
+using namespace vyrgraph;
+
 namespace {
 
 const char warningIcon[] = ":/images/16x16/status/dialog-warning-3.png";

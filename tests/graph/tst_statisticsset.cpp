@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace vyrgraph;
+
 namespace {
 
 QDateTime local(const QString &text)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <qwt_text.h>
 
+using namespace vyrgraph;
+
 // Scale division, labels and tracker texts of the time axis.
 class TestTimeAxis : public QObject
 {

@@ -37,6 +37,8 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_zoomer.h>
 
+using namespace vyrgraph;
+
 namespace {
 
 // Answers the modal dialogs in the order they come, each through a ModalAnswer; progress
