@@ -1,8 +1,8 @@
 #include "graphpaths.h"
 
+#include "app/apppaths.h"
+
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vyrgraph {
@@ -45,16 +45,12 @@ VYR_GRAPH_VALUE(bool, QORV_RECORDMODE)
 
 bool setGraphRoots()
 {
-    // The generic location: Qt 5's application data location would append the program
-    // name and split the tree shared with vyrcom.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (data.isEmpty() || documents.isEmpty()) {
+    // The generic data location: Qt 5's application data location would append the
+    // program name and split the tree shared with vyrcom.
+    if (!standardRoots(QORV_DOCROOT(), QORV_DATAROOT())) {
         qCritical() << "No standard location for the application roots - abort";
         return false;
     }
-    QORV_DATAROOT() = data + "/vyrcom/";
-    QORV_DOCROOT() = documents + "/vyrcom/";
     return true;
 }
 
@@ -63,59 +59,41 @@ QString speedAreaFileFor(int unitsCode)
     return unitsCode == 0 ? QORV_SPDAREAKMHFILE() : QORV_SPDAREAMPHFILE();
 }
 
-namespace {
-
-// A root is made with its parents, as vyrcom does: a headless machine may have no
-// Documents folder yet. The folders below a root are made one level at a time.
-bool createDirectory(const QString &path, bool isRoot)
-{
-    return isRoot ? QDir().mkpath(path) : QDir().mkdir(path);
-}
-
-} // namespace
-
 void createDirectories()
 {
     const QString &doc = QORV_DOCROOT();
     const QString &data = QORV_DATAROOT();
-    QORV_CONFIGDIR() = doc + "configuration/";
-    QORV_DB_PATH() = doc + "stats/";
-    QORV_SHAREDIR() = doc + "share/";
-    QORV_DATADIR() = data + "data/";
-    QORV_RAWSTATSDIR() = data + "statistiques format brut" + "/";
-    QORV_LOGDIR() = data + "log/";
-    QORV_CACHEDIR() = data + "cache/";
-    QORV_DOCDIR() = data + "documentation/";
-    QORV_LANGDIR() = data + "lang/";
-    QORV_LOGFILE() = QORV_LOGDIR() + "log_graph.txt";
-    QORV_FONTSDIR() = data + "fonts/";
-    QORV_SETTINGSFILE() = QORV_CONFIGDIR() + "vyrcom.ini";
+    const PathLayout layout = pathLayout(doc, data, QStringLiteral("log_graph.txt"));
+    QORV_CONFIGDIR() = layout.configDir;
+    QORV_DB_PATH() = layout.statsDir;
+    QORV_SHAREDIR() = layout.shareDir;
+    QORV_DATADIR() = layout.dataDir;
+    QORV_RAWSTATSDIR() = layout.rawStatsDir;
+    QORV_LOGDIR() = layout.logDir;
+    QORV_CACHEDIR() = layout.cacheDir;
+    QORV_DOCDIR() = layout.docDir;
+    QORV_LANGDIR() = layout.langDir;
+    QORV_LOGFILE() = layout.logFile;
+    QORV_FONTSDIR() = layout.fontsDir;
+    QORV_SETTINGSFILE() = layout.settingsFile;
     QORV_IMAGESDIR() = ":/images/";
     // Linux programs carry no ".exe"; the names stay those of the shared tree.
-    QORV_INSTALLERFILE() = QORV_LOGDIR() + "vyrsetup";
+    QORV_INSTALLERFILE() = layout.installerFile;
     QORV_SETUPFILE() = QORV_LOGDIR() + "setup";
-    QORV_DEVICESFILE() = QORV_DATADIR() + "devices.bin";
-    QORV_CONNECTIONFILE() = QORV_DATADIR() + "connection.bin";
-    QORV_RECORDKEYFILE() = QORV_DATADIR() + "log.bin";
-    QORV_DATABASEFILE() = QORV_DATADIR() + "vyrxx.db";
+    QORV_DEVICESFILE() = layout.devicesFile;
+    QORV_CONNECTIONFILE() = layout.connectionFile;
+    QORV_RECORDKEYFILE() = layout.recordKeyFile;
+    QORV_DATABASEFILE() = layout.databaseFile;
     QORV_SPDAREAKMHFILE() = QORV_DATADIR() + "spdareakmh.cfg";
     QORV_SPDAREAMPHFILE() = QORV_DATADIR() + "spdareamph.cfg";
     QORV_SPDAREAFILE() = QORV_DATADIR() + "spdareakmh.cfg";
 
     qDebug() << "QORV_DB_PATH=" << QORV_DB_PATH();
 
-    const QStringList directories{doc, data, QORV_LOGDIR(), QORV_DB_PATH(), QORV_SHAREDIR(),
-                                  QORV_CONFIGDIR(), QORV_DATADIR(), QORV_FONTSDIR()};
-    for (const QString &path : directories) {
-        qDebug() << "Checking directory " << path;
-        if (QFileInfo(path).isDir())
-            continue;
-        qDebug() << "Checking directory " << path << " missing";
-        if (createDirectory(path, path == doc || path == data))
-            qDebug() << "New directory " << path << " created";
-        else
-            qCritical() << "New directory creation " << path << " Failed";
-    }
+    // Vyrgraph makes eight of the tree's folders; the others are vyrcom's.
+    createMissingDirectories({doc, data, QORV_LOGDIR(), QORV_DB_PATH(), QORV_SHAREDIR(), QORV_CONFIGDIR(),
+                              QORV_DATADIR(), QORV_FONTSDIR()},
+                             {doc, data});
 }
 
 void dumpStandardPaths()

@@ -4,10 +4,10 @@
 
 namespace vyrgraph {
 
-// Vyrgraph's process-wide paths and start-up flags. The layout is vyrcom's, so both
-// programs work in one per-user tree; the program's own entries are its log file and the
-// two speed-area files. Every accessor returns a modifiable reference to a value created
-// empty on first use. Directory values end with "/".
+// Vyrgraph's process-wide paths and start-up flags, filled from the app core's layout of
+// the per-user tree, so that both programs work in one tree; the program's own entries are
+// its log file and the two speed-area files. Every accessor returns a modifiable reference
+// to a value created empty on first use. Directory values end with "/".
 QString &QORV_DATAROOT();
 QString &QORV_DOCROOT();
 QString &QORV_CONFIGDIR();
