@@ -201,7 +201,11 @@ bool StatisticsSet::createDistribution()
 
 void StatisticsSet::createPercentiles(const Distribution &distribution)
 {
+    // Every figure is replaced: a direction absent from this distribution reads 0.
     m_percentileCurves.clear();
+    m_V30.clear();
+    m_V50.clear();
+    m_V85.clear();
     const qint32 divider = vehicleDivider();
     for (auto entry = distribution.constBegin(); entry != distribution.constEnd(); ++entry) {
         const qint32 direction = entry.key();

@@ -69,18 +69,16 @@ void StatisticsSet::setSpeedClasses(const SpeedBandMap &classes, qint32 directio
     m_speedClasses.insert(direction, classes);
 }
 
+// By the direction's own entry: a file of outgoing measures only has one curve, under 1.
 qint32 StatisticsSet::percentileCount(qint32 direction) const
 {
-    if (direction < 0 || direction >= m_percentileCurves.size())
-        return 0;
     return m_percentileCurves.value(direction).size();
 }
 
 QVector<QPointF> StatisticsSet::percentileCurve(qint32 direction) const
 {
-    if (direction < 0 || direction >= m_percentileCurves.size())
-        return m_percentileCurves.value(0);
-    return m_percentileCurves.value(direction);
+    const auto found = m_percentileCurves.constFind(direction);
+    return found == m_percentileCurves.constEnd() ? m_percentileCurves.value(0) : found.value();
 }
 
 void StatisticsSet::reset()
@@ -274,8 +272,13 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
     if (skipped > 0)
         qWarning() << "createSample:" << skipped << "measures with a direction other than 0 and 1 skipped";
 
-    // Both directions get a distribution, so that each gets its percentile curve.
+    // A direction without a reading in the period has no distribution, and so no
+    // percentile curve: its plot shows the axes alone.
     for (qint32 direction : {0, 1}) {
+        if (m_readingCount.value(direction) == 0) {
+            m_distribution.remove(direction);
+            continue;
+        }
         QMap<qint32, qint32> &speeds = m_distribution[direction];
         speeds = otherSpeeds[direction];
         const std::vector<qint32> &counts = perSpeed[direction];

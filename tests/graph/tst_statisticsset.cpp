@@ -376,9 +376,10 @@ void TestStatisticsSet::loadAllOutgoing()
     QCOMPARE(set.maxSpeedOfAll(), 91.0);
     QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:00"), local("2021-03-01 11:59:59"), 1), 2);
     QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:00"), local("2021-03-01 11:59:59"), 0), 0);
-    // Both directions still get their percentile curves.
-    QCOMPARE(set.percentileCount(0), 100);
+    // The outgoing direction has its curve; the incoming one, without a measure, none.
+    QCOMPARE(set.percentileCount(0), 0);
     QCOMPARE(set.percentileCount(1), 101);
+    QCOMPARE(set.getV85(0), 0.0);
 }
 
 void TestStatisticsSet::loadCancelKeepsPartialData()

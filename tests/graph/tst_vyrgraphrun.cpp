@@ -188,10 +188,13 @@ private slots:
     void refreshReadsTheDisplayedDatabase();
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
+    void oneDirectionFiles_data();
+    void oneDirectionFiles();
 
 private:
     QString threeCampaigns();
     QString tableDatabase(int rows);
+    QString directionDatabase(const QString &name, QList<int> directions, bool directionColumn);
     void openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
     QString writeReport(MainWindow &window, QList<bool> chosen, const QString &name);
 
@@ -258,6 +261,27 @@ QString TestVyrgraphRun::tableDatabase(int rows)
                       campaign.end, day == last.date() ? campaign.end : timeText(day.day(), 23)});
     for (int row = 0; row < rows; ++row)
         db.addMeasure(at(4, 0).addSecs(row * 1800 + 60), 50 + row % 20, 0);
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
+// One campaign on the 4th with a measure every half hour, in the given directions in turn.
+QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> directions, bool directionColumn)
+{
+    const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
+    StatsDbGenerator db(path);
+    db.setDirectionColumn(directionColumn);
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = timeText(4, 8);
+    campaign.end = timeText(4, 18);
+    campaign.created = timeText(4, 7);
+    campaign.storeMode = 1;
+    campaign.title = name;
+    const int id = db.addCampaign(campaign);
+    db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+    for (int slot = 0; slot < 20; ++slot)
+        db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, directions.at(slot % directions.size()));
     if (!db.write())
         fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
     return path;
@@ -538,6 +562,46 @@ void TestVyrgraphRun::printFollowsThePage()
         QCOMPARE(script.seen.size(), 1);
         QVERIFY(script.seen.first().contains(QStringLiteral("PrintDialog")));
     }
+}
+
+void TestVyrgraphRun::oneDirectionFiles_data()
+{
+    QTest::addColumn<QList<int>>("directions");
+    QTest::addColumn<bool>("directionColumn");
+    QTest::addColumn<bool>("bothFirst");
+    QTest::addColumn<bool>("incomingCurve");
+    QTest::addColumn<bool>("outgoingCurve");
+    QTest::newRow("incoming only") << QList<int>{0} << true << false << true << false;
+    QTest::newRow("outgoing only") << QList<int>{1} << true << false << false << true;
+    QTest::newRow("no direction column") << QList<int>{1} << false << false << true << false;
+    QTest::newRow("both directions") << QList<int>{0, 1} << true << false << true << true;
+    QTest::newRow("incoming only after both") << QList<int>{0} << true << true << true << false;
+}
+
+// A direction without measures gets no percentile curve: its plot shows the axes alone.
+void TestVyrgraphRun::oneDirectionFiles()
+{
+    QFETCH(QList<int>, directions);
+    QFETCH(bool, directionColumn);
+    QFETCH(bool, bothFirst);
+    QFETCH(bool, incomingCurve);
+    QFETCH(bool, outgoingCurve);
+    MessageCapture quiet;
+    MainWindow window;
+    const auto accept = [](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); };
+    if (bothFirst)
+        openDatabase(window, directionDatabase(QStringLiteral("both"), {0, 1}, true), {accept});
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    openDatabase(window, directionDatabase(name, directions, directionColumn), {accept});
+    QCOMPARE(window.databaseFile(), QORV_DB_PATH() + name + QStringLiteral(".db"));
+    QVERIFY(window.percentileIn() && window.percentileOut());
+    QCOMPARE(window.statistics().percentileCount(0) > 0, incomingCurve);
+    QCOMPARE(window.statistics().percentileCount(1) > 0, outgoingCurve);
+    QCOMPARE(window.percentileIn()->curveCount(), incomingCurve ? 1 : 0);
+    QCOMPARE(window.percentileOut()->curveCount(), outgoingCurve ? 1 : 0);
+    const QLabel *outboundV85 = window.findChild<QLabel *>("v85_out_label");
+    if (!outgoingCurve)
+        QCOMPARE(outboundV85->text(), QStringLiteral("0.00"));
 }
 
 VYR_TEST_MAIN(TestVyrgraphRun)
