@@ -1,16 +1,11 @@
-#include "formfont.h"
-#include "graphclock.h"
-#include "graphlanguage.h"
 #include "graphlog.h"
 #include "graphoptions.h"
 #include "graphpaths.h"
-#include "graphtranslator.h"
-#include "graphversion.h"
+#include "graphsession.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QLocale>
 
 #include <cstdio>
 
@@ -32,23 +27,10 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(graphMessageHandler);
 
     QApplication app(argc, argv);
-    applyFormFont(app);
-    const QString languageDirectory = QStringLiteral("%1/lang").arg(QCoreApplication::applicationDirPath());
-    // A missing translation leaves the built-in French texts.
-    GraphTranslator translator;
-    translator.load(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
-    app.installTranslator(&translator);
-
-    createDirectories();
-    const QString language = checkTranslation(QLatin1String(GraphVersion::translationBaseName),
-                                              languageDirectory);
-    const QLocale locale(language);
-    qDebug() << "Detected locale" << language;
-    qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);
-    qDebug() << locale.name();
+    GraphSession session(app, QStringLiteral("%1/lang").arg(QCoreApplication::applicationDirPath()));
 
     MainWindow window;
-    window.setLanguage(language);
+    window.setLanguage(session.language());
     window.show();
     return app.exec();
 }

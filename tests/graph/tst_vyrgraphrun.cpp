@@ -5,6 +5,7 @@
 #include "dynaplot.h"
 #include "graphlog.h"
 #include "graphpaths.h"
+#include "graphsession.h"
 #include "lstcampaign.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
@@ -160,6 +161,28 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
+// The progress dialogs shown while it exists: their titles and cancel buttons.
+class ShownProgress : public QObject
+{
+public:
+    ShownProgress() { qApp->installEventFilter(this); }
+    ~ShownProgress() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+    QStringList cancelTexts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            titles << dialog->windowTitle();
+            const auto *cancel = dialog->findChild<QPushButton *>();
+            cancelTexts << (cancel ? cancel->text() : QString());
+        }
+        return false;
+    }
+};
+
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -188,6 +211,7 @@ private slots:
     void refreshReadsTheDisplayedDatabase();
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
+    void entryShowsProgressAndWarnings();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
 
@@ -195,7 +219,8 @@ private:
     QString threeCampaigns();
     QString tableDatabase(int rows);
     QString directionDatabase(const QString &name, QList<int> directions, bool directionColumn);
-    void openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
+    // The texts (or classes) of the dialogs answered.
+    QStringList openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
     QString writeReport(MainWindow &window, QList<bool> chosen, const QString &name);
 
     UrlCatcher m_catcher;
@@ -287,12 +312,16 @@ QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> direc
     return path;
 }
 
-void TestVyrgraphRun::openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps)
+QStringList TestVyrgraphRun::openDatabase(MainWindow &window, const QString &path,
+                                          QList<DialogScript::Step> campaignSteps)
 {
     campaignSteps.prepend(chooseFile(path));
     DialogScript script(campaignSteps);
-    QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
-    QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+    [&] {
+        QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
+        QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+    }();
+    return script.seen;
 }
 
 QString TestVyrgraphRun::writeReport(MainWindow &window, QList<bool> chosen, const QString &name)
@@ -562,6 +591,38 @@ void TestVyrgraphRun::printFollowsThePage()
         QCOMPARE(script.seen.size(), 1);
         QVERIFY(script.seen.first().contains(QStringLiteral("PrintDialog")));
     }
+}
+
+// Through the program's own start-up: the loader's progress dialog and its warnings reach
+// the screen, not only the log.
+void TestVyrgraphRun::entryShowsProgressAndWarnings()
+{
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    MainWindow window;
+    window.setLanguage(session.language());
+    const QString path = QORV_DB_PATH() + QStringLiteral("slow.db");
+    {
+        StatsDbGenerator db(path);
+        StatsDbGenerator::Campaign campaign;
+        campaign.begin = timeText(4, 8);
+        campaign.end = timeText(4, 18);
+        campaign.created = timeText(4, 7);
+        const int id = db.addCampaign(campaign);
+        db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
+                      campaign.end});
+        for (int minute = 0; minute < 50; ++minute)
+            db.addMeasure(at(4, 9, minute), 10, 0); // all below the minimum speed
+        QVERIFY(db.write());
+    }
+    ShownProgress progress;
+    const QStringList seen = openDatabase(
+        window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }, pressOk(), pressOk()});
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(2), QStringLiteral("La base de donnée %1 ne contient pas de statistiques").arg(path));
+    QCOMPARE(seen.at(3), QStringLiteral("Statistiques indisponibles"));
+    QVERIFY2(progress.titles.contains(QStringLiteral("Statistiques")), qPrintable(progress.titles.join(" | ")));
+    QVERIFY(!window.meanGraph());
 }
 
 void TestVyrgraphRun::oneDirectionFiles_data()

@@ -1,0 +1,41 @@
+#include "graphsession.h"
+
+#include "formfont.h"
+#include "graphclock.h"
+#include "graphlanguage.h"
+#include "graphpaths.h"
+#include "graphversion.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLocale>
+
+namespace vyrgraph {
+
+GraphSession::GraphSession(QApplication &app, const QString &languageDirectory)
+    : m_app(app)
+    , m_previousFont(app.font())
+{
+    applyFormFont(app);
+    // A missing translation leaves the built-in French texts.
+    m_translator.load(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    app.installTranslator(&m_translator);
+
+    createDirectories();
+    m_language = checkTranslation(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    const QLocale locale(m_language);
+    qDebug() << "Detected locale" << m_language;
+    qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);
+    qDebug() << locale.name();
+
+    GraphFeedback::install(&m_feedback);
+}
+
+GraphSession::~GraphSession()
+{
+    GraphFeedback::install(nullptr);
+    m_app.removeTranslator(&m_translator);
+    m_app.setFont(m_previousFont);
+}
+
+} // namespace vyrgraph
