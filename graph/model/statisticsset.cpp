@@ -154,7 +154,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
     ProgressSpec spec;
     spec.title = title;
     spec.label = tr("Chargement");
-    spec.cancelText = QStringLiteral("Cancel");
+    // The framework's own button text, in the framework's translation of the language.
+    spec.cancelText = QCoreApplication::translate("QProgressDialog", "Cancel");
     std::unique_ptr<ProgressSink> progress = feedback.progress(spec);
     progress->setLabelText(tr("Connexion base de données..."));
     QCoreApplication::processEvents();

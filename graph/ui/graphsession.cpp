@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace vyrgraph {
@@ -28,12 +29,19 @@ GraphSession::GraphSession(QApplication &app, const QString &languageDirectory)
     qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);
     qDebug() << locale.name();
 
+    const QString frameworkDirectory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (m_frameworkTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), frameworkDirectory))
+        app.installTranslator(&m_frameworkTranslator);
+    else
+        qWarning() << "No framework translation for" << m_language << "in" << frameworkDirectory;
+
     GraphFeedback::install(&m_feedback);
 }
 
 GraphSession::~GraphSession()
 {
     GraphFeedback::install(nullptr);
+    m_app.removeTranslator(&m_frameworkTranslator);
     m_app.removeTranslator(&m_translator);
     m_app.setFont(m_previousFont);
 }

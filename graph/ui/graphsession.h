@@ -5,15 +5,16 @@
 
 #include <QFont>
 #include <QString>
+#include <QTranslator>
 
 class QApplication;
 
 namespace vyrgraph {
 
 // What the program sets up once its application object exists, for as long as it runs:
-// the forms' font, its translation and the language found beside the program, and the
-// feedback through which the model's messages and progress reach the screen. Undone when
-// destroyed.
+// the forms' font, its own translation and the framework's one (the standard buttons and
+// the file and print dialogs) for the language found beside the program, and the feedback
+// through which the model's messages and progress reach the screen. Undone when destroyed.
 class GraphSession
 {
 public:
@@ -29,6 +30,7 @@ private:
     QApplication &m_app;
     QFont m_previousFont;
     GraphTranslator m_translator;
+    QTranslator m_frameworkTranslator;
     WidgetFeedback m_feedback;
     QString m_language;
 };

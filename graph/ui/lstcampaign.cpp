@@ -14,7 +14,7 @@ LstCampaign::LstCampaign(QWidget *parent) : QDialog(parent)
     setupUi(this);
     QPushButton *erase = buttonBox->addButton(tr("Effacer"), QDialogButtonBox::DestructiveRole);
     pSelectAllButton = buttonBox->addButton(tr("Tout sélectionner"), QDialogButtonBox::ApplyRole);
-    QPushButton *reverse = buttonBox->addButton(tr("Inverser selection"), QDialogButtonBox::ApplyRole);
+    QPushButton *reverse = buttonBox->addButton(tr("Inverser la sélection"), QDialogButtonBox::ApplyRole);
     connect(erase, &QPushButton::clicked, this, &LstCampaign::removeCampaign);
     connect(pSelectAllButton, &QPushButton::clicked, this, &LstCampaign::selectUnselectAll);
     connect(reverse, &QPushButton::clicked, this, &LstCampaign::reverseSelect);

@@ -137,7 +137,7 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
                             tr("Le mode de stockage des statistiques pour certaines campagnes est\n"
                                "différent du mode de la première campagne sélectionnée.\n\n"
                                "Ces statistiques créées avec une version de matériel différent ne\n"
-                               "peuvent êtres mélangée et ont été ignorées\n\n"));
+                               "peuvent être mélangées et ont été ignorées\n\n"));
                     if (m_lstCampaign->checkContiguity())
                         QMessageBox::information(this, tr("Statistiques"),
                                                  tr("Des campagnes intermédiaires ont été sélectionnées\n"

@@ -114,7 +114,7 @@ bool SpeedArea::checkTable()
     }
     if (!result) {
         ui->gb4_label_2->setPixmap(QPixmap(QString::fromLatin1(warningIcon)));
-        ui->gb4_label_3->setText(tr("Les vitesses doivent êtres contiguês"));
+        ui->gb4_label_3->setText(tr("Les vitesses doivent être contiguës"));
         ui->gb4_label_2->show();
         ui->gb4_label_3->show();
     }

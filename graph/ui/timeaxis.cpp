@@ -109,7 +109,7 @@ PickerV::PickerV(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode displa
 QwtText PickerV::trackerTextF(const QPointF &pos) const
 {
     return QwtText(axisDateTime(pos.x()).toString(trackerDateFormat)
-                   + QString(" %1 vehicule/h").arg(pos.y(), 0, 'f', 2));
+                   + QString(" %1 véhicules/h").arg(pos.y(), 0, 'f', 2));
 }
 
 } // namespace vyrgraph

@@ -31,7 +31,7 @@ void TestExportPdfDialog::form()
     const QList<QCheckBox *> boxes{dialog.checkBox_1, dialog.checkBox_2, dialog.checkBox_3,
                                    dialog.checkBox_4, dialog.checkBox_5, dialog.checkBox_6};
     const QStringList texts{"Graphique des vitesses Moyennes", "Graphique des vitesses  Maximales",
-                            "Nombre de véhicules par heure", "Répartion par plage de vitesses",
+                            "Nombre de véhicules par heure", "Répartition par plage de vitesses",
                             "graphique des percentiles", "Tableau détaillé des mesures"};
     for (int index = 0; index < boxes.size(); ++index) {
         QCheckBox *box = boxes.at(index);

@@ -175,7 +175,7 @@ void TestLstCampaign::firstRowAndToggleLabel()
     for (QAbstractButton *button : list.buttonBox->buttons())
         labels << button->text();
     QVERIFY(labels.contains("Effacer"));
-    QVERIFY(labels.contains("Inverser selection"));
+    QVERIFY(labels.contains(QString::fromUtf8("Inverser la sélection")));
 }
 
 void TestLstCampaign::rowTexts()

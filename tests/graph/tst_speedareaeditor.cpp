@@ -132,7 +132,7 @@ void TestSpeedAreaEditor::gapFailsAndZoneSwitchRefused()
     QCOMPARE(markOf(e.table->item(0, 0)), QString("warning"));
     QCOMPARE(markOf(e.table->item(1, 0)), QString("clean"));
     QVERIFY(!e.ui->gb4_label_3->isHidden());
-    QCOMPARE(e.ui->gb4_label_3->text(), QString::fromUtf8("Les vitesses doivent êtres contiguês"));
+    QCOMPARE(e.ui->gb4_label_3->text(), QString::fromUtf8("Les vitesses doivent être contiguës"));
 
     const int index = e.ui->gb4_comboBox->currentIndex();
     QCOMPARE(index, 0); // "Test" sorts first

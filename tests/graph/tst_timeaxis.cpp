@@ -349,7 +349,7 @@ void TestTimeAxis::trackerTexts()
 
     VehicleTrackerProbe vehicles(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
                                  &canvas);
-    QCOMPARE(vehicles.trackerTextF(QPointF(at, 12)).text(), QString("05/03/24 14:30 12.00 vehicule/h"));
+    QCOMPARE(vehicles.trackerTextF(QPointF(at, 12)).text(), QString::fromUtf8("05/03/24 14:30 12.00 véhicules/h"));
 }
 
 VYR_TEST_MAIN(TestTimeAxis)

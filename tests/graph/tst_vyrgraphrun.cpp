@@ -212,6 +212,8 @@ private slots:
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
+    void frameworkTextsInTheLanguage();
+    void mixedStoreModes();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
 
@@ -622,7 +624,58 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     QCOMPARE(seen.at(2), QStringLiteral("La base de donnée %1 ne contient pas de statistiques").arg(path));
     QCOMPARE(seen.at(3), QStringLiteral("Statistiques indisponibles"));
     QVERIFY2(progress.titles.contains(QStringLiteral("Statistiques")), qPrintable(progress.titles.join(" | ")));
+    QVERIFY(progress.cancelTexts.contains(QStringLiteral("Annuler")));
     QVERIFY(!window.meanGraph());
+}
+
+// The framework's own buttons and dialogs speak the language found at start-up.
+void TestVyrgraphRun::frameworkTextsInTheLanguage()
+{
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    QCOMPARE(session.language(), QStringLiteral("fr_FR"));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("Fermer"));
+    QFileDialog dialog(nullptr, QStringLiteral("t"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
+}
+
+// Ticked campaigns of two store modes: the second is left out, with the warning.
+void TestVyrgraphRun::mixedStoreModes()
+{
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("mixed.db");
+    {
+        StatsDbGenerator db(path);
+        for (int day = 4; day <= 5; ++day) {
+            StatsDbGenerator::Campaign campaign;
+            campaign.begin = timeText(day, 8);
+            campaign.end = timeText(day, 18);
+            campaign.created = timeText(day, 7);
+            campaign.storeMode = day - 4;
+            const int id = db.addCampaign(campaign);
+            db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
+                          campaign.end});
+            db.addMeasure(at(day, 9), 50, 0);
+        }
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    DialogScript::Step tickBoth = [](QWidget *modal) {
+        auto *list = qobject_cast<LstCampaign *>(modal);
+        QVERIFY(list);
+        for (CampaignSynopsis *row : list->rows())
+            row->setChecked(true);
+        list->accept();
+    };
+    const QStringList seen = openDatabase(window, path, {tickBoth, pressOk()});
+    QCOMPARE(seen.value(2), QString::fromUtf8("Le mode de stockage des statistiques pour certaines campagnes est\n"
+                                              "différent du mode de la première campagne sélectionnée.\n\n"
+                                              "Ces statistiques créées avec une version de matériel différent ne\n"
+                                              "peuvent être mélangées et ont été ignorées\n\n"));
 }
 
 void TestVyrgraphRun::oneDirectionFiles_data()
