@@ -138,6 +138,21 @@ QString timeText(int day, int hour)
     return at(day, hour).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// A campaign of one day of March 2024, 08:00 to 18:00, with its day row.
+void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString &title = QString(),
+                    const QString &comment = QString())
+{
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = timeText(day, 8);
+    campaign.end = timeText(day, 18);
+    campaign.created = timeText(day, 7);
+    campaign.storeMode = storeMode;
+    campaign.title = title;
+    campaign.comment = comment;
+    const int id = db.addCampaign(campaign);
+    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -249,16 +264,7 @@ QString TestVyrgraphRun::threeCampaigns()
     const QString path = QORV_DB_PATH() + QStringLiteral("site.2024.db");
     StatsDbGenerator db(path);
     for (int day = 4; day <= 6; ++day) {
-        StatsDbGenerator::Campaign campaign;
-        campaign.begin = timeText(day, 8);
-        campaign.end = timeText(day, 18);
-        campaign.created = timeText(day, 7);
-        campaign.storeMode = 1;
-        campaign.title = QStringLiteral("Campagne <%1>").arg(day);
-        campaign.comment = QStringLiteral("Jour %1").arg(day);
-        const int id = db.addCampaign(campaign);
-        db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
-                      campaign.end});
+        addDayCampaign(db, day, 1, QStringLiteral("Campagne <%1>").arg(day), QStringLiteral("Jour %1").arg(day));
         db.addMeasure(at(day, 8, 10), 42, 0);
         db.addMeasure(at(day, 8, 20), 48, 0);
         db.addMeasure(at(day, 9, 5), 55, 1);
@@ -299,14 +305,7 @@ QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> direc
     const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
     StatsDbGenerator db(path);
     db.setDirectionColumn(directionColumn);
-    StatsDbGenerator::Campaign campaign;
-    campaign.begin = timeText(4, 8);
-    campaign.end = timeText(4, 18);
-    campaign.created = timeText(4, 7);
-    campaign.storeMode = 1;
-    campaign.title = name;
-    const int id = db.addCampaign(campaign);
-    db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+    addDayCampaign(db, 4, 1, name);
     for (int slot = 0; slot < 20; ++slot)
         db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, directions.at(slot % directions.size()));
     if (!db.write())
@@ -606,13 +605,7 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     const QString path = QORV_DB_PATH() + QStringLiteral("slow.db");
     {
         StatsDbGenerator db(path);
-        StatsDbGenerator::Campaign campaign;
-        campaign.begin = timeText(4, 8);
-        campaign.end = timeText(4, 18);
-        campaign.created = timeText(4, 7);
-        const int id = db.addCampaign(campaign);
-        db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
-                      campaign.end});
+        addDayCampaign(db, 4, 0);
         for (int minute = 0; minute < 50; ++minute)
             db.addMeasure(at(4, 9, minute), 10, 0); // all below the minimum speed
         QVERIFY(db.write());
@@ -651,14 +644,7 @@ void TestVyrgraphRun::mixedStoreModes()
     {
         StatsDbGenerator db(path);
         for (int day = 4; day <= 5; ++day) {
-            StatsDbGenerator::Campaign campaign;
-            campaign.begin = timeText(day, 8);
-            campaign.end = timeText(day, 18);
-            campaign.created = timeText(day, 7);
-            campaign.storeMode = day - 4;
-            const int id = db.addCampaign(campaign);
-            db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
-                          campaign.end});
+            addDayCampaign(db, day, day - 4);
             db.addMeasure(at(day, 9), 50, 0);
         }
         QVERIFY(db.write());
