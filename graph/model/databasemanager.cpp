@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlRecord>
 
@@ -82,9 +83,58 @@ bool DatabaseManager::open(const QString &path)
                                             .arg(m_db.databaseName(), m_db.lastError().text()));
         return false;
     }
+    if (!isStatisticsFile(path)) {
+        m_db.close();
+        return false;
+    }
     m_pQuery = new QSqlQuery(m_db);
     qDebug() << "Database connector ready";
     qDebug() << "********** OPEN DATABASE **********";
+    return true;
+}
+
+bool DatabaseManager::isStatisticsFile(const QString &path)
+{
+    const QString title = QCoreApplication::translate("DatabaseManager", "Statistiques");
+    // SQLite opens any file and fails only at the first statement: look at the header first.
+    // An empty file is an empty database.
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    if (file.size() > 0 && header != QByteArray("SQLite format 3", 16)) {
+        qWarning() << "Database" << path << "is not an SQLite file - refused [Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
+                .arg(path));
+        return false;
+    }
+    // Another program's database: nothing may be written into it, not even the missing
+    // statistics tables.
+    QSqlQuery tables(m_db);
+    const QString sql =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    if (!tables.exec(sql)) {
+        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
+                                        QStringLiteral("Error opening %1 : %2 ")
+                                            .arg(m_db.databaseName(), tables.lastError().text()));
+        return false;
+    }
+    bool any = false;
+    bool measure = false;
+    while (tables.next()) {
+        any = true;
+        measure = measure || tables.value(0).toString() == QLatin1String("measure");
+    }
+    if (any && !measure) {
+        qWarning() << "Database" << path << "has no measure table - refused, left unchanged [Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager",
+                                        "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
+                                        "des mesures. Il n'a pas été modifié.")
+                .arg(path));
+        return false;
+    }
     return true;
 }
 

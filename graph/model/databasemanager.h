@@ -21,7 +21,9 @@ public:
     DatabaseManager();
     ~DatabaseManager() override;
 
-    // Refuses a path where no file exists: Vyrgraph never creates a statistics database.
+    // Refuses a path where no file exists (Vyrgraph never creates a statistics database), a
+    // file that is not SQLite and another program's SQLite file (tables, but no measure
+    // table), each with a message; a refused file is left as it was.
     bool open(const QString &path);
     void close();
     bool isOpen() const;
@@ -57,6 +59,7 @@ public:
     static const char *const measureTableSql;
 
 private:
+    bool isStatisticsFile(const QString &path);
     bool scanPragma(const QString &pragma, const QString &sought);
     bool createTable(const QString &table, const QStringList &statements);
 

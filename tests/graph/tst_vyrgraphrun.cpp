@@ -17,6 +17,7 @@
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -30,6 +31,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -229,6 +232,8 @@ private slots:
     void entryShowsProgressAndWarnings();
     void frameworkTextsInTheLanguage();
     void mixedStoreModes();
+    void fileKinds_data();
+    void fileKinds();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
 
@@ -662,6 +667,70 @@ void TestVyrgraphRun::mixedStoreModes()
                                               "différent du mode de la première campagne sélectionnée.\n\n"
                                               "Ces statistiques créées avec une version de matériel différent ne\n"
                                               "peuvent être mélangées et ont été ignorées\n\n"));
+}
+
+void TestVyrgraphRun::fileKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("text file") << "text" << "Le fichier %1 n'est pas une base de données SQLite." << true;
+    QTest::newRow("another program's database")
+        << "foreign"
+        << "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table des mesures. Il n'a pas été "
+           "modifié."
+        << true;
+    QTest::newRow("empty file") << "empty" << "Statistiques indisponibles, la base de données est vide" << false;
+    QTest::newRow("statistics database") << "statistics" << "vyrgraph::LstCampaign" << false;
+}
+
+// What the user sees on opening files of every kind; a refused file keeps its bytes.
+void TestVyrgraphRun::fileKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, unchanged);
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    const QString path = QORV_DB_PATH() + kind + QStringLiteral(".db");
+    if (kind == QLatin1String("statistics")) {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1);
+        db.addMeasure(at(4, 9), 50, 0);
+        QVERIFY(db.write());
+    } else if (kind == QLatin1String("foreign")) {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO customer (name) VALUES ('Dupont')")));
+        query.finish();
+        other.close();
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("text"))
+            file.write("Liste des panneaux\nRue Pasteur;50\n");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    const QByteArray before = QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1);
+
+    MainWindow window;
+    DialogScript::Step answer = [](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Ok)->click();
+        else
+            qobject_cast<QDialog *>(modal)->reject();
+    };
+    const QStringList seen = openDatabase(window, path, unchanged ? QList<DialogScript::Step>{answer, answer}
+                                                                  : QList<DialogScript::Step>{answer});
+    QCOMPARE(seen.value(1), message.contains("%1") ? message.arg(path) : message);
+    if (unchanged) {
+        QCOMPARE(seen.value(2), QStringLiteral("Erreur à l'ouverture de la base de données.\n"));
+        QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
+    }
+    QVERIFY(window.databaseFile().isEmpty());
 }
 
 void TestVyrgraphRun::oneDirectionFiles_data()
