@@ -56,9 +56,11 @@ public:
     // Empties the campaign detail and hides the measure-count row for good.
     void clearResults();
 
-    // Names sorted by their first number; names without a number after all others; ties
-    // by plain text, so the order is total.
+    // True when both names hold a number and the first name's first number is the smaller;
+    // a name without a digit is neither less nor greater than any other.
     static bool lessByNumber(QString first, QString second);
+    // Sorts speed-area names with lessByNumber, safely for a comparison that is not total.
+    static void sortAreaNames(QStringList &names);
 
     // Chart handles, null until a build finds an interval (for tests and the report).
     qorvGraph *meanGraph() const { return m_meanGraph; }

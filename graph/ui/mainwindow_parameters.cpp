@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QtAlgorithms>
 
 namespace vyrgraph {
 
@@ -153,16 +154,26 @@ bool MainWindow::lessByNumber(QString first, QString second)
 {
     static const QRegularExpression number(QStringLiteral("(\\d+)"));
     const QRegularExpressionMatch a = number.match(first);
+    if (!a.hasMatch())
+        return false;
     const QRegularExpressionMatch b = number.match(second);
-    if (a.hasMatch() != b.hasMatch())
-        return a.hasMatch();
-    if (a.hasMatch()) {
-        const int left = a.captured(1).toInt();
-        const int right = b.captured(1).toInt();
-        if (left != right)
-            return left < right;
-    }
-    return first < second;
+    if (!b.hasMatch())
+        return false;
+    // A number too large for an int reads 0.
+    return a.captured(1).toInt() < b.captured(1).toInt();
+}
+
+void MainWindow::sortAreaNames(QStringList &names)
+{
+    // The comparison finds a name without digits, or two names of the same number,
+    // unordered both ways, which std::sort does not allow. The framework's quicksort
+    // stays within the list whatever the comparison answers, and gives the order the
+    // program has always shown: the built-in mph areas read "Freeway urban",
+    // "Urban 25 mph", "Urban 30 mph", "Freeway rural".
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qSort(names.begin(), names.end(), lessByNumber);
+    QT_WARNING_POP
 }
 
 QString MainWindow::speedAreaFile() const
@@ -180,7 +191,7 @@ void MainWindow::fillSpeedAreaList()
     m_speedArea->load(speedAreaFile());
     QStringList names = m_speedArea->areaNames();
     gb1_comboBox_1->clear();
-    std::sort(names.begin(), names.end(), lessByNumber);
+    sortAreaNames(names);
     for (const QString &name : names) {
         qDebug() << "Loading item" << name;
         gb1_comboBox_1->addItem(name);

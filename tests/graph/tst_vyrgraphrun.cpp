@@ -226,6 +226,9 @@ private slots:
     void postScriptRefused();
     void speedAreaOrder_data();
     void speedAreaOrder();
+    void lessByNumber_data();
+    void lessByNumber();
+    void mphDefaultZone();
     void refreshReadsTheDisplayedDatabase();
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
@@ -517,10 +520,10 @@ void TestVyrgraphRun::speedAreaOrder_data()
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("first number") << QStringList{"Zone 110 km/h", "Zone 90 km/h", "Zone 30 km/h"}
                                   << QStringList{"Zone 30 km/h", "Zone 90 km/h", "Zone 110 km/h"};
-    QTest::newRow("no number last, by text")
-        << QStringList{"Freeway urban", "Urban 30 mph", "Freeway rural", "Urban 25 mph"}
-        << QStringList{"Urban 25 mph", "Urban 30 mph", "Freeway rural", "Freeway urban"};
-    QTest::newRow("same number by text") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
+    QTest::newRow("built-in mph areas in file order")
+        << QStringList{"Freeway rural", "Freeway urban", "Urban 25 mph", "Urban 30 mph"}
+        << QStringList{"Freeway urban", "Urban 25 mph", "Urban 30 mph", "Freeway rural"};
+    QTest::newRow("same number") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
     QTest::newRow("number too big reads 0")
         << QStringList{"Z 5", "Y 99999999999"} << QStringList{"Y 99999999999", "Z 5"};
 }
@@ -529,10 +532,49 @@ void TestVyrgraphRun::speedAreaOrder()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
-    std::sort(names.begin(), names.end(), MainWindow::lessByNumber);
+    MainWindow::sortAreaNames(names);
     QCOMPARE(names, sorted);
-    for (const QString &name : sorted)
-        QVERIFY(!MainWindow::lessByNumber(name, name));
+}
+
+void TestVyrgraphRun::lessByNumber_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("less");
+    QTest::newRow("smaller number") << "Zone 30 km/h" << "Zone 50 km/h" << true;
+    QTest::newRow("larger number") << "Zone 110 km/h" << "Zone 90 km/h" << false;
+    QTest::newRow("first number only") << "A 5 99" << "B 6 1" << true;
+    QTest::newRow("same number") << "A 50" << "B 50" << false;
+    QTest::newRow("itself") << "Zone 30 km/h" << "Zone 30 km/h" << false;
+    QTest::newRow("first without digit") << "Freeway" << "Zone 30" << false;
+    QTest::newRow("second without digit") << "Zone 30" << "Freeway" << false;
+    QTest::newRow("neither with digit") << "Freeway rural" << "Freeway urban" << false;
+    QTest::newRow("too big reads 0") << "Y 99999999999" << "Z 5" << true;
+}
+
+void TestVyrgraphRun::lessByNumber()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, less);
+    QCOMPARE(MainWindow::lessByNumber(first, second), less);
+}
+
+// The default zone of a mph database is the first of the program's order.
+void TestVyrgraphRun::mphDefaultZone()
+{
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("mph.db");
+    StatsDbGenerator db(path);
+    db.setUnitsMarker(StatsDbGenerator::Mph);
+    addDayCampaign(db, 4, 1);
+    db.addMeasure(at(4, 9), 30, 0);
+    QVERIFY(db.write());
+    MainWindow window;
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *areas = window.findChild<QComboBox *>("gb1_comboBox_1");
+    QCOMPARE(areas->currentText(), QStringLiteral("Freeway urban"));
+    QCOMPARE(areas->currentIndex(), 0);
 }
 
 void TestVyrgraphRun::refreshReadsTheDisplayedDatabase()
