@@ -32,10 +32,10 @@ QString graphLogLabel(QtMsgType type)
     return QStringLiteral(": Fatal :");
 }
 
-void graphMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
+namespace {
+
+void appendLogLine(QtMsgType type, const QString &text)
 {
-    if (!fDebugMode())
-        return;
     QFile file(QORV_LOGFILE());
     // No text mode: lines end with a single line feed. A file that cannot be opened loses
     // the line; there is nowhere else to report it.
@@ -45,6 +45,20 @@ void graphMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
         file.write(line.toLocal8Bit());
         file.flush();
     }
+}
+
+} // namespace
+
+void logFailure(const QString &text)
+{
+    appendLogLine(QtWarningMsg, text);
+}
+
+void graphMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (!fDebugMode())
+        return;
+    appendLogLine(type, text);
     if (type == QtFatalMsg)
         std::abort();
 }

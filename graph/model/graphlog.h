@@ -12,6 +12,10 @@ bool &fDebugMode();
 // The label written between the stamp and the text of a line of "log_graph.txt".
 QString graphLogLabel(QtMsgType type);
 
+// Appends a warning line to QORV_LOGFILE() whatever the debug mode: a failure the user was
+// told about stays on record.
+void logFailure(const QString &text);
+
 // The process's message handler: appends "yyyy/MM/dd hh:mm:ss", the type's label, the text
 // and a line feed to QORV_LOGFILE() while fDebugMode() is on. The file is opened and closed
 // for every line and never truncated. A fatal message ends the process once written.

@@ -1,10 +1,13 @@
 #include "lstcampaign.h"
 
 #include "campaignsynopsis.h"
+#include "databasemanager.h"
+#include "graphlog.h"
 #include "qorvcampaign.h"
 #include "questionbox.h"
 
 #include <QDebug>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace vyrgraph {
@@ -182,6 +185,19 @@ bool LstCampaign::confirmRemoval(int campId)
                         .arg(title));
 }
 
+void LstCampaign::reportFailedRemoval(int campId)
+{
+    logFailure(
+        QStringLiteral("Error while removing campaign %1 from \"%2\" [Failed]").arg(campId).arg(pStatsDB->path()));
+    QorvCampaign campaigns;
+    const QString title = campaigns.getTitle(pStatsDB, campId).toHtmlEscaped();
+    QMessageBox::warning(this, tr("Maintenance des données"),
+                         tr("La campagne <b>%1</b> n'a pas pu être effacée de la base de données %2 : rien n'a "
+                            "été effacé.")
+                             .arg(title, pStatsDB->path().toHtmlEscaped()),
+                         QMessageBox::Ok);
+}
+
 void LstCampaign::dropRow(int position, QMap<int, CampaignSynopsis *>::iterator row)
 {
     QLayoutItem *item = gb1_verticalLayout->takeAt(position);
@@ -219,8 +235,10 @@ void LstCampaign::removeCampaign()
         qDebug() << "Removing campaign" << row->id();
         QorvCampaign campaigns;
         if (!campaigns.clearCampaign(pStatsDB, row->id())) {
-            qCritical() << "Error while removing campaign" << row->id();
-            continue; // asked again for the same row
+            reportFailedRemoval(row->id());
+            ++it;
+            ++position;
+            continue;
         }
         dropRow(position, it);
         it = rgCampaign.begin();

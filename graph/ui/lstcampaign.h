@@ -47,6 +47,7 @@ public slots:
 
 private:
     bool confirmRemoval(int campId);
+    void reportFailedRemoval(int campId);
     void dropRow(int position, QMap<int, CampaignSynopsis *>::iterator row);
 
     QMap<int, CampaignSynopsis *> rgCampaign;

@@ -1,6 +1,7 @@
 // CSV exports, printing of the current chart and the PDF report.
 
 #include "dynaplot.h"
+#include "graphlog.h"
 #include "graphversion.h"
 #include "mainwindow.h"
 #include "numbertext.h"
@@ -45,6 +46,7 @@ void paintHtml(QPainter &painter, QTextDocument &document, const QString &html, 
 
 void MainWindow::showExportError(const QString &fileName)
 {
+    logFailure(QStringLiteral("Export \"%1\" not written [Failed]").arg(fileName));
     QMessageBox::warning(this, tr("Erreur à l'exportation"),
                          tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
 }
@@ -61,8 +63,9 @@ void MainWindow::exportCsv()
         return;
     setFile(fileName, 7);
     writeIntervalFile(fileName);
-    m_statistics.exportMeans(m_statistics.intervalsOf(0),
-                             QFileInfo(fileName).absolutePath() + QStringLiteral("/minmaxavg.csv"));
+    const QString means = QFileInfo(fileName).absolutePath() + QStringLiteral("/minmaxavg.csv");
+    if (!m_statistics.exportMeans(m_statistics.intervalsOf(0), means))
+        showExportError(means);
 }
 
 void MainWindow::writeIntervalFile(const QString &fileName)
@@ -102,7 +105,8 @@ void MainWindow::exportAll()
     const QString fileName = askExportFile();
     if (fileName.isNull())
         return;
-    m_statistics.exportMeasures(fileName);
+    if (!m_statistics.exportMeasures(fileName))
+        showExportError(fileName);
 }
 
 void MainWindow::print()

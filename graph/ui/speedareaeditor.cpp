@@ -2,6 +2,7 @@
 // saving the file and importing zones from a CSV file.
 #include "speedarea.h"
 
+#include "graphlog.h"
 #include "importarea.h"
 #include "questionbox.h"
 #include "speedareadefaults.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QScrollBar>
 
 namespace vyrgraph {
@@ -99,8 +101,11 @@ void SpeedArea::save()
         qDebug() << "Creating missing folder" << folder;
         QDir().mkdir(folder);
     }
-    if (!saveFile(m_path))
-        qWarning() << "Recording speed area parameters" << m_path << "[Failed]";
+    if (saveFile(m_path))
+        return;
+    logFailure(QStringLiteral("Recording speed area parameters \"%1\" [Failed]").arg(m_path));
+    QMessageBox::warning(this, tr("Erreur à l'enregistrement"),
+                         tr("Ecriture du fichier %1 impossible").arg(m_path.toHtmlEscaped()), QMessageBox::Ok);
 }
 
 void SpeedArea::import()

@@ -1,6 +1,7 @@
 #include "campaign.h"
 #include "campaignsynopsis.h"
 #include "databasemanager.h"
+#include "graphpaths.h"
 #include "lstcampaign.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -87,7 +88,7 @@ private slots:
     void selectedPeriodUnreadable();
     void removalYesAndNo();
     void removalAskedAgainAfterRemoval();
-    void failedRemovalAskedAgain();
+    void failedRemovalIsShown();
     void cancelAfterRemovalKeepsItDeleted();
     void titleShownAsText();
     void summaryForm();
@@ -396,19 +397,27 @@ void TestLstCampaign::removalAskedAgainAfterRemoval()
     QCOMPARE(list.getRows(), (QMap<int, int>{{0, m_ids[4]}, {1, m_ids[3]}, {2, m_ids[1]}, {3, m_ids[0]}}));
 }
 
-void TestLstCampaign::failedRemovalAskedAgain()
+// A removal that fails is said once, naming the database, and logged whatever the debug
+// mode; the row stays and the question is not asked again.
+void TestLstCampaign::failedRemovalIsShown()
 {
+    MessageCapture quiet;
+    QVERIFY(setGraphRoots());
+    createDirectories();
+    QFile::remove(QORV_LOGFILE());
     writeFixture();
     LstCampaign list;
     list.setDatabase(m_db.get());
     list.addCampaign(99, 0, "c", "t", "", "b", "e"); // its dates cannot be read: removal fails
-    MessageCapture capture;
-    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No});
+    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No}); // no second question
     list.removeCampaign();
-    QCOMPARE(answers.texts.size(), 3);
+    QCOMPARE(answers.texts.size(), 2);
+    QVERIFY(answers.texts[1].contains(QString::fromUtf8("n'a pas pu être effacée de la base de données ") + m_path));
     QCOMPARE(list.rows().size(), 1);
     QVERIFY(list.rows().at(0)->isChecked());
-    QVERIFY(capture.contains("Error while removing campaign 99"));
+    QFile log(QORV_LOGFILE());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Error while removing campaign 99"));
 }
 
 void TestLstCampaign::cancelAfterRemovalKeepsItDeleted()

@@ -107,6 +107,17 @@ DialogScript::Step chooseFile(const QString &path)
     };
 }
 
+// Names a file the dialog itself would not take (a folder): the program must refuse it.
+DialogScript::Step chooseUnwritable(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        dialog->QDialog::accept();
+    };
+}
+
 DialogScript::Step pressOk()
 {
     return [](QWidget *modal) {
@@ -235,6 +246,7 @@ private slots:
     void entryShowsProgressAndWarnings();
     void frameworkTextsInTheLanguage();
     void mixedStoreModes();
+    void exportFailuresAreShown();
     void fileKinds_data();
     void fileKinds();
     void oneDirectionFiles_data();
@@ -709,6 +721,34 @@ void TestVyrgraphRun::mixedStoreModes()
                                               "différent du mode de la première campagne sélectionnée.\n\n"
                                               "Ces statistiques créées avec une version de matériel différent ne\n"
                                               "peuvent être mélangées et ont été ignorées\n\n"));
+}
+
+// An export that cannot write its file says so, naming it, and logs it whatever the debug mode.
+void TestVyrgraphRun::exportFailuresAreShown()
+{
+    MessageCapture quiet;
+    QFile::remove(QORV_LOGFILE());
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/blocked");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/minmaxavg.csv"))); // a folder where the file goes
+    {
+        DialogScript script({chooseFile(folder + QStringLiteral("/intervals.csv")), pressOk()});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.value(1), QString::fromUtf8("Ouverture du fichier %1 en écriture impossible")
+                                           .arg(folder + QStringLiteral("/minmaxavg.csv")));
+    }
+    QVERIFY(QFile::exists(folder + QStringLiteral("/intervals.csv")));
+    {
+        DialogScript script({chooseUnwritable(folder + QStringLiteral("/minmaxavg.csv")), pressOk()});
+        QMetaObject::invokeMethod(&window, "exportAll");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.size(), 2);
+    }
+    QVERIFY(!fDebugMode());
+    const QByteArray log = fileBytes(QORV_LOGFILE());
+    QCOMPARE(log.count("minmaxavg.csv\" not written [Failed]"), 2);
 }
 
 void TestVyrgraphRun::fileKinds_data()
