@@ -171,9 +171,12 @@ QString StatisticsSet::safeDescription() const
 QString StatisticsSet::getStatsFileName(const QDateTime &from, const QDateTime &to) const
 {
     qDebug() << "getStatsFileName" << from << to;
-    const QString name =
-        from.toString("yyyy-MM-dd") + "_" + to.toString("yyyy-MM-dd") + "_" + safeDescription();
-    return replaceForbidden(name.trimmed(), true);
+    QString name = from.toString("yyyy-MM-dd") + "_" + to.toString("yyyy-MM-dd");
+    // No dangling separator when there is nothing to describe.
+    const QString description = safeDescription().trimmed();
+    if (!description.isEmpty())
+        name += "_" + description;
+    return replaceForbidden(name, true);
 }
 
 void StatisticsSet::setDescription(const QString &text)

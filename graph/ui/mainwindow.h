@@ -128,6 +128,10 @@ private:
     void createMeasureTable();
     void writeIntervalFile(const QString &fileName);
     QString askExportFile();
+    // The stored export folder, or else the user's documents folder.
+    QString exportFolder() const;
+    // A report name without a pdf or ps suffix gets ".pdf".
+    static QString withReportSuffix(const QString &fileName);
     // The warning of an export that could not write its file.
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 #include <qwt_plot_renderer.h>
@@ -51,9 +52,26 @@ void MainWindow::showExportError(const QString &fileName)
                          tr("Ouverture du fichier %1 en écriture impossible").arg(fileName), QMessageBox::Ok);
 }
 
+QString MainWindow::exportFolder() const
+{
+    const QString stored = getPath(7);
+    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+        return stored;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString MainWindow::withReportSuffix(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0)
+        return fileName;
+    return fileName + QStringLiteral(".pdf");
+}
+
 QString MainWindow::askExportFile()
 {
-    return QFileDialog::getSaveFileName(this, tr("Exporter"), getPath(7), tr("Comma Separated Value (*.csv)"));
+    return QFileDialog::getSaveFileName(this, tr("Exporter"), exportFolder(), tr("Comma Separated Value (*.csv)"));
 }
 
 void MainWindow::exportCsv()
@@ -165,17 +183,18 @@ void MainWindow::exportPdf()
         const bool boxes[6] = {m_dlgExportPdf->checkBox_1->isChecked(), m_dlgExportPdf->checkBox_2->isChecked(),
                                m_dlgExportPdf->checkBox_3->isChecked(), m_dlgExportPdf->checkBox_4->isChecked(),
                                m_dlgExportPdf->checkBox_5->isChecked(), m_dlgExportPdf->checkBox_6->isChecked()};
-        const QString proposed = getPath(7) + QLatin1Char('/')
+        const QString proposed = exportFolder() + QLatin1Char('/')
                                  + m_statistics.getStatsFileName(gb1_dateTimeEdit_1->dateTime(),
-                                                                 gb1_dateTimeEdit_2->dateTime());
-        const QString fileName = QFileDialog::getSaveFileName(this, tr("Rapport d'exploitation"), proposed,
-                                                              QStringLiteral("PDF Documents (*.pdf)"));
-        if (!fileName.isEmpty()) {
+                                                                 gb1_dateTimeEdit_2->dateTime())
+                                 + QStringLiteral(".pdf");
+        const QString chosen = QFileDialog::getSaveFileName(this, tr("Rapport d'exploitation"), proposed,
+                                                            QStringLiteral("PDF Documents (*.pdf)"));
+        if (!chosen.isEmpty()) {
+            const QString fileName = withReportSuffix(chosen);
             setFile(fileName, 7);
-            const QString suffix = QFileInfo(fileName).suffix();
-            if (suffix == QLatin1String("pdf")) {
+            if (QFileInfo(fileName).suffix().compare(QLatin1String("ps"), Qt::CaseInsensitive) != 0) {
                 writeReport(fileName, boxes);
-            } else if (suffix == QLatin1String("ps")) {
+            } else {
                 // Qt 5 has no PostScript output.
                 QMessageBox::warning(this, tr("Rapport d'exploitation"),
                                      tr("Le format PostScript (.ps) n'est pas disponible : choisissez un nom "
@@ -292,7 +311,10 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             pieChart pie(nullptr, m_statistics.speedClassesOf(direction), m_statistics.vehicleDivider(),
                          titles[direction], units, m_statistics.vehicleNumber(start, end, direction), pieSuffix);
             pie.resize(640, 480);
-            painter.drawPixmap(QRect(20, 70, blockWidth, 300), pie.grab());
+            // The grab keeps its shape, centred in the block.
+            const QPixmap grab = pie.grab();
+            const QSize drawn = grab.size().scaled(blockWidth, 300, Qt::KeepAspectRatio);
+            painter.drawPixmap(QRect(QPoint(20 + (blockWidth - drawn.width()) / 2, 70), drawn), grab);
             paintFrame(true);
         }
     }
@@ -349,13 +371,17 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             paintFrame(false);
         }
     }
-    const bool written = painter.end();
-    if (!written || !QFileInfo::exists(fileName))
+    if (!painter.end() || !QFileInfo::exists(fileName)) {
+        showExportError(fileName);
         return;
+    }
     // Only the report just written goes to the desktop's opener.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
-        QMessageBox::warning(this, tr("Erreur à l'exécution"), tr("L'ouverture du fichier %1 a échoué").arg(fileName),
-                             QMessageBox::Ok);
+        QMessageBox::information(this, tr("Rapport d'exploitation"),
+                                 tr("Le rapport a été écrit dans le fichier %1, mais aucun programme n'a pu "
+                                    "l'ouvrir : aucune visionneuse de documents PDF n'a été trouvée.")
+                                     .arg(fileName),
+                                 QMessageBox::Ok);
 }
 
 } // namespace vyrgraph

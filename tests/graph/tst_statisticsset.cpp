@@ -642,6 +642,13 @@ void TestStatisticsSet::names()
     QCOMPARE(set.description(), QString("b"));
     set.setDescription("a_b_x/y*z?");
     QCOMPARE(set.safeDescription(), QString("x_y_z_"));
+    // Without a description the name ends with the period.
+    StatisticsSet blank;
+    QCOMPARE(blank.getStatsFileName(local("2021-03-01 00:00:00"), local("2021-03-31 00:00:00")),
+             QString("2021-03-01_2021-03-31"));
+    blank.setDescription("a_b_ ");
+    QCOMPARE(blank.getStatsFileName(local("2021-03-01 00:00:00"), local("2021-03-31 00:00:00")),
+             QString("2021-03-01_2021-03-31"));
 }
 
 void TestStatisticsSet::isoToTime()

@@ -33,6 +33,7 @@
 #include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -182,6 +183,27 @@ int pdfPages(const QString &file)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// A page of a PDF file as the report draws it, 85 pixels per inch.
+QImage pdfPage(const QString &file, int page)
+{
+    const QString prefix = file + QStringLiteral(".page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("85"), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The bounding box of the pixels that are not white within the rows [top, bottom).
+QRect paintedBox(const QImage &image, int top, int bottom)
+{
+    QRect box;
+    for (int y = top; y < bottom && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -235,6 +257,10 @@ private slots:
     void tableOnlyReport();
     void nothingBuiltYet();
     void postScriptRefused();
+    void reportFromTheProposedName();
+    void reportNamesGetTheirSuffix_data();
+    void reportNamesGetTheirSuffix();
+    void reportWithoutViewer();
     void speedAreaOrder_data();
     void speedAreaOrder();
     void lessByNumber_data();
@@ -524,6 +550,97 @@ void TestVyrgraphRun::postScriptRefused()
     QVERIFY(script.seen.last().contains(QStringLiteral("PostScript")));
     QVERIFY(!QFile::exists(file));
     QVERIFY(m_catcher.opened.isEmpty());
+}
+
+// Accepting the proposed name, before any export, writes the report into the documents
+// folder under the period's name, with its cover logo and undistorted pies.
+void TestVyrgraphRun::reportFromTheProposedName()
+{
+    MessageCapture quiet;
+    QFile::remove(QORV_SETTINGSFILE());
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04.pdf");
+    QFile::remove(expected);
+    QString proposed;
+    DialogScript::Step acceptAsProposed = [&proposed](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        proposed = dialog->directory().absolutePath() + QLatin1Char('/')
+                   + dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    const QList<bool> defaults{true, true, true, true, true, false};
+    DialogScript script({reportBoxes(defaults, defaults), acceptAsProposed});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(proposed, expected);
+    QVERIFY(QFile::exists(expected));
+    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(expected)});
+
+    // The logo: one 625 x 184 picture on the cover, drawn where the layout puts it.
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), expected})
+                                   .split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\s+1\\s")));
+    QVERIFY2(images.filter(QRegularExpression(QStringLiteral("\\simage\\s+625\\s+184\\s"))).size() == 1,
+             qPrintable(images.join('\n')));
+    const QImage cover = pdfPage(expected, 1);
+    QVERIFY(!cover.isNull());
+    const QColor disc = cover.pixelColor(27 + 92, 348 + 10); // the orange ring at its top
+    QVERIFY2(disc.red() > 200 && disc.green() < 150 && disc.blue() < 80, qPrintable(disc.name()));
+
+    // The incoming pie keeps the grab's 4:3 shape inside its 640 x 300 block.
+    const QRect pie = paintedBox(pdfPage(expected, 5), 70, 400);
+    QVERIFY2(qAbs(double(pie.width()) / pie.height() - 4.0 / 3.0) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(pie.width()).arg(pie.height())));
+}
+
+void TestVyrgraphRun::reportNamesGetTheirSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "rapport" << "rapport.pdf";
+    QTest::newRow("pdf") << "rapport.pdf" << "rapport.pdf";
+    QTest::newRow("capital PDF") << "rapport.PDF" << "rapport.PDF";
+    QTest::newRow("dot in the name") << "rapport.2024" << "rapport.2024.pdf";
+}
+
+void TestVyrgraphRun::reportNamesGetTheirSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/names/") + QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QList<bool> none{false, false, false, false, false, false};
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, none), chooseFile(folder + '/' + typed)});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(pdfPages(folder + '/' + written), 1);
+    QCOMPARE(window.getFile(7), folder + '/' + written);
+}
+
+// No program opens PDF files: the user learns that the report was written, and where.
+void TestVyrgraphRun::reportWithoutViewer()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString file = QDir::tempPath() + QStringLiteral("/noviewer.pdf");
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, {false, false, false, false, false, false}),
+                         chooseFile(file), pressOk()});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(script.seen.value(2), QString::fromUtf8("Le rapport a été écrit dans le fichier %1, mais aucun programme "
+                                                     "n'a pu l'ouvrir : aucune visionneuse de documents PDF n'a été "
+                                                     "trouvée.")
+                                       .arg(file));
 }
 
 void TestVyrgraphRun::speedAreaOrder_data()
