@@ -1,6 +1,7 @@
 #include "timeaxis.h"
 
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 #include <qwt_text.h>
 
 #include <QPainter>
@@ -10,6 +11,8 @@ namespace vyrgraph {
 
 namespace {
 const char *const trackerDateFormat = "dd/MM/yy hh:mm";
+// Free pixels between two labels of the time axis.
+const double minimumLabelGap = 6;
 }
 
 QDateTime axisDateTime(double value)
@@ -63,6 +66,33 @@ void DayScaleDraw::draw(QPainter *painter, const QPalette &palette) const
             drawLabel(painter, tick);
     }
     painter->restore();
+}
+
+bool DayScaleDraw::isLabelled(double value, const QFont &font) const
+{
+    if (m_timeScale != MONTH_SCALE)
+        return true;
+    const int day = scaleDiv().ticks(QwtScaleDiv::MajorTick).indexOf(value);
+    return day < 0 || day % dayLabelStep(font) == 0;
+}
+
+int DayScaleDraw::dayLabelStep(const QFont &font) const
+{
+    const QList<double> days = scaleDiv().ticks(QwtScaleDiv::MajorTick);
+    if (days.size() < 2)
+        return 1;
+    const double dayWidth = qAbs(scaleMap().transform(days.at(1)) - scaleMap().transform(days.at(0)));
+    const double labelWidth = labelSize(font, days.first()).width() + minimumLabelGap;
+    for (int step : {1, 2, 3})
+        if (step * dayWidth >= labelWidth)
+            return step;
+    return 7;
+}
+
+void DayScaleDraw::drawLabel(QPainter *painter, double value) const
+{
+    if (isLabelled(value, painter->font()))
+        QwtScaleDraw::drawLabel(painter, value);
 }
 
 QwtText vertScaleDraw::label(double value) const

@@ -28,7 +28,16 @@ public:
     QwtText label(double value) const override;
     void draw(QPainter *painter, const QPalette &palette) const override;
 
+    // Whether a tick gets its label in this font. On a month-long axis the midnights are
+    // labelled every one, two, three or seven days, the fewest skips that keep the labels apart.
+    bool isLabelled(double value, const QFont &font) const;
+
+protected:
+    void drawLabel(QPainter *painter, double value) const override;
+
 private:
+    int dayLabelStep(const QFont &font) const;
+
     int m_timeScale = DAY_SCALE;
 };
 

@@ -193,7 +193,7 @@ void TestLstCampaign::rowTexts()
     const QString title = row.gb2_label_3->text();
     row.setComment("<b>shown nowhere</b>");
     QCOMPARE(row.gb2_label_3->text(), title);
-    QCOMPARE(row.maximumSize(), QSize(440, 100));
+    QCOMPARE(row.maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
     QCOMPARE(row.height(), 100);
 }
 
@@ -471,9 +471,12 @@ void TestLstCampaign::summaryForm()
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
     QVERIFY(dialog.gb60_label_6->text().isEmpty());
     QVERIFY(dialog.gb60_label_7->text().isEmpty());
-    QCOMPARE(dialog.gb60_lineEdit->geometry(), QRect(120, 130, 470, 20));
+    QCOMPARE(dialog.size(), QSize(600, 400));
+    // The fields follow the dialog's size.
     dialog.resize(900, 700);
-    QCOMPARE(dialog.gb60_textEdit->geometry(), QRect(120, 160, 470, 190));
+    dialog.layout()->activate();
+    QVERIFY(dialog.gb60_textEdit->width() > 700);
+    QVERIFY(dialog.gb60_textEdit->height() > 450);
     dialog.gb60_lineEdit->setText("Titre");
     dialog.gb60_textEdit->setHtml("<b>gras</b>");
     ModalAnswer ok(QMessageBox::Ok);

@@ -1,3 +1,5 @@
+#include "campaign.h"
+#include "campaignsynopsis.h"
 #include "formfont.h"
 #include "graphclock.h"
 #include "graphlog.h"
@@ -81,6 +83,7 @@ private slots:
     void settingsSharedWithVyrcom();
     void settingsOutsideKinds();
     void languageAndDates();
+    void wholeLabels();
     void startUpImage();
 
 private:
@@ -120,7 +123,7 @@ void TestMainWindow::windowFrame()
     QVERIFY(!window.windowIcon().isNull());
     auto *toolBox = child<QToolBox>(&window, "toolBox");
     QCOMPARE(toolBox->minimumWidth(), 170);
-    QCOMPARE(toolBox->maximumWidth(), 170);
+    QCOMPARE(toolBox->maximumWidth(), QWIDGETSIZE_MAX);
     QCOMPARE(toolBox->count(), 2);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Critères"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Données"));
@@ -558,6 +561,72 @@ void TestMainWindow::languageAndDates()
     window.setLanguage("en_EN");
     QCOMPARE(window.windowLanguage(), QStringLiteral("en_EN"));
     QVERIFY(window.localeDateTime(value).contains("October"));
+}
+
+namespace {
+// The widest French date of a year in this label's font.
+QString widestDate(const MainWindow &window, const QLabel *label)
+{
+    QString widest;
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+        const QString text = window.localeDateTime(QDateTime(day, QTime(23, 59)));
+        if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
+void verifyWhole(const QLabel *label)
+{
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(QStringLiteral("%1: %2 < %3 \"%4\"")
+                            .arg(label->objectName())
+                            .arg(label->width())
+                            .arg(label->sizeHint().width())
+                            .arg(label->text())));
+}
+
+void showAndSettle(QWidget &widget)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+// At the default window size the longest French dates and captions are shown whole.
+void TestMainWindow::wholeLabels()
+{
+    applyFormFont(*qApp);
+    MainWindow window;
+    window.setLanguage("fr_FR");
+    auto *endDate = child<QLabel>(&window, "label_end_date");
+    const QString widest = widestDate(window, endDate);
+    endDate->setText(widest);
+    child<QLabel>(&window, "label_start_date")->setText(widest);
+    showAndSettle(window);
+    QCOMPARE(window.size(), QSize(919, 700));
+    auto *toolBox = child<QToolBox>(&window, "toolBox");
+    verifyWhole(child<QLabel>(&window, "gb1_label_1"));
+    verifyWhole(child<QLabel>(&window, "gb1_label_2"));
+    toolBox->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    verifyWhole(endDate);
+    verifyWhole(child<QLabel>(&window, "label_start_date"));
+
+    Campaign campaign;
+    campaign.gb60_label_6->setText(widest);
+    campaign.gb60_label_7->setText(widest);
+    showAndSettle(campaign);
+    verifyWhole(campaign.gb60_label_6);
+    verifyWhole(campaign.gb60_label_7);
+
+    CampaignSynopsis row;
+    row.setCaption(QStringLiteral("Campagne du %1").arg(widestDate(window, row.gb2_label_1)));
+    row.setPeriod(widest, widest);
+    showAndSettle(row);
+    verifyWhole(row.gb2_label_1);
+    verifyWhole(row.gb2_label_2);
 }
 
 void TestMainWindow::startUpImage()
