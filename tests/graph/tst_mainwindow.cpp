@@ -578,7 +578,11 @@ QString widestDate(const MainWindow &window, const QLabel *label)
 
 void verifyWhole(const QLabel *label)
 {
-    QVERIFY2(label->width() >= label->sizeHint().width(),
+    // Not cut by the label's size nor hidden by a scroll area around it.
+    QCOMPARE(label->visibleRegion().boundingRect(), label->rect());
+    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                        : label->width() >= label->sizeHint().width();
+    QVERIFY2(fits,
              qPrintable(QStringLiteral("%1: %2 < %3 \"%4\"")
                             .arg(label->objectName())
                             .arg(label->width())
@@ -602,9 +606,10 @@ void TestMainWindow::wholeLabels()
     window.setLanguage("fr_FR");
     auto *endDate = child<QLabel>(&window, "label_end_date");
     const QString widest = widestDate(window, endDate);
+    // The dates come once the window is shown, as when a database is opened.
+    showAndSettle(window);
     endDate->setText(widest);
     child<QLabel>(&window, "label_start_date")->setText(widest);
-    showAndSettle(window);
     QCOMPARE(window.size(), QSize(919, 700));
     auto *toolBox = child<QToolBox>(&window, "toolBox");
     verifyWhole(child<QLabel>(&window, "gb1_label_1"));
