@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "daosupport.h"
 #include "daotransaction.h"
+#include "datetexts.h"
 #include "daydao.h"
 #include "tableschema.h"
 
@@ -118,10 +119,10 @@ void CalDao::readRow(const QSqlQuery &query, CalRec &record)
 {
     record.setId(query.value("cal_id").toInt());
     record.setName(query.value("cal_name").toString());
-    record.setValidityStart(DaoSupport::readDateTime(query.value("cal_validity_start")));
-    record.setValidityEnd(DaoSupport::readDateTime(query.value("cal_validity_end")));
-    record.setCreated(DaoSupport::readDateTime(query.value("date_created")));
-    record.setUpdated(DaoSupport::readDateTime(query.value("last_updated")));
+    record.setValidityStart(DateTexts::fromText(query.value("cal_validity_start").toString()));
+    record.setValidityEnd(DateTexts::fromText(query.value("cal_validity_end").toString()));
+    record.setCreated(DateTexts::fromText(query.value("date_created").toString()));
+    record.setUpdated(DateTexts::fromText(query.value("last_updated").toString()));
 }
 
 QMap<int, CalRec *> CalDao::loadAll()

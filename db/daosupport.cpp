@@ -45,9 +45,4 @@ bool runWithId(QSqlDatabase *database, const QString &statement, const QString &
     return false;
 }
 
-QDateTime readDateTime(const QVariant &value)
-{
-    return QDateTime::fromString(value.toString(), Qt::ISODate);
-}
-
 } // namespace DaoSupport

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 
-// Helpers every data-access class of the application database shares: driver and table
+// Helpers the data-access classes of both databases share: driver and table
 // checks, the stamps written into DATETIME columns, and the failure lines.
 namespace DaoSupport {
 
@@ -26,8 +26,5 @@ void logLoadFailure(const char *text, const QSqlQuery &query);
 // Prepares a statement with one integer placeholder, binds it and runs it; logs the
 // query-failure line when it fails.
 bool runWithId(QSqlDatabase *database, const QString &statement, const QString &placeholder, int value);
-
-// Reads a DATETIME column written by this program or by a column default.
-QDateTime readDateTime(const QVariant &value);
 
 } // namespace DaoSupport
