@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QMetaEnum>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
@@ -173,34 +172,28 @@ void BluetoothLePort::packetReceived(KepInternalSocket::PacketType type)
     auto *session = qobject_cast<KepInternalSocket *>(sender());
     if (!session || session != m_session)
         return;
-    bool announce = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        const QByteArray payload = session->payload();
-        m_done = true;
-        switch (type) {
-        case KepInternalSocket::Open:
-            // The link status stays readable until the next flush().
-            m_receiveBuffer = payload;
-            m_linkStatus = payload;
-            m_link = true;
-            break;
-        case KepInternalSocket::Close:
-            qDebug() << "* TO REMOVE * type=" << type << "CLOSE" << payload;
-            break;
-        case KepInternalSocket::Data:
-            m_receiveBuffer += payload;
-            announce = true;
-            break;
-        default:
-            qDebug() << "* TO REMOVE * type=" << type << "ERROR" << PacketCodec::logText(payload);
-            m_receiveBuffer += payload;
-            announce = true;
-            break;
-        }
-    }
-    if (announce)
+    const QByteArray payload = session->payload();
+    m_done = true;
+    switch (type) {
+    case KepInternalSocket::Open:
+        // The link status stays readable until the next flush().
+        m_receiveBuffer = payload;
+        m_linkStatus = payload;
+        m_link = true;
+        break;
+    case KepInternalSocket::Close:
+        qDebug() << "* TO REMOVE * type=" << type << "CLOSE" << payload;
+        break;
+    case KepInternalSocket::Data:
+        m_receiveBuffer += payload;
         emit readyRead();
+        break;
+    default:
+        qDebug() << "* TO REMOVE * type=" << type << "ERROR" << PacketCodec::logText(payload);
+        m_receiveBuffer += payload;
+        emit readyRead();
+        break;
+    }
 }
 
 void BluetoothLePort::sessionEnded()
@@ -267,21 +260,17 @@ bool BluetoothLePort::open()
         return false;
     qInfo() << "Initializing remote driver";
     // Only the bridge of this open counts, not a session left by an earlier one.
-    if (!waitFor([this] { return m_done.load() && m_session && m_sessionPid == m_bridgePid; }, 10000)) {
+    if (!waitFor([this] { return m_done && m_session && m_sessionPid == m_bridgePid; }, 10000)) {
         qWarning() << "Connection established failed";
         return false;
     }
     qInfo() << "Connection established successfully" << m_name << m_address;
     m_link = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_linkStatus.clear();
-    }
+    m_linkStatus.clear();
     sendPacket(QStringLiteral("%1|%2").arg(m_name, m_name).toLatin1(), KepInternalSocket::Open);
-    if (!waitFor([this] { return m_link.load(); }, 10000))
+    if (!waitFor([this] { return m_link; }, 10000))
         return true; // no status in time: the exchanges will time out on their own
     qDebug() << "Connection with device established";
-    QMutexLocker locker(&m_mutex);
     if (m_linkStatus.startsWith(kLinkFailure)) {
         qCritical() << "Device=" << m_name << "link refused by the bridge:" << m_linkStatus;
         return false;
@@ -304,7 +293,7 @@ void BluetoothLePort::close(const QString &name)
     if (m_session) {
         m_session->send(QByteArrayLiteral("Stop session"), KepInternalSocket::Close);
         if (m_link)
-            waitFor([this] { return !m_link.load(); }, 10000);
+            waitFor([this] { return !m_link; }, 10000);
         qDebug() << "Closing socket result" << (m_link ? "true" : "false");
         if (m_link)
             qWarning() << "Connection close procedure failed ?";
@@ -314,7 +303,6 @@ void BluetoothLePort::close(const QString &name)
 
 QByteArray BluetoothLePort::readAll()
 {
-    QMutexLocker locker(&m_mutex);
     QByteArray data;
     data.swap(m_receiveBuffer);
     return data;
@@ -322,7 +310,6 @@ QByteArray BluetoothLePort::readAll()
 
 QByteArray BluetoothLePort::receiveBufferCopy() const
 {
-    QMutexLocker locker(&m_mutex);
     return m_receiveBuffer;
 }
 
@@ -349,10 +336,7 @@ bool BluetoothLePort::isOpen(const QString &)
 
 void BluetoothLePort::flush()
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        m_receiveBuffer.clear();
-    }
+    m_receiveBuffer.clear();
     if (m_session)
         m_session->clear();
 }

@@ -5,9 +5,6 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
-#include <QMutex>
-
-#include <atomic>
 
 class QLocalServer;
 class QProcess;
@@ -92,10 +89,9 @@ private:
     qint64 m_sessionPid = 0; // the bridge behind the current session
     QString m_name;
     QString m_address;
-    std::atomic_bool m_done {false};
-    std::atomic_bool m_link {false};
+    bool m_done = false;
+    bool m_link = false;
     QByteArray m_linkStatus;
-    mutable QMutex m_mutex;
     QByteArray m_receiveBuffer;
 };
 

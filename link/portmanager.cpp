@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QTimer>
 
@@ -295,31 +294,24 @@ int PortManager::writeNow(const QByteArray &data)
         qCritical() << "Writing denied as port is not opened";
         return -1;
     }
-    const bool wasBusy = m_busy;
-    m_busy = true;
-    int total = 0;
-    if (data.size() > m_receiveBufferSize) {
+    const int total = runBusy([this, &data] {
+        if (data.size() <= m_receiveBufferSize)
+            return m_current->write(data);
+        int sent = 0;
         for (int offset = 0; offset < data.size(); offset += FragmentSize) {
-            int count;
-            {
-                QMutexLocker locker(&m_lock);
-                count = m_current ? m_current->write(data.mid(offset, FragmentSize)) : -1;
-            }
+            const int count = m_current ? m_current->write(data.mid(offset, FragmentSize)) : -1;
             if (count < 0)
                 break;
             if (count == 0)
                 continue;
-            total += count;
+            sent += count;
             // Lets the line send this fragment and the port thread take what arrives. Other
-            // calls and the keep-alive wait for the end of this write (m_busy).
+            // calls and the keep-alive wait for the end of this write.
             QCoreApplication::processEvents();
             QThread::msleep(ulong(VyrClock::delay(m_interFragmentDelay)));
         }
-    } else {
-        QMutexLocker locker(&m_lock);
-        total = m_current->write(data);
-    }
-    m_busy = wasBusy;
+        return sent;
+    });
     if (total == data.size())
         m_lastCompleteWrite = VyrClock::now();
     else
@@ -335,10 +327,8 @@ QByteArray PortManager::readAll()
 void PortManager::flush()
 {
     onPortThread([this] {
-        if (!m_current)
-            return;
-        QMutexLocker locker(&m_lock);
-        m_current->flush();
+        if (m_current)
+            m_current->flush();
     });
 }
 

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 
@@ -109,6 +108,9 @@ private slots:
 
 private:
     template <typename F> auto onPortThread(F f) -> decltype(f());
+    // Runs f with the busy flag raised: calls handed over meanwhile (the port thread takes
+    // events between write fragments) wait for its end, and the keep-alive skips its tick.
+    template <typename F> auto runBusy(F f) -> decltype(f());
     bool mustHandOver() const { return QThread::currentThread() != thread() && thread()->isRunning(); }
     void post(std::shared_ptr<std::function<void()>> task);
     void dropCurrentPort();
@@ -117,7 +119,6 @@ private:
     QList<PortInfo> inventoryNow();
     void closeAllNow();
 
-    QMutex m_lock;
     QList<AbstractPortFactory *> m_factories;
     QMap<PortInfo::portType, AbstractPort *> m_ports;
     AbstractPort *m_current = nullptr;
@@ -135,6 +136,18 @@ private:
     bool m_busy = false;     // a handed-over call or a write runs on the port thread
     FactoryMaker m_factoryMaker;
 };
+
+template <typename F> auto PortManager::runBusy(F f) -> decltype(f())
+{
+    struct Busy
+    {
+        bool &flag;
+        const bool was;
+        explicit Busy(bool &f) : flag(f), was(f) { flag = true; }
+        ~Busy() { flag = was; }
+    } busy(m_busy);
+    return f();
+}
 
 template <typename F> auto PortManager::onPortThread(F f) -> decltype(f())
 {
@@ -157,13 +170,10 @@ template <typename F> auto PortManager::onPortThread(F f) -> decltype(f())
     QEventLoop loop;
     QEventLoop *loopPtr = &loop;
     auto task = std::make_shared<std::function<void()>>([this, state, loopPtr, f]() mutable {
-        const bool wasBusy = m_busy;
-        m_busy = true;
         if constexpr (std::is_void_v<R>)
-            f();
+            runBusy(f);
         else
-            state->value = f();
-        m_busy = wasBusy;
+            state->value = runBusy(f);
         // Posting under the mutex: the caller sees done only after the quit is queued, and
         // leaves (destroying the loop) only after seeing done.
         std::lock_guard<std::mutex> lock(state->mutex);
