@@ -226,7 +226,9 @@ bool PortManager::openNow(const QString &address, int keepAliveSeconds)
         const QDateTime last = m_history ? m_history->lastConnection(address) : QDateTime();
         qInfo() << "Last connection with device" << address << "=" << last.toString();
         if (last.isValid()) {
-            const qint64 wait = ReconnectionGuardMs - last.msecsTo(VyrClock::now());
+            // A time in the future (the clock was set back) still waits the guard only.
+            const qint64 wait = qBound<qint64>(0, ReconnectionGuardMs - last.msecsTo(VyrClock::now()),
+                                               ReconnectionGuardMs);
             if (wait > 0) {
                 qInfo() << "Delaying connection for" << wait << "msec. due to too recent connection with this device";
                 QThread::msleep(ulong(VyrClock::delay(int(wait))));

@@ -32,6 +32,8 @@ private slots:
     void keepAliveSilent();
     void keepAliveSendsGtimeAndTakesItsAnswer();
     void reconnectionGuard();
+    void reconnectionGuardBounded_data();
+    void reconnectionGuardBounded();
     void failedOpenRecordsNothing();
     void inventoryOrderAndSelection();
     void inventoryWaitsForEachScan();
@@ -303,6 +305,27 @@ void TestPortManager::reconnectionGuard()
     log.clear();
     QVERIFY(manager()->openDevice("VASK-1200", 0));
     QVERIFY(!log.contains("Delaying connection"));
+}
+
+void TestPortManager::reconnectionGuardBounded_data()
+{
+    QTest::addColumn<qint64>("lastFromNowMs");
+    QTest::newRow("clock set back a day") << qint64(86400000);
+    QTest::newRow("a month ahead") << qint64(30) * 86400000;
+}
+
+void TestPortManager::reconnectionGuardBounded()
+{
+    // A connection recorded in the future (the clock was set back) waits the guard, no more.
+    QFETCH(qint64, lastFromNowMs);
+    VyrClock::setDelayScale(0.0001);
+    ComMonitoring history(QORV_CONNECTIONFILE());
+    history.addDevice("VASK-1200", m_start.addMSecs(lastFromNowMs));
+    QVERIFY(history.saveDeviceList(QORV_CONNECTIONFILE()));
+    MessageCapture log;
+    startWithFake();
+    QVERIFY(manager()->openDevice("VASK-1200", 0));
+    QVERIFY2(log.contains("Delaying connection for 10000 msec."), qPrintable(log.lines().join('\n')));
 }
 
 void TestPortManager::failedOpenRecordsNothing()
