@@ -379,6 +379,7 @@ void PortManager::commError(int wError)
 {
     m_lastError = wError;
     qWarning() << "Communication error" << wError;
+    emit error(); // the window learns that the line is gone
 }
 
 void PortManager::statusChanged()

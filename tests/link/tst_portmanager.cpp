@@ -41,11 +41,13 @@ private slots:
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
     void guiWritesWhilePortThreadReceives();
+    void hangUpEndsPacedWrite();
     void bleThroughPortThread();
 
 private:
     void startWithFake(PortInfo::portType kind = PortInfo::SerialType);
     void startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleRecord);
+    void openOnSign(const SimulatedSign &sign);
     void settle();
     void tickKeepAlive();
     PortManager *manager() const { return m_layer->manager(); }
@@ -98,6 +100,19 @@ void TestPortManager::startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleR
         return QList<AbstractPortFactory *>{new FakePortFactory(record, PortInfo::SerialType),
                                             new FakePortFactory(bleRecord, PortInfo::BluetoothLeType)};
     });
+}
+
+// The production serial kind on the simulated sign's line, at 57600 bit/s, real delays.
+void TestPortManager::openOnSign(const SimulatedSign &sign)
+{
+    QVERIFY(sign.isValid());
+    VyrClock::setDelayScale(1.0);
+    m_layer = std::make_unique<CommunicationLayer>();
+    m_layer->start([] { return QList<AbstractPortFactory *>{new SerialPortFactory}; });
+    QVERIFY(manager()->selectPort(PortInfo::SerialType));
+    manager()->setBaudRate(57600);
+    manager()->setFlowControl(0);
+    QVERIFY(manager()->openDevice(sign.portName(), 0));
 }
 
 // Lets calls and events queued on the port thread run, then the GUI thread's.
@@ -319,10 +334,10 @@ void TestPortManager::reconnectionGuardBounded()
     // A connection recorded in the future (the clock was set back) waits the guard, no more.
     QFETCH(qint64, lastFromNowMs);
     VyrClock::setDelayScale(0.0001);
+    MessageCapture log;
     ComMonitoring history(QORV_CONNECTIONFILE());
     history.addDevice("VASK-1200", m_start.addMSecs(lastFromNowMs));
     QVERIFY(history.saveDeviceList(QORV_CONNECTIONFILE()));
-    MessageCapture log;
     startWithFake();
     QVERIFY(manager()->openDevice("VASK-1200", 0));
     QVERIFY2(log.contains("Delaying connection for 10000 msec."), qPrintable(log.lines().join('\n')));
@@ -424,15 +439,8 @@ void TestPortManager::closeAllWithoutPorts()
 void TestPortManager::guiWritesWhilePortThreadReceives()
 {
     SimulatedSign sign(SimulatedSign::V4);
-    QVERIFY(sign.isValid());
-    VyrClock::setDelayScale(1.0);
     MessageCapture log;
-    m_layer = std::make_unique<CommunicationLayer>();
-    m_layer->start([] { return QList<AbstractPortFactory *>{new SerialPortFactory}; });
-    QVERIFY(manager()->selectPort(PortInfo::SerialType));
-    manager()->setBaudRate(57600);
-    manager()->setFlowControl(0);
-    QVERIFY(manager()->openDevice(sign.portName(), 0));
+    openOnSign(sign);
 
     QByteArray received;
     connect(m_layer.get(), &CommunicationLayer::readyRead, this, [&] { received += manager()->readAll(); });
@@ -466,6 +474,26 @@ void TestPortManager::guiWritesWhilePortThreadReceives()
         QVERIFY2(!line.contains("another thread") && !line.contains("different thread")
                      && !line.contains("QSocketNotifier") && !line.contains("Timers cannot"),
                  qPrintable(line));
+}
+
+void TestPortManager::hangUpEndsPacedWrite()
+{
+    SimulatedSign sign(SimulatedSign::V4);
+    MessageCapture log;
+    openOnSign(sign);
+    QSignalSpy layerErrors(m_layer.get(), &CommunicationLayer::error);
+    manager()->setInterFragmentDelay(20);
+    std::thread dropper([&] {
+        if (sign.waitForReceived(120))
+            sign.hangUp();
+    });
+    // 25 paced fragments; the line drops after the second: the rest is not sent.
+    const int sent = manager()->write(QByteArray(1499, 'p') + "\r");
+    dropper.join();
+    QVERIFY2(sent < 1500, qPrintable(QString::number(sent)));
+    QVERIFY(!manager()->isOpen(QString()));
+    QVERIFY(log.contains("Communication error 1"));
+    QTRY_COMPARE(layerErrors.count(), 1);
 }
 
 void TestPortManager::bleThroughPortThread()
