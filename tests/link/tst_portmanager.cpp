@@ -1,3 +1,4 @@
+#include "fakebridgecopy.h"
 #include "fakeport.h"
 #include "link/commonitoring.h"
 #include "link/communicationlayer.h"
@@ -62,6 +63,7 @@ void TestPortManager::initTestCase()
     MessageCapture quiet;
     QVERIFY(setApplicationRoots());
     checkDirectories();
+    QVERIFY(useOwnFakeBridge());
 }
 
 void TestPortManager::init()
