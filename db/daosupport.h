@@ -17,6 +17,11 @@ bool hasTable(const QSqlDatabase *database, const QString &table);
 // The current local date-time (VyrClock) as ISO 8601 text, to the second, no zone.
 QString isoNow();
 
+// True when an opened SQLite file answers as a database: its schema reads, and so does the
+// first page of every table it lists. A file that is no database, or a truncated one, fails
+// here (logged) before anything is written into it. Other drivers answer true.
+bool schemaReadable(const QSqlDatabase *database);
+
 // "Database : Query [ text ] - Failed with error : ..." at critical level.
 void logQueryFailure(const QString &statement, const QSqlQuery &query);
 
