@@ -98,7 +98,7 @@ void CalRec::read(const QJsonObject &json)
     if (json.contains("name")) {
         m_name = json.value("name").toString();
     } else {
-        m_name.clear();
+        m_name = QLatin1String(""); // a name column takes no NULL
         qDebug() << "undefined key" << "name" << "ignore";
     }
     m_validityStart = readDate(json, "start");

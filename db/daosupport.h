@@ -14,6 +14,10 @@ bool isSqlite(const QSqlDatabase *database);
 // True when the connection lists the ordinary table under that exact name.
 bool hasTable(const QSqlDatabase *database, const QString &table);
 
+// The text to bind into a NOT NULL text column: a null text (a name never set or absent
+// from a file) is stored as the empty text, not as NULL.
+inline QString notNullText(const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; }
+
 // The current local date-time (VyrClock) as ISO 8601 text, to the second, no zone.
 QString isoNow();
 

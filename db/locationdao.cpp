@@ -29,7 +29,7 @@ void LocationDao::createTable()
 
 void LocationDao::bindFields(QSqlQuery &query, const LocRec &record)
 {
-    query.bindValue(":loc_name", record.getName());
+    query.bindValue(":loc_name", DaoSupport::notNullText(record.getName()));
     query.bindValue(":loc_incoming", record.getIncoming());
     query.bindValue(":loc_outgoing", record.getOutgoing());
     query.bindValue(":loc_distance", int(record.getDistance()));
