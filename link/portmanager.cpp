@@ -10,8 +10,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
+
+#include <mutex>
 
 const char PortManager::KeepAliveRequest[] = "GTIME\r";
 
@@ -31,12 +35,83 @@ PortManager::PortManager(QObject *parent) : QObject(parent), m_factoryMaker(&def
 PortManager::~PortManager()
 {
     qDebug() << "releasing object";
+    // closeAll() has released them, unless the manager goes without it.
+    qDeleteAll(m_ports);
+    qDeleteAll(m_factories);
     delete m_history;
 }
 
 void PortManager::setFactoryMaker(FactoryMaker maker)
 {
     m_factoryMaker = maker ? std::move(maker) : FactoryMaker(&defaultFactories);
+}
+
+void PortManager::handOver(std::function<void()> body)
+{
+    struct Call
+    {
+        std::mutex mutex;
+        bool done = false; // ran, will never run, or given up by the caller
+        QEventLoop *loop = nullptr;
+        std::function<void()> body;
+        // Under the mutex: the caller sees done only after the quit is queued, and leaves
+        // (destroying the loop) only after seeing done.
+        void finish()
+        {
+            done = true;
+            QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
+        }
+    };
+    // Travels with the posted event. Qt destroys an event that can no longer be delivered
+    // (its receiver deleted) without running it: the ticket then releases the caller.
+    struct Ticket
+    {
+        const std::shared_ptr<Call> call;
+        explicit Ticket(std::shared_ptr<Call> c) : call(std::move(c)) {}
+        Ticket(const Ticket &) = delete;
+        ~Ticket()
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            if (call->done)
+                return;
+            qWarning() << "Port manager gone before a call could run - [Abort]";
+            call->finish();
+        }
+    };
+
+    QEventLoop loop;
+    const QPointer<QThread> portThread = thread();
+    connect(portThread, &QThread::finished, &loop, &QEventLoop::quit);
+    auto call = std::make_shared<Call>();
+    call->loop = &loop;
+    call->body = std::move(body);
+    auto ticket = std::make_shared<Ticket>(call);
+    post([ticket] {
+        Call &c = *ticket->call;
+        {
+            std::lock_guard<std::mutex> lock(c.mutex);
+            if (c.done)
+                return; // the caller gave up
+        }
+        c.body();
+        std::lock_guard<std::mutex> lock(c.mutex);
+        c.finish();
+    });
+    ticket.reset(); // the posted event holds the only ticket
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            if (call->done)
+                break;
+            // A thread that has ended runs no queued call any more.
+            if (!portThread || !portThread->isRunning()) {
+                call->done = true;
+                qWarning() << "Port thread ended before a call could run - [Abort]";
+                break;
+            }
+        }
+        loop.exec();
+    }
 }
 
 void PortManager::post(std::shared_ptr<std::function<void()>> task)
@@ -287,7 +362,7 @@ void PortManager::saveConnectionHistory()
 
 int PortManager::write(const QByteArray &data)
 {
-    return onPortThread([this, data] { return writeNow(data); });
+    return onPortThread([this, data] { return writeNow(data); }, -1);
 }
 
 int PortManager::writeNow(const QByteArray &data)

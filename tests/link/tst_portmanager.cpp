@@ -41,6 +41,8 @@ private slots:
     void isOpenByName();
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
+    void waitingCallerReleased_data();
+    void waitingCallerReleased();
     void guiWritesWhilePortThreadReceives();
     void hangUpEndsPacedWrite();
     void bleThroughPortThread();
@@ -436,6 +438,54 @@ void TestPortManager::closeAllWithoutPorts()
     m_layer->stop();
     QCOMPARE(finished.count(), 1);
     QVERIFY(log.contains("No port to close [Ok]"));
+}
+
+void TestPortManager::waitingCallerReleased_data()
+{
+    QTest::addColumn<bool>("managerDeleted");
+    QTest::newRow("manager deleted after finished()") << true;
+    QTest::newRow("port thread ended") << false;
+}
+
+void TestPortManager::waitingCallerReleased()
+{
+    QFETCH(bool, managerDeleted);
+    MessageCapture log;
+    startWithFake();
+    QVERIFY(manager()->openDevice("dev", 0));
+    QPointer<PortManager> doomed = manager();
+    // The port thread is held until the call below waits with its event queued; then the
+    // manager closes everything and is deleted, or the thread ends, before the call runs.
+    std::atomic_bool holding {false};
+    std::atomic_bool callWaits {false};
+    QMetaObject::invokeMethod(
+        m_layer->keepAliveTimer(),
+        [&] {
+            holding = true;
+            while (!callWaits)
+                QThread::msleep(1);
+            if (managerDeleted) {
+                doomed->closeAll();
+                delete doomed.data();
+            } else {
+                QThread::currentThread()->quit();
+            }
+        },
+        Qt::QueuedConnection);
+    while (!holding)
+        QThread::msleep(1);
+    QTimer::singleShot(0, this, [&] { callWaits = true; }); // runs inside the call's wait
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { qFatal("a caller still waits for a call that can never run"); });
+    watchdog.start(10000);
+    const bool open = doomed->isOpen(QString());
+    watchdog.stop();
+    QVERIFY(!open); // the failure result, not the open port's answer
+    QVERIFY(log.contains(managerDeleted ? "Port manager gone before a call could run"
+                                        : "Port thread ended before a call could run"));
+    QTRY_VERIFY(!m_layer->isRunning());
+    delete doomed.data(); // the manager of an ended thread
 }
 
 void TestPortManager::guiWritesWhilePortThreadReceives()
