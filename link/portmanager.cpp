@@ -86,7 +86,7 @@ void PortManager::handOver(std::function<void()> body)
     call->loop = &loop;
     call->body = std::move(body);
     auto ticket = std::make_shared<Ticket>(call);
-    post([ticket] {
+    post(std::make_shared<std::function<void()>>([ticket] {
         Call &c = *ticket->call;
         {
             std::lock_guard<std::mutex> lock(c.mutex);
@@ -96,7 +96,7 @@ void PortManager::handOver(std::function<void()> body)
         c.body();
         std::lock_guard<std::mutex> lock(c.mutex);
         c.finish();
-    });
+    }));
     ticket.reset(); // the posted event holds the only ticket
     for (;;) {
         {

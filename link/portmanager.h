@@ -117,7 +117,6 @@ private:
     template <typename F> auto runBusy(F f) -> decltype(f());
     bool mustHandOver() const { return QThread::currentThread() != thread() && thread()->isRunning(); }
     void post(std::shared_ptr<std::function<void()>> task);
-    void post(std::function<void()> task) { post(std::make_shared<std::function<void()>>(std::move(task))); }
     void dropCurrentPort();
     int writeNow(const QByteArray &data);
     bool openNow(const QString &address, int keepAliveSeconds);
