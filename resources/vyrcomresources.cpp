@@ -1,0 +1,12 @@
+#include "vyrcomresources.h"
+
+#include <QtGlobal>
+
+void ensureVyrcomResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(vyrcom);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

@@ -1,0 +1,193 @@
+#include "audit.h"
+
+#include "clock.h"
+#include "serviceresources.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QShortcut>
+
+namespace {
+
+enum Column { TimeColumn, DescriptionColumn, IconColumn, RequestColumn, StatusColumn, AnswerColumn, ColumnCount };
+
+constexpr int kMaxRows = 1000;
+constexpr int kTextCut = 80;
+constexpr int kRowHeight = 20;
+constexpr int kSequenceRole = Qt::UserRole;
+
+} // namespace
+
+Audit::Audit(QWidget *parent)
+    : QDialog(parent)
+{
+    ensureServiceResources();
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(gb55_pushButton_1, &QPushButton::clicked, this, &Audit::showHide);
+    connect(gb55_pushButton_2, &QPushButton::clicked, this, &Audit::close);
+    connect(gb55_pushButton_3, &QPushButton::clicked, this, &Audit::clearStack);
+    new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_C), this, SLOT(paste()), nullptr, Qt::WindowShortcut);
+
+    QHeaderView *rows = gb55_tableWidget->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->hide();
+    gb55_tableWidget->horizontalHeader()->setStretchLastSection(true);
+    setDebugMode(false);
+}
+
+Audit::~Audit()
+{
+    clearHistory();
+}
+
+void Audit::addHistory(int code, const QString &description, const QString &request, const QString &answer,
+                       bool success)
+{
+    Q_UNUSED(code)
+    const QString time = VyrClock::now().toString(QStringLiteral("hh:mm:ss,zzz"));
+    while (gb55_tableWidget->rowCount() > kMaxRows) {
+        qDebug() << "Cleaning history" << gb55_tableWidget->rowCount();
+        removeOldestRow();
+    }
+
+    gb55_tableWidget->setSortingEnabled(false);
+    const int row = gb55_tableWidget->rowCount();
+    gb55_tableWidget->insertRow(row);
+
+    auto *timeItem = new QTableWidgetItem(time);
+    timeItem->setTextAlignment(Qt::AlignCenter);
+    timeItem->setData(kSequenceRole, m_nextSequence++);
+    auto *statusItem = new QTableWidgetItem(success ? tr("Effectué") : tr("a échoué"));
+    statusItem->setTextAlignment(Qt::AlignCenter);
+    auto *iconItem = new QTableWidgetItem;
+    iconItem->setIcon(QIcon(success ? QStringLiteral(":/images/dialog-accept-2.png")
+                                    : QStringLiteral(":/images/dialog-close-2.png")));
+    auto *descriptionItem = new QTableWidgetItem(removeLineFeeds(description));
+    auto *requestItem = new QTableWidgetItem(removeLineFeeds(request).left(kTextCut));
+    auto *answerItem = new QTableWidgetItem(removeLineFeeds(answer).left(kTextCut));
+
+    gb55_tableWidget->setItem(row, TimeColumn, timeItem);
+    gb55_tableWidget->setItem(row, StatusColumn, statusItem);
+    gb55_tableWidget->setItem(row, IconColumn, iconItem);
+    gb55_tableWidget->setItem(row, DescriptionColumn, descriptionItem);
+    gb55_tableWidget->setItem(row, RequestColumn, requestItem);
+    gb55_tableWidget->setItem(row, AnswerColumn, answerItem);
+    if (!success) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            QTableWidgetItem *item = gb55_tableWidget->item(row, column);
+            item->setBackground(QBrush(Qt::red));
+            item->setForeground(QBrush(Qt::white));
+        }
+    }
+
+    gb55_tableWidget->resizeColumnsToContents();
+    gb55_tableWidget->scrollToBottom();
+    gb55_tableWidget->setCurrentItem(descriptionItem);
+    gb55_tableWidget->setSortingEnabled(true);
+}
+
+void Audit::removeOldestRow()
+{
+    int oldestRow = 0;
+    qulonglong oldest = ~0ull;
+    for (int row = 0; row < gb55_tableWidget->rowCount(); ++row) {
+        const qulonglong sequence = gb55_tableWidget->item(row, TimeColumn)->data(kSequenceRole).toULongLong();
+        if (sequence < oldest) {
+            oldest = sequence;
+            oldestRow = row;
+        }
+    }
+    gb55_tableWidget->removeRow(oldestRow);
+}
+
+void Audit::setStatusText(const QString &text)
+{
+    gb55_label_2->setText(text);
+}
+
+void Audit::setStatusIcon(int level)
+{
+    QString path;
+    switch (level) {
+    case 1:
+        path = QStringLiteral(":/images/48x48/emblem-default.png");
+        break;
+    case 4:
+        path = QStringLiteral(":/images/48x48/emblem-notice.png");
+        break;
+    case 8:
+        path = QStringLiteral(":/images/48x48/emblem-important-red.png");
+        break;
+    default:
+        path = QStringLiteral(":/images/48x48/emblem-question.png");
+        break;
+    }
+    gb55_label_1->setPixmap(QPixmap(path));
+}
+
+void Audit::setDebugMode(bool on)
+{
+    m_debugMode = on;
+    for (int column : {RequestColumn, StatusColumn, AnswerColumn})
+        gb55_tableWidget->setColumnHidden(column, !on);
+}
+
+void Audit::clearHistory()
+{
+    while (gb55_tableWidget->rowCount() > 0)
+        gb55_tableWidget->removeRow(0);
+}
+
+void Audit::fitToColumns()
+{
+    int width = 0;
+    for (int column = 0; column < gb55_tableWidget->columnCount(); ++column) {
+        if (!gb55_tableWidget->isColumnHidden(column))
+            width += gb55_tableWidget->columnWidth(column);
+    }
+    resize(width + 20, height());
+}
+
+QStringList Audit::historyLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < gb55_tableWidget->rowCount(); ++row) {
+        QString line;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QTableWidgetItem *item = gb55_tableWidget->item(row, column);
+            line += QStringLiteral("\" ") + (item ? item->text() : QString()) + QStringLiteral("\"; ");
+        }
+        lines << line + '\n';
+    }
+    return lines;
+}
+
+QString Audit::removeLineFeeds(const QString &text)
+{
+    QString result = text;
+    return result.remove(QLatin1Char('\n'));
+}
+
+void Audit::showHide()
+{
+    const bool show = !gb55_tableWidget->isVisibleTo(this);
+    gb55_tableWidget->setVisible(show);
+    gb55_pushButton_3->setVisible(show);
+    fitToColumns();
+}
+
+void Audit::paste()
+{
+    QApplication::clipboard()->setText(historyLines().join(QString()));
+}
+
+void Audit::clearStack()
+{
+    clearHistory();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui_Audit.h"
+
+#include <QDialog>
+#include <QStringList>
+
+// The command history window: one row per exchange with the sign (time, description,
+// result icon and, in debug mode, request, status word and answer), a status area about
+// the last whole operation, Ctrl+C copying and clearing. The history lives in the table
+// only; its text form is the "Audit" section of the audit report.
+class Audit : public QDialog, public Ui::Audit
+{
+    Q_OBJECT
+
+public:
+    explicit Audit(QWidget *parent = nullptr);
+    ~Audit() override;
+
+    // `code` is not used; request and answer are cut to 80 characters once line feeds are
+    // removed. Past 1000 rows the oldest exchange goes, whatever the table's sort order.
+    void addHistory(int code, const QString &description, const QString &request, const QString &answer,
+                    bool success);
+    void setStatusText(const QString &text);
+    // 1 success, 4 notice, 8 failure, any other level a question mark.
+    void setStatusIcon(int level);
+    // Columns 3 to 5 (request, status, answer) are shown in debug mode only.
+    void setDebugMode(bool on);
+    bool isDebugMode() const { return m_debugMode; }
+    void clearHistory();
+    // Width of the visible columns plus 20 pixels; the height stays.
+    void fitToColumns();
+    // One line per row, top to bottom, every column (hidden ones too), each ending in "\n".
+    QStringList historyLines() const;
+    static QString removeLineFeeds(const QString &text);
+
+private slots:
+    void showHide();
+    void paste();
+    void clearStack();
+
+private:
+    void removeOldestRow();
+
+    bool m_debugMode = false;
+    // Order of addition of each row, kept on its time cell: sorting moves rows around.
+    qulonglong m_nextSequence = 0;
+};
