@@ -238,8 +238,10 @@ void TestStatsBufferParser::garbageCostsAtMostADay()
     MeasureBuffer in;
     MeasureBuffer out;
     StatsBufferParser parser(Day, StatsBufferParser::Condensed, 0);
-    MessageCapture quiet;
+    // Garbage logs a line per skipped record: dropped here, so the test holds only the vehicles.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     parser.parse(buffer, &in, &out);
+    qInstallMessageHandler(previous);
     QVERIFY2(parser.recordCount() <= maxVehicles, qPrintable(QString::number(parser.recordCount())));
     QCOMPARE(parser.recordCount(), in.size() + out.size());
 }
