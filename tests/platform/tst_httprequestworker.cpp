@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -81,6 +82,7 @@ private slots:
     void outcomes();
     void silentServerTimesOut();
     void slowTransferIsNotCut();
+    void serverOnItsOwnThread();
     void platformRequestTable_data();
     void platformRequestTable();
 
@@ -404,6 +406,30 @@ void TestHttpRequestWorker::slowTransferIsNotCut()
     QCOMPARE(outcome.signalCount, 1);
     QCOMPARE(outcome.error, QNetworkReply::NoError);
     QCOMPARE(outcome.response, body);
+}
+
+void TestHttpRequestWorker::serverOnItsOwnThread()
+{
+    // The way the platform ping waits: short pauses and one round of events, with the
+    // server answering from its own thread.
+    LocalHttpServer server(LocalHttpServer::Http, LocalHttpServer::OwnThread);
+    QVERIFY(server.isListening());
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::json("pong");
+    reply.delayMs = 50;
+    server.setReply("ping", reply);
+    HttpRequestParams params(server.baseUrl() + "v8/api.php?request=ping&prod_identification=" + kDeviceId, "GET");
+    HttpRequestWorker worker(nullptr, kDeviceId);
+    worker.execute(&params);
+    QElapsedTimer waited;
+    waited.start();
+    while (worker.state() != 2 && waited.elapsed() < 5000) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(worker.state(), 2);
+    QCOMPARE(worker.response, QByteArray("pong"));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().at(0).target, "/v8/api.php?request=ping&prod_identification=" + kDeviceId.toLatin1());
 }
 
 void TestHttpRequestWorker::platformRequestTable_data()
