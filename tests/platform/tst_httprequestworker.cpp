@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -82,6 +83,7 @@ private slots:
     void outcomes();
     void silentServerTimesOut();
     void slowTransferIsNotCut();
+    void untrustedCertificateFails();
     void serverOnItsOwnThread();
     void platformRequestTable_data();
     void platformRequestTable();
@@ -406,6 +408,24 @@ void TestHttpRequestWorker::slowTransferIsNotCut()
     QCOMPARE(outcome.signalCount, 1);
     QCOMPARE(outcome.error, QNetworkReply::NoError);
     QCOMPARE(outcome.response, body);
+}
+
+void TestHttpRequestWorker::untrustedCertificateFails()
+{
+    // Without the fixture among the trusted CAs, the local server's certificate is refused.
+    const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration systemOnly = trusting;
+    systemOnly.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(systemOnly);
+    MessageCapture log;
+    HttpRequestParams params(PlatformAddress::requestUrl("ping"), "POST");
+    const Outcome outcome = exchange(params);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    QCOMPARE(outcome.signalCount, 1);
+    QCOMPARE(outcome.error, QNetworkReply::SslHandshakeFailedError);
+    QVERIFY(outcome.response.isEmpty());
+    QVERIFY(log.contains("SSL error"));
+    QVERIFY(m_https->requests().isEmpty());
 }
 
 void TestHttpRequestWorker::serverOnItsOwnThread()

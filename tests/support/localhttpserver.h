@@ -26,8 +26,9 @@
 //
 // Https: a QTcpServer whose sockets are QSslSockets started with startServerEncryption,
 // presenting the fixture certificate of tests/support/certs (127.0.0.1 and localhost, valid
-// until 2126; made once with openssl req -x509). The constructor adds that certificate to
-// the process's trusted CAs (the default SSL configuration); verification stays on.
+// from 2000 to 2126, so a machine whose clock is off still trusts it; self-signed once with
+// the fixture key). The constructor adds that certificate to the process's trusted CAs (the
+// default SSL configuration); verification stays on.
 //
 // Threads: SameThread serves on the creating thread's event loop, which waitForRequests
 // spins; OwnThread serves from a thread of its own, for code under test that blocks. Every
