@@ -1,5 +1,7 @@
+#include "mainwindow.h"
 #include "startup.h"
 
+#include <QApplication>
 #include <QDebug>
 
 #include <cstdio>
@@ -11,6 +13,14 @@ int main(int argc, char **argv)
         return 1;
     }
     parseOptions(argc, argv);
+
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        MainWindow window(QStringLiteral("fr"), nullptr, nullptr);
+        window.show();
+        status = app.exec();
+    }
     qDebug() << "End of execution";
-    return 0;
+    return status;
 }

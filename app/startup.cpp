@@ -14,6 +14,9 @@
 
 const char VYRCOM_NAME[] = "Vyrcom";
 const char VYRCOM_REVISION[] = "5.58";
+const char VYRCOM_REVISION_DATE[] = "2025-10-13";
+const char VYRCOM_MAKER[] = "Vasktel";
+const char VYRCOM_CONTACT[] = "support@vasktel.example";
 
 void parseOptions(int argc, char **argv)
 {

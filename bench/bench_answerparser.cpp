@@ -53,7 +53,7 @@ void BM_ParseAnswerMix(benchmark::State &state)
     const std::vector<Answer> answers = answerMix();
     for (auto _ : state) {
         for (const Answer &answer : answers) {
-            frame.szBuffer = answer.text;
+            frame.setAnswerText(answer.text);
             benchmark::DoNotOptimize(frame.processAnswer(answer.code));
         }
     }
@@ -69,10 +69,10 @@ void BM_StatisticsReadAnswer(benchmark::State &state)
     QByteArray data(4096, '\0');
     for (int i = 0; i < data.size(); ++i)
         data[i] = char(i * 37); // raw bytes, "-" among them
-    frame.binBuffer = QByteArrayLiteral("OK-STATS-READ-08-010122-0000-001000-") + data;
-    const QString text = QString::fromLatin1(frame.binBuffer);
+    frame.setAnswerBytes(QByteArrayLiteral("OK-STATS-READ-08-010122-0000-001000-") + data);
+    const QString text = QString::fromLatin1(frame.answerBytes());
     for (auto _ : state) {
-        frame.szBuffer = text;
+        frame.setAnswerText(text);
         benchmark::DoNotOptimize(frame.processAnswer(QorvFrame::STATS_READ));
     }
     state.SetItemsProcessed(state.iterations());

@@ -11,11 +11,6 @@ constexpr int kLastIndex = 365;
 constexpr int kFebruary29Index = 59;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString dayKey(const QDate &date)
 {
     return date.toString(kIsoDay);

@@ -7,7 +7,7 @@ namespace {
 constexpr int kFirstToken = 2;
 constexpr short kConversionFailure = 32767;
 
-const std::array<ChgcRec::ParameterSpec, ChgcRec::ParameterCount> kParameters = {{
+const std::array<ChgcRec::ParameterRange, ChgcRec::ParameterCount> kParameters = {{
     {QT_TRANSLATE_NOOP("ChgcRec", "Courant de préconditionnement (CC)"), 8, 20, 10, 2},
     {QT_TRANSLATE_NOOP("ChgcRec", "Courant de charge nominal"), 20, 50, 40, 2},
     {QT_TRANSLATE_NOOP("ChgcRec", "Courant de détection de fin de charge"), 8, 15, 10, 2},
@@ -28,14 +28,14 @@ const std::array<ChgcRec::ParameterSpec, ChgcRec::ParameterCount> kParameters = 
 }};
 } // namespace
 
-const ChgcRec::ParameterSpec &ChgcRec::parameterSpec(Parameter parameter)
+const ChgcRec::ParameterRange &ChgcRec::parameterRange(Parameter parameter)
 {
     return kParameters.at(parameter);
 }
 
 QString ChgcRec::translatedLabel(Parameter parameter)
 {
-    return QCoreApplication::translate("ChgcRec", parameterSpec(parameter).label);
+    return QCoreApplication::translate("ChgcRec", parameterRange(parameter).label);
 }
 
 ChgcRec::ChgcRec(DeviceRevision *revision, const QString &setWord, const QString &getWord, int expectedTokenCount)
@@ -52,8 +52,8 @@ void ChgcRec::setDefaults()
 
 bool ChgcRec::setValue(Parameter parameter, short value)
 {
-    const ParameterSpec &spec = parameterSpec(parameter);
-    if (parameter != PreconditionCurrent && (value < spec.minimum || value > spec.maximum)) {
+    const ParameterRange &range = parameterRange(parameter);
+    if (parameter != PreconditionCurrent && (value < range.minimum || value > range.maximum)) {
         qDebug() << "Value out-of-bond" << value;
         return false;
     }
@@ -74,10 +74,10 @@ bool ChgcRec::parse(const QVariantList &rgData)
     beginParse(rgData, 0);
     for (int i = 0; i < ParameterCount; ++i) {
         const Parameter parameter = Parameter(i);
-        const ParameterSpec &spec = kParameters.at(i);
-        const short value = toShort(token(rgData, kFirstToken + i), spec.minimum, spec.maximum,
+        const ParameterRange &range = kParameters.at(i);
+        const short value = toShort(token(rgData, kFirstToken + i), range.minimum, range.maximum,
                                     translatedLabel(parameter), 10);
-        setValue(parameter, value == kConversionFailure ? spec.defaultValue : value);
+        setValue(parameter, value == kConversionFailure ? range.defaultValue : value);
     }
     return endParse();
 }

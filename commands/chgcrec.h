@@ -32,7 +32,8 @@ public:
         ParameterCount
     };
 
-    struct ParameterSpec
+    // The label, the accepted range, the default and the request field width of a parameter.
+    struct ParameterRange
     {
         const char *label; // untranslated, context "ChgcRec"
         short minimum;
@@ -40,7 +41,7 @@ public:
         short defaultValue;
         int requestWidth;
     };
-    static const ParameterSpec &parameterSpec(Parameter parameter);
+    static const ParameterRange &parameterRange(Parameter parameter);
     static QString translatedLabel(Parameter parameter);
 
     ChgcRec(DeviceRevision *revision, const QString &setWord, const QString &getWord, int expectedTokenCount);

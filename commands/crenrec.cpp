@@ -6,11 +6,6 @@ namespace {
 constexpr int kMaximumTokens = 11;
 constexpr int kFixedTokens = 3;
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -59,8 +54,8 @@ QString CrenRec::slotText(const Slot &slot)
 
 QString CrenRec::setRequest()
 {
-    // The list describes the last request built.
-    clearErrors();
+    // Only the last request's refusal is listed; the entries of the last answer stay.
+    clearRequestRefusals();
     if (!m_dataValid) {
         qDebug().noquote() << "Invalid data - cannot create valid payload [Rejected]";
         return storeRequest(QString());

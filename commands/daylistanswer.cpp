@@ -11,14 +11,13 @@ void checkBlockSizeEcho(VyrPacket *record, const QString &echo,
 {
     bool ok = false;
     const int echoed = echo.toInt(&ok, 10);
-    if (!ok) {
-        record->addWarning(3, QStringLiteral("Incorrect field format=%1").arg(echo));
-        return;
-    }
     const int configured = record->getFlowControlBlockSize();
-    if (echoed == configured)
+    if (!ok)
+        record->addWarning(3, QStringLiteral("Incorrect field format=%1").arg(echo));
+    else if (echoed != configured)
+        reportMismatch(echoed, configured);
+    else
         return;
-    reportMismatch(echoed, configured);
     bool hexadecimal = false;
     if (echo.toInt(&hexadecimal, 16) == configured && hexadecimal)
         qWarning().noquote() << "Block size echo" << echo << "matches the configured size" << configured

@@ -16,8 +16,8 @@ constexpr int kMaximumDayCount = 999;
 
 // Token 3, the echoed block size, read in decimal: a code-3 warning when it is no number,
 // `reportMismatch(echoed, configured)` when it differs. The requests send the size in
-// hexadecimal, so the two agree only up to 9: an echo that matches only in hexadecimal is
-// also logged as a warning, which makes such a sign easy to spot.
+// hexadecimal, so the two agree only up to 9: any echo that matches only in hexadecimal
+// ("10" for 16, "0a" for 10) is also logged as a warning, which makes such a sign easy to spot.
 void checkBlockSizeEcho(VyrPacket *record, const QString &echo,
                         const std::function<void(int echoed, int configured)> &reportMismatch);
 

@@ -4,12 +4,6 @@
 
 namespace {
 constexpr int kFullTokens = 4;
-
-// Token numbers beyond 16 bits are out of every range here.
-ushort saturatedUShort(uint value)
-{
-    return ushort(qMin<uint>(value, 0xFFFF));
-}
 } // namespace
 
 MoltRec::MoltRec(DeviceRevision *revision, const QString &setWord, const QString &getWord, int expectedTokenCount)

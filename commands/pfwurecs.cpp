@@ -56,8 +56,8 @@ void FirmwarePacketRec::reset()
 
 QString FirmwarePacketRec::setRequest()
 {
-    // Only the last request's refusal counts: the next answer then starts the transfer over.
-    clearErrors();
+    // Only the last request's refusal is listed; a refusal leaves the packet list alone.
+    clearRequestRefusals();
     if (m_packetNumber < 0 || m_packetNumber >= m_packets.size()) {
         addWarning(6, QStringLiteral("Packet number %1 out of range (%2 packets) - [Abort]")
                           .arg(m_packetNumber)
@@ -73,9 +73,10 @@ QString FirmwarePacketRec::setRequest()
 
 bool FirmwarePacketRec::parse(const QVariantList &)
 {
+    // The answer carries nothing to check, so it finds no fault of its own; a refused request
+    // before it must not cost the firmware being sent.
+    clearErrors();
     setValid(true);
-    if (!getErrors().isEmpty())
-        reset();
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
 
     // Empty (with a code-6 warning) when the packet number indexes no packet of the list.
     QString setRequest() override;
-    // The sign's answer carries nothing the record keeps.
+    // The sign's answer carries nothing the record keeps; it clears the error list.
     bool parse(const QVariantList &rgData) override;
 
     void reset();

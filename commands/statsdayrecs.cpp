@@ -85,18 +85,6 @@ void StatsListRec::readDayEntry(const QString &entry)
     m_dayMap.insert(day, blocks);
 }
 
-
-QVariantList StatsReadRec::answerTokens(const QString &answer, const QByteArray &received)
-{
-    QVariantList tokens = tokenize(answer);
-    constexpr int headerTokens = 7;
-    if (tokens.size() > headerTokens) {
-        tokens.erase(tokens.begin() + headerTokens, tokens.end());
-        tokens << received.mid(kHeaderLength);
-    }
-    return tokens;
-}
-
 QString StatsReadRec::getRequest()
 {
     return storeRequest(QStringLiteral("%1-%2-").arg(getGetWord(), getFlowControlField())

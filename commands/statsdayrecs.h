@@ -51,11 +51,6 @@ public:
 
     using VyrPacket::VyrPacket;
 
-    // The token list of a read answer: the text split on "-"; when that gives more than 7
-    // tokens, the first 7 followed by the received bytes after the header as one byte-array
-    // token (the raw bytes may hold "-").
-    static QVariantList answerTokens(const QString &answer, const QByteArray &received);
-
     QString getRequest() override;
     QString setRequest() override;
     bool parse(const QVariantList &rgData) override;

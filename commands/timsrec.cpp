@@ -2,6 +2,8 @@
 
 #include "clock.h"
 
+#include <limits>
+
 
 QString TimsRec::getRequest()
 {
@@ -10,6 +12,12 @@ QString TimsRec::getRequest()
 
 QString TimsRec::setRequest()
 {
+    clearRequestRefusals();
+    // A failed GTIMS leaves the stored clock null: sending it would set the sign to nonsense.
+    if (useStoredClock && !clock.isValid()) {
+        addWarning(6, QStringLiteral("Stored clock not set - packet creation [Blocked]"));
+        return storeRequest(QString());
+    }
     const QDateTime d = useStoredClock ? clock : VyrClock::now();
     const QTime time = d.time();
     const QDate date = d.date();
@@ -54,7 +62,9 @@ bool TimsRec::parse(const QVariantList &rgData)
     if (weekRead && (weekDay < 1 || weekDay > 7))
         addError(7, QStringLiteral("Incorrect day of week value=%1").arg(weekDay));
 
-    const QDate date(year + 2000, month, day);
+    // Widened first: a year token near the integer limit must not wrap.
+    const qint64 fullYear = qint64(year) + 2000;
+    const QDate date = fullYear <= std::numeric_limits<int>::max() ? QDate(int(fullYear), month, day) : QDate();
     if (dayRead && monthRead && yearRead && !date.isValid())
         addWarning(4, QStringLiteral("Incorrect Date value=%1/%2/%3")
                           .arg(decimalField(year, 4), decimalField(month), decimalField(day)));

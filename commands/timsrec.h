@@ -12,6 +12,7 @@ public:
     using VyrPacket::VyrPacket;
 
     QString getRequest() override;
+    // Empty (with a code-6 warning) when the stored clock is selected but not set.
     QString setRequest() override;
     bool parse(const QVariantList &rgData) override;
 

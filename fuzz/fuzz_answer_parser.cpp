@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromLatin1(bytes);
 
     QorvFrame frame;
-    frame.binBuffer = bytes;
-    frame.szBuffer = text;
+    frame.setAnswerBytes(bytes);
+    frame.setAnswerText(text);
     frame.processAnswer(code);
 
-    frame.szBuffer = text;
+    frame.setAnswerText(text);
     frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG);
 
     QString copy = text;

@@ -1,12 +1,8 @@
-// Feeds arbitrary answers to the parse of every command record: no input may crash a record
-// or make it read past its tokens.
-#include "afdlrec.h"
-#include "statsdayrecs.h"
-#include "statsflowrec.h"
-#include "statssconfrec.h"
-#include "statssummaryrecs.h"
-#include "timsrec.h"
-#include "tmchrec.h"
+// Feeds arbitrary answers to the parse of every command record of a device model, then
+// builds each record's requests from what it kept: no input may crash a record, make it
+// read past its tokens or overflow its arithmetic.
+#include "qorvframe.h"
+#include "vyrpacket.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,23 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Q_UNUSED(installed);
     if (size < 1)
         return 0;
-    DeviceRevision revision;
-    revision.setRevision(data[0] & 1 ? QStringLiteral("509") : QStringLiteral("424"));
+    QorvFrame frame;
+    frame.setFirmwareRevision(data[0] & 1 ? QStringLiteral("509") : QStringLiteral("424"));
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    const QString text = QString::fromLatin1(bytes);
-    const QVariantList tokens = VyrPacket::tokenize(text);
-
-    AfdlRec(&revision, "SAFDL", "GAFDL", 4).parse(tokens);
-    StatsInfRec(&revision, "STATS-INF", "STATS-INF", 6).parse(tokens);
-    StatsInfoRec(&revision, "STATS-INFO", "STATS-INFO", 10).parse(tokens);
-    StatsClearRec(&revision, "STATS-CLEAR", "STATS-CLEAR", 3).parse(tokens);
-    StatsListRec(&revision, "STATS-LIST", "STATS-LIST", 6).parse(tokens);
-    StatsReadRec(&revision, "STATS-READ", "STATS-READ", 8).parse(StatsReadRec::answerTokens(text, bytes));
-    StatsFlowRec(&revision, "STATS-FLOW", "STATS-FLOW", 6).parse(tokens);
-    StatsSconfRec(&revision, "STATS-SCONF", "STATS-GCONF", 8).parse(tokens);
-    TimsRec(&revision, "STIMS", "GTIMS", 9).parse(tokens);
-    TmchRec tmch(&revision, "STMCH", "GTMCH", 6);
-    tmch.setTimeZoneId(QStringLiteral("Europe/Paris"));
-    tmch.parse(tokens);
+    const QVariantList tokens = VyrPacket::tokenize(QString::fromLatin1(bytes));
+    for (const QorvFrame::RecordRow &row : QorvFrame::recordRows()) {
+        VyrPacket *record = frame.record(row.slot);
+        record->parse(tokens);
+        if (data[0] & 2) {
+            record->getRequest();
+            record->setRequest();
+        }
+    }
     return 0;
 }

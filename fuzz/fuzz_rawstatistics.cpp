@@ -26,7 +26,7 @@ void writeSeeds(const QString &dir)
     QorvFrame frame;
     frame.init();
     const QByteArray answer("OK-STATS-GET-00000006-\x8A\x85\x4A\x52\x4B\x53", 28);
-    frame.binBuffer = answer;
+    frame.setAnswerBytes(answer);
     for (int storage = 0; storage < 2; ++storage) {
         frame.setStatisticsStorageMode(storage);
         QFile seed(QDir(dir).filePath(QStringLiteral("seed%1").arg(storage)));
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     frame.readStatisticsFrameType(path);
     if (frame.loadStatisticsFile(expected, path, dump)) {
         frame.setStatisticsReadDate(QDate(2024, 3, 31));
-        frame.parseStatistics(data[0] & 16 ? QorvFrame::STATS_GPS : QorvFrame::STATS_GET, frame.szBuffer);
+        frame.parseStatistics(data[0] & 16 ? QorvFrame::STATS_GPS : QorvFrame::STATS_GET, frame.answerText());
         frame.getMinStatisticsOfDay();
         frame.getMaxStatisticsOfDay();
     }

@@ -232,7 +232,7 @@ bool QorvFrame::isFunctionSupportedOnRevision(FunctionCode code, const QString &
         return false;
     }
     bool ok = false;
-    const int value = revision.toInt(&ok, 10);
+    const int value = DeviceRevision::revisionNumber(revision, &ok);
     if (!ok) {
         qCritical().noquote() << "Malformed revision" << revision << "packet rejected";
         return false;
@@ -242,9 +242,8 @@ bool QorvFrame::isFunctionSupportedOnRevision(FunctionCode code, const QString &
     // The V4 firmware dropped the bus-level commands and the predefined messages.
     if (value >= 400 && (code == ADMIN_SCOMM || code == GCOMM || code == STXTM))
         return false;
-    // Calendars and time zones came with 234 and came back in the V4 line with 415.
     if (isCalendarCode(code))
-        return value < 400 ? value > 233 : value > 414;
+        return DeviceRevision::hasCalendar(value);
     return true;
 }
 
@@ -265,9 +264,9 @@ bool QorvFrame::isFirmwareSupportedOnRevision(const QString &programVersion, con
                                                    "firmware support");
         return false;
     }
-    const int minimum = it->first.toInt();
-    const int maximum = it->second.toInt();
-    const int detected = revision.toInt();
+    const int minimum = DeviceRevision::revisionNumber(it->first);
+    const int maximum = DeviceRevision::revisionNumber(it->second);
+    const int detected = DeviceRevision::revisionNumber(revision);
     if (detected < minimum) {
         if (tooRecent)
             *tooRecent = false;

@@ -19,11 +19,13 @@ void DeviceRevision::setRevision(const QString &revision)
     m_xonByte = revisionNumber() < 500 ? 99 : 9;
 }
 
-int DeviceRevision::revisionNumber(const QString &revision)
+int DeviceRevision::revisionNumber(const QString &revision, bool *ok)
 {
-    bool ok = false;
-    const int value = revision.toInt(&ok, 10);
-    return ok ? value : 0;
+    bool read = false;
+    const int value = revision.toInt(&read, 10);
+    if (ok)
+        *ok = read;
+    return read ? value : 0;
 }
 
 int DeviceRevision::revisionNumber() const

@@ -32,7 +32,10 @@ public:
     int getFlowControlBlockSize() const { return m_flowControlBlockSize; }
     void setFlowControlBlockSize(int size);
 
-    static int revisionNumber(const QString &revision);
+    // A revision text as its decimal number; 0 (and *ok false) when it is none.
+    static int revisionNumber(const QString &revision, bool *ok = nullptr);
+    // Calendars and time zones came with revision 234 and came back in the V4 line with 415.
+    static bool hasCalendar(int revision) { return revision < 400 ? revision > 233 : revision > 414; }
 
 private:
     QString m_revision;

@@ -127,6 +127,33 @@ const QVector<QorvFrame::RecordRow> &QorvFrame::recordRows()
     return kRecordRows;
 }
 
+QorvFrame::RecordSet &QorvFrame::RecordSet::operator=(const RecordSet &other)
+{
+    for (const RecordRow &row : kRecordRows) {
+        VyrPacket *source = other.at(row.slot);
+        VyrPacket *target = at(row.slot);
+        if (source && target && source != target)
+            row.copyValues(target, source);
+    }
+    return *this;
+}
+
+void QorvFrame::RecordSet::create(DeviceRevision *revision, bool late)
+{
+    for (const RecordRow &row : kRecordRows) {
+        if (isLateRecord(row.slot) != late)
+            continue;
+        m_records[row.slot].reset(row.create(revision, commandWord(row.setCode), commandWord(row.getCode),
+                                             expectedTokenCount(row.getCode)));
+    }
+}
+
+void QorvFrame::RecordSet::release()
+{
+    for (auto &record : m_records)
+        record.reset();
+}
+
 AfdlRec *QorvFrame::afdlRecord() const { return typed<AfdlRec>(this, AfdlSlot); }
 AftyRec *QorvFrame::aftyRecord() const { return typed<AftyRec>(this, AftySlot); }
 DefpRec *QorvFrame::defpRecord() const { return typed<DefpRec>(this, DefpSlot); }

@@ -27,155 +27,14 @@ QorvFrame::QorvFrame()
 QorvFrame::QorvFrame(const QorvFrame &other)
     : QorvFrame()
 {
-    copyValuesFrom(other);
-}
-
-QorvFrame &QorvFrame::operator=(const QorvFrame &other)
-{
-    if (this != &other)
-        copyValuesFrom(other);
-    return *this;
+    *this = other;
 }
 
 QorvFrame::~QorvFrame()
 {
     qDebug() << "Releasing Protocol objects";
-    releaseRecords();
+    m_records.release();
     qDebug() << "Protocol objects released";
-}
-
-void QorvFrame::releaseRecords()
-{
-    for (auto &record : m_records)
-        record.reset();
-}
-
-void QorvFrame::createRecords(bool late)
-{
-    for (const RecordRow &row : recordRows()) {
-        if (isLateRecord(row.slot) != late)
-            continue;
-        m_records[row.slot].reset(row.create(&m_revision, commandWord(row.setCode), commandWord(row.getCode),
-                                             expectedTokenCount(row.getCode)));
-    }
-}
-
-// Every value of the other model; the records stay this model's own objects.
-void QorvFrame::copyValuesFrom(const QorvFrame &other)
-{
-    szBuffer = other.szBuffer;
-    binBuffer = other.binBuffer;
-    fAnswerComplete = other.fAnswerComplete;
-    fFlowPause = other.fFlowPause;
-    fAnswerRefused = other.fAnswerRefused;
-    rgGprsDiagnosticSteps = other.rgGprsDiagnosticSteps;
-
-    rgCommandWords = other.rgCommandWords;
-    rgExpectedTokens = other.rgExpectedTokens;
-    rgDescriptions = other.rgDescriptions;
-    rgRevisionRanges = other.rgRevisionRanges;
-
-    nTimeout = other.nTimeout;
-    nMode = other.nMode;
-    fMessageDurationSum = other.fMessageDurationSum;
-    rgPointsSpeed = other.rgPointsSpeed;
-    rgPointsCount = other.rgPointsCount;
-    fDangerReminder = other.fDangerReminder;
-    fMessageModule = other.fMessageModule;
-    wSupportedFunctions = other.wSupportedFunctions;
-    wSlaves = other.wSlaves;
-    fRevisionAbove210 = other.fRevisionAbove210;
-    wFlashTriggerSpeed = other.wFlashTriggerSpeed;
-    wFlashPauseBefore = other.wFlashPauseBefore;
-    wFlashPauseAfter = other.wFlashPauseAfter;
-    wFlashDuration = other.wFlashDuration;
-    wFlashPower = other.wFlashPower;
-    wFlashMessage = other.wFlashMessage;
-    wFlashAutoMessage = other.wFlashAutoMessage;
-    fFlashEnabled = other.fFlashEnabled;
-    fFlashAutoMessage = other.fFlashAutoMessage;
-    fFlashMessage51 = other.fFlashMessage51;
-    wLuminosity = other.wLuminosity;
-    fLuminosityAuto = other.fLuminosityAuto;
-    rgLuminosityThresholds = other.rgLuminosityThresholds;
-    szBusLevel1 = other.szBusLevel1;
-    szBusLevel2 = other.szBusLevel2;
-    szBusLevel3 = other.szBusLevel3;
-    szFirmwareMinor = other.szFirmwareMinor;
-    szUnid = other.szUnid;
-    szShortId = other.szShortId;
-    szAntennaModel = other.szAntennaModel;
-    wPowerLevelThreshold = other.wPowerLevelThreshold;
-    wPowerLevel1 = other.wPowerLevel1;
-    wPowerLevel2 = other.wPowerLevel2;
-    wPowerLevel3 = other.wPowerLevel3;
-    wTemperature = other.wTemperature;
-    wTemperatureMin = other.wTemperatureMin;
-    wTemperatureMax = other.wTemperatureMax;
-    rBattery = other.rBattery;
-    rBatteryMin = other.rBatteryMin;
-    rBatteryMax = other.rBatteryMax;
-    fDisplayModeFlag = other.fDisplayModeFlag;
-    fDynamicDisplay = other.fDynamicDisplay;
-    wDynamicCycle = other.wDynamicCycle;
-    wDynamicBlink = other.wDynamicBlink;
-    wDynamicPreset = other.wDynamicPreset;
-    wSpeedOffset = other.wSpeedOffset;
-
-    rgAdvLumTextHigh = other.rgAdvLumTextHigh;
-    rgAdvLumTextLow = other.rgAdvLumTextLow;
-    rgAdvLumNumericHigh = other.rgAdvLumNumericHigh;
-    rgAdvLumNumericLow = other.rgAdvLumNumericLow;
-
-    wRadarModel = other.wRadarModel;
-    wMemoryModule = other.wMemoryModule;
-    wMessageModuleModel = other.wMessageModuleModel;
-    dtDevice = other.dtDevice;
-    nClockDrift = other.nClockDrift;
-    nGprsDiagnosticStep = other.nGprsDiagnosticStep;
-    nGprsDiagnosticState = other.nGprsDiagnosticState;
-    fModemOk = other.fModemOk;
-    nSimStatus = other.nSimStatus;
-    nNetworkType = other.nNetworkType;
-    nNetworkLevel = other.nNetworkLevel;
-    fGprsConnected = other.fGprsConnected;
-    fServerConnected = other.fServerConnected;
-    szGprsConfig1 = other.szGprsConfig1;
-    wGprsConfig2 = other.wGprsConfig2;
-    szGprsConfig3 = other.szGprsConfig3;
-    fAntennaDetected = other.fAntennaDetected;
-    fNumericDisplayDetected = other.fNumericDisplayDetected;
-    fTextDisplayDetected = other.fTextDisplayDetected;
-    wDeviceFaults = other.wDeviceFaults;
-    szSessionPassword = other.szSessionPassword;
-    wSessionWatchdog = other.wSessionWatchdog;
-    dwConfiguration = other.dwConfiguration;
-    szHardwareModel = other.szHardwareModel;
-    szHardwareModelNumber = other.szHardwareModelNumber;
-
-    rgStatistics = other.rgStatistics;
-
-    wStatisticsMode = other.wStatisticsMode;
-    wStatisticsDirection = other.wStatisticsDirection;
-    nStatisticsCodec = other.nStatisticsCodec;
-    dStatisticsRead = other.dStatisticsRead;
-    rgDirectives = other.rgDirectives;
-    rgHeapBuffer = other.rgHeapBuffer;
-    fLoadError = other.fLoadError;
-    szLoadError = other.szLoadError;
-    fRemoteTask = other.fRemoteTask;
-    nParametersFileRevision = other.nParametersFileRevision;
-
-    rgSupportedFirmware = other.rgSupportedFirmware;
-    remoteStatus = other.remoteStatus;
-    m_revision = other.m_revision;
-
-    for (const RecordRow &row : recordRows()) {
-        VyrPacket *source = other.m_records[row.slot].get();
-        VyrPacket *target = m_records[row.slot].get();
-        if (source && target)
-            row.copyValues(target, source);
-    }
 }
 
 void QorvFrame::init()
@@ -187,8 +46,8 @@ void QorvFrame::init()
     buildRevisionRangeTable();
 
     // A second initialisation builds fresh records in place of the old ones.
-    releaseRecords();
-    createRecords(false);
+    m_records.release();
+    m_records.create(&m_revision, false);
 
     nMode = 1;
     setvRecord()->setMode(1);
@@ -279,7 +138,7 @@ void QorvFrame::init()
     fRemoteTask = false;
     fAntennaDetected = fNumericDisplayDetected = fTextDisplayDetected = false;
 
-    createRecords(true);
+    m_records.create(&m_revision, true);
     tmchRecord()->setTimeZoneId(QStringLiteral("Europe/Paris"));
 
     fLoadError = false;

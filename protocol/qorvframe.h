@@ -69,10 +69,26 @@ class TmchRec;
 // the program reads from or writes to a sign, and one object of each command record. It is
 // a value: a copy owns records of its own holding the source's values. The command table
 // itself is data in commandtable.cpp, the record construction table in framerecords.cpp,
-// the per-mode defaults in framedefaults.cpp.
+// the request and answer tables in requesttable.cpp and answertable.cpp, the per-mode
+// defaults in framedefaults.cpp.
 class QorvFrame
 {
 public:
+    // ---- Construction and copy ----
+
+    QorvFrame();
+    QorvFrame(const QorvFrame &other);
+    // Copies every value; the records keep their own objects and take the source's values.
+    QorvFrame &operator=(const QorvFrame &other) = default;
+    ~QorvFrame();
+
+    void init();
+    // Profile 0 factory reset (modes 1-7, full set), 4 customer reset (modes 4-7), any other
+    // value reseller reset (modes 1-3); the per-mode values are in framedefaults.cpp.
+    void loadDefaults(unsigned short profile);
+
+    // ---- Command table ----
+
     // Every device command; enumerators are named after the command word.
     enum FunctionCode : qint32 {
         ADMIN_SETV = 1,
@@ -263,6 +279,23 @@ public:
     static bool isFirmwareSupportedOnRevision(const QString &programVersion, const QString &revision,
                                               bool *tooRecent, QString *message);
 
+    // Instance code tables (built from commandRows() by init).
+    void buildCommandTable();
+    void buildExpectedTokenTable();
+    void buildDescriptionTable();
+    void buildRevisionRangeTable();
+    void buildSupportedFirmwareTable();
+    const QMap<FunctionCode, QString> &commandWordTable() const { return rgCommandWords; }
+    const QMap<FunctionCode, qint32> &expectedTokenTable() const { return rgExpectedTokens; }
+    const QMap<FunctionCode, QString> &descriptionTable() const { return rgDescriptions; }
+    const QMap<FunctionCode, QPair<qint32, qint32>> &revisionRangeTable() const { return rgRevisionRanges; }
+    const QMap<QString, QPair<QString, QString>> &firmwareTable() const { return rgSupportedFirmware; }
+    // Empty for a code without a description; the table then gains an empty entry.
+    QString getFunctionDescription(FunctionCode code);
+    void retranslateFunctionDescriptions();
+
+    // ---- Command records ----
+
     // The command records of one model, in construction order (framerecords.cpp).
     enum RecordSlot {
         IdenSlot, SpySlot, TricSlot, AmbrSlot, MoltSlot, StatsInfSlot, StatsInfoSlot, StatsListSlot,
@@ -290,34 +323,8 @@ public:
     // Records created after the first group (the calendar and time-zone records).
     static bool isLateRecord(RecordSlot slot) { return slot >= CrenSlot; }
 
-    QorvFrame();
-    QorvFrame(const QorvFrame &other);
-    QorvFrame &operator=(const QorvFrame &other);
-    ~QorvFrame();
-
-    void init();
-    // Profile 0 factory reset (modes 1-7, full set), 4 customer reset (modes 4-7), any other
-    // value reseller reset (modes 1-3); the per-mode values are in framedefaults.cpp.
-    void loadDefaults(unsigned short profile);
-
-    // One column of the per-mode default table.
-    struct ModeDefaults
-    {
-        ushort speedThreshold;
-        ushort minDisplaySpeed;
-        ushort midDisplaySpeed;
-        ushort maxDisplaySpeed;
-        ushort blinkingDisplaySpeed;
-        ushort messageSpeeds[5];
-        ushort relaySpeedThreshold;
-    };
-    // Defaults of display mode 1..7; nullptr for another mode.
-    static const ModeDefaults *modeDefaults(int mode);
-    // The display modes a reset profile rewrites.
-    static void defaultModeRange(unsigned short profile, int *first, int *last);
-
     // Record of a slot; nullptr while the record is not created (or not built in).
-    VyrPacket *record(RecordSlot slot) const { return m_records[slot].get(); }
+    VyrPacket *record(RecordSlot slot) const { return m_records.at(slot); }
     const DeviceRevision &revisionObject() const { return m_revision; }
 
     AfdlRec *afdlRecord() const;
@@ -366,72 +373,134 @@ public:
     TimsRec *timsRecord() const;
     TmchRec *tmchRecord() const;
 
-    // Instance code tables (built from commandRows() by init).
-    void buildCommandTable();
-    void buildExpectedTokenTable();
-    void buildDescriptionTable();
-    void buildRevisionRangeTable();
-    void buildSupportedFirmwareTable();
-    const QMap<FunctionCode, QString> &commandWordTable() const { return rgCommandWords; }
-    const QMap<FunctionCode, qint32> &expectedTokenTable() const { return rgExpectedTokens; }
-    const QMap<FunctionCode, QString> &descriptionTable() const { return rgDescriptions; }
-    const QMap<FunctionCode, QPair<qint32, qint32>> &revisionRangeTable() const { return rgRevisionRanges; }
-    const QMap<QString, QPair<QString, QString>> &firmwareTable() const { return rgSupportedFirmware; }
-    // Empty for a code without a description; the table then gains an empty entry.
-    QString getFunctionDescription(FunctionCode code);
-    void retranslateFunctionDescriptions();
+    // ---- Requests and answers ----
 
-    // Hardware configuration word.
-    uint getConfigurationWord() const { return dwConfiguration; }
-    void setConfigurationWord(uint word) { dwConfiguration = word; }
-    bool setConfigurationWordText(const QString &hex);
-    bool isConfigurationWordEmpty() const { return dwConfiguration == 0; }
-    int getModemType() const { return int(dwConfiguration & 0x3); }
-    bool isTextDisplayConnected() const { return dwConfiguration & 0x4; }
-    int getNumericDisplayMaker() const { return int((dwConfiguration >> 3) & 0x3); }
-    bool isNumericDisplayBicolor() const { return !(dwConfiguration & 0x20); }
-    bool isSmileySymbol() const { return dwConfiguration & 0x40; }
-    int getTextDisplayMaker() const { return int((dwConfiguration >> 8) & 0x3); }
-    int getRadarModuleType() const { return int((dwConfiguration >> 10) & 0x3); }
-    // The value is not masked: the caller passes one that fits the field.
-    void setModemType(short value) { setConfigurationField(0, 0x3, value); }
-    void setTextDisplayConnected(short value) { setConfigurationField(2, 0x1, value); }
-    void setNumericDisplayMaker(short value) { setConfigurationField(3, 0x3, value); }
-    void setNumericDisplayMonochrome(short value) { setConfigurationField(5, 0x1, value); }
-    void setSmileySymbol(short value) { setConfigurationField(6, 0x1, value); }
-    void setTextDisplayMaker(short value) { setConfigurationField(8, 0x3, value); }
-    void setRadarModuleType(short value) { setConfigurationField(10, 0x3, value); }
+    // How the builder makes the request of one code; rows in requesttable.cpp.
+    enum RequestKind {
+        RequestWord,       // the command word alone
+        RequestWordSuffix, // the command word and a fixed suffix ("-", "-G")
+        RequestRecordGet,  // the get request of the slot's record
+        RequestRecordSet,  // the set request of the slot's record
+        RequestFormatted,  // formatted by the model from its own fields
+        RequestHeapPeek,   // the first queued directive, left in the queue
+        RequestHeapTake,   // the word, then "-" and the first queued directive, removed
+    };
+    struct RequestRow
+    {
+        FunctionCode code;
+        RequestKind kind;
+        RecordSlot slot;
+        const char *suffix;
+        bool (QorvFrame::*format)(ushort mode, FunctionCode code, QString *request);
+    };
+    static const QVector<RequestRow> &requestRows();
+    static const RequestRow *requestRow(FunctionCode code);
 
-    // Identity and reports.
-    QStringList getIdentityReport() const;
-    QString getRadarModelName() const;
-    QString getMemoryModuleName() const;
-    static bool isAntennaCompatible(const QString &local, const QString &remote);
-    static QString getLuminosityLevelText(int device, int level, int colour);
-    QString getSimStatusText() const;
-    QString getNetworkTypeText() const;
-    QString getNetworkLevelText() const;
+    // Token counts accepted besides the command table's count: count in [minimum, maximum]
+    // (or exactly one of the two when `either`), plus the table's count + `tablePlus` when set.
+    struct TokenCountRow
+    {
+        FunctionCode code;
+        int minimum;
+        int maximum;
+        bool either;
+        int tablePlus;
+    };
+    static const QVector<TokenCountRow> &tokenCountRows();
+    // Answer stems that are not the command word without its first letter.
+    struct StemRow
+    {
+        FunctionCode code;
+        const char *stem; // nullptr: the whole command word
+    };
+    static const QVector<StemRow> &stemRows();
+    // How a data answer is stored: by the slot's record, or by a handler of the model
+    // (called after the record's parse when both are given, with the parse's result).
+    struct AnswerRow
+    {
+        FunctionCode code;
+        RecordSlot slot; // RecordSlotCount: no record
+        bool (QorvFrame::*handle)(const QStringList &tokens, const QString &answer, bool parsed);
+    };
+    static const QVector<AnswerRow> &answerRows();
+    static const AnswerRow *answerRow(FunctionCode code);
 
-    // Remote download status.
-    const RemoteDownloadStatus &getRemoteStatus() const { return remoteStatus; }
-    RemoteDownloadStatus &remoteDownloadStatus() { return remoteStatus; }
-    QString getRemoteSimIdentification() const { return remoteStatus.getSimIdentification(); }
-    QString getRemoteModemIdentification() const { return remoteStatus.getModemIdentification(); }
-    ushort getFirmwareUpdateStatus() const { return remoteStatus.getDownloadState(); }
-    ushort getFirmwareUpdateState() const { return remoteStatus.getDownloadState(); }
+    bool buildRequest(ushort mode, FunctionCode code, QString *request);
 
-    // Advanced luminosity: colour -> (lux x 10 -> level).
-    using LuminosityCurve = QMap<int, int>;
-    using LuminosityMap = QMap<int, LuminosityCurve>;
-    void initAdvancedLuminosity();
-    void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
-    LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
-    QString getAdvancedLuminosityRequest(int display, int energy, int colour);
+    bool processAnswer(FunctionCode code);
+    bool processGprsDiagnosticAnswer(FunctionCode code);
+    bool parseAnswer(FunctionCode code, QString &answer);
+    FunctionCode findFunctionCode(QString &text);
+    bool identifyPacket(const QString &text, FunctionCode *code);
+    bool parseGprsDiagStatus(const QString &section, const QString &value);
+    void pushGprsDiagnosticStep(int step);
+    void appendGprsDiagnosticStep(int step, bool flag);
+    bool takeGprsDiagnosticStep(int *step, bool *flag);
+    // The stem token 1 of a data answer to `code` must equal.
+    QString answerStem(FunctionCode code) const;
+    bool isTokenCountAccepted(FunctionCode code, int count) const;
 
-    // Command support on the sign in hand (or on `revision` when given).
-    bool isFunctionSupported(FunctionCode code, const QString &revision = QString());
-    bool isFunctionSupportedByDevice(FunctionCode code, const QString &revision);
-    bool isFirmwareSupported(const QString &programVersion, bool *tooRecent, QString *message);
+    // The last answer as the exchange engine received it: its text and its raw bytes.
+    const QString &answerText() const { return szBuffer; }
+    void setAnswerText(const QString &text) { szBuffer = text; }
+    const QByteArray &answerBytes() const { return binBuffer; }
+    void setAnswerBytes(const QByteArray &bytes) { binBuffer = bytes; }
+    // Set by the exchange engine when the answer is complete; cleared before each request.
+    bool isAnswerComplete() const { return fAnswerComplete; }
+    void setAnswerComplete(bool complete) { fAnswerComplete = complete; }
+    // Set by the exchange engine while the sign holds a data block back until the XON byte.
+    bool isFlowPaused() const { return fFlowPause; }
+    void setFlowPaused(bool paused) { fFlowPause = paused; }
+    // True when the last answer processed was the refusal "NO".
+    bool isAnswerRefused() const { return fAnswerRefused; }
+    // GPRS diagnostic steps (step, flag), first in first out.
+    const QList<QPair<qint32, bool>> &gprsDiagnosticSteps() const { return rgGprsDiagnosticSteps; }
+    void clearGprsDiagnosticSteps() { rgGprsDiagnosticSteps.clear(); }
+
+    // Directives.
+    void pushDirective(const QString &text, int value);
+    void clearHeapBuffer() { rgDirectives.clear(); }
+    QStringList getDirectives() const { return rgDirectives; }
+    void setHeapBuffer(const QString &directive);
+    bool takeHeapDirective(QString *out, bool remove);
+    void clearHeapQueue() { rgHeapBuffer.clear(); }
+
+    // Exchange control and revision tests.
+    void setTimeout(int seconds) { nTimeout = seconds; }
+    int getTimeout() const { return nTimeout; }
+    void setTimeoutForFunction(FunctionCode code);
+    // 175680 elements for statistics transfers, 4096 otherwise.
+    void setReceiveBufferSize(bool large);
+    bool isV4Firmware() const { return m_revision.isV4Firmware(); }
+    bool isV5Firmware() const { return m_revision.isV5Firmware(); }
+    bool isLegacyFirmware() const { return m_revision.isLegacyFirmware(); }
+    char getXonByte() const { return char(m_revision.getXonByte()); }
+    int getFlowControlBlockSize() const { return m_revision.getFlowControlBlockSize(); }
+    void setFlowControlBlockSize(int size);
+    void setRadarDevice(bool radar) { m_revision.setRadarDevice(radar); }
+
+    void setSpeedOffset(short offset) { wSpeedOffset = offset; }
+    short getSpeedOffset() const { return wSpeedOffset; }
+    void setMessageDurationSum(bool on) { fMessageDurationSum = on; }
+    bool isMessageDurationSum() const { return fMessageDurationSum; }
+
+    // ---- Parameters ----
+
+    // One column of the per-mode default table.
+    struct ModeDefaults
+    {
+        ushort speedThreshold;
+        ushort minDisplaySpeed;
+        ushort midDisplaySpeed;
+        ushort maxDisplaySpeed;
+        ushort blinkingDisplaySpeed;
+        ushort messageSpeeds[5];
+        ushort relaySpeedThreshold;
+    };
+    // Defaults of display mode 1..7; nullptr for another mode.
+    static const ModeDefaults *modeDefaults(int mode);
+    // The display modes a reset profile rewrites.
+    static void defaultModeRange(unsigned short profile, int *first, int *last);
 
     // Display mode (the per-mode values live in the SETV record).
     void setMode(int mode);
@@ -463,80 +532,6 @@ public:
     bool setFlashTriggerSpeed(ushort speed);
     void setFlashEnabled(bool on);
 
-    // Identity held by the identification record.
-    void setDeviceName(const QString &name);
-    QString getDeviceName() const;
-    void setFirmwareRevision(const QString &revision);
-    QString getFirmwareRevision() const;
-    QString getFileSafeDeviceName() const;
-    QString getDeviceFileName() const;
-    QString getStatisticsFileName() const;
-    bool setRadarModel(const QString &text);
-    void setRadarModelIndex(ushort index);
-    ushort getRadarModelIndex() const { return wRadarModel; }
-    bool hasRadarGain() const;
-
-    // Dynamic display.
-    void setDynamicDisplayEnabled(bool on);
-    bool isDynamicDisplayEnabled() const { return fDynamicDisplay; }
-
-    // Display descriptors of the GAFTY record.
-    QString getNumericDeviceModel() const;
-    QString getNumericDeviceColor() const;
-    QString getNumericDeviceRevision() const;
-    QString getTextDeviceModel() const;
-    QString getTextDeviceResolution() const;
-    QString getTextDeviceRevision() const;
-    void setNumericDisplayFault(ushort bit, bool on);
-    bool hasNumericDisplayFault(ushort mask) const;
-    bool hasTextDisplayFault(ushort mask) const;
-
-    bool isLegacyMilesDevice() const;
-
-    // Exchange control and revision tests.
-    void setTimeout(int seconds) { nTimeout = seconds; }
-    int getTimeout() const { return nTimeout; }
-    void setTimeoutForFunction(FunctionCode code);
-    // 175680 elements for statistics transfers, 4096 otherwise.
-    void setReceiveBufferSize(bool large);
-    bool isV4Firmware() const { return m_revision.isV4Firmware(); }
-    bool isV5Firmware() const { return m_revision.isV5Firmware(); }
-    bool isLegacyFirmware() const { return m_revision.isLegacyFirmware(); }
-    char getXonByte() const { return char(m_revision.getXonByte()); }
-    int getFlowControlBlockSize() const { return m_revision.getFlowControlBlockSize(); }
-    void setFlowControlBlockSize(int size);
-    void setRadarDevice(bool radar) { m_revision.setRadarDevice(radar); }
-
-    void setSpeedOffset(short offset) { wSpeedOffset = offset; }
-    short getSpeedOffset() const { return wSpeedOffset; }
-    void setMessageDurationSum(bool on) { fMessageDurationSum = on; }
-    bool isMessageDurationSum() const { return fMessageDurationSum; }
-
-    // Points table: indices above 3 are ignored (getters give 0).
-    void setPointsSpeed(ushort index, ushort speed);
-    void setPointsCount(ushort index, ushort points);
-    ushort getPointsSpeed(ushort index) const;
-    ushort getPointsCount(ushort index) const;
-
-    // Sign model and capabilities.
-    void setDangerReminder(bool on) { fDangerReminder = on; }
-    bool isDangerReminder() const { return fDangerReminder; }
-    void setMessageModulePresent(bool on) { fMessageModule = on; }
-    bool isMessageModulePresent() const { return fMessageModule; }
-    void setSupportedFunctions(ushort mask);
-    void setSupportedFunctionsText(const QString &text);
-    ushort getSupportedFunctions() const { return wSupportedFunctions; }
-    bool hasSupportedFunction(ushort mask) const { return (wSupportedFunctions & mask) == mask; }
-    void setHardwareModel(const QString &model) { szHardwareModel = model; }
-    QString getHardwareModel() const { return szHardwareModel; }
-    void setHardwareModelNumber(const QString &number) { szHardwareModelNumber = number; }
-    QString getHardwareModelNumber() const { return szHardwareModelNumber; }
-    bool isRadarHardware() const;
-    void setSlaves(ushort slaves);
-    ushort getSlaves() const;
-    void setRevisionAbove210(bool above) { fRevisionAbove210 = above; }
-    bool isRevisionAbove210Flag() const { return fRevisionAbove210; }
-
     // Flash.
     bool setFlashPauseBefore(ushort value);
     bool setFlashPauseAfter(ushort value);
@@ -565,6 +560,69 @@ public:
     bool isLuminosityAuto() const { return fLuminosityAuto; }
     void setLuminosityThresholds(ushort index, ushort low, ushort high);
     bool getLuminosityThresholds(ushort index, ushort *low, ushort *high) const;
+
+    // Advanced luminosity: colour -> (lux x 10 -> level).
+    using LuminosityCurve = QMap<int, int>;
+    using LuminosityMap = QMap<int, LuminosityCurve>;
+    void initAdvancedLuminosity();
+    // The default curve of an energy level (1 high, 0 low), the same for every display and colour.
+    static LuminosityCurve defaultLuminosityCurve(int energy);
+    void setAdvancedLuminosity(int display, int energy, int colour, const LuminosityCurve &curve);
+    LuminosityCurve getAdvancedLuminosity(int display, int energy, int colour);
+    QString getAdvancedLuminosityRequest(int display, int energy, int colour);
+
+    // Identity held by the identification record.
+    void setDeviceName(const QString &name);
+    QString getDeviceName() const;
+    void setFirmwareRevision(const QString &revision);
+    QString getFirmwareRevision() const;
+    QString getFileSafeDeviceName() const;
+    QString getDeviceFileName() const;
+    QString getStatisticsFileName() const;
+    bool setRadarModel(const QString &text);
+    void setRadarModelIndex(ushort index);
+    ushort getRadarModelIndex() const { return wRadarModel; }
+    bool hasRadarGain() const;
+
+    // Dynamic display.
+    void setDynamicDisplayEnabled(bool on);
+    bool isDynamicDisplayEnabled() const { return fDynamicDisplay; }
+
+    // Dynamic display presets: 0 = cycle 20 blink 10, 1 = 12/6, 2 = 12/3.
+    void setDynamicCycle(ushort cycle) { wDynamicCycle = cycle; }
+    ushort getDynamicCycle() const { return wDynamicCycle; }
+    void setDynamicBlink(ushort blink) { wDynamicBlink = blink; }
+    ushort getDynamicBlink() const { return wDynamicBlink; }
+    ushort getDynamicPreset() const { return wDynamicPreset; }
+    void setDynamicPreset(ushort preset);
+    void applyPresetCycle(ushort preset);
+    void applyPresetBlink(ushort preset);
+    ushort identifyDynamicPreset();
+
+    // Points table: indices above 3 are ignored (getters give 0).
+    void setPointsSpeed(ushort index, ushort speed);
+    void setPointsCount(ushort index, ushort points);
+    ushort getPointsSpeed(ushort index) const;
+    ushort getPointsCount(ushort index) const;
+
+    // Sign model and capabilities.
+    void setDangerReminder(bool on) { fDangerReminder = on; }
+    bool isDangerReminder() const { return fDangerReminder; }
+    void setMessageModulePresent(bool on) { fMessageModule = on; }
+    bool isMessageModulePresent() const { return fMessageModule; }
+    void setSupportedFunctions(ushort mask);
+    void setSupportedFunctionsText(const QString &text);
+    ushort getSupportedFunctions() const { return wSupportedFunctions; }
+    bool hasSupportedFunction(ushort mask) const { return (wSupportedFunctions & mask) == mask; }
+    void setHardwareModel(const QString &model) { szHardwareModel = model; }
+    QString getHardwareModel() const { return szHardwareModel; }
+    void setHardwareModelNumber(const QString &number) { szHardwareModelNumber = number; }
+    QString getHardwareModelNumber() const { return szHardwareModelNumber; }
+    bool isRadarHardware() const;
+    void setSlaves(ushort slaves);
+    ushort getSlaves() const;
+    void setRevisionAbove210(bool above) { fRevisionAbove210 = above; }
+    bool isRevisionAbove210Flag() const { return fRevisionAbove210; }
 
     // Communication buses: "TTL" or "232".
     void setBusLevel1Ttl(bool ttl) { szBusLevel1 = busLevelText(ttl); }
@@ -631,40 +689,6 @@ public:
     int getTestSpeedStep() const;
     int getTestSpeed() const;
 
-    // Dynamic display presets: 0 = cycle 20 blink 10, 1 = 12/6, 2 = 12/3.
-    void setDynamicCycle(ushort cycle) { wDynamicCycle = cycle; }
-    ushort getDynamicCycle() const { return wDynamicCycle; }
-    void setDynamicBlink(ushort blink) { wDynamicBlink = blink; }
-    ushort getDynamicBlink() const { return wDynamicBlink; }
-    ushort getDynamicPreset() const { return wDynamicPreset; }
-    void setDynamicPreset(ushort preset);
-    void applyPresetCycle(ushort preset);
-    void applyPresetBlink(ushort preset);
-    ushort identifyDynamicPreset();
-
-    // Statistics.
-    bool setStatisticsMode(const QString &text);
-    void setStatisticsStorageMode(int mode);
-    ushort getStatisticsStorageMode() const;
-    QString getStatisticsModeCode() const;
-    QString getStatisticsModeLabel() const;
-    void setStatisticsDirectionMode(short mode);
-    ushort getStatisticsDirectionMode() const;
-    QString getStatisticsDirectionCode() const;
-    void setStatisticsCodec(int codec) { nStatisticsCodec = codec; }
-    int getStatisticsCodec() const { return nStatisticsCodec; }
-    bool setStatisticsStartDate(const QDate &date);
-    bool setStatisticsEndDate(const QDate &date);
-    QDate getStatisticsStartDate() const;
-    QDate getStatisticsEndDate() const;
-    bool setStatisticsReadDate(const QDate &date);
-    QDate getStatisticsReadDate() const;
-    int getStatisticsDayCount() const;
-    int getStatisticsCount() const;
-    void clearStatisticsRecords() { rgStatistics.clear(); }
-    int getStatisticsRecordCount() const { return rgStatistics.size(); }
-    QMultiMap<qint64, quint16> getStatisticsRecords() const { return rgStatistics; }
-
     // Clock and time zone.
     void setDeviceDateTime(const QDateTime &dateTime) { dtDevice = dateTime; }
     void setDeviceTime(const QTime &time) { dtDevice.setTime(time); }
@@ -680,55 +704,11 @@ public:
     bool isInPhaseWithZone() const;
     QStringList getAvailableTimeZones() const;
 
-    // GPRS diagnostic and modem.
-    int getGprsDiagnosticStep() const { return nGprsDiagnosticStep; }
-    void setGprsDiagnosticStep(int step) { nGprsDiagnosticStep = step; }
-    void setGprsDiagnosticState(int state) { nGprsDiagnosticState = state; }
-    int getGprsDiagnosticState() const { return nGprsDiagnosticState; }
-    void setModemOk(bool ok) { fModemOk = ok; }
-    bool isModemOk() const { return fModemOk; }
-    void setSimStatus(int status) { nSimStatus = status; }
-    int getSimStatus() const { return nSimStatus; }
-    void setNetworkType(int type) { nNetworkType = type; }
-    int getNetworkType() const { return nNetworkType; }
-    void setNetworkLevel(int level) { nNetworkLevel = level; }
-    int getNetworkLevel() const { return nNetworkLevel; }
-    void setGprsConnected(bool on) { fGprsConnected = on; }
-    bool isGprsConnected() const { return fGprsConnected; }
-    void setServerConnected(bool on) { fServerConnected = on; }
-    bool isServerConnected() const { return fServerConnected; }
-    void setGprsConfig1(const QString &text) { szGprsConfig1 = text; }
-    void setGprsConfig2(ushort value) { wGprsConfig2 = value; }
-    void setGprsConfig3(const QString &text) { szGprsConfig3 = text; }
-    QString getGprsConfig1() const { return szGprsConfig1; }
-    ushort getGprsConfig2() const { return wGprsConfig2; }
-    QString getGprsConfig3() const { return szGprsConfig3; }
-
-    // Peripherals and faults.
-    void setAntennaDetected(bool on) { fAntennaDetected = on; }
-    void setNumericDisplayDetected(bool on) { fNumericDisplayDetected = on; }
-    void setTextDisplayDetected(bool on) { fTextDisplayDetected = on; }
-    bool isAntennaDetected() const { return fAntennaDetected; }
-    bool isNumericDisplayDetected() const { return fNumericDisplayDetected; }
-    bool isTextDisplayDetected() const { return fTextDisplayDetected; }
-    void clearDeviceFaults() { wDeviceFaults = 0; }
-    void setDeviceFault(ushort bit, bool on);
-    bool hasDeviceFault(ushort mask) const { return (wDeviceFaults & mask) == mask; }
-    ushort getDeviceFaults() const { return wDeviceFaults; }
-
     // Session.
     void setSessionPassword(const QString &password) { szSessionPassword = password; }
     QString getSessionPassword() const { return szSessionPassword; }
     void setSessionWatchdog(const ushort &watchdog) { wSessionWatchdog = watchdog; }
     ushort getSessionWatchdog() const { return wSessionWatchdog; }
-
-    // Directives.
-    void pushDirective(const QString &text, int value);
-    void clearHeapBuffer() { rgDirectives.clear(); }
-    QStringList getDirectives() const { return rgDirectives; }
-    void setHeapBuffer(const QString &directive);
-    bool takeHeapDirective(QString *out, bool remove);
-    void clearHeapQueue() { rgHeapBuffer.clear(); }
 
     // Calendar.
     bool isCalendarActive() const;
@@ -741,6 +721,10 @@ public:
     QString getCalendarOrigin() const;
     // True when the stored calendar was not written by this program (logs it).
     bool isCalendarUpdatedElsewhere(int revision) const;
+    // Packs a calendar into the SCALD and SCREN records; false when a slot id is unknown or
+    // the calendar needs more distinct slots than the sign holds.
+    bool buildCalendarPackets(const class CalRec &calendar, int revision,
+                              const QMap<int, class SlotRec *> &slotMap);
 
     // Bookkeeping.
     int getParametersFileRevision() const { return nParametersFileRevision; }
@@ -768,84 +752,192 @@ public:
     static QDateTime currentDateTime();
     static QDate currentDate();
 
-    // Receive buffers of the last answer.
-    QString szBuffer;
-    QByteArray binBuffer;
-    bool fAnswerComplete = false;
-    bool fFlowPause = false;
-    bool fAnswerRefused = false;
+    // ---- Hardware ----
 
-    // GPRS diagnostic steps (step, flag), first in first out.
-    QList<QPair<qint32, bool>> rgGprsDiagnosticSteps;
+    // Hardware configuration word.
+    uint getConfigurationWord() const { return dwConfiguration; }
+    void setConfigurationWord(uint word) { dwConfiguration = word; }
+    bool setConfigurationWordText(const QString &hex);
+    bool isConfigurationWordEmpty() const { return dwConfiguration == 0; }
+    int getModemType() const { return int(dwConfiguration & 0x3); }
+    bool isTextDisplayConnected() const { return dwConfiguration & 0x4; }
+    int getNumericDisplayMaker() const { return int((dwConfiguration >> 3) & 0x3); }
+    bool isNumericDisplayBicolor() const { return !(dwConfiguration & 0x20); }
+    bool isSmileySymbol() const { return dwConfiguration & 0x40; }
+    int getTextDisplayMaker() const { return int((dwConfiguration >> 8) & 0x3); }
+    int getRadarModuleType() const { return int((dwConfiguration >> 10) & 0x3); }
+    // The value is not masked: the caller passes one that fits the field.
+    void setModemType(short value) { setConfigurationField(0, 0x3, value); }
+    void setTextDisplayConnected(short value) { setConfigurationField(2, 0x1, value); }
+    void setNumericDisplayMaker(short value) { setConfigurationField(3, 0x3, value); }
+    void setNumericDisplayMonochrome(short value) { setConfigurationField(5, 0x1, value); }
+    void setSmileySymbol(short value) { setConfigurationField(6, 0x1, value); }
+    void setTextDisplayMaker(short value) { setConfigurationField(8, 0x3, value); }
+    void setRadarModuleType(short value) { setConfigurationField(10, 0x3, value); }
 
-    // ---- Request builder and answer parser (qorvframe_request.cpp, requesttable.cpp,
-    // qorvframe_answer.cpp, answertable.cpp) ----
-    // How the builder makes the request of one code; rows in requesttable.cpp.
-    enum RequestKind {
-        RequestWord,       // the command word alone
-        RequestWordSuffix, // the command word and a fixed suffix ("-", "-G")
-        RequestRecordGet,  // the get request of the slot's record
-        RequestRecordSet,  // the set request of the slot's record
-        RequestFormatted,  // formatted by the model from its own fields
-        RequestHeapPeek,   // the first queued directive, left in the queue
-        RequestHeapTake,   // the word, then "-" and the first queued directive, removed
-    };
-    struct RequestRow
-    {
-        FunctionCode code;
-        RequestKind kind;
-        RecordSlot slot;
-        const char *suffix;
-        bool (QorvFrame::*format)(ushort mode, FunctionCode code, QString *request);
-    };
-    static const QVector<RequestRow> &requestRows();
-    static const RequestRow *requestRow(FunctionCode code);
+    // Identity and reports.
+    QStringList getIdentityReport() const;
+    QString getRadarModelName() const;
+    QString getMemoryModuleName() const;
+    static bool isAntennaCompatible(const QString &local, const QString &remote);
+    static QString getLuminosityLevelText(int device, int level, int colour);
+    QString getSimStatusText() const;
+    QString getNetworkTypeText() const;
+    QString getNetworkLevelText() const;
 
-    // Token counts accepted besides the command table's count: count in [minimum, maximum]
-    // (or exactly one of the two when `either`), plus the table's count + `tablePlus` when set.
-    struct TokenCountRow
-    {
-        FunctionCode code;
-        int minimum;
-        int maximum;
-        bool either;
-        int tablePlus;
-    };
-    static const QVector<TokenCountRow> &tokenCountRows();
-    // Answer stems that are not the command word without its first letter.
-    struct StemRow
-    {
-        FunctionCode code;
-        const char *stem; // nullptr: the whole command word
-    };
-    static const QVector<StemRow> &stemRows();
-    // How a data answer is stored: by the slot's record, or by a handler of the model
-    // (called after the record's parse when both are given, with the parse's result).
-    struct AnswerRow
-    {
-        FunctionCode code;
-        RecordSlot slot; // RecordSlotCount: no record
-        bool (QorvFrame::*handle)(const QStringList &tokens, const QString &answer, bool parsed);
-    };
-    static const QVector<AnswerRow> &answerRows();
-    static const AnswerRow *answerRow(FunctionCode code);
+    // Remote download status.
+    const RemoteDownloadStatus &getRemoteStatus() const { return remoteStatus; }
+    RemoteDownloadStatus &remoteDownloadStatus() { return remoteStatus; }
+    QString getRemoteSimIdentification() const { return remoteStatus.getSimIdentification(); }
+    QString getRemoteModemIdentification() const { return remoteStatus.getModemIdentification(); }
+    ushort getFirmwareUpdateStatus() const { return remoteStatus.getDownloadState(); }
+    ushort getFirmwareUpdateState() const { return remoteStatus.getDownloadState(); }
 
-    bool buildRequest(ushort mode, FunctionCode code, QString *request);
+    // Command support on the sign in hand (or on `revision` when given).
+    bool isFunctionSupported(FunctionCode code, const QString &revision = QString());
+    bool isFunctionSupportedByDevice(FunctionCode code, const QString &revision);
+    bool isFirmwareSupported(const QString &programVersion, bool *tooRecent, QString *message);
 
-    bool processAnswer(FunctionCode code);
-    bool processGprsDiagnosticAnswer(FunctionCode code);
-    bool parseAnswer(FunctionCode code, QString &answer);
-    FunctionCode findFunctionCode(QString &text);
-    bool identifyPacket(const QString &text, FunctionCode *code);
-    bool parseGprsDiagStatus(const QString &section, const QString &value);
-    void pushGprsDiagnosticStep(int step);
-    void appendGprsDiagnosticStep(int step, bool flag);
-    bool takeGprsDiagnosticStep(int *step, bool *flag);
-    // The stem token 1 of a data answer to `code` must equal.
-    QString answerStem(FunctionCode code) const;
-    bool isTokenCountAccepted(FunctionCode code, int count) const;
+    // Display descriptors of the GAFTY record.
+    QString getNumericDeviceModel() const;
+    QString getNumericDeviceColor() const;
+    QString getNumericDeviceRevision() const;
+    QString getTextDeviceModel() const;
+    QString getTextDeviceResolution() const;
+    QString getTextDeviceRevision() const;
+    void setNumericDisplayFault(ushort bit, bool on);
+    bool hasNumericDisplayFault(ushort mask) const;
+    bool hasTextDisplayFault(ushort mask) const;
+
+    bool isLegacyMilesDevice() const;
+
+    // Peripherals and faults.
+    void setAntennaDetected(bool on) { fAntennaDetected = on; }
+    void setNumericDisplayDetected(bool on) { fNumericDisplayDetected = on; }
+    void setTextDisplayDetected(bool on) { fTextDisplayDetected = on; }
+    bool isAntennaDetected() const { return fAntennaDetected; }
+    bool isNumericDisplayDetected() const { return fNumericDisplayDetected; }
+    bool isTextDisplayDetected() const { return fTextDisplayDetected; }
+    void clearDeviceFaults() { wDeviceFaults = 0; }
+    void setDeviceFault(ushort bit, bool on);
+    bool hasDeviceFault(ushort mask) const { return (wDeviceFaults & mask) == mask; }
+    ushort getDeviceFaults() const { return wDeviceFaults; }
+
+    // GPRS diagnostic and modem.
+    int getGprsDiagnosticStep() const { return nGprsDiagnosticStep; }
+    void setGprsDiagnosticStep(int step) { nGprsDiagnosticStep = step; }
+    void setGprsDiagnosticState(int state) { nGprsDiagnosticState = state; }
+    int getGprsDiagnosticState() const { return nGprsDiagnosticState; }
+    void setModemOk(bool ok) { fModemOk = ok; }
+    bool isModemOk() const { return fModemOk; }
+    void setSimStatus(int status) { nSimStatus = status; }
+    int getSimStatus() const { return nSimStatus; }
+    void setNetworkType(int type) { nNetworkType = type; }
+    int getNetworkType() const { return nNetworkType; }
+    void setNetworkLevel(int level) { nNetworkLevel = level; }
+    int getNetworkLevel() const { return nNetworkLevel; }
+    void setGprsConnected(bool on) { fGprsConnected = on; }
+    bool isGprsConnected() const { return fGprsConnected; }
+    void setServerConnected(bool on) { fServerConnected = on; }
+    bool isServerConnected() const { return fServerConnected; }
+    void setGprsConfig1(const QString &text) { szGprsConfig1 = text; }
+    void setGprsConfig2(ushort value) { wGprsConfig2 = value; }
+    void setGprsConfig3(const QString &text) { szGprsConfig3 = text; }
+    QString getGprsConfig1() const { return szGprsConfig1; }
+    ushort getGprsConfig2() const { return wGprsConfig2; }
+    QString getGprsConfig3() const { return szGprsConfig3; }
+
+    // ---- Statistics ----
+
+    // Statistics.
+    bool setStatisticsMode(const QString &text);
+    void setStatisticsStorageMode(int mode);
+    ushort getStatisticsStorageMode() const;
+    QString getStatisticsModeCode() const;
+    QString getStatisticsModeLabel() const;
+    void setStatisticsDirectionMode(short mode);
+    ushort getStatisticsDirectionMode() const;
+    QString getStatisticsDirectionCode() const;
+    void setStatisticsCodec(int codec) { nStatisticsCodec = codec; }
+    int getStatisticsCodec() const { return nStatisticsCodec; }
+    bool setStatisticsStartDate(const QDate &date);
+    bool setStatisticsEndDate(const QDate &date);
+    QDate getStatisticsStartDate() const;
+    QDate getStatisticsEndDate() const;
+    bool setStatisticsReadDate(const QDate &date);
+    QDate getStatisticsReadDate() const;
+    int getStatisticsDayCount() const;
+    int getStatisticsCount() const;
+    void clearStatisticsRecords() { rgStatistics.clear(); }
+    int getStatisticsRecordCount() const { return rgStatistics.size(); }
+    QMultiMap<qint64, quint16> getStatisticsRecords() const { return rgStatistics; }
+
+    // Checks and strips the STATS-GET / STATS-GPS header, then fills the vehicle records.
+    bool parseStatistics(FunctionCode code, const QString &answer);
+    bool parseCondensedStatistics(const QByteArray &records, bool inOut);
+    bool parseExtendedStatistics(const QByteArray &records, bool inOut);
+    // Local midnight of the statistics day when there is no record.
+    QDateTime getMaxStatisticsOfDay();
+    QDateTime getMinStatisticsOfDay();
+    // The Windows-1252 characters of 0x80..0x9F (code point -> byte); returns its size.
+    static int buildCp1252Table();
+    static const QMap<int, quint8> &cp1252Table();
+    // Text to bytes, one per code unit up to the first U+0000, plus a final zero byte.
+    static QByteArray bufferDecoding(const QString &text);
+    void appendStatisticsLog(const QString &answer, const QString &path);
+
+    // ---- Files ----
+
+    // Parameters file (stream version 7 after magic and revision); a failed load leaves the
+    // model as it was.
+    bool fSave(const QString &path);
+    bool fLoad(const QString &path, bool flag);
+    // Raw statistics day file "yyyyMMdd235959.bin".
+    bool saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
+                           const QString &software);
+    qint8 readStatisticsFrameType(const QString &path);
+    bool loadStatisticsFile(FunctionCode expected, const QString &path, const QString &dumpPath);
+    // The radar name files carry: "AMG" for index 0, which the display calls "inconnu".
+    QString getFileRadarModelName() const;
+    // setRadarModel that also takes the "inconnu" of older files as index 0.
+    bool setRadarModelFromFile(const QString &text);
+
+    // ---- Logs ----
+
+    static void appendTransactionLog(const QByteArray &data, const QString &path);
+    // The system line of reports and logs: QSysInfo unless a test fixed one (empty clears).
+    static QString reportSystemLine();
+    static void setReportSystemLine(const QString &line);
 
 private:
+    // The command records of one model. Assigning copies their values through the
+    // construction table; each record stays bound to the revision object of its own model.
+    class RecordSet
+    {
+    public:
+        RecordSet() = default;
+        RecordSet(const RecordSet &) = delete;
+        RecordSet &operator=(const RecordSet &other);
+
+        VyrPacket *at(RecordSlot slot) const { return m_records[slot].get(); }
+        // Creates the records of one group (late or not) bound to `revision`.
+        void create(DeviceRevision *revision, bool late);
+        void release();
+
+    private:
+        std::array<std::unique_ptr<VyrPacket>, RecordSlotCount> m_records;
+    };
+
+    void setConfigurationField(int shift, uint mask, short value);
+    LuminosityMap &luminosityMap(int display, int energy);
+    static QString busLevelText(bool ttl) { return ttl ? QStringLiteral("TTL") : QStringLiteral("232"); }
+    // This model's word for the code, the command table's when the model has none.
+    QString modelCommandWord(FunctionCode code) const;
+
+    bool readParametersBody(class QDataStream &in, qint32 revision);
+    bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
+    QByteArray rawStatisticsData(const QString &answer) const;
+
     bool formatAdminScomm(ushort mode, FunctionCode code, QString *request);
     bool formatStime(ushort mode, FunctionCode code, QString *request);
     bool formatSpnts(ushort mode, FunctionCode code, QString *request);
@@ -912,18 +1004,16 @@ private:
     bool answerGdyna(const QStringList &t, const QString &answer, bool parsed);
     bool answerGflsh(const QStringList &t, const QString &answer, bool parsed);
     bool answerDisplayDefaults(const QStringList &t, int bits, bool text);
-public:
-    // ---- end of request builder and answer parser ----
 
-private:
-    void createRecords(bool late);
-    void releaseRecords();
-    void copyValuesFrom(const QorvFrame &other);
-    void setConfigurationField(int shift, uint mask, short value);
-    LuminosityMap &luminosityMap(int display, int energy);
-    static QString busLevelText(bool ttl) { return ttl ? QStringLiteral("TTL") : QStringLiteral("232"); }
-    // This model's word for the code, the command table's when the model has none.
-    QString modelCommandWord(FunctionCode code) const;
+    // Receive buffers of the last answer.
+    QString szBuffer;
+    QByteArray binBuffer;
+    bool fAnswerComplete = false;
+    bool fFlowPause = false;
+    bool fAnswerRefused = false;
+
+    // GPRS diagnostic steps (step, flag), first in first out.
+    QList<QPair<qint32, bool>> rgGprsDiagnosticSteps;
 
     QMap<FunctionCode, QString> rgCommandWords;
     QMap<FunctionCode, qint32> rgExpectedTokens;
@@ -1026,49 +1116,5 @@ private:
 
     RemoteDownloadStatus remoteStatus;
     DeviceRevision m_revision;
-    std::array<std::unique_ptr<VyrPacket>, RecordSlotCount> m_records;
-
-    // ---- Statistics answers, statistics and exchange logs, calendar packing (begin) ----
-public:
-    // Checks and strips the STATS-GET / STATS-GPS header, then fills the vehicle records.
-    bool parseStatistics(FunctionCode code, const QString &answer);
-    bool parseCondensedStatistics(const QByteArray &records, bool inOut);
-    bool parseExtendedStatistics(const QByteArray &records, bool inOut);
-    // Local midnight of the statistics day when there is no record.
-    QDateTime getMaxStatisticsOfDay();
-    QDateTime getMinStatisticsOfDay();
-    // The Windows-1252 characters of 0x80..0x9F (code point -> byte); returns its size.
-    static int buildCp1252Table();
-    static const QMap<int, quint8> &cp1252Table();
-    // Text to bytes, one per code unit up to the first U+0000, plus a final zero byte.
-    static QByteArray bufferDecoding(const QString &text);
-    void appendStatisticsLog(const QString &answer, const QString &path);
-    static void appendTransactionLog(const QByteArray &data, const QString &path);
-    // Packs a calendar into the SCALD and SCREN records; false when a slot id is unknown or
-    // the calendar needs more distinct slots than the sign holds.
-    bool buildCalendarPackets(const class CalRec &calendar, int revision,
-                              const QMap<int, class SlotRec *> &slotMap);
-    // The system line of reports and logs: QSysInfo unless a test fixed one (empty clears).
-    static QString reportSystemLine();
-    static void setReportSystemLine(const QString &line);
-
-    // Parameters file (stream version 7 after magic and revision); a failed load leaves the
-    // model as it was.
-    bool fSave(const QString &path);
-    bool fLoad(const QString &path, bool flag);
-    // Raw statistics day file "yyyyMMdd235959.bin".
-    bool saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
-                           const QString &software);
-    qint8 readStatisticsFrameType(const QString &path);
-    bool loadStatisticsFile(FunctionCode expected, const QString &path, const QString &dumpPath);
-    // The radar name files carry: "AMG" for index 0, which the display calls "inconnu".
-    QString getFileRadarModelName() const;
-    // setRadarModel that also takes the "inconnu" of older files as index 0.
-    bool setRadarModelFromFile(const QString &text);
-
-private:
-    bool readParametersBody(class QDataStream &in, qint32 revision);
-    bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
-    QByteArray rawStatisticsData(const QString &answer) const;
-    // ---- Statistics answers, statistics and exchange logs, calendar packing (end) ----
+    RecordSet m_records;
 };

@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QVariantList>
 
+#include <limits>
+
 namespace {
 
 // Token `index`, empty past the end: a row never reads beyond a short answer.
@@ -306,7 +308,7 @@ bool QorvFrame::answerGaftb(const QStringList &t, const QString &, bool)
         display = 1;
     } else {
         // A display of a newer sign must not fail a whole read.
-        qWarning().noquote() << "Unknown device - abort" << displayText;
+        qCritical().noquote() << "Unknown device - abort" << displayText;
         return true;
     }
     const int colour = display == 1 ? integer(tok(t, 3)) : 2;
@@ -327,7 +329,15 @@ bool QorvFrame::answerGaftb(const QStringList &t, const QString &, bool)
             failed = true;
             break;
         }
-        const int lux = integer(pair.at(0)) * 10;
+        // The key is tenfold the lux value: widened first, so that a huge value is refused
+        // rather than wrapped.
+        const qint64 tenfold = qint64(integer(pair.at(0))) * 10;
+        if (tenfold < std::numeric_limits<int>::min() || tenfold > std::numeric_limits<int>::max()) {
+            qCritical().noquote() << "Luminosity value out of range - abort" << tok(t, i);
+            failed = true;
+            break;
+        }
+        const int lux = int(tenfold);
         const int level = integer(pair.at(1));
         qDebug().noquote() << "ADVLUM record" << display << colour << energy << lux << level;
         curve.insert(lux, level);

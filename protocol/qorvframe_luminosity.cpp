@@ -16,15 +16,15 @@ const LuminosityPoint kDefaultCurve[] = {
     {10, 10, 5}, {50, 20, 10}, {100, 30, 15}, {500, 40, 20}, {1000, 50, 25}, {10000, 60, 30}, {99990, 70, 35},
 };
 
-QorvFrame::LuminosityCurve defaultCurve(bool high)
+} // namespace
+
+QorvFrame::LuminosityCurve QorvFrame::defaultLuminosityCurve(int energy)
 {
-    QorvFrame::LuminosityCurve curve;
+    LuminosityCurve curve;
     for (const LuminosityPoint &point : kDefaultCurve)
-        curve.insert(point.key, high ? point.high : point.low);
+        curve.insert(point.key, energy == 1 ? point.high : point.low);
     return curve;
 }
-
-} // namespace
 
 QorvFrame::LuminosityMap &QorvFrame::luminosityMap(int display, int energy)
 {
@@ -35,8 +35,8 @@ QorvFrame::LuminosityMap &QorvFrame::luminosityMap(int display, int energy)
 
 void QorvFrame::initAdvancedLuminosity()
 {
-    const LuminosityCurve high = defaultCurve(true);
-    const LuminosityCurve low = defaultCurve(false);
+    const LuminosityCurve high = defaultLuminosityCurve(1);
+    const LuminosityCurve low = defaultLuminosityCurve(0);
     for (int colour = 0; colour < 3; ++colour) {
         rgAdvLumNumericHigh[colour] = high;
         rgAdvLumNumericLow[colour] = low;

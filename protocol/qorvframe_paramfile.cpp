@@ -49,16 +49,13 @@ void forEachLuminosityMap(Visit visit)
 
 // Exactly the points the reader takes back: the curve's first seven, a shorter curve
 // completed with the default points whose keys it lacks.
-QorvFrame::LuminosityCurve sevenPoints(const QorvFrame::LuminosityCurve &curve, int display, int energy,
-                                       int colour)
+QorvFrame::LuminosityCurve sevenPoints(const QorvFrame::LuminosityCurve &curve, int energy)
 {
     QorvFrame::LuminosityCurve points;
     for (auto it = curve.cbegin(); it != curve.cend() && points.size() < kLuminosityPoints; ++it)
         points.insert(it.key(), it.value());
     if (points.size() < kLuminosityPoints) {
-        QorvFrame defaults;
-        defaults.initAdvancedLuminosity();
-        const QorvFrame::LuminosityCurve fallback = defaults.getAdvancedLuminosity(display, energy, colour);
+        const QorvFrame::LuminosityCurve fallback = QorvFrame::defaultLuminosityCurve(energy);
         for (auto it = fallback.cbegin(); it != fallback.cend() && points.size() < kLuminosityPoints; ++it) {
             if (!points.contains(it.key()))
                 points.insert(it.key(), it.value());
@@ -141,8 +138,7 @@ bool QorvFrame::fSave(const QString &path)
         << qint16(aftyRecord()->getResolutionIndex());
 
     forEachLuminosityMap([&](int display, int energy, int colour) {
-        const LuminosityCurve points = sevenPoints(getAdvancedLuminosity(display, energy, colour), display,
-                                                   energy, colour);
+        const LuminosityCurve points = sevenPoints(getAdvancedLuminosity(display, energy, colour), energy);
         for (auto it = points.cbegin(); it != points.cend(); ++it) {
             qDebug() << "Serialization :" << display << energy << colour << it.key() << it.value();
             out << qint32(it.key()) << qint32(it.value());

@@ -73,6 +73,17 @@ bool streamFailed(const QDataStream &in, int place)
     return true;
 }
 
+// Reads one field the file must hold; a short or corrupt field fails the whole load.
+template<class T>
+bool readField(QDataStream &in, T *value, const char *field)
+{
+    in >> *value;
+    if (in.status() == QDataStream::Ok)
+        return true;
+    qCritical().noquote() << "Statistics file field" << field << "unserialize error - abort";
+    return false;
+}
+
 } // namespace
 
 QByteArray QorvFrame::rawStatisticsData(const QString &answer) const
@@ -181,7 +192,8 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
         qCritical().noquote() << translated("Bad file format");
         return false;
     }
-    in >> revision;
+    if (!readField(in, &revision, "revision"))
+        return false;
     if (revision < kMinimumRevision) {
         qWarning() << "serialization error - abort" << revision << kMinimumRevision;
         return false;
@@ -190,37 +202,39 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
     in.setVersion(QDataStream::Qt_4_0);
 
     qint8 frameType = 0;
-    in >> frameType;
+    if (!readField(in, &frameType, "frame type"))
+        return false;
     const qint8 shortFrameId = qint8(expected & 0xFF);
     qDebug() << "shortFrameId=" << shortFrameId << "FrameId     =" << int(expected) << "m_value     =" << frameType;
     dump.line("# Frame type identification       : ", QString::number(frameType));
-    if (in.status() != QDataStream::Ok || frameType != shortFrameId) {
+    if (frameType != shortFrameId) {
         qCritical().noquote() << translated("Incorrect Frame identification") << frameType << translated("expected")
                               << int(expected) << translated("abort");
         return false;
     }
 
     QString firmware, device, unid, antenna, origin, software;
-    in >> firmware;
-    streamFailed(in, 2);
+    if (!readField(in, &firmware, "radar firmware"))
+        return false;
     setFirmwareRevision(firmware);
     qDebug().noquote() << "\tRadar firmware" << firmware;
     setStatisticsStartDate(fileDate.date());
     setStatisticsEndDate(fileDate.date());
     dump.line("# Radar firmware              : ", firmware);
 
-    in >> device;
-    streamFailed(in, 3);
+    if (!readField(in, &device, "device name"))
+        return false;
     setDeviceName(device);
     qDebug().noquote() << "\tDevice firmware" << device;
     dump.line("# Device firmware             : ", device);
-    in >> unid;
-    streamFailed(in, 4);
+    if (!readField(in, &unid, "serial number"))
+        return false;
     setUnid(unid);
     dump.line("# Device serial number        : ", unid);
 
-    in >> antenna;
-    if (!streamFailed(in, 5) && !setRadarModelFromFile(antenna)) {
+    if (!readField(in, &antenna, "antenna model"))
+        return false;
+    if (!setRadarModelFromFile(antenna)) {
         qCritical() << "\tRadar antenna model incorrect - abort";
         return false;
     }
@@ -228,10 +242,8 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
     if (fRemoteTask)
         return true;
 
-    in >> origin;
-    streamFailed(in, 6);
-    in >> software;
-    streamFailed(in, 7);
+    if (!readField(in, &origin, "origin platform") || !readField(in, &software, "recording software"))
+        return false;
     qDebug().noquote() << "\tOrigin platform" << origin;
     qDebug().noquote() << "\tRecording software" << software;
     dump.line("# Origin platform             : ", origin);
@@ -254,7 +266,9 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
     }
 
     qint8 storage = 0, direction = 0, unit = 0;
-    in >> storage >> direction >> unit;
+    if (!readField(in, &storage, "statistics format") || !readField(in, &direction, "recording mode")
+        || !readField(in, &unit, "units"))
+        return false;
     setStatisticsStorageMode(storage);
     setStatisticsDirectionMode(direction);
     modeRecord()->setUnit(ushort(quint8(unit)));
@@ -266,30 +280,28 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
               QLatin1String(direction == 0 ? "I " : "D ") + QString::number(direction));
     dump.line("# Statistics units            : ", QString::number(unit) + QLatin1String(" (0=metric 1=english)"));
 
-    in >> szBuffer;
-    if (!streamFailed(in, 8)) {
-        binBuffer = bufferDecoding(szBuffer);
-        qDebug() << (nStatisticsCodec == 1 ? "Loading binary buffer with toLatin1 codec"
-                                           : "Loading binary buffer with toAscii codec");
-        qDebug() << "Serialized version" << revision << "Min revision" << kDoubleBufferRevision;
-        if (revision < kDoubleBufferRevision) {
-            qDebug() << "Double buffer not available for this revision";
+    if (!readField(in, &szBuffer, "answer text"))
+        return false;
+    binBuffer = bufferDecoding(szBuffer);
+    qDebug() << (nStatisticsCodec == 1 ? "Loading binary buffer with toLatin1 codec"
+                                       : "Loading binary buffer with toAscii codec");
+    qDebug() << "Serialized version" << revision << "Min revision" << kDoubleBufferRevision;
+    if (revision < kDoubleBufferRevision) {
+        qDebug() << "Double buffer not available for this revision";
+    } else {
+        nStatisticsCodec = 3;
+        qDebug() << "Loading binary buffer description";
+        QByteArray data;
+        if (!readField(in, &data, "answer bytes"))
+            return false;
+        if (data.isEmpty()) {
+            qDebug() << "Binary buffer is empty, decode szBuffer used instead";
         } else {
-            nStatisticsCodec = 3;
-            qDebug() << "Loading binary buffer description";
-            QByteArray data;
-            in >> data;
-            if (streamFailed(in, 9)) {
-                // keep the decoded buffer
-            } else if (data.isEmpty()) {
-                qDebug() << "Binary buffer is empty, decode szBuffer used instead";
-            } else {
-                qDebug() << "Loading binary statistics buffer [Ok]";
-                binBuffer = data;
-            }
+            qDebug() << "Loading binary statistics buffer [Ok]";
+            binBuffer = data;
         }
-        qDebug() << "Final binary buffer size" << binBuffer.size();
     }
+    qDebug() << "Final binary buffer size" << binBuffer.size();
 
     if (dump.isOpen()) {
         dump.line("# Statistics record details ----");

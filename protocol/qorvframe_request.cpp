@@ -27,6 +27,13 @@ bool hasLineControl(const QString &request)
     return false;
 }
 
+// The command word a directive starts with, for log lines that must not show its text.
+QString directiveWord(const QString &directive)
+{
+    const QString head = directive.section(QLatin1Char('-'), 0, 0);
+    return !head.isEmpty() && QorvFrame::findFunctionCode(head, nullptr) ? head : QStringLiteral("of an unknown command");
+}
+
 } // namespace
 
 const QorvFrame::RequestRow *QorvFrame::requestRow(FunctionCode code)
@@ -91,6 +98,13 @@ bool QorvFrame::buildRequest(ushort mode, FunctionCode code, QString *request)
     if (hasLineControl(text)) {
         // The text may hold a password: name the command only.
         qWarning().noquote() << "Request" << word << "refused: line break or NUL in its text";
+        // A refused directive leaves the queue, so that the next one can be sent.
+        if (row->kind == RequestHeapPeek) {
+            rgHeapBuffer.removeFirst(); // sent as it stands, it was still queued
+            qWarning().noquote() << "Queued directive" << directiveWord(text) << "dropped";
+        } else if (row->kind == RequestHeapTake) {
+            qWarning().noquote() << "Queued directive for" << word << "dropped";
+        }
         return false;
     }
     *request = text;
@@ -261,16 +275,14 @@ bool QorvFrame::formatIdentification(ushort, FunctionCode code, QString *request
 
 bool QorvFrame::formatStric(ushort, FunctionCode, QString *request)
 {
-    SetvRec *setv = setvRecord();
+    // The speeds are read per mode, so neither the model's mode nor the speed record's moves.
+    const SetvRec *setv = setvRecord();
     TricRec *tric = tricRecord();
-    const int savedMode = nMode;
     const int limit = getModeLimit(idenRecord()->getRevision());
     for (int m = 1; m < limit; ++m) {
-        setMode(m);
         tric->setPositionSpeed(m, quint8(setv->getSpeedThreshold(m)));
         tric->setPositionOffset(m, quint8(setv->getMidDisplaySpeed(m)));
     }
-    setMode(savedMode);
     *request = tric->setRequest();
     return !request->isEmpty();
 }

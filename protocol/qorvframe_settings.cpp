@@ -102,7 +102,7 @@ void QorvFrame::syncTricolorSettings()
 
 bool QorvFrame::isNotRevision100() const
 {
-    return getFirmwareRevision().toInt() != 100;
+    return DeviceRevision::revisionNumber(getFirmwareRevision()) != 100;
 }
 
 bool QorvFrame::isRevisionAbove209() const
@@ -234,5 +234,5 @@ bool QorvFrame::hasTextDisplayFault(ushort mask) const
 
 bool QorvFrame::isLegacyMilesDevice() const
 {
-    return modeRecord()->getUnit() == 1 && getFirmwareRevision().toInt() <= 201;
+    return modeRecord()->getUnit() == 1 && DeviceRevision::revisionNumber(getFirmwareRevision()) <= 201;
 }

@@ -6,24 +6,14 @@
 
 #include <cmath>
 
-namespace {
-
-// A revision text that is not a decimal number reads as 0.
-int revisionValue(const QString &revision)
-{
-    return revision.toInt();
-}
-
-} // namespace
-
-bool QorvFrame::isRevisionAbove210(const QString &revision) { return revisionValue(revision) > 210; }
-bool QorvFrame::isRevisionAbove225(const QString &revision) { return revisionValue(revision) > 225; }
-bool QorvFrame::isRevisionAbove399(const QString &revision) { return revisionValue(revision) > 399; }
-bool QorvFrame::isRevisionAbove499(const QString &revision) { return revisionValue(revision) > 499; }
+bool QorvFrame::isRevisionAbove210(const QString &revision) { return DeviceRevision::revisionNumber(revision) > 210; }
+bool QorvFrame::isRevisionAbove225(const QString &revision) { return DeviceRevision::revisionNumber(revision) > 225; }
+bool QorvFrame::isRevisionAbove399(const QString &revision) { return DeviceRevision::revisionNumber(revision) > 399; }
+bool QorvFrame::isRevisionAbove499(const QString &revision) { return DeviceRevision::revisionNumber(revision) > 499; }
 
 int QorvFrame::getModeLimit(const QString &revision)
 {
-    const int value = revisionValue(revision);
+    const int value = DeviceRevision::revisionNumber(revision);
     // The first firmware revisions know five display modes, the others seven.
     return (value == 100 || value == 136 || value == 137) ? 6 : 8;
 }

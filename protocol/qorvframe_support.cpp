@@ -80,11 +80,8 @@ bool QorvFrame::isFunctionSupportedByDevice(FunctionCode code, const QString &re
     case SCREN:
     case GCREN:
     case STMCH:
-    case GTMCH: {
-        // Calendars came with 234 and came back in the V4 line with 415.
-        const int value = revision.toInt();
-        return value < 400 ? value > 233 : value > 414;
-    }
+    case GTMCH:
+        return DeviceRevision::hasCalendar(DeviceRevision::revisionNumber(revision));
     default:
         return true;
     }

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 constexpr short kShortFailure = 32767;
 constexpr ushort kUShortFailure = 65535;
@@ -50,6 +52,13 @@ void VyrPacket::addWarning(int code, const QString &text)
 QString VyrPacket::commandLabel() const
 {
     return m_setWord == m_getWord ? m_getWord : m_getWord + QLatin1Char('/') + m_setWord;
+}
+
+void VyrPacket::clearRequestRefusals()
+{
+    m_errors.erase(std::remove_if(m_errors.begin(), m_errors.end(),
+                                  [](const VyrPacketError &entry) { return entry.code == 6; }),
+                   m_errors.end());
 }
 
 void VyrPacket::addEntry(int severity, int code, const QString &text)
@@ -213,4 +222,9 @@ QString VyrPacket::storeRequest(const QString &text)
 QString VyrPacket::decimalField(qint64 value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+QString VyrPacket::quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }

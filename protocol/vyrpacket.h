@@ -72,6 +72,8 @@ public:
 
     QVector<VyrPacketError> getErrors() const { return m_errors; }
     void clearErrors() { m_errors.clear(); }
+    // Drops the refusals (code 6) of earlier requests; the entries of the last answer stay.
+    void clearRequestRefusals();
     void addError(int code, const QString &text);
     void addWarning(int code, const QString &text);
     // The get word, or "get/set" when the two differ: the head of every log line.
@@ -117,6 +119,10 @@ protected:
     QString storeRequest(const QString &text);
     // Decimal, padded on the left with "0" to at least `width` digits.
     static QString decimalField(qint64 value, int width = 2);
+    // The text between double quotes, for log lines.
+    static QString quoted(const QString &text);
+    // The value, or 65535 when it is larger: sign numbers beyond 16 bits are out of every range.
+    static ushort saturatedUShort(uint value) { return ushort(qMin<uint>(value, 0xFFFF)); }
 
     DeviceRevision *revision() const { return m_revision; }
 

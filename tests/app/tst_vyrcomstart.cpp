@@ -18,6 +18,9 @@ private slots:
     void oldLogRemoved();
 
 private:
+    // Runs a start that goes on to the main window: reads what the options printed once the
+    // window is being built, then ends the program it started.
+    QByteArray runUntilWindow(const QStringList &arguments);
     QByteArray run(const QStringList &arguments, int *exitCode = nullptr,
                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     QString dataRoot() const
@@ -37,6 +40,22 @@ QByteArray TestVyrcomStart::run(const QStringList &arguments, int *exitCode,
     if (exitCode)
         *exitCode = process.exitCode();
     return process.readAllStandardOutput();
+}
+
+QByteArray TestVyrcomStart::runUntilWindow(const QStringList &arguments)
+{
+    const QString database = dataRoot() + "data/vyrxx.db";
+    QFile::remove(database); // left by an earlier run
+    QProcess process;
+    process.start(VYRCOM_BINARY, arguments);
+    if (!process.waitForStarted())
+        return "not started";
+    // The window opens the application database first, after the options were printed and
+    // before any box it may show (the debug warning).
+    const bool reached = QTest::qWaitFor([&] { return QFile::exists(database); }, 20000);
+    process.kill();
+    process.waitForFinished();
+    return reached ? process.readAllStandardOutput() : QByteArray("no window");
 }
 
 void TestVyrcomStart::versionExitsAfterDirectories()
@@ -66,7 +85,7 @@ void TestVyrcomStart::optionsPrintTheirLines()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, output);
-    QCOMPARE(run(arguments), output);
+    QCOMPARE(arguments.contains("-v") ? run(arguments) : runUntilWindow(arguments), output);
 }
 
 void TestVyrcomStart::oldLogRemoved()

@@ -132,14 +132,18 @@ void TestCrenRec::emptySlotIsRefused()
     record.loadTimeSlotMap({{1, {480, 600}}});
     record.loadTimeSlotMap({});
     record.setDataValid(true);
+    record.addWarning(5, QStringLiteral("entry of the last answer"));
     QCOMPARE(record.getTimeSlots().mid(4), (Slots{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}));
-    QCOMPARE(record.setRequest(), QString());
-    QCOMPARE(record.getLastRequest(), QString());
-    QCOMPARE(errorTexts(record), QStringList{"6 Time slot 1 of configuration 2 has no time window - [Abort]"});
-    // The refusal belongs to that request only.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(record.setRequest(), QString());
+        QCOMPARE(record.getLastRequest(), QString());
+        QCOMPARE(errorTexts(record), (QStringList{"5 entry of the last answer",
+                                                  "6 Time slot 1 of configuration 2 has no time window - [Abort]"}));
+    }
+    // The refusal belongs to that request only; the answer's entry stays.
     record.setTimeSlots(kExampleSlots);
     QVERIFY(!record.setRequest().isEmpty());
-    QVERIFY(record.getErrors().isEmpty());
+    QCOMPARE(errorTexts(record), QStringList{"5 entry of the last answer"});
 }
 
 void TestCrenRec::loadTimeSlotMap_data()

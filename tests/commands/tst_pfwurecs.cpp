@@ -142,17 +142,16 @@ void TestPfwuRecs::packetAnswer()
     record.setPacketNumber(1);
     QVERIFY(record.parse(QVariantList{"OK", "PFWUD"}));
     QCOMPARE(record.getPacketCount(), 2);
-    // A refused request left an entry: the transfer starts over.
+    // A refused request, then an answer: the firmware is still there for the next packet.
     record.setPacketNumber(5);
-    record.setRequest();
+    QCOMPARE(record.setRequest(), QString());
+    QCOMPARE(record.getErrors().size(), 1);
     QVERIFY(record.parse(QVariantList{"OK", "PFWUD"}));
-    QCOMPARE(record.getPacketCount(), 0);
-    QCOMPARE(record.getPacketNumber(), 0);
-    // A request built again clears the refusal, so a later answer keeps the new list.
-    record.setPacketList({"22"});
-    QCOMPARE(record.setRequest(), QString("PFWUD-0000-1-0002-22"));
-    QVERIFY(record.parse(QVariantList{"OK", "PFWUD"}));
-    QCOMPARE(record.getPacketCount(), 1);
+    QVERIFY(record.getErrors().isEmpty());
+    QCOMPARE(record.getPacketCount(), 2);
+    record.setPacketNumber(1);
+    QCOMPARE(record.setRequest(), QString("PFWUD-0001-1-0002-11"));
+    QVERIFY(record.getErrors().isEmpty());
 }
 
 void TestPfwuRecs::firmwareFile()

@@ -32,6 +32,7 @@ private slots:
     void oldDayIsDropped();
     void refusedAnswers_data();
     void refusedAnswers();
+    void echoIsDecimal_data();
     void echoIsDecimal();
     void dayCountSetter();
     void clearRequests();
@@ -145,22 +146,16 @@ void TestPstatsListRecs::refusedAnswers()
     QCOMPARE(record.getDayCount(), dayCount);
 }
 
+void TestPstatsListRecs::echoIsDecimal_data()
+{
+    addBlockSizeEchoRows([](int echoed, int configured) { return QStringLiteral("8 Flow control value=%1 suspicious (expected %2)").arg(echoed).arg(configured); });
+}
+
 void TestPstatsListRecs::echoIsDecimal()
 {
     DeviceRevision revision;
-    revision.setFlowControlBlockSize(16); // the request carries "10"
     PstatsListRec record = newList(&revision);
-    MessageCapture capture;
-    QVERIFY(record.parse(VyrPacket::tokenize("OK-PSTAT-LIST-16-0")));
-    QVERIFY(capture.lines().isEmpty());
-
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-PSTAT-LIST-10-0")));
-    QCOMPARE(errorTexts(record), QStringList{"8 Flow control value=10 suspicious (expected 16)"});
-    QVERIFY(capture.contains("warning\tBlock size echo 10 matches the configured size 16 only when read in hexadecimal"));
-
-    capture.clear();
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-PSTAT-LIST-12-0")));
-    QVERIFY(!capture.contains("hexadecimal"));
+    checkBlockSizeEcho(record, &revision, QStringLiteral("PSTAT"));
 }
 
 void TestPstatsListRecs::dayCountSetter()

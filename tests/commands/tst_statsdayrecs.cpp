@@ -13,9 +13,13 @@ QByteArray readAnswer(const QString &blockSize, const QString &size, const QByte
     return QStringLiteral("OK-STATS-READ-%1-010122-0000-%2-").arg(blockSize, size).toLatin1() + data;
 }
 
-QVariantList readTokens(const QByteArray &answer)
+// A read answer through the device model's parser, the way the sign's bytes reach the
+// model's read record.
+bool parseRead(QorvFrame &frame, const QByteArray &answer)
 {
-    return StatsReadRec::answerTokens(QString::fromLatin1(answer), answer);
+    frame.setAnswerBytes(answer);
+    QString text = QString::fromLatin1(answer);
+    return frame.parseAnswer(QorvFrame::STATS_READ, text);
 }
 } // namespace
 
@@ -33,6 +37,7 @@ private slots:
     void listKeepsEarlierDays();
     void listEntryFaults_data();
     void listEntryFaults();
+    void listBlockSizeEchoIsDecimal_data();
     void listBlockSizeEchoIsDecimal();
     void headerIs36Characters();
     void readAnswers_data();
@@ -152,35 +157,30 @@ void TestStatsDayRecs::listEntryFaults()
     QVERIFY(record.getDayMap().isEmpty());
 }
 
+void TestStatsDayRecs::listBlockSizeEchoIsDecimal_data()
+{
+    addBlockSizeEchoRows([](int echoed, int configured) { return QStringLiteral("9 Expected block size %2 differs from received value %1").arg(echoed).arg(configured); });
+}
+
 void TestStatsDayRecs::listBlockSizeEchoIsDecimal()
 {
     DeviceRevision revision;
-    revision.setFlowControlBlockSize(16); // the request carries "10"
     auto record = makeRecord<StatsListRec>(&revision, QorvFrame::STATS_LIST, QorvFrame::STATS_LIST);
-    MessageCapture capture;
-    QVERIFY(record.parse(VyrPacket::tokenize("OK-STATS-LIST-16-0")));
-    QVERIFY(capture.lines().isEmpty());
-
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-STATS-LIST-10-0")));
-    QCOMPARE(errorTexts(record), QStringList{"9 Expected block size 16 differs from received value 10"});
-    QCOMPARE(record.getErrors().first().severity, 4);
-    QVERIFY(capture.contains("warning\tBlock size echo 10 matches the configured size 16 only when read in hexadecimal"));
-
-    capture.clear();
-    QVERIFY(!record.parse(VyrPacket::tokenize("OK-STATS-LIST-12-0")));
-    QVERIFY(!capture.contains("hexadecimal"));
+    checkBlockSizeEcho(record, &revision, QStringLiteral("STATS"));
 }
 
 void TestStatsDayRecs::headerIs36Characters()
 {
     const QByteArray answer = readAnswer("08", "000005", "a-b-c");
     QCOMPARE(answer.indexOf("a-b-c"), StatsReadRec::kHeaderLength);
-    const QVariantList tokens = readTokens(answer);
-    QCOMPARE(tokens.size(), 8);
-    QCOMPARE(tokens.at(6).toString(), QString("000005"));
-    QCOMPARE(tokens.at(7).toByteArray(), QByteArray("a-b-c"));
-    // Without data bytes the text keeps its 7 tokens.
-    QCOMPARE(StatsReadRec::answerTokens("OK-STATS-READ-08-010122-0000-000000", QByteArray()).size(), 7);
+    // The bytes after the header are the data, "-" and all.
+    QorvFrame frame;
+    QVERIFY(parseRead(frame, answer));
+    QCOMPARE(frame.statsReadRecord()->getData(), QByteArray("a-b-c"));
+    QCOMPARE(frame.statsReadRecord()->getDataSize(), 5);
+    // Without data bytes the answer has no data token.
+    QVERIFY(parseRead(frame, "OK-STATS-READ-08-010122-0000-000000"));
+    QVERIFY(frame.statsReadRecord()->getData().isEmpty());
 }
 
 void TestStatsDayRecs::readAnswers_data()
@@ -214,10 +214,10 @@ void TestStatsDayRecs::readAnswers()
     QFETCH(bool, valid);
     QFETCH(int, size);
     QFETCH(QStringList, errors);
-    DeviceRevision revision;
-    auto record = makeRecord<StatsReadRec>(&revision, QorvFrame::STATS_READ, QorvFrame::STATS_READ);
+    QorvFrame frame;
+    StatsReadRec &record = *frame.statsReadRecord();
     record.setDay(QDate(2023, 7, 7));
-    QCOMPARE(record.parse(readTokens(answer)), valid);
+    QCOMPARE(parseRead(frame, answer), valid);
     QCOMPARE(errorTexts(record), errors);
     QCOMPARE(record.getDataSize(), size);
     QCOMPARE(record.getData().size(), size);
@@ -229,19 +229,18 @@ void TestStatsDayRecs::readAnswers()
 
 void TestStatsDayRecs::readBlockSizeEchoIsHexadecimal()
 {
-    DeviceRevision revision;
-    revision.setFlowControlBlockSize(16);
-    auto record = makeRecord<StatsReadRec>(&revision, QorvFrame::STATS_READ, QorvFrame::STATS_READ);
-    QVERIFY(record.parse(readTokens(readAnswer("10", "000001", "z"))));
-    QVERIFY(!record.parse(readTokens(readAnswer("16", "000001", "z"))));
-    QCOMPARE(errorTexts(record), QStringList{"9 Expected block size 16 differs from received value 16"});
+    QorvFrame frame;
+    frame.setFlowControlBlockSize(16);
+    QVERIFY(parseRead(frame, readAnswer("10", "000001", "z")));
+    QVERIFY(!parseRead(frame, readAnswer("16", "000001", "z")));
+    QCOMPARE(errorTexts(*frame.statsReadRecord()), QStringList{"9 Expected block size 16 differs from received value 16"});
 }
 
 void TestStatsDayRecs::readTooFewTokens()
 {
-    DeviceRevision revision;
-    auto record = makeRecord<StatsReadRec>(&revision, QorvFrame::STATS_READ, QorvFrame::STATS_READ);
-    QVERIFY(record.parse(readTokens(readAnswer("08", "000001", "z"))));
+    QorvFrame frame;
+    StatsReadRec &record = *frame.statsReadRecord();
+    QVERIFY(parseRead(frame, readAnswer("08", "000001", "z")));
     QVERIFY(!record.parse(VyrPacket::tokenize("OK-STATS-READ-08-010122-0000")));
     QCOMPARE(errorTexts(record), QStringList{"1 Incorrect field number=6 min number expected 7"});
     QVERIFY(record.getData().isEmpty());
@@ -269,9 +268,10 @@ void TestStatsDayRecs::setters()
 void TestStatsDayRecs::files()
 {
     QTemporaryDir dir;
+    QorvFrame frame;
+    StatsReadRec &record = *frame.statsReadRecord();
+    QVERIFY(parseRead(frame, readAnswer("08", "000004", "ab-c")));
     DeviceRevision revision;
-    auto record = makeRecord<StatsReadRec>(&revision, QorvFrame::STATS_READ, QorvFrame::STATS_READ);
-    QVERIFY(record.parse(readTokens(readAnswer("08", "000004", "ab-c"))));
     const QString path = dir.filePath("day.bin");
     QVERIFY(record.saveToFile(path));
     auto copy = makeRecord<StatsReadRec>(&revision, QorvFrame::STATS_READ, QorvFrame::STATS_READ);

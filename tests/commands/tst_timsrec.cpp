@@ -49,6 +49,16 @@ void TestTimsRec::storedClock()
     record.setClock(QDateTime(QDate(2025, 7, 4), QTime(8, 30, 0)));
     record.setStoredClockUsed(true);
     QCOMPARE(record.setRequest(), QString("STIMS-08-30-00-5-04-07-25"));
+
+    // A failed GTIMS leaves the stored clock null: nothing is sent, and a second try lists one refusal.
+    record.setClock(QDateTime());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(record.setRequest(), QString());
+        QCOMPARE(errorTexts(record), QStringList{"6 Stored clock not set - packet creation [Blocked]"});
+    }
+    record.setStoredClockUsed(false);
+    QCOMPARE(record.setRequest(), QString("STIMS-14-05-09-3-24-01-24"));
+    QVERIFY(record.getErrors().isEmpty());
 }
 
 void TestTimsRec::answers_data()
@@ -68,6 +78,8 @@ void TestTimsRec::answers_data()
                                     << QDateTime(QDate(2024, 1, 1), QTime(10, 0)) << QStringList();
     QTest::newRow("29 February 2024") << "OK-TIMS-10-00-00-4-29-02-24" << QDateTime(QDate(2024, 2, 29), QTime(10, 0))
                                       << QStringList();
+    QTest::newRow("year at the integer limit") << "OK-TIMS-10-00-00-1-01-01-2147483647" << QDateTime()
+                                               << QStringList{"4 Incorrect Date value=2147483647/01/01"};
     QTest::newRow("29 February 2023") << "OK-TIMS-10-00-00-3-29-02-23" << QDateTime()
                                       << QStringList{"4 Incorrect Date value=0023/02/29"};
     QTest::newRow("minutes 5x") << "OK-TIMS-10-5x-00-0-01-01-24" << QDateTime()

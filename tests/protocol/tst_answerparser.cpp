@@ -48,7 +48,7 @@ private slots:
 namespace {
 bool process(QorvFrame &frame, QorvFrame::FunctionCode code, const QString &answer)
 {
-    frame.szBuffer = answer;
+    frame.setAnswerText(answer);
     return frame.processAnswer(code);
 }
 } // namespace
@@ -57,7 +57,7 @@ void TestAnswerParser::acknowledgements()
 {
     QorvFrame frame;
     QVERIFY(process(frame, QorvFrame::GIDEN, QStringLiteral("OK\r\n")));
-    QCOMPARE(frame.szBuffer, QStringLiteral("OK"));
+    QCOMPARE(frame.answerText(), QStringLiteral("OK"));
     QVERIFY(process(frame, QorvFrame::SAFDL, QStringLiteral("OK-STORED\r")));
     MessageCapture capture;
     QVERIFY(process(frame, QorvFrame::SCLOS, QStringLiteral("OK-CLOSE")));
@@ -69,9 +69,9 @@ void TestAnswerParser::refusal()
 {
     QorvFrame frame;
     QVERIFY(!process(frame, QorvFrame::SAFLM, QStringLiteral("NO\r\n")));
-    QVERIFY(frame.fAnswerRefused);
+    QVERIFY(frame.isAnswerRefused());
     QVERIFY(process(frame, QorvFrame::SAFLM, QStringLiteral("OK")));
-    QVERIFY(!frame.fAnswerRefused);
+    QVERIFY(!frame.isAnswerRefused());
 }
 
 void TestAnswerParser::rejected_data()
@@ -96,6 +96,10 @@ void TestAnswerParser::rejected_data()
                                   << "Cannot set values for wDevice";
     QTest::newRow("GAFTB sub-field") << QorvFrame::GAFTB << "OK-AFTB-N-1-L-1:5-5:10-10-50:20-100:25-1000:30-9999:35"
                                      << "Incorrect sub-field - abort";
+    QTest::newRow("GAFTB lux beyond tenfold") << QorvFrame::GAFTB
+                                              << "OK-AFTB-N-1-L-1:5-5:10-999999999:5-50:20-100:25-1000:30-9999:35"
+                                              << "Luminosity value out of range - abort 999999999:5";
+    QTest::newRow("GAFTM record refuses") << QorvFrame::GAFTM << "OK-AFTM-99-0-0-x" << QString();
     QTest::newRow("record refuses") << QorvFrame::GSTCH << "OK-STCH-E-B-x-1-0-1-12.75-18.2-0.125-2-0-1.25-1.2-75-1a-CHARGE_CV"
                                     << QString();
 }
@@ -360,7 +364,7 @@ void TestAnswerParser::statisticsNoMemory()
 {
     QorvFrame frame;
     QVERIFY(process(frame, QorvFrame::STATS_GCF, QStringLiteral("OK-STATS-NOMEM")));
-    QCOMPARE(frame.szBuffer, QStringLiteral("OK-STATS-GCF-30MNTE"));
+    QCOMPARE(frame.answerText(), QStringLiteral("OK-STATS-GCF-30MNTE"));
     QCOMPARE(frame.getStatisticsModeCode(), QStringLiteral("30MNTE"));
     MessageCapture capture;
     QVERIFY(process(frame, QorvFrame::STATS_GCF, QStringLiteral("OK-STATS-NOMEM-X")));
@@ -378,7 +382,7 @@ void TestAnswerParser::luminosityMap()
     MessageCapture capture;
     QVERIFY(process(frame, QorvFrame::GAFTB, QStringLiteral("OK-AFTB-Z-5-H-1:5-5:10-10:15-50:20-100:25-1000:30-9999:35")));
     QVERIFY(capture.contains(QStringLiteral("Unknown device - abort")));
-    QVERIFY(capture.lines().filter(QStringLiteral("Unknown device")).first().startsWith(QLatin1String("warning")));
+    QVERIFY(capture.lines().filter(QStringLiteral("Unknown device")).first().startsWith(QLatin1String("critical")));
 }
 
 void TestAnswerParser::chargerStateSemicolons()
@@ -399,8 +403,8 @@ void TestAnswerParser::statisticsReadRawBytes()
                                   .arg(frame.getFlowControlBlockSize(), 2, 16, QLatin1Char('0'))
                                   .toLatin1();
     QCOMPARE(header.size(), 36);
-    frame.binBuffer = header + data;
-    QVERIFY(process(frame, QorvFrame::STATS_READ, QString::fromLatin1(frame.binBuffer)));
+    frame.setAnswerBytes(header + data);
+    QVERIFY(process(frame, QorvFrame::STATS_READ, QString::fromLatin1(frame.answerBytes())));
     QCOMPARE(frame.statsReadRecord()->getData(), data);
     QCOMPARE(frame.statsReadRecord()->getDay(), QDate(2022, 1, 1));
 }
@@ -408,24 +412,24 @@ void TestAnswerParser::statisticsReadRawBytes()
 void TestAnswerParser::gprsDiagnosticBuffer()
 {
     QorvFrame frame;
-    frame.rgGprsDiagnosticSteps.clear(); // the model starts with a step of its own
-    frame.szBuffer = QStringLiteral("OK-DGSM-START\rOK-DGSM-MODEM-1\rOK-DGSM-ENDED\r");
+    frame.clearGprsDiagnosticSteps(); // the model starts with a step of its own
+    frame.setAnswerText(QStringLiteral("OK-DGSM-START\rOK-DGSM-MODEM-1\rOK-DGSM-ENDED\r"));
     QVERIFY(frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
     QCOMPARE(frame.getGprsDiagnosticState(), 2);
     QVERIFY(frame.isModemOk());
-    QCOMPARE(frame.rgGprsDiagnosticSteps, (QList<QPair<qint32, bool>>{{1, true}}));
+    QCOMPARE(frame.gprsDiagnosticSteps(), (QList<QPair<qint32, bool>>{{1, true}}));
 
     // A section line that fails stops the buffer with its result.
-    frame.szBuffer = QStringLiteral("OK-DGSM-START\rOK-DGSM-SIMCD\rOK-DGSM-ERROR\r");
+    frame.setAnswerText(QStringLiteral("OK-DGSM-START\rOK-DGSM-SIMCD\rOK-DGSM-ERROR\r"));
     QVERIFY(!frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
     QCOMPARE(frame.getGprsDiagnosticState(), 1);
 
-    frame.szBuffer = QStringLiteral("OK-DGSM-NOSFW\r");
+    frame.setAnswerText(QStringLiteral("OK-DGSM-NOSFW\r"));
     QVERIFY(frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
     QCOMPARE(frame.getGprsDiagnosticState(), 4);
-    frame.szBuffer = QStringLiteral("\r\r");
+    frame.setAnswerText(QStringLiteral("\r\r"));
     QVERIFY(frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
-    frame.szBuffer.clear();
+    frame.setAnswerText(QString());
     QVERIFY(!frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
 }
 
@@ -448,7 +452,7 @@ void TestAnswerParser::gprsDiagnosticSections_data()
     QTest::newRow("network wrong size") << "OK-DGSM-NETWK-N1" << Check([](F &f) { QCOMPARE(f.getNetworkType(), 0); });
     QTest::newRow("GPRS") << "OK-DGSM-DGPRS-OK" << Check([](F &f) { QVERIFY(f.isGprsConnected()); });
     QTest::newRow("server") << "OK-DGSM-DSERV-KO" << Check([](F &f) { QVERIFY(!f.isServerConnected()); });
-    QTest::newRow("unknown section") << "OK-DGSM-OTHER-1" << Check([](F &f) { QVERIFY(f.rgGprsDiagnosticSteps.isEmpty()); });
+    QTest::newRow("unknown section") << "OK-DGSM-OTHER-1" << Check([](F &f) { QVERIFY(f.gprsDiagnosticSteps().isEmpty()); });
 }
 
 void TestAnswerParser::gprsDiagnosticSections()
@@ -456,9 +460,9 @@ void TestAnswerParser::gprsDiagnosticSections()
     QFETCH(QString, line);
     QFETCH(Check, check);
     QorvFrame frame;
-    frame.rgGprsDiagnosticSteps.clear();
+    frame.clearGprsDiagnosticSteps();
     frame.setNetworkType(0);
-    frame.szBuffer = line + QLatin1Char('\r');
+    frame.setAnswerText(line + QLatin1Char('\r'));
     QVERIFY(frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
     check(frame);
 }
@@ -466,7 +470,7 @@ void TestAnswerParser::gprsDiagnosticSections()
 void TestAnswerParser::gprsDiagnosticSteps()
 {
     QorvFrame frame;
-    frame.rgGprsDiagnosticSteps.clear();
+    frame.clearGprsDiagnosticSteps();
     int step = -1;
     bool flag = false;
     QVERIFY(!frame.takeGprsDiagnosticStep(&step, &flag));

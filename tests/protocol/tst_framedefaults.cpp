@@ -115,7 +115,7 @@ void TestFrameDefaults::afterConstruction()
     QCOMPARE(int(frame.getFlashTriggerSpeed()), 60);
     QVERIFY(frame.isFlashEnabled());
     QCOMPARE(frame.getParametersFileRevision(), 32);
-    QCOMPARE(frame.rgGprsDiagnosticSteps, (QList<QPair<qint32, bool>>{qMakePair(qint32(0), true)}));
+    QCOMPARE(frame.gprsDiagnosticSteps(), (QList<QPair<qint32, bool>>{qMakePair(qint32(0), true)}));
     QCOMPARE(frame.tmchRecord()->getTimeZoneId(), QString("Europe/Paris"));
     QCOMPARE(int(frame.modeRecord()->getDisplayMode()), 0);
     QVERIFY(frame.isMessageDurationSum());
@@ -410,11 +410,11 @@ void TestFrameDefaults::v5Statistics()
 void TestFrameDefaults::reinitialisation()
 {
     QorvFrame frame;
-    frame.rgGprsDiagnosticSteps.append(qMakePair(qint32(5), false));
+    frame.appendGprsDiagnosticStep(5, false);
     frame.setMode(4);
     frame.setDeviceName("Other");
     frame.init();
-    QCOMPARE(frame.rgGprsDiagnosticSteps.size(), 1);
+    QCOMPARE(frame.gprsDiagnosticSteps().size(), 1);
     QCOMPARE(frame.getMode(), 1);
     QCOMPARE(frame.getDeviceName().trimmed(), QString("Radar Vasktel"));
     QCOMPARE(frame.setvRecord()->revisionObject(), const_cast<DeviceRevision *>(&frame.revisionObject()));

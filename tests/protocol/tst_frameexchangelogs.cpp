@@ -69,7 +69,7 @@ void TestFrameExchangeLogs::statisticsLog()
     QorvFrame frame;
     frame.setStatisticsCodec(codec);
     // Only the codec's source holds the frame; the other holds something else.
-    frame.binBuffer = fromBinary ? frameBytes : QByteArray("wrong");
+    frame.setAnswerBytes(fromBinary ? frameBytes : QByteArray("wrong"));
     const QString answer = fromBinary ? QStringLiteral("wrong") : QString::fromLatin1(frameBytes);
 
     MessageCapture capture;

@@ -48,8 +48,8 @@ QByteArray TestFrameStatistics::answerBytes(const QByteArray &method, const QByt
 
 void TestFrameStatistics::loadAnswer(const QByteArray &bytes)
 {
-    frame.binBuffer = bytes;
-    frame.szBuffer = QString::fromLatin1(bytes);
+    frame.setAnswerBytes(bytes);
+    frame.setAnswerText(QString::fromLatin1(bytes));
 }
 
 QList<QPair<QString, quint16>> TestFrameStatistics::records() const
@@ -76,9 +76,9 @@ void TestFrameStatistics::headerOnlyAnswer()
     const QByteArray answer = answerBytes("STATS-GET", QByteArray());
     QCOMPARE(answer.size(), 21);
     loadAnswer(answer);
-    QVERIFY(frame.parseStatistics(QorvFrame::STATS_GET, frame.szBuffer));
+    QVERIFY(frame.parseStatistics(QorvFrame::STATS_GET, frame.answerText()));
     QCOMPARE(frame.getStatisticsRecordCount(), 0);
-    QCOMPARE(frame.binBuffer, answer); // a 21-character answer keeps its buffers whole
+    QCOMPARE(frame.answerBytes(), answer); // a 21-character answer keeps its buffers whole
 }
 
 void TestFrameStatistics::answerPathReadsTheBytes()
@@ -86,13 +86,13 @@ void TestFrameStatistics::answerPathReadsTheBytes()
     // The engine's path: the records come from the byte buffer, not from the text buffer.
     const QByteArray data("\x8A\x85\x4A\x52\x4B\x53", 6);
     loadAnswer(answerBytes("STATS-GPS", data));
-    frame.szBuffer = QStringLiteral("OK-STATS-GPS-ignored");
+    frame.setAnswerText(QStringLiteral("OK-STATS-GPS-ignored"));
     QVERIFY(frame.processAnswer(QorvFrame::STATS_GPS));
     const QList<QPair<QString, quint16>> expected{{"10:05:10", 50}, {"10:05:11", 51}};
     QCOMPARE(records(), expected);
 
     loadAnswer(answerBytes("STATS-GET", QByteArray()));
-    QString answer = frame.szBuffer;
+    QString answer = frame.answerText();
     QVERIFY(frame.parseAnswer(QorvFrame::STATS_GET, answer));
     QCOMPARE(frame.getStatisticsRecordCount(), 0);
 }
@@ -102,10 +102,10 @@ void TestFrameStatistics::controlByteRejected()
     const QByteArray answer = answerBytes("STATS-GET", QByteArray("\x8A\x85\x4A\x10", 4));
     loadAnswer(answer);
     MessageCapture capture;
-    QVERIFY(!frame.parseStatistics(QorvFrame::STATS_GET, frame.szBuffer));
+    QVERIFY(!frame.parseStatistics(QorvFrame::STATS_GET, frame.answerText()));
     QVERIFY(capture.contains(QStringLiteral("inconsistent - packet rejected")));
     QCOMPARE(frame.getStatisticsRecordCount(), 0);
-    QCOMPARE(frame.binBuffer, answer); // not cut when a check failed
+    QCOMPARE(frame.answerBytes(), answer); // not cut when a check failed
 }
 
 void TestFrameStatistics::wrongHeaderRejected_data()
@@ -126,7 +126,7 @@ void TestFrameStatistics::wrongHeaderRejected()
     QFETCH(QString, message);
     loadAnswer(answer);
     MessageCapture capture;
-    QVERIFY(!frame.parseStatistics(QorvFrame::FunctionCode(code), frame.szBuffer));
+    QVERIFY(!frame.parseStatistics(QorvFrame::FunctionCode(code), frame.answerText()));
     QVERIFY2(capture.contains(message), qPrintable(capture.lines().join('\n')));
 }
 
@@ -148,9 +148,9 @@ void TestFrameStatistics::fullAnswerStripsHeader()
     loadAnswer(answerBytes(method, data) + '\r');
     frame.setStatisticsCodec(codec);
     QVERIFY(frame.parseStatistics(method == "STATS-GPS" ? QorvFrame::STATS_GPS : QorvFrame::STATS_GET,
-                                  frame.szBuffer));
-    QCOMPARE(frame.binBuffer, data + '\r');
-    QCOMPARE(frame.szBuffer, QString::fromLatin1(data));
+                                  frame.answerText()));
+    QCOMPARE(frame.answerBytes(), data + '\r');
+    QCOMPARE(frame.answerText(), QString::fromLatin1(data));
     const QList<QPair<QString, quint16>> expected{{"10:05:10", 50}, {"10:05:11", 51}};
     QCOMPARE(records(), expected);
 }

@@ -86,13 +86,13 @@ void TestQorvFrame::recordsTakeWordsAndCountsFromTheTable()
 void TestQorvFrame::initialState()
 {
     QorvFrame frame;
-    QCOMPARE(frame.rgGprsDiagnosticSteps.size(), 1);
-    QCOMPARE(frame.rgGprsDiagnosticSteps.first(), qMakePair(qint32(0), true));
+    QCOMPARE(frame.gprsDiagnosticSteps().size(), 1);
+    QCOMPARE(frame.gprsDiagnosticSteps().first(), qMakePair(qint32(0), true));
     QCOMPARE(frame.tmchRecord()->getTimeZoneId(), QString("Europe/Paris"));
-    QVERIFY(frame.szBuffer.isEmpty());
-    QVERIFY(frame.szBuffer.capacity() >= 4096);
-    QVERIFY(frame.binBuffer.capacity() >= 4096);
-    QVERIFY(!frame.fAnswerComplete);
+    QVERIFY(frame.answerText().isEmpty());
+    QVERIFY(frame.answerText().capacity() >= 4096);
+    QVERIFY(frame.answerBytes().capacity() >= 4096);
+    QVERIFY(!frame.isAnswerComplete());
     QCOMPARE(frame.getConfigurationWord(), 0u);
 }
 
@@ -102,7 +102,7 @@ void TestQorvFrame::copyOwnsItsRecordsWithTheSourceValues()
     temporary->spyRecord()->setSpyMode(2);
     temporary->tmchRecord()->setTimeZoneId(QStringLiteral("Europe/London"));
     temporary->setConfigurationWord(0x405);
-    temporary->rgGprsDiagnosticSteps.append(qMakePair(qint32(3), false));
+    temporary->appendGprsDiagnosticStep(3, false);
     temporary->remoteDownloadStatus().setSimIdentification(QStringLiteral("SIM-1"));
 
     QorvFrame copy(*temporary);
@@ -113,7 +113,7 @@ void TestQorvFrame::copyOwnsItsRecordsWithTheSourceValues()
     QCOMPARE(int(copy.spyRecord()->getSpyMode()), 2);
     QCOMPARE(copy.tmchRecord()->getTimeZoneId(), QString("Europe/London"));
     QCOMPARE(copy.getConfigurationWord(), 0x405u);
-    QCOMPARE(copy.rgGprsDiagnosticSteps.size(), 2);
+    QCOMPARE(copy.gprsDiagnosticSteps().size(), 2);
     QCOMPARE(copy.getRemoteSimIdentification(), QString("SIM-1"));
 }
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 // The raw statistics day file: writing, identifying, loading with the codec its origin and
 // revision call for, the dump written while loading, and the parse that follows.
@@ -30,12 +31,15 @@ private slots:
     void remoteTaskStopsAfterIdentity();
     void dumpFile();
     void failedSaveKeepsTarget();
+    void truncatedFileRefused_data();
+    void truncatedFileRefused();
 
 private:
-    // A file after the layout, for revisions the program no longer writes.
+    // A file after the layout, for revisions the program no longer writes; *fieldEnds gets
+    // the offset after each field.
     static QByteArray layoutBytes(qint32 revision, qint8 frameType, const QString &antenna, const QString &origin,
                                   const QString &software, const QString &answer, const QByteArray &data,
-                                  const QString &device = QStringLiteral("SIGN"));
+                                  const QString &device = QStringLiteral("SIGN"), QVector<int> *fieldEnds = nullptr);
     QString path(const QString &name) const { return QDir(dir->path()).filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes);
     void prepare(QorvFrame *frame);
@@ -48,16 +52,29 @@ private:
 
 QByteArray TestRawStatistics::layoutBytes(qint32 revision, qint8 frameType, const QString &antenna,
                                           const QString &origin, const QString &software, const QString &answer,
-                                          const QByteArray &data, const QString &device)
+                                          const QByteArray &data, const QString &device, QVector<int> *fieldEnds)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << qint32(0xA0B0C0D0) << revision;
+    QVector<int> ends;
+    auto field = [&](auto value) {
+        out << value;
+        ends << bytes.size();
+    };
+    field(qint32(0xA0B0C0D0));
+    field(revision);
     out.setVersion(QDataStream::Qt_4_0);
-    out << frameType << QStringLiteral("424") << device << QStringLiteral("0123456789AB") << antenna
-        << origin << software << qint8(0) << qint8(0) << qint8(1) << answer;
+    field(frameType);
+    for (const QString &text : {QStringLiteral("424"), device, QStringLiteral("0123456789AB"), antenna, origin, software})
+        field(text);
+    field(qint8(0));
+    field(qint8(0));
+    field(qint8(1));
+    field(answer);
     if (revision >= 11)
-        out << data;
+        field(data);
+    if (fieldEnds)
+        *fieldEnds = ends;
     return bytes;
 }
 
@@ -116,7 +133,7 @@ void TestRawStatistics::loadAndParse()
     if (revision == 50) {
         QorvFrame source;
         prepare(&source);
-        source.binBuffer = answer;
+        source.setAnswerBytes(answer);
         QVERIFY(source.saveRawStatistics(qint8(QorvFrame::STATS_GET), QString::fromLatin1(answer), path(dayFile),
                                          origin, software));
         // The file holds what the layout says, field by field.
@@ -135,8 +152,8 @@ void TestRawStatistics::loadAndParse()
     target.setStatisticsCodec(7);
     QVERIFY(target.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
     QCOMPARE(target.getStatisticsCodec(), codec);
-    QCOMPARE(target.szBuffer, QString::fromLatin1(answer));
-    QCOMPARE(target.binBuffer, revision >= 11 ? answer : answer + '\0');
+    QCOMPARE(target.answerText(), QString::fromLatin1(answer));
+    QCOMPARE(target.answerBytes(), revision >= 11 ? answer : answer + '\0');
     QCOMPARE(target.getUnid(), QStringLiteral("0123456789AB"));
     QCOMPARE(target.getFirmwareRevision(), QStringLiteral("424"));
     QCOMPARE(target.getStatisticsStartDate(), QDate(2024, 6, 12));
@@ -144,7 +161,7 @@ void TestRawStatistics::loadAndParse()
     QCOMPARE(int(target.modeRecord()->getUnit()), 1);
 
     target.setStatisticsReadDate(QDate(2024, 6, 12));
-    QVERIFY(target.parseStatistics(QorvFrame::STATS_GET, target.szBuffer));
+    QVERIFY(target.parseStatistics(QorvFrame::STATS_GET, target.answerText()));
     const auto all = target.getStatisticsRecords();
     QCOMPARE(all.size(), 2);
     QCOMPARE(QDateTime::fromSecsSinceEpoch(all.firstKey()), QDateTime(QDate(2024, 6, 12), QTime(10, 5, 10)));
@@ -173,7 +190,7 @@ void TestRawStatistics::headerFix()
     QorvFrame source;
     prepare(&source);
     source.setFirmwareRevision(firmware);
-    source.binBuffer = buffer;
+    source.setAnswerBytes(buffer);
     QVERIFY(source.saveRawStatistics(qint8(QorvFrame::STATS_GET), QString::fromLatin1(answer), path(dayFile),
                                      QStringLiteral("Q_OS_WIN32"), QStringLiteral("5.58")));
     QFile file(path(dayFile));
@@ -268,13 +285,13 @@ void TestRawStatistics::remoteTaskStopsAfterIdentity()
     QorvFrame frame;
     frame.init();
     frame.setRemoteTask(true);
-    frame.szBuffer = QStringLiteral("kept");
-    frame.binBuffer = "kept";
+    frame.setAnswerText(QStringLiteral("kept"));
+    frame.setAnswerBytes("kept");
     QVERIFY(frame.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
     QCOMPARE(frame.getRadarModelIndex(), ushort(1));
     QCOMPARE(frame.getUnid(), QStringLiteral("0123456789AB"));
-    QCOMPARE(frame.szBuffer, QStringLiteral("kept"));
-    QCOMPARE(frame.binBuffer, QByteArray("kept"));
+    QCOMPARE(frame.answerText(), QStringLiteral("kept"));
+    QCOMPARE(frame.answerBytes(), QByteArray("kept"));
 }
 
 void TestRawStatistics::dumpFile()
@@ -328,6 +345,59 @@ void TestRawStatistics::failedSaveKeepsTarget()
     QVERIFY(!frame.saveRawStatistics(26, QString::fromLatin1(answer), path(dayFile), QStringLiteral("Q_OS_WIN32"),
                                      QStringLiteral("5.58")));
     QVERIFY(QFileInfo(path(dayFile)).isDir());
+}
+
+void TestRawStatistics::truncatedFileRefused_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("size");
+    for (const int revision : {50, 11, 10, 7}) {
+        QVector<int> ends;
+        layoutBytes(revision, 26, QStringLiteral("AMG0"), QStringLiteral("Q_OS_WIN32"), QStringLiteral("5.58"),
+                    QString::fromLatin1(answer), answer, QStringLiteral("SIGN"), &ends);
+        // Every field boundary before the end of the file, and one byte into each field.
+        std::set<int> sizes;
+        for (int i = 0; i < ends.size(); ++i) {
+            const int start = i == 0 ? 0 : ends.at(i - 1);
+            sizes.insert(start);
+            sizes.insert(start + 1);
+        }
+        for (const int size : sizes)
+            QTest::newRow(qPrintable(QStringLiteral("revision %1, %2 bytes").arg(revision).arg(size))) << revision << size;
+    }
+}
+
+void TestRawStatistics::truncatedFileRefused()
+{
+    QFETCH(int, revision);
+    QFETCH(int, size);
+    const QByteArray whole = layoutBytes(revision, 26, QStringLiteral("AMG0"), QStringLiteral("Q_OS_WIN32"),
+                                         QStringLiteral("5.58"), QString::fromLatin1(answer), answer);
+    QorvFrame frame;
+    prepare(&frame);
+    frame.setDeviceName(QStringLiteral("KEPT"));
+    frame.setFirmwareRevision(QStringLiteral("211"));
+    frame.setUnid(QStringLiteral("FEDCBA987654"));
+    frame.setAnswerText(QStringLiteral("kept"));
+    frame.setStatisticsCodec(7);
+    const QString name = frame.getDeviceName();
+
+    writeFile(dayFile, whole.left(size));
+    MessageCapture capture;
+    QVERIFY(!frame.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
+    QCOMPARE(frame.getDeviceName(), name);
+    QCOMPARE(frame.getFirmwareRevision(), QStringLiteral("211"));
+    QCOMPARE(frame.getUnid(), QStringLiteral("FEDCBA987654"));
+    QCOMPARE(frame.answerText(), QStringLiteral("kept"));
+    QCOMPARE(frame.getStatisticsCodec(), 7);
+    if (size >= 4) // a cut magic is no file of ours; any later cut names its field
+        QVERIFY2(capture.contains(QStringLiteral("unserialize error - abort")), qPrintable(capture.lines().join('\n')));
+
+    // The whole file loads.
+    writeFile(dayFile, whole);
+    QVERIFY(frame.loadStatisticsFile(QorvFrame::STATS_GET, path(dayFile), QString()));
+    QVERIFY(frame.getDeviceName() != name);
+    QCOMPARE(frame.getUnid(), QStringLiteral("0123456789AB"));
 }
 
 VYR_TEST_CORE_MAIN(TestRawStatistics)

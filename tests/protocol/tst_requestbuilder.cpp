@@ -1,9 +1,13 @@
 #include "qorvframe.h"
 
 #include "clock.h"
+#include "crenrec.h"
 #include "messagecapture.h"
+#include "pfwurecs.h"
 #include "setvrec.h"
+#include "srvrec.h"
 #include "testmain.h"
+#include "timsrec.h"
 #include "vyrpacket.h"
 
 #include <functional>
@@ -28,6 +32,8 @@ private slots:
     void lineBreakRefused_data();
     void lineBreakRefused();
     void directiveQueue();
+    void refusedDirectiveDropped_data();
+    void refusedDirectiveDropped();
     void storeDirective();
     void timeoutSetForEveryCode();
     void everyRowBuildsOrRefusesCleanly();
@@ -195,6 +201,11 @@ void TestRequestBuilder::speedRecordModes()
     QVERIFY(request.startsWith(QLatin1String("STRIC")));
     QCOMPARE(frame.getMode(), 2);
     QCOMPARE(frame.setvRecord()->getMode(), 2);
+    // After a GETV of another mode the speed record keeps that mode.
+    QVERIFY(frame.buildRequest(3, QorvFrame::GETV, &request));
+    QVERIFY(frame.buildRequest(1, QorvFrame::STRIC, &request));
+    QCOMPARE(frame.getMode(), 2);
+    QCOMPARE(frame.setvRecord()->getMode(), 3);
 
     QVERIFY(frame.buildRequest(1, QorvFrame::GFWRV, &request));
     QVERIFY(request.startsWith(QLatin1String("GFWRV")));
@@ -203,27 +214,56 @@ void TestRequestBuilder::speedRecordModes()
 void TestRequestBuilder::refusedCodes_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("GNLUX") << 69;
-    QTest::newRow("GSRVD") << 104;
-    QTest::newRow("SPICT") << 88;
-    QTest::newRow("GPARM") << 91;
-    QTest::newRow("zero") << 0;
-    QTest::newRow("gap 24") << 24;
-    QTest::newRow("418") << 418;
-    QTest::newRow("negative") << -3;
-    QTest::newRow("beyond") << 5000;
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("entries"); // what the code's record lists, if it has one
+    using F = QorvFrame;
+    for (const auto &row : std::initializer_list<std::pair<const char *, int>>{
+             {"GNLUX", 69}, {"GSRVD", 104}, {"SPICT", 88}, {"GPARM", 91}, {"zero", 0}, {"gap 24", 24},
+             {"418", 418}, {"negative", -3}, {"beyond", 5000}})
+        QTest::newRow(row.first) << row.second << Setup(none) << QStringList();
+    QTest::newRow("SOFST 12") << int(F::SOFST) << Setup([](F &f) { f.setSpeedOffset(12); }) << QStringList();
+    QTest::newRow("SOFST -10") << int(F::SOFST) << Setup([](F &f) { f.setSpeedOffset(-10); }) << QStringList();
+    QTest::newRow("SCREN empty slot") << int(F::SCREN) << Setup([](F &f) {
+        f.crenRecord()->loadTimeSlotMap({{1, {480, 600}}});
+        f.crenRecord()->loadTimeSlotMap({});
+        f.crenRecord()->setDataValid(true);
+    }) << QStringList{"6 Time slot 1 of configuration 2 has no time window - [Abort]"};
+    QTest::newRow("PFWUD past the list") << int(F::PFWUD) << Setup([](F &f) {
+        f.pfwuDRecord()->setPacketList({"00"});
+        f.pfwuDRecord()->setPacketNumber(1);
+    }) << QStringList{"6 Packet number 1 out of range (1 packets) - [Abort]"};
+    QTest::newRow("SSERV host with -") << int(F::SSERV) << Setup([](F &f) {
+        f.serverRecord()->setServerName(QStringLiteral("my-host"));
+    }) << QStringList{"7 Incorrect server name my-host - refused",
+                      "6 Incorrect server name - packet creation [Blocked]"};
+    QTest::newRow("STIMS stored clock unset") << int(F::STIMS) << Setup([](F &f) {
+        f.timsRecord()->setClock(QDateTime());
+        f.timsRecord()->setStoredClockUsed(true);
+    }) << QStringList{"6 Stored clock not set - packet creation [Blocked]"};
 }
 
 void TestRequestBuilder::refusedCodes()
 {
     QFETCH(int, code);
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, entries);
     QorvFrame frame;
+    setup(frame);
     frame.setTimeout(42);
     QString request = QStringLiteral("untouched");
     MessageCapture capture;
     QVERIFY(!frame.buildRequest(1, QorvFrame::FunctionCode(code), &request));
     QCOMPARE(request, QStringLiteral("untouched"));
-    QCOMPARE(frame.getTimeout(), 3); // the time-out is set all the same
+    // The time-out is set all the same.
+    QorvFrame reference;
+    reference.setTimeoutForFunction(QorvFrame::FunctionCode(code));
+    QCOMPARE(frame.getTimeout(), reference.getTimeout());
+    if (entries.isEmpty())
+        return;
+    QStringList listed;
+    for (const VyrPacketError &error : frame.record(QorvFrame::requestRow(QorvFrame::FunctionCode(code))->slot)->getErrors())
+        listed << QString::number(error.code) + QLatin1Char(' ') + error.text;
+    QCOMPARE(listed, entries);
 }
 
 void TestRequestBuilder::lineBreakRefused_data()
@@ -257,6 +297,7 @@ void TestRequestBuilder::lineBreakRefused()
     frame.clearHeapQueue();
     frame.setHeapBuffer(QStringLiteral("MSG") + inserted);
     QVERIFY(!frame.buildRequest(1, QorvFrame::STORE_DIRECTIVE, &request));
+    frame.setHeapBuffer(QStringLiteral("MSG") + inserted);
     QVERIFY(!frame.buildRequest(1, QorvFrame::STXTM, &request));
     QCOMPARE(request, QStringLiteral("untouched"));
 }
@@ -280,6 +321,40 @@ void TestRequestBuilder::directiveQueue()
         QVERIFY(frame.buildRequest(1, code, &request));
         QCOMPARE(request, word);
     }
+}
+
+void TestRequestBuilder::refusedDirectiveDropped_data()
+{
+    QTest::addColumn<QorvFrame::FunctionCode>("code");
+    QTest::addColumn<QString>("next"); // the request of the directive queued after the refused one
+    QTest::addColumn<QString>("named"); // the command word the log names
+    QTest::newRow("STORE_DIRECTIVE") << QorvFrame::STORE_DIRECTIVE << "SAFDL-010-020" << "SBTPW";
+    for (const QorvFrame::FunctionCode code : {QorvFrame::STXTM, QorvFrame::SAFTM, QorvFrame::SAFTB, QorvFrame::GAFTB}) {
+        const QString word = QorvFrame::commandWord(code);
+        QTest::newRow(qPrintable(word)) << code << word + "-SAFDL-010-020" << word;
+    }
+}
+
+void TestRequestBuilder::refusedDirectiveDropped()
+{
+    QFETCH(QorvFrame::FunctionCode, code);
+    QFETCH(QString, next);
+    QFETCH(QString, named);
+    QorvFrame frame;
+    frame.setHeapBuffer(QStringLiteral("SBTPW-Se\rcret9-030"));
+    frame.setHeapBuffer(QStringLiteral("SAFDL-010-020"));
+    QString request = QStringLiteral("untouched");
+    MessageCapture capture;
+    QVERIFY(!frame.buildRequest(1, code, &request));
+    QCOMPARE(request, QStringLiteral("untouched"));
+    QVERIFY2(capture.contains(QStringLiteral("Queued directive")) && capture.contains(named),
+             qPrintable(capture.lines().join('\n')));
+    for (const QString &line : capture.lines()) {
+        if (line.contains(QLatin1String("refused")) || line.contains(QLatin1String("dropped")))
+            QVERIFY2(!line.contains(QLatin1String("cret9")), qPrintable(line));
+    }
+    QVERIFY(frame.buildRequest(1, code, &request));
+    QCOMPARE(request, next);
 }
 
 void TestRequestBuilder::storeDirective()

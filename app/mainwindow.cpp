@@ -1,0 +1,199 @@
+#include "mainwindow.h"
+
+#include "analogclock.h"
+#include "apppaths.h"
+#include "audit.h"
+#include "clock.h"
+#include "modeflags.h"
+#include "serialportlister.h"
+#include "vyrcomresources.h"
+#include "vyrxxdaolayer.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSerialPort>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <iterator>
+
+MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
+    : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
+{
+    Q_UNUSED(szLanguage)
+    ensureVyrcomResources();
+
+    // A database that cannot be opened is logged by the facade; its users find it invalid.
+    pDaoLayer = new VyrxxDaoLayer(QORV_DATABASEFILE(), QStringLiteral("QSQLITE"), QString(), QString());
+
+    setupUi(this);
+    initUi();
+    setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
+    createStatusBar();
+    fillPortSettingsLists();
+
+    gb2_toolButton_4->hide();
+    lblInternet->hide();
+
+    createClock();
+    createShortcuts();
+    currentFrame.init();
+    createVerticalMenu();
+    initDatabaseManager();
+    createPageToolButtons();
+    setDiagnosticButtonIcons();
+
+    if (QORV_DEBUGMODE()) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Mode debug activé au démarrage\n\nVous ne devriez pas diffuser cette version.\n\n"),
+                             QMessageBox::Ok);
+    }
+
+    pAudit = new Audit;
+    pAudit->setDebugMode(QORV_DEBUGMODE());
+
+    stackedWidget->setCurrentIndex(0);
+    gb43_label_1->hide();
+    gb43_spinBox->hide();
+    gb43_label_2->hide();
+    qDebug() << "Fin initialisation";
+}
+
+MainWindow::~MainWindow()
+{
+    qDebug() << "End of application";
+    delete pClockTimer;
+    delete pAudit;
+    delete pDaoLayer;
+}
+
+void MainWindow::initDatabaseManager()
+{
+    qDebug() << "vyrxxManager initialization";
+}
+
+void MainWindow::createStatusBar()
+{
+    const QString spare(18, QLatin1Char(' '));
+    lblSpare1 = new QLabel(spare);
+    lblSpare1->setIndent(10);
+    lblSpare2 = new QLabel(spare);
+    lblSpare2->setIndent(10);
+    lblPortStatus = new QLabel(QStringLiteral("   "));
+    lblPortStatus->setPixmap(QPixmap(QStringLiteral(":/images/disconnect.png")));
+    lblPort = new QLabel(QString(10, QLatin1Char(' ')));
+    lblServerStatus = new QLabel(QStringLiteral("   "));
+    lblServerStatus->setPixmap(QPixmap(QStringLiteral(":/images/network-offline-2.png")));
+    lblDebug = new QLabel;
+    lblDebug->setPixmap(QPixmap(QStringLiteral(":/images/bug.png")));
+    lblRecord = new QLabel;
+    lblRecord->setPixmap(QPixmap(QStringLiteral(":/images/drive-harddisk-7.png")));
+    lblInternet = new QLabel;
+    lblInternet->setTextFormat(Qt::RichText);
+    lblInternet->setText(QStringLiteral("<img src=\":/images/22x22/webpres.png\">&nbsp;Internet"));
+    pTimeoutBar = new QProgressBar;
+    pTimeoutBar->setTextVisible(false);
+
+    lblDebug->setVisible(QORV_DEBUGMODE());
+    lblRecord->hide();
+
+    const QList<QWidget *> leftToRight = {lblPort,         lblSpare1, lblSpare2, lblPortStatus, lblServerStatus,
+                                          lblDebug,        lblRecord, lblInternet, pTimeoutBar};
+    for (QWidget *widget : leftToRight)
+        statusBar()->addWidget(widget);
+
+    lblTask = new QLabel(QStringLiteral(" "));
+    statusBar()->addWidget(lblTask);
+}
+
+void MainWindow::fillPortSettingsLists()
+{
+    // Ports by the name the port manager gives an open serial port, so that the current
+    // port's entry is found by its text.
+    for (const SerialPortDescription &port : systemSerialPorts())
+        comboBox_port->addItem(port.portName);
+
+    static const int baudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    for (int rate : baudRates)
+        comboBox_baudrate->addItem(QStringLiteral("BAUD%1").arg(rate), rate);
+    if (QORV_HIGHSPEEDMODE())
+        comboBox_baudrate->addItem(QStringLiteral("BAUD460800"), 460800);
+
+    comboBox_parity->addItem(QStringLiteral("PAR_NONE"), int(QSerialPort::NoParity));
+    comboBox_parity->addItem(QStringLiteral("PAR_ODD"), int(QSerialPort::OddParity));
+    comboBox_parity->addItem(QStringLiteral("PAR_EVEN"), int(QSerialPort::EvenParity));
+    comboBox_parity->addItem(QStringLiteral("PAR_SPACE"), int(QSerialPort::SpaceParity));
+
+    comboBox_flcntrl->addItem(QStringLiteral("FLOW_OFF"), int(QSerialPort::NoFlowControl));
+    comboBox_flcntrl->addItem(QStringLiteral("FLOW_HARDWARE"), int(QSerialPort::HardwareControl));
+    comboBox_flcntrl->addItem(QStringLiteral("FLOW_XONXOFF"), int(QSerialPort::SoftwareControl));
+}
+
+void MainWindow::createClock()
+{
+    pClock = new AnalogClock(gb3_frameClock);
+    pClock->resize(pClock->sizeHint());
+    pClock->setTime(VyrClock::now().time());
+    pClock->show();
+
+    pClockTimer = new QTimer;
+    pClockTimer->start(1000);
+    connect(gb3_timeEdit, SIGNAL(timeChanged(QTime)), pClock, SLOT(setValue(QTime)));
+}
+
+void MainWindow::createShortcuts()
+{
+    struct WindowShortcut {
+        const char *keys;
+        const char *slot;
+    };
+    static const WindowShortcut shortcuts[] = {
+        {"Ctrl+F1", SLOT(debugMode())},
+        {"Ctrl+F8", SLOT(showHideDiagnostic())},
+        {"Ctrl+F9", SLOT(showHideReseller())},
+        {"Ctrl+F10", SLOT(showHideTechnical())},
+    };
+    for (const WindowShortcut &shortcut : shortcuts)
+        new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), this, shortcut.slot);
+}
+
+void MainWindow::setDiagnosticButtonIcons()
+{
+    static const ButtonIcon icons[] = {
+        {&Ui::MainWindow::gb53_toolButton_1, ":/images/48x48/actions/dialog-ok-apply-5.png", 48},
+        {&Ui::MainWindow::gb53_toolButton_2, ":/images/48x48/actions/call-start.png", 48},
+        {&Ui::MainWindow::gb53_toolButton_3, ":/images/48x48/actions/edit-paste-4.png", 48},
+        {&Ui::MainWindow::gb53_toolButton_4, ":/images/48x48/cloud_arrow_up.png", 48},
+        {&Ui::MainWindow::gb53_toolButton_5, ":/images/48x48/actions/go-down-4.png", 48},
+    };
+    setButtonIcons(std::begin(icons), std::end(icons));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "Closing main window";
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        qDebug() << "Language change Event detected. identification";
+        const int matrixResolution = gb26_comboBox_2->currentIndex();
+
+        retranslateUi(this);
+        createActions();
+        createToolBars();
+        createVerticalMenu();
+        showHideReseller(false);
+        showHideTechnical(false);
+
+        gb26_comboBox_2->setCurrentIndex(matrixResolution);
+    }
+    QMainWindow::changeEvent(event);
+}
