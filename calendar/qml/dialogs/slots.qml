@@ -20,6 +20,8 @@ Item {
         modal: true
         title: qsTr("TimeSlot edition")
         standardButtons: Dialog.Cancel | Dialog.Save
+        // The editor is only 250 wide: a narrower frame leaves the four time columns room.
+        padding: 12
 
         ColumnLayout {
             anchors.fill: parent
@@ -36,6 +38,7 @@ Item {
                 placeholderText: qsTr("<Enter slot name>")
                 text: _extendedSlot.name
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
             RowLayout {
                 spacing: 10
@@ -57,11 +60,13 @@ Item {
                     text: _extendedSlot.color
                     placeholderText: qsTr("Slot Color")
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                 }
             }
             GridLayout {
                 columns: 4
                 rowSpacing: 20
+                columnSpacing: 4
                 Layout.fillWidth: true
 
                 Label { text: qsTr("Time slot 1") }
