@@ -19,13 +19,13 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include <iterator>
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
 {
-    Q_UNUSED(szLanguage)
     ensureVyrcomResources();
 
     // A database that cannot be opened is logged by the facade; its users find it invalid.
@@ -39,6 +39,9 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
+
+    this->szLanguage = szLanguage;
+    installSystemTranslator(this->szLanguage);
 
     createClock();
     createShortcuts();
@@ -67,6 +70,11 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 MainWindow::~MainWindow()
 {
     qDebug() << "End of application";
+    delete pWelcome;
+    // The window owns both translators, the one the entry handed over included; a deleted
+    // translator leaves the application by itself.
+    delete pTranslator;
+    delete pQtTranslator;
     delete pClockTimer;
     delete pAudit;
     delete pDaoLayer;

@@ -3,13 +3,17 @@
 #include "mainwindowform.h"
 #include "qorvframe.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 class AnalogClock;
 class Audit;
 class customSplashScreen;
 class VyrxxDaoLayer;
+class Welcome;
 class QAction;
 class QCloseEvent;
 class QEvent;
@@ -41,6 +45,31 @@ public:
     void showMenuRow(int row, bool show);
     void hideMenuRow(int row, bool hide);
     void setMenuItemEnabled(const QString &text, bool enabled);
+
+    // Locale name of the user interface ("fr_FR", "de_DE").
+    QString locale() const;
+    void setLocale(const QString &name);
+
+    // The languages of the interface as (display name, two-letter code) pairs; the names
+    // are translated once, when the list is built.
+    void buildLanguageList();
+    QStringList languageNames() const;
+    QString languageCode(const QString &name) const;
+
+    // Replaces the application translator by "<file>.qm" of the language directory (an
+    // empty name installs an empty translator), together with the framework's own one.
+    void installTranslator(QString file);
+    // Framework translation "qt_<code>" for the code after the first "_" of the name.
+    void installSystemTranslator(QString name);
+
+public slots:
+    // Language choice from the menu's list of names.
+    void checkLanguage();
+    // Language choice in the welcome dialog, the language of the locale preselected.
+    void chooseLanguage(QString szLocale);
+    // Copies the per-language files of the code over both programs' active files (French
+    // removes them) and installs the new translation.
+    void languageFile(QString szISO = QStringLiteral("fr"));
 
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
@@ -119,6 +148,9 @@ private:
 
     QTranslator *pTranslator;
     QTranslator *pQtTranslator = nullptr;
+    QString szLanguage;
+    QList<QPair<QString, QString>> rgLanguages;
+    Welcome *pWelcome = nullptr;
 
     QorvFrame currentFrame;
 

@@ -30,6 +30,7 @@ void MainWindow::initUi()
 {
     createActions();
     createToolBars();
+    buildLanguageList();
 }
 
 void MainWindow::createActions()
@@ -56,7 +57,7 @@ void MainWindow::createActions()
         {&MainWindow::settingsAct, QT_TR_NOOP("&Paramètrage"), QT_TR_NOOP("Alt+P"), QT_TR_NOOP("Configuration"),
          ":/images/settings.png", nullptr},
         {&MainWindow::languageAct, QT_TR_NOOP("&Langue"), QT_TR_NOOP("Alt+L"), QT_TR_NOOP("Langue du logiciel"),
-         ":/images/language.png", nullptr},
+         ":/images/language.png", SLOT(checkLanguage())},
         {&MainWindow::aboutAct, QT_TR_NOOP("&A propos de %1"), QT_TR_NOOP("CTRL+A"),
          QT_TR_NOOP("A propos de l'application"), ":/images/properties.png", SLOT(about())},
     };
