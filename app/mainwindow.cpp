@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "clock.h"
 #include "modeflags.h"
+#include "qtsingleapplication.h"
 #include "serialportlister.h"
 #include "vyrcomresources.h"
 #include "vyrxxdaolayer.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createStatusBar();
     fillPortSettingsLists();
+    loadWindowSettings();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
@@ -50,6 +52,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initDatabaseManager();
     createPageToolButtons();
     setDiagnosticButtonIcons();
+    checkSettings(false);
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
@@ -64,6 +67,9 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     gb43_label_1->hide();
     gb43_spinBox->hide();
     gb43_label_2->hide();
+    // Tests that build only a window have no single-instance component.
+    if (QtSingleApplication *instance = QtSingleApplication::instance())
+        connect(instance, SIGNAL(messageReceived(QString)), this, SLOT(closeRequest(QString)));
     qDebug() << "Fin initialisation";
 }
 
@@ -185,7 +191,23 @@ void MainWindow::setDiagnosticButtonIcons()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug() << "Closing main window";
+    saveWindowSettings();
     event->accept();
+}
+
+void MainWindow::closeRequest(QString szRequest)
+{
+    if (szRequest == QLatin1String("STOP_REQUEST")) {
+        qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
+        close();
+    } else {
+        qDebug() << "Message" << szRequest << "received from another instance";
+    }
+}
+
+void MainWindow::handleMessage(QString message)
+{
+    qDebug() << "Reception interrogation : " << message;
 }
 
 void MainWindow::changeEvent(QEvent *event)

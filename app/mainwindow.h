@@ -14,6 +14,7 @@ class Audit;
 class customSplashScreen;
 class VyrxxDaoLayer;
 class Welcome;
+class OVERALL_SETTINGS;
 class QAction;
 class QCloseEvent;
 class QEvent;
@@ -71,6 +72,26 @@ public slots:
     // removes them) and installs the new translation.
     void languageFile(QString szISO = QStringLiteral("fr"));
 
+    // Offers the overall settings dialog (at the first start after the language choice)
+    // and applies the stored hardware model to the device model and the parameters page.
+    void checkSettings(bool fManual = true);
+
+    // Logs a message of another instance; nothing connects it.
+    void handleMessage(QString message);
+
+public:
+    // Window geometry of the settings file, read at construction and written on close.
+    void loadWindowSettings();
+    void saveWindowSettings();
+
+    // Last file and directory chosen per kind of file (1 parameters, 2 messages,
+    // 3 statistics, 4 exchange texts, 5 images, 6 firmware, 7 exports, 8 imports, 9 drive);
+    // any other kind reads empty and stores nothing.
+    QString getFile(int kind) const;
+    QString getPath(int kind) const;
+    void setFile(const QString &file, int kind);
+    void setPath(const QString &path, int kind);
+
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
@@ -80,6 +101,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+    // Closes the window on "STOP_REQUEST" from a later start of the program.
+    void closeRequest(QString szRequest);
+
     void showHideReseller(bool fManual = true);
     void showHideTechnical(bool fManual = true);
     void showHideDiagnostic(bool fManual = true);
@@ -151,6 +175,7 @@ private:
     QString szLanguage;
     QList<QPair<QString, QString>> rgLanguages;
     Welcome *pWelcome = nullptr;
+    OVERALL_SETTINGS *pOverallSettings = nullptr;
 
     QorvFrame currentFrame;
 
