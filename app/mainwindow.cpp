@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "clock.h"
 #include "modeflags.h"
+#include "qtsingleapplication.h"
 #include "serialportlister.h"
 #include "vyrcomresources.h"
 #include "vyrxxdaolayer.h"
@@ -19,13 +20,13 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include <iterator>
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
 {
-    Q_UNUSED(szLanguage)
     ensureVyrcomResources();
 
     // A database that cannot be opened is logged by the facade; its users find it invalid.
@@ -36,9 +37,13 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createStatusBar();
     fillPortSettingsLists();
+    loadWindowSettings();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
+
+    this->szLanguage = szLanguage;
+    installSystemTranslator(this->szLanguage);
 
     createClock();
     createShortcuts();
@@ -47,6 +52,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initDatabaseManager();
     createPageToolButtons();
     setDiagnosticButtonIcons();
+    checkSettings(false);
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
@@ -61,12 +67,20 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     gb43_label_1->hide();
     gb43_spinBox->hide();
     gb43_label_2->hide();
+    // Tests that build only a window have no single-instance component.
+    if (QtSingleApplication *instance = QtSingleApplication::instance())
+        connect(instance, SIGNAL(messageReceived(QString)), this, SLOT(closeRequest(QString)));
     qDebug() << "Fin initialisation";
 }
 
 MainWindow::~MainWindow()
 {
     qDebug() << "End of application";
+    delete pWelcome;
+    // The window owns both translators, the one the entry handed over included; a deleted
+    // translator leaves the application by itself.
+    delete pTranslator;
+    delete pQtTranslator;
     delete pClockTimer;
     delete pAudit;
     delete pDaoLayer;
@@ -177,7 +191,23 @@ void MainWindow::setDiagnosticButtonIcons()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug() << "Closing main window";
+    saveWindowSettings();
     event->accept();
+}
+
+void MainWindow::closeRequest(QString szRequest)
+{
+    if (szRequest == QLatin1String("STOP_REQUEST")) {
+        qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
+        close();
+    } else {
+        qDebug() << "Message" << szRequest << "received from another instance";
+    }
+}
+
+void MainWindow::handleMessage(QString message)
+{
+    qDebug() << "Reception interrogation : " << message;
 }
 
 void MainWindow::changeEvent(QEvent *event)
