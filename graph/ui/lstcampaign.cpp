@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace vyrgraph {
 
@@ -40,8 +41,7 @@ void LstCampaign::addCampaign(int id, int storeMode, const QString &caption, con
     row->setComment(comment);
     row->setVersion(storeMode);
     gb1_verticalLayout->addWidget(row, 0);
-    scrollAreaWidgetContents->resize(scrollAreaWidgetContents->width(),
-                                     scrollAreaWidgetContents->height() + row->height());
+    widenToRows(row);
     if (n == 0) {
         qDebug() << "Select first item";
         row->setChecked(true);
@@ -174,6 +174,19 @@ void LstCampaign::selectUnselectAll()
     }
 }
 
+void LstCampaign::widenToRows(CampaignSynopsis *added)
+{
+    // The rows wrap their period but not their caption: the dialog grows to the widest caption
+    // instead of cutting it, with room kept for the scroll bar that a long list brings. The
+    // row takes its text's minimum once its layout runs; the contents' hints wait for the
+    // next layout pass.
+    added->layout()->activate();
+    scrollAreaWidgetContents->layout()->invalidate();
+    const int rows = scrollAreaWidgetContents->minimumSizeHint().width();
+    scrollArea->setMinimumWidth(rows + scrollArea->verticalScrollBar()->sizeHint().width() +
+                                2 * scrollArea->frameWidth());
+}
+
 bool LstCampaign::confirmRemoval(int campId)
 {
     QorvCampaign campaigns;
@@ -200,16 +213,8 @@ void LstCampaign::reportFailedRemoval(int campId)
 
 void LstCampaign::dropRow(int position, QMap<int, CampaignSynopsis *>::iterator row)
 {
-    QLayoutItem *item = gb1_verticalLayout->takeAt(position);
     qDebug() << "Removing child from layout";
-    int h = scrollAreaWidgetContents->height();
-    qDebug() << "taille avant" << h;
-    const int n = rgCampaign.size();
-    qDebug() << "taille item" << h / n;
-    h -= h / n;
-    qDebug() << "taille après" << h;
-    scrollAreaWidgetContents->resize(scrollAreaWidgetContents->width(), h);
-    delete item;
+    delete gb1_verticalLayout->takeAt(position);
     qDebug() << "Deleting object";
     delete row.value();
     qDebug() << "Clearing map";

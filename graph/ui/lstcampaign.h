@@ -46,6 +46,7 @@ public slots:
     void selectUnselectAll();
 
 private:
+    void widenToRows(CampaignSynopsis *added);
     bool confirmRemoval(int campId);
     void reportFailedRemoval(int campId);
     void dropRow(int position, QMap<int, CampaignSynopsis *>::iterator row);

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "compacttabstyle.h"
 #include "graphlog.h"
 #include "graphresources.h"
 #include "graphversion.h"
@@ -22,6 +23,7 @@ MainWindow::MainWindow()
 {
     ensureGraphResources();
     setupUi(this);
+    new CompactTabStyle(tabWidget->tabBar());
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createActions();
     createToolBars();

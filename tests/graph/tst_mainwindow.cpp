@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -84,6 +85,7 @@ private slots:
     void settingsOutsideKinds();
     void languageAndDates();
     void wholeLabels();
+    void allTabsShown();
     void startUpImage();
 
 private:
@@ -632,6 +634,23 @@ void TestMainWindow::wholeLabels()
     showAndSettle(row);
     verifyWhole(row.gb2_label_1);
     verifyWhole(row.gb2_label_2);
+}
+
+// At the default window size every tab shows whole, with no scroll arrows to reach the last.
+void TestMainWindow::allTabsShown()
+{
+    applyFormFont(*qApp);
+    MainWindow window;
+    showAndSettle(window);
+    QCOMPARE(window.size(), QSize(919, 700));
+    QTabBar *bar = child<QTabWidget>(&window, "tabWidget")->tabBar();
+    QVERIFY2(bar->sizeHint().width() <= bar->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(bar->sizeHint().width()).arg(bar->width())));
+    for (int index = 0; index < bar->count(); ++index)
+        QVERIFY(bar->rect().contains(bar->tabRect(index)));
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+        QVERIFY(!arrow->isVisible());
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
 }
 
 void TestMainWindow::startUpImage()
