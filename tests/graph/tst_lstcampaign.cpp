@@ -1,6 +1,7 @@
 #include "campaign.h"
 #include "campaignsynopsis.h"
 #include "databasemanager.h"
+#include "graphpaths.h"
 #include "lstcampaign.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -15,6 +16,8 @@
 #include <QTextDocument>
 
 #include <memory>
+
+using namespace vyrgraph;
 
 namespace {
 
@@ -85,7 +88,7 @@ private slots:
     void selectedPeriodUnreadable();
     void removalYesAndNo();
     void removalAskedAgainAfterRemoval();
-    void failedRemovalAskedAgain();
+    void failedRemovalIsShown();
     void cancelAfterRemovalKeepsItDeleted();
     void titleShownAsText();
     void summaryForm();
@@ -173,7 +176,7 @@ void TestLstCampaign::firstRowAndToggleLabel()
     for (QAbstractButton *button : list.buttonBox->buttons())
         labels << button->text();
     QVERIFY(labels.contains("Effacer"));
-    QVERIFY(labels.contains("Inverser selection"));
+    QVERIFY(labels.contains(QString::fromUtf8("Inverser la sélection")));
 }
 
 void TestLstCampaign::rowTexts()
@@ -190,7 +193,7 @@ void TestLstCampaign::rowTexts()
     const QString title = row.gb2_label_3->text();
     row.setComment("<b>shown nowhere</b>");
     QCOMPARE(row.gb2_label_3->text(), title);
-    QCOMPARE(row.maximumSize(), QSize(440, 100));
+    QCOMPARE(row.maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
     QCOMPARE(row.height(), 100);
 }
 
@@ -394,19 +397,27 @@ void TestLstCampaign::removalAskedAgainAfterRemoval()
     QCOMPARE(list.getRows(), (QMap<int, int>{{0, m_ids[4]}, {1, m_ids[3]}, {2, m_ids[1]}, {3, m_ids[0]}}));
 }
 
-void TestLstCampaign::failedRemovalAskedAgain()
+// A removal that fails is said once, naming the database, and logged whatever the debug
+// mode; the row stays and the question is not asked again.
+void TestLstCampaign::failedRemovalIsShown()
 {
+    MessageCapture quiet;
+    QVERIFY(setGraphRoots());
+    createDirectories();
+    QFile::remove(QORV_LOGFILE());
     writeFixture();
     LstCampaign list;
     list.setDatabase(m_db.get());
     list.addCampaign(99, 0, "c", "t", "", "b", "e"); // its dates cannot be read: removal fails
-    MessageCapture capture;
-    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No});
+    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No}); // no second question
     list.removeCampaign();
-    QCOMPARE(answers.texts.size(), 3);
+    QCOMPARE(answers.texts.size(), 2);
+    QVERIFY(answers.texts[1].contains(QString::fromUtf8("n'a pas pu être effacée de la base de données ") + m_path));
     QCOMPARE(list.rows().size(), 1);
     QVERIFY(list.rows().at(0)->isChecked());
-    QVERIFY(capture.contains("Error while removing campaign 99"));
+    QFile log(QORV_LOGFILE());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Error while removing campaign 99"));
 }
 
 void TestLstCampaign::cancelAfterRemovalKeepsItDeleted()
@@ -460,9 +471,12 @@ void TestLstCampaign::summaryForm()
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
     QVERIFY(dialog.gb60_label_6->text().isEmpty());
     QVERIFY(dialog.gb60_label_7->text().isEmpty());
-    QCOMPARE(dialog.gb60_lineEdit->geometry(), QRect(120, 130, 470, 20));
+    QCOMPARE(dialog.size(), QSize(600, 400));
+    // The fields follow the dialog's size.
     dialog.resize(900, 700);
-    QCOMPARE(dialog.gb60_textEdit->geometry(), QRect(120, 160, 470, 190));
+    dialog.layout()->activate();
+    QVERIFY(dialog.gb60_textEdit->width() > 700);
+    QVERIFY(dialog.gb60_textEdit->height() > 450);
     dialog.gb60_lineEdit->setText("Titre");
     dialog.gb60_textEdit->setHtml("<b>gras</b>");
     ModalAnswer ok(QMessageBox::Ok);
