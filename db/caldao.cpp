@@ -6,6 +6,7 @@
 #include "datetexts.h"
 #include "daydao.h"
 #include "tableschema.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -228,7 +229,7 @@ bool CalDao::exportFile(int calendarId, const QString &path)
         return false;
     }
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
+    if (file.write(text) != text.size() || !commitSaveFile(file)) {
         qCritical() << "Cannot write file" << path << file.errorString();
         return false;
     }

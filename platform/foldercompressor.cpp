@@ -1,4 +1,5 @@
 #include "foldercompressor.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -213,7 +214,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
         }
         QDir().mkpath(QFileInfo(target).path());
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !commitSaveFile(out)) {
             qWarning() << "Cannot write" << target << out.errorString();
             ok = false;
         }

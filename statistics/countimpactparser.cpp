@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "locrec.h"
+#include "savefile.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -312,7 +313,7 @@ bool CountImpactParser::saveDumpFile(const QString &path, const QByteArray &buff
     QDataStream out(&file);
     out << kDumpMagic << kDumpVersion << m_counterFirmware << m_identification << m_serialNumber << platform
         << software << m_day << QJsonDocument(json).toJson(QJsonDocument::Compact) << buffer;
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qCritical() << tr("File write error") << path << file.errorString();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "measurebuffer.h"
+#include "savefile.h"
 
 #include <QFile>
 #include <QMap>
@@ -62,8 +63,7 @@ bool MeasureBuffer::exportCsv(const QByteArray &path) const
                                          local.tm_year + 1900, int(record.speed), int(record.category));
         file.write(line, length);
     }
-    // A write that failed on the way makes the commit fail.
-    return file.commit();
+    return commitSaveFile(file);
 }
 
 bool AggregateRecord::operator==(const AggregateRecord &other) const

@@ -2,6 +2,7 @@
 #include "statisticsset.h"
 
 #include "numbertext.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -129,7 +130,7 @@ bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content)
         return false;
     }
     const QByteArray bytes = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(content);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
         qWarning() << "Export" << fileName << "not written:" << file.errorString() << "[Failed]";
         return false;
     }

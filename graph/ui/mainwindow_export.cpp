@@ -8,6 +8,7 @@
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -112,7 +113,7 @@ void MainWindow::writeIntervalFile(const QString &fileName)
         }
     }
     const QByteArray content = header + rows;
-    if (file.write(content) != content.size() || !file.commit()) {
+    if (file.write(content) != content.size() || !commitSaveFile(file)) {
         qWarning() << "Interval file" << fileName << "write error [Failed]";
         showExportError(fileName);
     }

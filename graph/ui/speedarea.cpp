@@ -3,6 +3,7 @@
 #include "graphclock.h"
 #include "speedareadefaults.h"
 #include "ui_SpeedArea.h"
+#include "savefile.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -209,7 +210,7 @@ bool SpeedArea::saveFile(const QString &path)
         for (const SpeedInterval &interval : bands)
             out << qint16(0) << qint16(interval.low) << qint16(interval.high);
     }
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qWarning() << "Speed area file" << path << "not written:" << file.errorString() << "[Failed]";
         return false;
     }
