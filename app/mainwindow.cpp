@@ -9,6 +9,7 @@
 #include "serialportlister.h"
 #include "vyrcomresources.h"
 #include "vyrxxdaolayer.h"
+#include "welcome.h"
 
 #include <QCloseEvent>
 #include <QDebug>

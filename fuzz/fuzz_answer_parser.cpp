@@ -1,6 +1,7 @@
 // Feeds arbitrary answers to the answer parser of the device model for every command code:
 // byte 0 picks the code, the rest is the answer as the engine receives it (text and raw
 // bytes). No answer may crash the parser, read past its tokens or leave it looping.
+#include "fuzzsetup.h"
 #include "qorvframe.h"
 
 #include <QByteArray>
@@ -9,14 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
-    Q_UNUSED(installed);
+    fuzzsetup::silenceMessagesOnce();
     if (size < 1)
         return 0;
     const QVector<QorvFrame::CommandRow> &rows = QorvFrame::commandRows();

@@ -1,5 +1,6 @@
 // Calendar-file import: parse, calendar row, slots under new ids, days, in one transaction.
 // A failed import must leave every table as it was.
+#include "fuzzsetup.h"
 #include "caldao.h"
 #include "daydao.h"
 #include "slotdao.h"
@@ -17,8 +18,6 @@ namespace {
 QSqlDatabase *database = nullptr;
 QString filePath;
 
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 qint64 rowCount(const char *table)
 {
     QSqlQuery query(*database);
@@ -31,7 +30,7 @@ qint64 rowCount(const char *table)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler(silence);
+    fuzzsetup::silenceMessages();
     database = new QSqlDatabase(QSqlDatabase::addDatabase("QSQLITE", "fuzz"));
     database->setDatabaseName(":memory:");
     if (!database->open())

@@ -1,6 +1,7 @@
 // Feeds arbitrary answers to the parse of every command record of a device model, then
 // builds each record's requests from what it kept: no input may crash a record, make it
 // read past its tokens or overflow its arithmetic.
+#include "fuzzsetup.h"
 #include "qorvframe.h"
 #include "vyrpacket.h"
 
@@ -10,14 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
-    Q_UNUSED(installed);
+    fuzzsetup::silenceMessagesOnce();
     if (size < 1)
         return 0;
     QorvFrame frame;

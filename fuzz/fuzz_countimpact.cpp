@@ -1,6 +1,7 @@
 // Tube-counter buffer parser under arbitrary bytes. The first byte picks verbose tracing
 // (bit 0) and the day (bits 1-2); the rest is the buffer. Every word goes through the trace
 // writer, whose lines are thrown away in /dev/null.
+#include "fuzzsetup.h"
 #include "statistics/countimpactparser.h"
 
 #include <QByteArray>
@@ -10,16 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setenv("TZ", "Europe/Paris", 1);
-    qInstallMessageHandler(quiet);
+    fuzzsetup::pinTimeZone();
+    fuzzsetup::silenceMessages();
     return 0;
 }
 

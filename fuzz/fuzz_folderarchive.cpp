@@ -1,6 +1,7 @@
 // Statistics archive reader under arbitrary bytes: no input may crash it or write anything
 // outside the destination folder, and whatever unpacks must pack and unpack again. With
 // VYR_FUZZ_SEED=<dir> the harness first writes archives of small folders there.
+#include "fuzzsetup.h"
 #include "foldercompressor.h"
 
 #include <QByteArray>
@@ -12,8 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QTemporaryDir *workDir = nullptr;
 
@@ -55,7 +54,7 @@ void expectOnly(const QString &folder, const QStringList &names)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsetup::silenceMessages();
     workDir = new QTemporaryDir;
     if (const char *seedDir = getenv("VYR_FUZZ_SEED"))
         writeSeeds(QString::fromLocal8Bit(seedDir));

@@ -1,5 +1,6 @@
 // JSON reader under arbitrary text: no input may crash it, and whatever reads must write
 // again and read back.
+#include "fuzzsetup.h"
 #include "jsoncodec.h"
 
 #include <QByteArray>
@@ -8,15 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsetup::silenceMessages();
     return 0;
 }
 

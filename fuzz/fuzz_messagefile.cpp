@@ -3,6 +3,7 @@
 // resolution index and locale, the rest is the file. A file of revision 2 or below may name
 // a user image that does not exist: the warning box it opens is closed at once. With
 // VYR_FUZZ_SEED=<dir> the harness first writes saved files there to seed the corpus.
+#include "fuzzsetup.h"
 #include "gtextscript.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QTemporaryDir *workDir = nullptr;
 
@@ -92,7 +91,7 @@ void writeSeeds(const QString &folder)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(quiet);
+    fuzzsetup::silenceMessages();
     static QApplication app(*argc, *argv);
     // Closes every box that opens; it runs inside the box's own event loop.
     static QTimer closer;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the session's stream decoder in random-sized reads, and checks
 // that every frame the encoder builds still decodes after the noise.
+#include "fuzzsetup.h"
 #include "link/packetcodec.h"
 
 #include <QtGlobal>
@@ -8,12 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-static void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
-    Q_UNUSED(installed);
+    fuzzsetup::silenceMessagesOnce();
     if (size == 0)
         return 0;
     PacketCodec decoder;

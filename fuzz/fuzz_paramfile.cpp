@@ -1,6 +1,7 @@
 // Parameters-file loader under arbitrary bytes: no input may crash the load, and a refused
 // file must leave the model exactly as it was. With VYR_FUZZ_SEED=<dir> the harness first
 // writes a saved file there to seed the corpus.
+#include "fuzzsetup.h"
 #include "qorvframe.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 QTemporaryDir *workDir = nullptr;
 QorvFrame *reference = nullptr;
 
@@ -22,8 +21,8 @@ QorvFrame *reference = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setenv("TZ", "Europe/Paris", 1);
-    qInstallMessageHandler(quiet);
+    fuzzsetup::pinTimeZone();
+    fuzzsetup::silenceMessages();
     workDir = new QTemporaryDir;
     reference = new QorvFrame;
     reference->init();

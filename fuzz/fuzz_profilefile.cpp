@@ -1,6 +1,7 @@
 // Hardware profiles file reader under arbitrary bytes: no input may crash it, a refused file
 // leaves no profile, and whatever reads writes back to the same bytes up to its last record
 // (the revision aside). With VYR_FUZZ_SEED=<dir> the harness first writes a saved file there to seed the corpus.
+#include "fuzzsetup.h"
 #include "hardwareprofilefile.h"
 
 #include <QBuffer>
@@ -14,15 +15,13 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 QTemporaryDir *workDir = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsetup::silenceMessages();
     workDir = new QTemporaryDir;
     if (const char *seedDir = getenv("VYR_FUZZ_SEED")) {
         const QDir dir(QString::fromLocal8Bit(seedDir));

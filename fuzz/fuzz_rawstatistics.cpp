@@ -2,6 +2,7 @@
 // callers run on a loaded day. The first byte picks the expected frame type and whether a
 // dump is written; the rest is the file. With VYR_FUZZ_SEED=<dir> the harness first writes
 // saved files there to seed the corpus.
+#include "fuzzsetup.h"
 #include "qorvframe.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QTemporaryDir *workDir = nullptr;
 
@@ -46,8 +45,8 @@ void writeSeeds(const QString &dir)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setenv("TZ", "Europe/Paris", 1);
-    qInstallMessageHandler(quiet);
+    fuzzsetup::pinTimeZone();
+    fuzzsetup::silenceMessages();
     workDir = new QTemporaryDir;
     if (const char *seedDir = getenv("VYR_FUZZ_SEED"))
         writeSeeds(QString::fromLocal8Bit(seedDir));

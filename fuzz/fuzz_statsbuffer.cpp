@@ -1,5 +1,6 @@
 // Day-buffer parser under arbitrary bytes. The first byte picks the layout (bit 0: condensed)
 // and the day (a day with a daylight-saving change or an ordinary one); the rest is the buffer.
+#include "fuzzsetup.h"
 #include "statistics/statsbufferparser.h"
 #include "statistics/vyrstatistics.h"
 
@@ -12,16 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    setenv("TZ", "Europe/Paris", 1);
-    qInstallMessageHandler(quiet);
+    fuzzsetup::pinTimeZone();
+    fuzzsetup::silenceMessages();
     return 0;
 }
 

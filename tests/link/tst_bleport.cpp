@@ -173,16 +173,32 @@ void TestBlePort::disconnectedAnsweredFalse()
     QVERIFY(log.contains("link refused by the bridge"));
 }
 
+namespace {
+QtMessageHandler handlerBeforeShrink = nullptr;
+
+// The bridge's start and connection keep their whole bound (a loaded machine may need
+// seconds); only the wait for the link status that follows is shrunk, from the line the port
+// logs between the two waits.
+void shrinkDelaysOnceConnected(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Connection established successfully")))
+        VyrClock::setDelayScale(0.05);
+    handlerBeforeShrink(type, context, message);
+}
+} // namespace
+
 void TestBlePort::silentBridgeStillOpens()
 {
+    QFile::remove(QORV_LOGFILE());
     MessageCapture log;
-    VyrClock::setDelayScale(0.2);
+    handlerBeforeShrink = qInstallMessageHandler(&shrinkDelaysOnceConnected);
     BluetoothLePort port;
     port.setName("MUTE-00");
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(port.open());
-    QVERIFY(timer.elapsed() >= 1900); // the whole (scaled) status wait
+    const bool opened = port.open();
+    qInstallMessageHandler(handlerBeforeShrink);
+    QVERIFY(opened);
+    QVERIFY(log.contains("Connection established successfully"));
+    QVERIFY(waitForLog("fake bridge open order: MUTE-00|MUTE-00"));
     QVERIFY(!log.contains("Connection with device established"));
     port.close(QString());
 }

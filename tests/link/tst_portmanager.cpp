@@ -474,13 +474,19 @@ void TestPortManager::waitingCallerReleased()
         Qt::QueuedConnection);
     while (!holding)
         QThread::msleep(1);
-    QTimer::singleShot(0, this, [&] { callWaits = true; }); // runs inside the call's wait
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { qFatal("a caller still waits for a call that can never run"); });
-    watchdog.start(10000);
-    const bool open = doomed->isOpen(QString());
-    watchdog.stop();
+    // The call is made from a thread of its own, so that a caller that is never released
+    // fails this test instead of hanging it.
+    std::atomic_bool open {true};
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { callWaits = true; }); // runs inside the call's wait
+        open = doomed->isOpen(QString());
+    }));
+    caller->start();
+    if (!caller->wait(30000)) {
+        caller.release(); // still waiting, for ever: it cannot be ended, only left behind
+        QFAIL("a caller still waits for a call that can never run");
+    }
     QVERIFY(!open); // the failure result, not the open port's answer
     QVERIFY(log.contains(managerDeleted ? "Port manager gone before a call could run"
                                         : "Port thread ended before a call could run"));

@@ -1,0 +1,35 @@
+// vyrcom's own start-up, run by the start-up benchmark in the temporary home it prepared;
+// the process ends when the main window is first shown.
+#include "firstshowexit.h"
+#include "app/startup.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// The entry creates the application object itself: the filter goes on it from there.
+void watchMainWindow()
+{
+    static FirstShowExit exitAtShow("MainWindow");
+    QCoreApplication::instance()->installEventFilter(&exitAtShow);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchMainWindow)
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The start-up deletes the log, claims the single instance and may write settings: it
+    // runs only in the home the benchmark made for it, never in the user's.
+    const char *home = std::getenv("HOME");
+    const char *benchHome = std::getenv("VYR_BENCH_HOME");
+    if (!home || !benchHome || std::strcmp(home, benchHome) != 0) {
+        std::fprintf(stderr, "%s runs only from the start-up benchmark (bench_startup)\n", argv[0]);
+        return 2;
+    }
+    // Once the start-up asks whether to detect a sign, answer it "Non" here (ModalAnswer of
+    // tests/support, compiled in), and point the web platform's address at 127.0.0.1.
+    return runVyrcom(argc, argv);
+}
