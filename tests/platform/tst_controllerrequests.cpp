@@ -1,4 +1,5 @@
 #include "app/apppaths.h"
+#include "app/clock.h"
 #include "app/messagehandler.h"
 #include "app/modeflags.h"
 #include "cloudsetting.h"
@@ -134,6 +135,7 @@ void TestControllerRequests::init()
 {
     PlatformAddress::setForTesting(m_server->baseUrl(), QStringLiteral("127.0.0.1"));
     setCloudSetting("apiServer", QVariant());
+    VyrClock::setDelayScale(1.0);
     m_server->clearRequests();
     m_server->clearReplies();
     m_server->setDefaultReply(LocalHttpServer::Reply::json("{}"));
@@ -353,6 +355,20 @@ void TestControllerRequests::replies_data()
                                            << "account=0 connection=0 locked=0 internet=0 session=" << "";
     QTest::newRow("subscribe, transport error")
         << "subscribe" << serverError << QStringList{"sessionFailed()"} << none << "";
+
+    // No answer at all: the worker's inactivity time-out ends the exchange with an error.
+    const Reply silent = Reply::silent();
+    QTest::newRow("ping, no answer") << "ping" << silent
+                                     << QStringList{"internetFailed(" + id + ",Communication error)", doneFor} << none
+                                     << "";
+    QTest::newRow("account, no answer")
+        << "account" << silent << QStringList{"checkAccountFailed(" + id + ",Communication error)", doneFor} << none
+        << "";
+    QTest::newRow("connection, no answer")
+        << "connection" << silent
+        << QStringList{"checkConnectionFailed(" + id + ",Erreur de communication)", doneFor} << none << "";
+    QTest::newRow("lock, no answer") << "lock" << silent << QStringList{"error(Erreur de communication)", doneFor}
+                                     << none << "";
 }
 
 void TestControllerRequests::replies()
@@ -362,6 +378,8 @@ void TestControllerRequests::replies()
     QFETCH(QString, logLine);
     m_server->setReply(name, reply);
     m_controller->setSession("before");
+    if (reply.never)
+        VyrClock::setDelayScale(0.02); // 30 s of silence become 600 ms
 
     MessageCapture log;
     send(*m_controller, name);
