@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "clock.h"
 #include "modeflags.h"
+#include "qorvcontroller.h"
 #include "qtsingleapplication.h"
 #include "serialportlister.h"
 #include "vyrcomresources.h"
@@ -50,6 +51,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createShortcuts();
     currentFrame.init();
     createVerticalMenu();
+    pController = new qorvController(nullptr, nullptr);
+    pController->setStatsRoot(QORV_STATSDIR());
     initDatabaseManager();
     createPageToolButtons();
     setDiagnosticButtonIcons();
@@ -84,6 +87,7 @@ MainWindow::~MainWindow()
     delete pQtTranslator;
     delete pClockTimer;
     delete pAudit;
+    delete pController;
     delete pDaoLayer;
 }
 

@@ -15,6 +15,7 @@ class customSplashScreen;
 class VyrxxDaoLayer;
 class Welcome;
 class OVERALL_SETTINGS;
+class qorvController;
 class QAction;
 class QCloseEvent;
 class QEvent;
@@ -200,5 +201,7 @@ private:
     bool fDetecting = false;
 
     VyrxxDaoLayer *pDaoLayer = nullptr;
+    // The web platform client of the fleet: no parent, no device model of its own.
+    qorvController *pController = nullptr;
 
 };

@@ -2,6 +2,7 @@
 
 #include "cloudsettings.h"
 #include "platformaddress.h"
+#include "sessionmask.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -16,14 +17,19 @@ bool isPlatformHost(const QString &host, const QString &domain)
 // The override must end with the domain and "/" (the text rule) and, read as a URL, name
 // an https host under that domain with no user information: a domain that only shows up
 // in the path ("https://other.example/x.<domain>/") would send every request elsewhere.
+// A port is read with the host, so it passes only where the domain names it (a test
+// server's "127.0.0.1:<port>"); the platform's own domain names none.
 bool isAcceptedOverride(const QString &text)
 {
     const QString domain = PlatformAddress::acceptedDomain();
     if (!text.endsWith(domain + QLatin1Char('/')))
         return false;
     const QUrl url(text, QUrl::StrictMode);
+    QString host = url.host();
+    if (url.port() != -1)
+        host += QLatin1Char(':') + QString::number(url.port());
     return url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty()
-           && isPlatformHost(url.host(), domain);
+           && isPlatformHost(host, domain);
 }
 
 } // namespace
@@ -70,6 +76,6 @@ QString HttpRequestParams::applyServerOverride(const QString &url)
     }
     QString replaced = url;
     replaced.replace(PlatformAddress::apiBase(), server, Qt::CaseSensitive);
-    qDebug() << "Original url" << url << "replaced with" << replaced;
+    qDebug() << "Original url" << SessionMask::apply(url) << "replaced with" << SessionMask::apply(replaced);
     return replaced;
 }

@@ -122,6 +122,7 @@ private slots:
     void builtWhateverTheDatabase_data();
     void builtWhateverTheDatabase();
     void hiddenWidgetsAndClock();
+    void platformControllerWithoutDevice();
 
     void pageMenuRowsShowTheirPage();
     void manualRowToggles_data();
@@ -339,6 +340,20 @@ void TestVyrcomWindow::builtWhateverTheDatabase()
 
     window.reset();
     QDir(QORV_DATABASEFILE()).removeRecursively();
+}
+
+void TestVyrcomWindow::platformControllerWithoutDevice()
+{
+    MessageCapture log;
+    auto window = buildWindow();
+    const QStringList lines = log.lines();
+    const int start = lines.indexOf("debug\tqorvController : global initialization");
+    const int noFrame = lines.indexOf("debug\tNULL frame occurrence - ignored", start);
+    const int end = lines.indexOf("debug\tqorvController : Communication port initialization", start);
+    QVERIFY(start > 0);
+    QVERIFY(start < noFrame && noFrame < end);
+    QVERIFY(lines.indexOf("debug\tvyrxxManager initialization") > end);
+    QCOMPARE(lines.indexOf("debug\tqorvController : global initialization", start + 1), -1);
 }
 
 void TestVyrcomWindow::hiddenWidgetsAndClock()

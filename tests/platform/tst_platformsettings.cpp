@@ -47,6 +47,7 @@ void TestPlatformSettings::serverOverride_data()
     QTest::newRow("a host merely ending like the domain") << QVariant("https://evilvyrweb.example/") << builtIn;
     QTest::newRow("plain http") << QVariant("http://api.vyrweb.example/") << builtIn;
     QTest::newRow("user information") << QVariant("https://me:pw@api.vyrweb.example/") << builtIn;
+    QTest::newRow("a port the domain does not name") << QVariant("https://api.vyrweb.example:8443/") << builtIn;
 }
 
 void TestPlatformSettings::serverOverride()
