@@ -397,11 +397,13 @@ void TestHttpRequestWorker::silentServerTimesOut()
 
 void TestHttpRequestWorker::slowTransferIsNotCut()
 {
-    VyrClock::setDelayScale(0.01); // 300 ms without a byte would cut the exchange
+    // 1.5 s without a byte would cut the exchange; the whole transfer lasts longer than that,
+    // with a wide margin between its gaps and the limit for a loaded machine.
+    VyrClock::setDelayScale(0.05);
     const QByteArray body(64, 'x');
     LocalHttpServer::Reply reply = LocalHttpServer::Reply::json(body);
-    reply.chunkSize = 4;
-    reply.chunkGapMs = 60; // about a second in all, a byte every 60 ms
+    reply.chunkSize = 2;
+    reply.chunkGapMs = 60; // about two seconds in all, two bytes every 60 ms
     m_http->setReply("statisticspush", reply);
     HttpRequestParams params(m_http->baseUrl() + "v8/api.php?request=statisticspush", "POST");
     const Outcome outcome = exchange(params);
