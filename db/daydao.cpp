@@ -1,8 +1,8 @@
 #include "daydao.h"
 
 #include "daosupport.h"
-#include "datetexts.h"
 #include "daotransaction.h"
+#include "datetexts.h"
 #include "tableschema.h"
 
 #include <QDebug>

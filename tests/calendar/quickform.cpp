@@ -105,6 +105,8 @@ void saveScreenshot(QWidget *window, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // A Qt Quick view draws its last changes on its next frame.
+    QTest::qWait(300);
     window->grab().save(folder + "/" + name + ".png");
 }
 

@@ -40,6 +40,7 @@ struct Fixture
     Fixture()
     {
         db.exec("UPDATE slots SET slt_color='#ff0000' WHERE slt_name='Midi'");
+        db.exec("UPDATE slots SET slt_color='#2e8b57' WHERE slt_name='Soir'");
         addDay("2026-04-01", morning, calendarId); // before the window: deleted on Ok
         addDay("2026-05-20", morning, calendarId);
         addDay("2026-05-21", noon, calendarId);

@@ -113,19 +113,28 @@ Item {
                     bottomPadding: 10
 
                     Label {
+                        id: dayNumber
                         text: calendar.selectedDate.getDate()
                         font.pointSize: 35
                     }
+                    // A long day or month name shrinks to the panel's width instead of being cut.
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
+                        width: detailList.width - dayNumber.width - parent.spacing
                         Label {
+                            width: parent.width
                             text: Qt.locale().standaloneDayName(calendar.selectedDate.getDay(), Locale.LongFormat)
                             font.pointSize: 18
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: 8
                         }
                         Label {
+                            width: parent.width
                             text: Qt.locale().standaloneMonthName(calendar.selectedDate.getMonth())
                                   + calendar.selectedDate.toLocaleDateString(Qt.locale(), " yyyy")
                             font.pointSize: 12
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: 6
                         }
                     }
                 }
@@ -244,18 +253,19 @@ Item {
             anchors.right: parent.right
             spacing: 10
 
+            // 50 wide, or wider where the text needs it.
             Button {
                 text: "Ok"
-                width: 50
+                width: Math.max(50, implicitWidth)
                 height: 24
-                padding: 2
+                padding: 4
                 onClicked: _calendarModel.calendarConfirmed()
             }
             Button {
                 text: "Annuler"
-                width: 50
+                width: Math.max(50, implicitWidth)
                 height: 24
-                padding: 2
+                padding: 4
                 onClicked: _calendarModel.calendarCancelled()
             }
         }
