@@ -19,11 +19,13 @@ inline ModalAction pressButton(QMessageBox::StandardButton button)
     return [button](QWidget *modal) { ModalAnswer::press(modal, button); };
 }
 
-// Answers the coming modal windows one after the other, keeping the texts of the boxes.
+// Answers the coming modal windows one after the other, keeping the titles and texts of the
+// boxes.
 class ModalSequence : public QObject
 {
 public:
     explicit ModalSequence(QList<ModalAction> actions) : m_actions(std::move(actions)) { next(); }
+    QStringList titles;
     QStringList texts;
     int answered = 0;
 
@@ -34,8 +36,10 @@ private:
             return;
         const ModalAction action = m_actions.takeFirst();
         m_current = std::make_unique<ModalAnswer>([this, action](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                titles << box->windowTitle();
                 texts << box->text();
+            }
             ++answered;
             action(modal);
             // Armed only now: an editor's action runs the event loop, and an answer armed

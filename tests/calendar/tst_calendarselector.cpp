@@ -172,25 +172,35 @@ void TestCalendarSelector::newCalendar_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("named") << "Ecole" << true << QStringList{"1|Ecole|2026-05-20T10:00:00|2027-05-21T10:00:00"};
-    QTest::newRow("empty name") << "" << true << QStringList{};
-    QTest::newRow("cancelled") << "Ecole" << false << QStringList{};
+    QTest::newRow("named") << "Ecole" << true << false
+                           << QStringList{"1|Ecole|2026-05-20T10:00:00|2027-05-21T10:00:00"};
+    QTest::newRow("empty name") << "" << true << false << QStringList{};
+    QTest::newRow("cancelled") << "Ecole" << false << false << QStringList{};
+    QTest::newRow("refused") << "Ecole" << true << true << QStringList{};
 }
 
 void TestCalendarSelector::newCalendar()
 {
     QFETCH(QString, name);
     QFETCH(bool, confirm);
+    QFETCH(bool, refused);
     QFETCH(QStringList, rows);
     AppDatabase db;
+    if (refused)
+        QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON calendar BEGIN SELECT RAISE(ABORT, 'x'); END"));
     CalendarSelector dialog(db.dao());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QString prompt;
-    ModalSequence answers({typeName(name, confirm, &prompt)});
+    QList<ModalAction> actions{typeName(name, confirm, &prompt)};
+    if (refused)
+        actions << pressButton(QMessageBox::Ok);
+    ModalSequence answers(actions);
     press(dialog, "gb101_pushButton_0");
-    QCOMPARE(answers.answered, 1);
+    QCOMPARE(answers.answered, actions.size());
+    QCOMPARE(answers.texts, refused ? QStringList{"Le calendrier 'Ecole' n'a pas pu être créé."} : QStringList{});
     QCOMPARE(prompt, QString("Nouveau calendrier|Nom|"));
     QCOMPARE(db.rows("calendar", "cal_id, cal_name, cal_validity_start, cal_validity_end"), rows);
     QCOMPARE(tableOf(dialog)->rowCount(), rows.size());
@@ -232,18 +242,26 @@ void TestCalendarSelector::rename()
 void TestCalendarSelector::removeAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("trigger");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("yes") << int(QMessageBox::Yes)
-                         << QStringList{"2|Ecole", "1|Matin|#336699|480|720|0|0|0|0|0|0",
-                                        "2|Soir|#336699|480|720|0|0|0|0|0|0", "2026-05-20|2|2", "05FA5B3299C7|2"};
-    QTest::newRow("no") << int(QMessageBox::No) << QStringList{};
+    const QStringList slotRows{"1|Matin|#336699|480|720|0|0|0|0|0|0", "2|Soir|#336699|480|720|0|0|0|0|0|0"};
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QString()
+                         << QStringList{"2|Ecole"} + slotRows + QStringList{"2026-05-20|2|2", "05FA5B3299C7|2"};
+    QTest::newRow("no") << int(QMessageBox::No) << QString() << QStringList{};
+    // The links and days go; the calendar row stays, and the box says so.
+    QTest::newRow("calendar row refused")
+        << int(QMessageBox::Yes) << "BEFORE DELETE ON calendar"
+        << QStringList{"1|Lycée", "2|Ecole"} + slotRows + QStringList{"2026-05-20|2|2", "05FA5B3299C7|2"};
 }
 
 void TestCalendarSelector::removeAsksFirst()
 {
     QFETCH(int, answer);
+    QFETCH(QString, trigger);
     QFETCH(QStringList, rows);
     Fixture fixture;
+    if (!trigger.isEmpty())
+        QVERIFY(fixture.db.exec("CREATE TRIGGER refuse " + trigger + " BEGIN SELECT RAISE(ABORT, 'x'); END"));
     fixture.db.exec("UPDATE calendar SET cal_name='Ecole' WHERE cal_id=2");
     fixture.db.exec("UPDATE calendar SET cal_name='Lycée' WHERE cal_id=1");
     const QStringList before = fixture.snapshot();
@@ -251,13 +269,19 @@ void TestCalendarSelector::removeAsksFirst()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     tableOf(dialog)->selectRow(1); // 01, Lycée
-    ModalAnswer question{QMessageBox::StandardButton(answer)};
+    QList<ModalAction> actions{pressButton(QMessageBox::StandardButton(answer))};
+    if (!trigger.isEmpty())
+        actions << pressButton(QMessageBox::Ok);
+    ModalSequence answers(actions);
     press(dialog, "gb101_pushButton_1");
-    QVERIFY(question.answered());
-    QCOMPARE(question.title(), QString("Calendrier"));
-    QCOMPARE(question.text(), QString("Vous allez effacer le calendrier Lycée.\nVoulez-vous continuer ?"));
+    QCOMPARE(answers.answered, actions.size());
+    QCOMPARE(answers.titles.first(), QString("Calendrier"));
+    QCOMPARE(answers.texts.first(), QString("Vous allez effacer le calendrier Lycée.\nVoulez-vous continuer ?"));
+    if (!trigger.isEmpty())
+        QCOMPARE(answers.texts.last(), QString("Le calendrier 'Lycée' n'a pas pu être entièrement supprimé."));
     QCOMPARE(fixture.snapshot(), rows.isEmpty() ? before : rows);
-    QCOMPARE(shownRows(dialog), rows.isEmpty() ? (QStringList{"02|Ecole", "01|Lycée"}) : QStringList{"02|Ecole"});
+    const bool removed = answer == QMessageBox::Yes && trigger.isEmpty();
+    QCOMPARE(shownRows(dialog), removed ? QStringList{"02|Ecole"} : (QStringList{"02|Ecole", "01|Lycée"}));
 }
 
 void TestCalendarSelector::exportThenImportMakesNewIds()
