@@ -3,6 +3,7 @@
 #include "ui_SlotSelector.h"
 
 #include "calendarresources.h"
+#include "numbernametable.h"
 #include "sloteditor.h"
 #include "slottableitems.h"
 #include "vyrxxdaolayer.h"
@@ -13,12 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <set>
-
-namespace {
-const char *const kHeaderStyle =
-    "QHeaderView::section {background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1,                 stop:0 #616161, stop: 0.5 #505050,                 "
-    "stop: 0.6 #434343, stop:1 #656565);color: white;padding-left: 4px;border: 1px solid #6c6c6c;}";
-} // namespace
 
 SlotSelector::SlotSelector(VyrxxDaoLayer *db, QWidget *parent)
     : QDialog(parent), ui(new Ui::SlotSelector), m_db(db)
@@ -46,31 +41,14 @@ void SlotSelector::populateSlots()
 {
     const SlotDao::SlotMap records = m_db->slotDao.loadAll();
     QTableWidget *table = ui->gb102_tableWidget;
-    table->setSortingEnabled(false);
-    table->setRowCount(0);
-    table->setStyleSheet(kHeaderStyle);
-    for (const SlotRec *slot : records) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        auto *id = new QTableWidgetItemSlotInt(QString("%1").arg(slot->getId(), 2, 10, QChar('0')));
-        id->setTextAlignment(Qt::AlignCenter);
-        id->setFlags(id->flags() & ~Qt::ItemIsEditable);
-        table->setItem(row, 0, id);
-        auto *name = new QTableWidgetItemSlotString(slot->getName());
-        name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        table->setItem(row, 1, name);
-    }
+    NumberNameTable::clear(table);
+    for (const SlotRec *slot : records)
+        NumberNameTable::appendRow<QTableWidgetItemSlotInt, QTableWidgetItemSlotString>(table, slot->getId(),
+                                                                                        slot->getName());
     qDeleteAll(records);
-
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setAlternatingRowColors(true);
-    table->verticalHeader()->setVisible(false);
     table->setColumnWidth(1, 300);
     table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setSortingEnabled(true);
-    table->selectRow(0);
+    NumberNameTable::finish(table);
 }
 
 int SlotSelector::selectedSlotId() const

@@ -268,22 +268,29 @@ bool CalDao::importDays(const CalRec &record, const SlotDao::SlotMap &translatio
     return allStored;
 }
 
-int CalDao::importCalendar(const QString &path)
+int CalDao::importCalendar(const QString &path, ImportOutcome *outcome)
 {
+    ImportOutcome result = NotStored;
     CalRec calendar = importFile(path);
     if (!calendar.jsonValid) {
         calendar.destroyDaysAndSlots();
+        if (outcome)
+            *outcome = FormatCorrupted;
         return -1;
     }
     SlotDao slotDao(m_database);
     DayDao dayDao(m_database);
     SlotDao::SlotMap translation;
+    const bool withDays = calendar.dayCount() > 0;
     DaoTransaction transaction(m_database);
     int newId = transaction.isActive() ? insert(calendar) : -1;
     bool ok = newId > 0;
-    if (ok && calendar.dayCount() > 0) {
+    if (ok && withDays) {
         translation = slotDao.insertTranslated(calendar.getSlots());
-        ok = !translation.isEmpty();
+        if (translation.isEmpty()) {
+            result = NoSlotTranslation;
+            ok = false;
+        }
     }
     if (ok) {
         calendar.setId(newId);
@@ -295,9 +302,12 @@ int CalDao::importCalendar(const QString &path)
         qWarning() << "Importing calendar :" << QFileInfo(path).fileName() << "not stored. [Abort]";
         newId = -1;
     } else {
+        result = withDays ? Imported : ImportedEmpty;
         qInfo() << "Calendar" << calendar.getName() << "imported as" << newId;
     }
     qDeleteAll(translation);
     calendar.destroyDaysAndSlots();
+    if (outcome)
+        *outcome = result;
     return newId;
 }

@@ -41,10 +41,19 @@ public:
     // through the translation map; false when an insert failed.
     bool importDays(const CalRec &record, const SlotDao::SlotMap &translation);
 
+    // How an import ended, for the caller's own report.
+    enum ImportOutcome {
+        Imported,          // the calendar with its slots and days
+        ImportedEmpty,     // a calendar without days: its row only
+        FormatCorrupted,   // the file did not read as a calendar; nothing written
+        NoSlotTranslation, // days but no slot that could be stored; nothing written
+        NotStored          // a statement or the commit failed; nothing written
+    };
+
     // The whole import of a calendar file as one transaction: the calendar row, its
     // slots under new ids and its days. Returns the new calendar id, or -1 with the
-    // database unchanged.
-    int importCalendar(const QString &path);
+    // database unchanged; outcome, when given, tells which case ended it.
+    int importCalendar(const QString &path, ImportOutcome *outcome = nullptr);
 
 private:
     static void readRow(const QSqlQuery &query, CalRec &record);

@@ -1,6 +1,7 @@
 #include "daydao.h"
 
 #include "daosupport.h"
+#include "daotransaction.h"
 #include "datetexts.h"
 #include "tableschema.h"
 
@@ -81,6 +82,28 @@ bool DayDao::removeBySlot(int slotId)
 {
     return removeWhere(" WHERE slots_slt_id=:slots_slt_id", ":slots_slt_id", slotId,
                        "Day record(s) associated with slot_id");
+}
+
+bool DayDao::replaceCalendarDays(int calendarId, const QVector<DayRec *> &days)
+{
+    DaoTransaction transaction(m_database);
+    if (!transaction.isActive())
+        return false;
+    if (!removeByCalendar(calendarId)) {
+        qCritical() << "Calendar Day removal failed for calendar id" << calendarId << "[Abort]";
+        return false;
+    }
+    for (const DayRec *day : days) {
+        DayRec stored(-1, day->getDate());
+        stored.setCalendarId(calendarId);
+        stored.setSlotId(day->getSlotId());
+        if (insert(stored) < 0) {
+            qCritical() << "Calendar Day insertion failed" << calendarId << day->getDate() << day->getSlotId()
+                        << "[Abort]";
+            return false;
+        }
+    }
+    return transaction.commit();
 }
 
 QMap<int, DayRec *> DayDao::load(int calendarId, const QDate &first, const QDate &last)

@@ -1,6 +1,10 @@
 #include "quickform.h"
 
+#include "messagecapture.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWidget>
@@ -83,6 +87,27 @@ bool type(QQuickWidget *view, const QString &objectName, int position, const QSt
     field->setProperty("cursorPosition", position);
     QTest::keyClicks(view, keys);
     return field->hasActiveFocus();
+}
+
+QStringList warnings(const MessageCapture &capture)
+{
+    QStringList found;
+    for (const QString &line : capture.lines())
+        if (!line.startsWith("debug\t") && !line.startsWith("info\t")
+            && !line.contains("This plugin does not support"))
+            found << line;
+    return found;
+}
+
+void saveScreenshot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VYR_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    // A Qt Quick view draws its last changes on its next frame.
+    QTest::qWait(300);
+    window->grab().save(folder + "/" + name + ".png");
 }
 
 } // namespace QuickForm

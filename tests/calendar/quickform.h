@@ -2,8 +2,11 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
+class MessageCapture;
 class QObject;
+class QWidget;
 class QQuickItem;
 class QQuickWidget;
 
@@ -26,5 +29,12 @@ bool waitOpened(QQuickWidget *view, const QString &objectName);
 bool click(QQuickWidget *view, QQuickItem *item);
 // Empties a text field, puts the cursor at position and types the keys as a user would.
 bool type(QQuickWidget *view, const QString &objectName, int position, const QString &keys);
+
+// The warnings and errors a capture recorded, without the offscreen platform's notices.
+QStringList warnings(const MessageCapture &capture);
+
+// Saves the window's picture as name.png in the folder that VYR_SCREENSHOT_DIR names; does
+// nothing when it is not set (the pictures for a review, taken under a real X server).
+void saveScreenshot(QWidget *window, const QString &name);
 
 } // namespace QuickForm

@@ -12,17 +12,6 @@ using Ranges = SlotRec::TimeRanges;
 Q_DECLARE_METATYPE(SlotRec::TimeRanges)
 
 namespace {
-// Warnings and errors, but the offscreen platform's notice about window size hints.
-QStringList warnings(const MessageCapture &capture)
-{
-    QStringList found;
-    for (const QString &line : capture.lines())
-        if (!line.startsWith("debug\t") && !line.startsWith("info\t")
-            && !line.contains("This plugin does not support"))
-            found << line;
-    return found;
-}
-
 SlotRec morning()
 {
     SlotRec slot(5, "Matin");
@@ -68,7 +57,7 @@ void TestSlotEditor::formLoadsWithoutWarning()
     for (const QString &field : fields)
         texts << QuickForm::item(view, field)->property("text").toString();
     QCOMPARE(texts, (QStringList{"08:00", "12:00", "13:00", "18:00", "00:00", "00:00", "00:00", "00:00"}));
-    QVERIFY2(warnings(capture).isEmpty(), qPrintable(warnings(capture).join('\n')));
+    QVERIFY2(QuickForm::warnings(capture).isEmpty(), qPrintable(QuickForm::warnings(capture).join('\n')));
 }
 
 // The form creates the picker only on demand: load it on its own.
@@ -82,7 +71,7 @@ void TestSlotEditor::colourPickerLoadsWithoutWarning()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.rootObject()->property("title").toString(), QString("Choose a color"));
     QCOMPARE(view.rootObject()->property("color").value<QColor>(), QColor("green"));
-    QVERIFY2(warnings(capture).isEmpty(), qPrintable(warnings(capture).join('\n')));
+    QVERIFY2(QuickForm::warnings(capture).isEmpty(), qPrintable(QuickForm::warnings(capture).join('\n')));
 }
 
 void TestSlotEditor::save_data()

@@ -1,8 +1,10 @@
 #include "appdatabase.h"
 #include "modalanswer.h"
+#include "modalsequence.h"
 #include "quickform.h"
 #include "sloteditor.h"
 #include "slotselector.h"
+#include "tablecells.h"
 #include "testmain.h"
 
 #include <QHeaderView>
@@ -22,11 +24,7 @@ QTableWidget *tableOf(SlotSelector &dialog)
 
 QStringList shownRows(SlotSelector &dialog)
 {
-    QTableWidget *table = tableOf(dialog);
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + "|" + table->item(row, 1)->text();
-    return rows;
+    return TableCells::shownRows(tableOf(dialog));
 }
 
 void press(SlotSelector &dialog, const char *button)
@@ -34,20 +32,9 @@ void press(SlotSelector &dialog, const char *button)
     QTest::mousePress(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
 }
 
-// A user's double click on a cell: the view opens a cell only on the second click of a
-// pair whose first press landed on that same cell.
-void doubleClick(QTableWidget *table, int row, int column)
-{
-    const QPoint centre = table->visualItemRect(table->item(row, column)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-using Action = std::function<void(QWidget *)>;
-
 // Fills the slot editor that opens: a name and a start time typed into its form, then Save
 // or Cancel.
-Action fillEditor(const QString &name, bool save = true)
+ModalAction fillEditor(const QString &name, bool save = true)
 {
     return [name, save](QWidget *modal) {
         auto *view = modal->findChild<QQuickWidget *>("gb103_quickWidget");
@@ -58,39 +45,6 @@ Action fillEditor(const QString &name, bool save = true)
         QuickForm::click(view, QuickForm::button(view, save ? "Save" : "Cancel"));
     };
 }
-
-Action pressButton(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) { ModalAnswer::press(modal, button); };
-}
-
-// Answers the coming modal windows one after the other, keeping the texts of the boxes.
-class AnswerSequence : public QObject
-{
-public:
-    explicit AnswerSequence(QList<Action> actions) : m_actions(std::move(actions)) { next(); }
-    QStringList texts;
-    int answered = 0;
-
-private:
-    void next()
-    {
-        if (m_actions.isEmpty())
-            return;
-        const Action action = m_actions.takeFirst();
-        m_current = std::make_unique<ModalAnswer>([this, action](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                texts << box->text();
-            ++answered;
-            action(modal);
-            // Armed only now: an editor's action runs the event loop, and an answer armed
-            // earlier would take the still open editor for the next box.
-            QTimer::singleShot(0, this, [this] { next(); });
-        });
-    }
-    QList<Action> m_actions;
-    std::unique_ptr<ModalAnswer> m_current;
-};
 } // namespace
 
 class TestSlotSelector : public QObject
@@ -192,7 +146,7 @@ void TestSlotSelector::editWritesAtOnce()
     QTableWidget *table = tableOf(dialog);
     QCOMPARE(table->item(1, 1)->text(), QString("Midi"));
     ModalAnswer answer(fillEditor("Déjeuner"));
-    doubleClick(table, 1, 1);
+    TableCells::doubleClick(table, 1, 1);
     QVERIFY(answer.answered());
     QCOMPARE(db.slotRows(), (QStringList{"1|Matin|#336699|480|720|0|0|0|0|0|0",
                                          "2|Déjeuner|#336699|450|720|0|0|0|0|0|0",
@@ -213,7 +167,7 @@ void TestSlotSelector::deleteAsksPerRow()
     table->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const int row : {0, 1, 3}) // 04, 03 and 01
         table->selectRow(row);
-    AnswerSequence answers({pressButton(QMessageBox::Yes), pressButton(QMessageBox::No), pressButton(QMessageBox::Yes)});
+    ModalSequence answers({pressButton(QMessageBox::Yes), pressButton(QMessageBox::No), pressButton(QMessageBox::Yes)});
     press(dialog, "gb102_pushButton_1");
     QCOMPARE(answers.texts.size(), 3);
     QCOMPARE(answers.texts.at(0), QString("Vous allez effacer la définition de créneaux:\n 'Quatre' \nVoulez-vous continuer ?"));
@@ -269,10 +223,10 @@ void TestSlotSelector::failedWriteIsShown()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList before = db.slotRows();
-    const Action first = button.endsWith("_1") ? pressButton(QMessageBox::Yes) : fillEditor("Soir");
-    AnswerSequence boxes({first, pressButton(QMessageBox::Ok)});
+    const ModalAction first = button.endsWith("_1") ? pressButton(QMessageBox::Yes) : fillEditor("Soir");
+    ModalSequence boxes({first, pressButton(QMessageBox::Ok)});
     if (button.isEmpty())
-        doubleClick(tableOf(dialog), 0, 0);
+        TableCells::doubleClick(tableOf(dialog), 0, 0);
     else
         press(dialog, qPrintable(button));
     QCOMPARE(boxes.answered, 2);

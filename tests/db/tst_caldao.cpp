@@ -87,6 +87,8 @@ private slots:
     void importDaysWithEmptyMapKeepsSlotIds();
     void looseFileImports_data();
     void looseFileImports();
+    void importOutcome_data();
+    void importOutcome();
 };
 
 void TestCalDao::status_data()
@@ -387,6 +389,35 @@ void TestCalDao::looseFileImports()
                          + t.db.scalar("SELECT group_concat(day_date) FROM days").toString();
     QCOMPARE(rows, stored);
     QCOMPARE(capture.contains("has no valid date. [Ignored]"), QString(QTest::currentDataTag()) == "one unreadable day");
+}
+
+void TestCalDao::importOutcome_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("outcome");
+    const QByteArray days = R"({"name":"x","days":[{"date":"2026-05-20","slt_id":1}])";
+    const QByteArray slot = R"(,"slots":[{"slt_id":1,"name":"s","timeSlots":[{"start":"08:00","end":"09:00"}]}]})";
+    QTest::newRow("imported") << days + slot << QString() << int(CalDao::Imported);
+    QTest::newRow("no days") << QByteArray(R"({"name":"x","days":[]})") << QString() << int(CalDao::ImportedEmpty);
+    QTest::newRow("not json") << QByteArray("{ \"name\": ") << QString() << int(CalDao::FormatCorrupted);
+    QTest::newRow("days without slots") << days + "}" << QString() << int(CalDao::NoSlotTranslation);
+    QTest::newRow("day refused") << days + slot << "BEFORE INSERT ON days" << int(CalDao::NotStored);
+    QTest::newRow("calendar refused") << days + slot << "BEFORE INSERT ON calendar" << int(CalDao::NotStored);
+}
+
+void TestCalDao::importOutcome()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, trigger);
+    QFETCH(int, outcome);
+    CalendarTables t;
+    if (!trigger.isEmpty())
+        QVERIFY(t.db.exec("CREATE TRIGGER refuse " + trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CalDao::ImportOutcome told = CalDao::Imported;
+    const int id = t.calDao.importCalendar(writeFile("outcome.vyrcl", content), &told);
+    QCOMPARE(int(told), outcome);
+    QCOMPARE(id > 0, outcome == CalDao::Imported || outcome == CalDao::ImportedEmpty);
 }
 
 VYR_TEST_CORE_MAIN(TestCalDao)

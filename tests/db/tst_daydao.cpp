@@ -18,6 +18,8 @@ private slots:
     void unparsableDateLoadsInvalid();
     void updateAndDeletes();
     void failedInsertReturnsMinusOne();
+    void replaceCalendarDays_data();
+    void replaceCalendarDays();
 };
 
 void TestDayDao::createsTableWithStoredDdl()
@@ -155,6 +157,50 @@ void TestDayDao::failedInsertReturnsMinusOne()
     QVERIFY(!dao.update(DayRec(1, QDate(2026, 1, 1))));
     QVERIFY(dao.load(0, QDate(), QDate()).isEmpty());
     QVERIFY(capture.contains("critical\tDatabase : Days loading failed with error :"));
+}
+
+void TestDayDao::replaceCalendarDays_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("stored");
+    // Calendar 1 held 2026-01-01 (slot 3) and 2020-05-05 (slot 4); calendar 2 held 2026-01-01.
+    QTest::newRow("replaced") << QString() << QString() << "2|2026-01-01|9,1|2026-03-01|5,1|2026-03-02|6";
+    QTest::newRow("removal refused")
+        << "BEFORE DELETE ON days" << "critical\tCalendar Day removal failed for calendar id 1 [Abort]"
+        << "1|2026-01-01|3,1|2020-05-05|4,2|2026-01-01|9";
+    QTest::newRow("second insert refused")
+        << "BEFORE INSERT ON days WHEN NEW.day_date='2026-03-02'"
+        << "critical\tCalendar Day insertion failed 1 QDate(\"2026-03-02\") 6 [Abort]"
+        << "1|2026-01-01|3,1|2020-05-05|4,2|2026-01-01|9";
+}
+
+// Every day of the calendar goes, whatever its date, and the given ones come in; a refused
+// statement leaves the table as it was.
+void TestDayDao::replaceCalendarDays()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, line);
+    QFETCH(QString, stored);
+    TestDatabase db;
+    DayDao dao(db.handle());
+    dao.createTable();
+    QVERIFY(db.exec("INSERT INTO days(day_date, slots_slt_id, calendar_cal_id) VALUES "
+                    "('2026-01-01', 3, 1), ('2020-05-05', 4, 1), ('2026-01-01', 9, 2)"));
+    if (!trigger.isEmpty())
+        QVERIFY(db.exec("CREATE TRIGGER refuse " + trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    DayRec first(12, QDate(2026, 3, 1));
+    first.setSlotId(5);
+    first.setCalendarId(7);
+    DayRec second(-1, QDate(2026, 3, 2));
+    second.setSlotId(6);
+    MessageCapture capture;
+    QCOMPARE(dao.replaceCalendarDays(1, {&first, &second}), trigger.isEmpty());
+    if (!line.isEmpty())
+        QVERIFY(capture.contains(line));
+    QCOMPARE(db.scalar("SELECT group_concat(calendar_cal_id || '|' || day_date || '|' || slots_slt_id) "
+                       "FROM (SELECT * FROM days ORDER BY day_id)").toString(),
+             stored);
 }
 
 VYR_TEST_CORE_MAIN(TestDayDao)
