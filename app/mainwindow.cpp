@@ -3,6 +3,7 @@
 #include "analogclock.h"
 #include "apppaths.h"
 #include "audit.h"
+#include "console.h"
 #include "clock.h"
 #include "modeflags.h"
 #include "serialportlister.h"
@@ -36,10 +37,13 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createStatusBar();
     fillPortSettingsLists();
+    createConsole();
+    connectTerminalPage();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
 
+    startCommunication();
     createClock();
     createShortcuts();
     currentFrame.init();
@@ -47,6 +51,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initDatabaseManager();
     createPageToolButtons();
     setDiagnosticButtonIcons();
+    connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
@@ -56,6 +61,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
     pAudit = new Audit;
     pAudit->setDebugMode(QORV_DEBUGMODE());
+    serverStart();
 
     stackedWidget->setCurrentIndex(0);
     gb43_label_1->hide();
@@ -66,6 +72,10 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
 MainWindow::~MainWindow()
 {
+    qDebug() << Q_FUNC_INFO << "Halting embedded server...";
+    serverStop();
+    qDebug() << Q_FUNC_INFO << "Halting communication layer...";
+    stopCommunication();
     qDebug() << "End of application";
     delete pClockTimer;
     delete pAudit;

@@ -22,6 +22,12 @@
 // delay before each answer), split (answers cut into chunks with a gap between them), hang-up
 // (the line drops; the pseudo-terminal's master side closes). sendRaw() writes unsolicited
 // bytes. Every method may be called from any thread; the sign runs on its own thread.
+//
+// Flow control: an answer may hold pause points, each a 0x1C; the sign sends the answer up
+// to and including it, then holds the rest until it reads the XON byte of its firmware
+// revision (0x63 below 500, 0x09 from 500; setRevision, 450 for V4, 511 for V5). An XON byte
+// at the front of the input is always taken off and never becomes part of a request. The sign
+// keeps reading requests while it holds or delays an answer.
 class SimulatedSign
 {
 public:
@@ -45,6 +51,7 @@ public:
     void setSilent(bool silent);
     void setAnswerDelay(int ms);
     void setSplitAnswers(int chunkSize, int gapMs = 20);
+    void setRevision(int revision);
     void hangUp();
     void sendRaw(const QByteArray &bytes);
 
