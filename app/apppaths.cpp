@@ -48,47 +48,42 @@ bool createSubDirectory(const QString &path)
 
 } // namespace
 
-bool setApplicationRoots()
+bool standardRoots(QString &docRoot, QString &dataRoot)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (documents.isEmpty() || data.isEmpty())
         return false;
-    QORV_DOCROOT() = documents + "/vyrcom/";
-    QORV_DATAROOT() = data + "/vyrcom/";
+    docRoot = documents + "/vyrcom/";
+    dataRoot = data + "/vyrcom/";
     return true;
 }
 
-void checkDirectories(PathProfile profile)
+PathLayout pathLayout(const QString &doc, const QString &data, const QString &logFileName)
 {
-    qDebug() << "Verifying application directories...";
+    PathLayout layout;
+    layout.configDir = doc + "configuration/";
+    layout.statsDir = doc + "stats/";
+    layout.shareDir = doc + "share/";
+    layout.dataDir = data + "data/";
+    layout.rawStatsDir = data + "statistiques format brut" + "/";
+    layout.logDir = data + "log/";
+    layout.cacheDir = data + "cache/";
+    layout.docDir = data + "documentation/";
+    layout.langDir = data + "lang/";
+    layout.logFile = layout.logDir + logFileName;
+    layout.fontsDir = data + "fonts/";
+    layout.settingsFile = layout.configDir + "vyrcom.ini";
+    layout.installerFile = layout.logDir + "vyrsetup";
+    layout.devicesFile = layout.dataDir + "devices.bin";
+    layout.connectionFile = layout.dataDir + "connection.bin";
+    layout.recordKeyFile = layout.dataDir + "log.bin";
+    layout.databaseFile = layout.dataDir + "vyrxx.db";
+    return layout;
+}
 
-    const QString &doc = QORV_DOCROOT();
-    const QString &data = QORV_DATAROOT();
-    QORV_CONFIGDIR() = doc + "configuration/";
-    QORV_STATSDIR() = doc + "stats/";
-    QORV_SHAREDIR() = doc + "share/";
-    QORV_DATADIR() = data + "data/";
-    QORV_RAWSTATSDIR() = data + "statistiques format brut" + "/";
-    QORV_LOGDIR() = data + "log/";
-    QORV_CACHEDIR() = data + "cache/";
-    QORV_DOCDIR() = data + "documentation/";
-    QORV_LANGDIR() = data + "lang/";
-    QORV_LOGFILE() = QORV_LOGDIR() + (profile == PathProfile::Bridge ? "log_ble.txt" : "log.txt");
-    QORV_FONTSDIR() = data + "fonts/";
-    QORV_SETTINGSFILE() = QORV_CONFIGDIR() + "vyrcom.ini";
-    QORV_INSTALLERFILE() = QORV_LOGDIR() + "vyrsetup";
-    QORV_DEVICESFILE() = QORV_DATADIR() + "devices.bin";
-    QORV_CONNECTIONFILE() = QORV_DATADIR() + "connection.bin";
-    QORV_RECORDKEYFILE() = QORV_DATADIR() + "log.bin";
-    if (profile == PathProfile::Vyrcom)
-        QORV_DATABASEFILE() = QORV_DATADIR() + "vyrxx.db";
-
-    const QStringList roots{doc, data};
-    const QStringList directories{doc, data,
-                                  QORV_LOGDIR(), QORV_STATSDIR(), QORV_SHAREDIR(),
-                                  QORV_CONFIGDIR(), QORV_DATADIR(), QORV_FONTSDIR(),
-                                  QORV_LANGDIR(), QORV_CACHEDIR(), QORV_DOCDIR()};
+void createMissingDirectories(const QStringList &directories, const QStringList &roots)
+{
     for (const QString &path : directories) {
         qDebug() << "Checking directory " << path;
         if (QFileInfo(path).isDir())
@@ -100,4 +95,40 @@ void checkDirectories(PathProfile profile)
         else
             qCritical() << "New directory creation " << path << " Failed";
     }
+}
+
+bool setApplicationRoots()
+{
+    return standardRoots(QORV_DOCROOT(), QORV_DATAROOT());
+}
+
+void checkDirectories(PathProfile profile)
+{
+    qDebug() << "Verifying application directories...";
+
+    const QString &doc = QORV_DOCROOT();
+    const QString &data = QORV_DATAROOT();
+    const PathLayout layout = pathLayout(doc, data, profile == PathProfile::Bridge ? "log_ble.txt" : "log.txt");
+    QORV_CONFIGDIR() = layout.configDir;
+    QORV_STATSDIR() = layout.statsDir;
+    QORV_SHAREDIR() = layout.shareDir;
+    QORV_DATADIR() = layout.dataDir;
+    QORV_RAWSTATSDIR() = layout.rawStatsDir;
+    QORV_LOGDIR() = layout.logDir;
+    QORV_CACHEDIR() = layout.cacheDir;
+    QORV_DOCDIR() = layout.docDir;
+    QORV_LANGDIR() = layout.langDir;
+    QORV_LOGFILE() = layout.logFile;
+    QORV_FONTSDIR() = layout.fontsDir;
+    QORV_SETTINGSFILE() = layout.settingsFile;
+    QORV_INSTALLERFILE() = layout.installerFile;
+    QORV_DEVICESFILE() = layout.devicesFile;
+    QORV_CONNECTIONFILE() = layout.connectionFile;
+    QORV_RECORDKEYFILE() = layout.recordKeyFile;
+    if (profile == PathProfile::Vyrcom)
+        QORV_DATABASEFILE() = layout.databaseFile;
+
+    createMissingDirectories({doc, data, QORV_LOGDIR(), QORV_STATSDIR(), QORV_SHAREDIR(), QORV_CONFIGDIR(),
+                              QORV_DATADIR(), QORV_FONTSDIR(), QORV_LANGDIR(), QORV_CACHEDIR(), QORV_DOCDIR()},
+                             {doc, data});
 }

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "clock.h"
 #include "modeflags.h"
+#include "qtsingleapplication.h"
 #include "serialportlister.h"
 #include "vyrcomresources.h"
 #include "vyrxxdaolayer.h"
@@ -20,13 +21,13 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include <iterator>
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
 {
-    Q_UNUSED(szLanguage)
     ensureVyrcomResources();
 
     // A database that cannot be opened is logged by the facade; its users find it invalid.
@@ -37,11 +38,15 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createStatusBar();
     fillPortSettingsLists();
+    loadWindowSettings();
     createConsole();
     connectTerminalPage();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
+
+    this->szLanguage = szLanguage;
+    installSystemTranslator(this->szLanguage);
 
     startCommunication();
     createClock();
@@ -52,6 +57,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createPageToolButtons();
     setDiagnosticButtonIcons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
+    checkSettings(false);
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
@@ -67,6 +73,9 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     gb43_label_1->hide();
     gb43_spinBox->hide();
     gb43_label_2->hide();
+    // Tests that build only a window have no single-instance component.
+    if (QtSingleApplication *instance = QtSingleApplication::instance())
+        connect(instance, SIGNAL(messageReceived(QString)), this, SLOT(closeRequest(QString)));
     qDebug() << "Fin initialisation";
 }
 
@@ -77,6 +86,11 @@ MainWindow::~MainWindow()
     qDebug() << Q_FUNC_INFO << "Halting communication layer...";
     stopCommunication();
     qDebug() << "End of application";
+    delete pWelcome;
+    // The window owns both translators, the one the entry handed over included; a deleted
+    // translator leaves the application by itself.
+    delete pTranslator;
+    delete pQtTranslator;
     delete pClockTimer;
     delete pAudit;
     delete pDaoLayer;
@@ -187,7 +201,23 @@ void MainWindow::setDiagnosticButtonIcons()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     qDebug() << "Closing main window";
+    saveWindowSettings();
     event->accept();
+}
+
+void MainWindow::closeRequest(QString szRequest)
+{
+    if (szRequest == QLatin1String("STOP_REQUEST")) {
+        qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
+        close();
+    } else {
+        qDebug() << "Message" << szRequest << "received from another instance";
+    }
+}
+
+void MainWindow::handleMessage(QString message)
+{
+    qDebug() << "Reception interrogation : " << message;
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -3,8 +3,11 @@
 #include "mainwindowform.h"
 #include "qorvframe.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 class AnalogClock;
 class Audit;
@@ -18,6 +21,8 @@ class QTcpServer;
 class QTcpSocket;
 class customSplashScreen;
 class VyrxxDaoLayer;
+class Welcome;
+class OVERALL_SETTINGS;
 class QAction;
 class QCloseEvent;
 class QEvent;
@@ -71,6 +76,52 @@ public slots:
     bool deviceConnected(bool quiet = false);
     void commReport();
 
+public:
+    // Locale name of the user interface ("fr_FR", "de_DE").
+    QString locale() const;
+    void setLocale(const QString &name);
+
+    // The languages of the interface as (display name, two-letter code) pairs; the names
+    // are translated once, when the list is built.
+    void buildLanguageList();
+    QStringList languageNames() const;
+    QString languageCode(const QString &name) const;
+
+    // Replaces the application translator by "<file>.qm" of the language directory (an
+    // empty name installs an empty translator), together with the framework's own one.
+    void installTranslator(QString file);
+    // Framework translation "qt_<code>" for the code after the first "_" of the name.
+    void installSystemTranslator(QString name);
+
+public slots:
+    // Language choice from the menu's list of names.
+    void checkLanguage();
+    // Language choice in the welcome dialog, the language of the locale preselected.
+    void chooseLanguage(QString szLocale);
+    // Copies the per-language files of the code over both programs' active files (French
+    // removes them) and installs the new translation.
+    void languageFile(QString szISO = QStringLiteral("fr"));
+
+    // Offers the overall settings dialog (at the first start after the language choice)
+    // and applies the stored hardware model to the device model and the parameters page.
+    void checkSettings(bool fManual = true);
+
+    // Logs a message of another instance; nothing connects it.
+    void handleMessage(QString message);
+
+public:
+    // Window geometry of the settings file, read at construction and written on close.
+    void loadWindowSettings();
+    void saveWindowSettings();
+
+    // Last file and directory chosen per kind of file (1 parameters, 2 messages,
+    // 3 statistics, 4 exchange texts, 5 images, 6 firmware, 7 exports, 8 imports, 9 drive);
+    // any other kind reads empty and stores nothing.
+    QString getFile(int kind) const;
+    QString getPath(int kind) const;
+    void setFile(const QString &file, int kind);
+    void setPath(const QString &path, int kind);
+
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
@@ -83,6 +134,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+    // Closes the window on "STOP_REQUEST" from a later start of the program.
+    void closeRequest(QString szRequest);
+
     void showHideReseller(bool fManual = true);
     void showHideTechnical(bool fManual = true);
     void showHideDiagnostic(bool fManual = true);
@@ -175,6 +229,10 @@ private:
 
     QTranslator *pTranslator;
     QTranslator *pQtTranslator = nullptr;
+    QString szLanguage;
+    QList<QPair<QString, QString>> rgLanguages;
+    Welcome *pWelcome = nullptr;
+    OVERALL_SETTINGS *pOverallSettings = nullptr;
 
     QorvFrame currentFrame;
 

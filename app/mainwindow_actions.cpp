@@ -30,6 +30,7 @@ void MainWindow::initUi()
 {
     createActions();
     createToolBars();
+    buildLanguageList();
 }
 
 void MainWindow::createActions()
@@ -54,9 +55,9 @@ void MainWindow::createActions()
         {&MainWindow::eraseAct, QT_TR_NOOP("&Effacer"), QT_TR_NOOP("Alt+E"),
          QT_TR_NOOP("Effacer les statistiques du radar"), ":/images/erase.png", nullptr},
         {&MainWindow::settingsAct, QT_TR_NOOP("&Paramètrage"), QT_TR_NOOP("Alt+P"), QT_TR_NOOP("Configuration"),
-         ":/images/settings.png", nullptr},
+         ":/images/settings.png", SLOT(checkSettings())},
         {&MainWindow::languageAct, QT_TR_NOOP("&Langue"), QT_TR_NOOP("Alt+L"), QT_TR_NOOP("Langue du logiciel"),
-         ":/images/language.png", nullptr},
+         ":/images/language.png", SLOT(checkLanguage())},
         {&MainWindow::aboutAct, QT_TR_NOOP("&A propos de %1"), QT_TR_NOOP("CTRL+A"),
          QT_TR_NOOP("A propos de l'application"), ":/images/properties.png", SLOT(about())},
     };

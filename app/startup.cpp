@@ -1,11 +1,21 @@
 #include "startup.h"
 
 #include "apppaths.h"
+#include "clock.h"
+#include "customsplashscreen.h"
+#include "languagefiles.h"
+#include "mainwindow.h"
+#include "qtsingleapplication.h"
 #include "messagehandler.h"
 #include "modeflags.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QMessageBox>
+#include <QQuickStyle>
+#include <QThread>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -56,7 +66,8 @@ bool prepareApplicationFiles()
     QORV_RECORDMODE() = false;
     QORV_VERBOSEMODE() = false;
 
-    QFile::remove(QORV_LOGFILE()); // each run starts a new log file
+    // The old log goes only once this start is the running instance (claimRunningInstance):
+    // a running instance may still be writing it.
     applyMessagePattern();
 
     if (!qEnvironmentVariableIsEmpty("QTDIR")) {
@@ -67,4 +78,113 @@ bool prepareApplicationFiles()
         qDebug() << "Dumping logs to file";
     }
     return true;
+}
+
+bool claimRunningInstance(QtSingleApplication &instance)
+{
+    qDebug() << "Checking running instance ...";
+    if (instance.isRunning()) {
+        QMessageBox::information(nullptr, QLatin1String(VYRCOM_NAME),
+                                 QObject::tr("Une instance de VyrCom est déjà en cours d'exécution:\n"
+                                             "Une demande d'arrêt va etre envoyée automatiquement\n"
+                                             "Cliquer sur OK pour continuer ...\n"),
+                                 QMessageBox::Ok);
+        if (instance.sendMessage(QStringLiteral("STOP_REQUEST"), 5000)) {
+            qDebug() << "Stop request send. Waiting for concurrent instance to stop ...";
+            for (int sleeps = 0; sleeps < 50 && instance.isRunning(); ++sleeps)
+                QThread::msleep(VyrClock::delay(100));
+            const bool stopped = !instance.isRunning();
+            qDebug() << "Stop request result" << stopped;
+            if (!stopped) {
+                qDebug() << "Stop request failed";
+                QMessageBox::warning(nullptr, QLatin1String(VYRCOM_NAME),
+                                     QObject::tr("La demande d'arrêt de l'instance VyrCom précédente a échoué\n"),
+                                     QMessageBox::Ok);
+                return false;
+            }
+        }
+    }
+    // Each run starts a new log file; the lines written so far went to the old one.
+    QFile::remove(QORV_LOGFILE());
+    closeMessageLog();
+    return true;
+}
+
+namespace {
+
+// Step message on the splash, made visible by one pass of event processing.
+void showStep(customSplashScreen &splash, const char *text)
+{
+    splash.showStatusMessage(QObject::tr(text), Qt::black);
+    QCoreApplication::processEvents();
+}
+
+void applyStyleSheet(QApplication &app)
+{
+    qDebug() << "Chargement du theme";
+    QFile styleSheet(QStringLiteral(":/images/themes/glossy.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        qDebug() << "Style sheet loaded";
+        const QByteArray content = styleSheet.readAll();
+        app.setStyleSheet(QString::fromLatin1(content.constData(), qstrnlen(content.constData(), content.size())));
+    }
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+}
+
+} // namespace
+
+int runVyrcom(int argc, char **argv)
+{
+    if (!prepareApplicationFiles()) {
+        std::fprintf(stderr, "No documents or data location is available for this user.\n");
+        return 1;
+    }
+    parseOptions(argc, argv);
+
+    QApplication app(argc, argv);
+    QtSingleApplication instance(QStringLiteral("vyrcom"));
+    QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+    // The forms are drawn for 8 point text.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+
+    auto *translator = new QTranslator;
+    if (translator->load(QStringLiteral("vyrcom"), installedLanguageDirectory())) {
+        qDebug() << "Translation loaded";
+        QApplication::installTranslator(translator);
+    } else {
+        qDebug() << "Default translation used";
+        delete translator;
+        translator = nullptr;
+    }
+
+    if (!claimRunningInstance(instance))
+        return 1;
+
+    const QPixmap picture(QStringLiteral(":/images/splash.png"));
+    customSplashScreen splash(picture);
+    splash.setMessageRect(QRect(5, picture.height() - 35, picture.width() - 10, picture.height() - 5),
+                          Qt::AlignHCenter);
+    splash.show();
+
+    showStep(splash, QT_TRANSLATE_NOOP("QObject", "Chargement des fichiers de langue"));
+    showStep(splash, QT_TRANSLATE_NOOP("QObject", "Chargement du thème"));
+    applyStyleSheet(app);
+    showStep(splash, QT_TRANSLATE_NOOP("QObject", "Initialisations ..."));
+    qDebug() << "lancement nouvelle occurence (unique)";
+    const QString locale = detectLocale(QStringLiteral("vyrcom"), installedLanguageDirectory());
+    qDebug() << "Detected locale" << locale;
+
+    int status = 0;
+    {
+        MainWindow window(locale, translator, &splash);
+        window.show();
+        splash.finish(&window);
+        QCoreApplication::processEvents();
+        instance.setActivationWindow(&window, true);
+        status = app.exec();
+        qDebug() << "End of execution";
+    }
+    return status;
 }

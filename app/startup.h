@@ -1,5 +1,7 @@
 #pragma once
 
+class QtSingleApplication;
+
 // Program name and revision shown by "-v" and in message-box titles; the revision's date,
 // the maker and its contact address shown by the about box.
 extern const char VYRCOM_NAME[];
@@ -13,6 +15,16 @@ extern const char VYRCOM_CONTACT[];
 // revision and ends the process with exit code 0.
 void parseOptions(int argc, char **argv);
 
-// First start-up steps: roots, directories, flags, old log removed, pattern and handler.
+// First start-up steps: roots, directories, flags, pattern and handler. The old log stays
+// until claimRunningInstance() has made this start the running instance.
 // Returns false when the platform gives no documents or data location.
 bool prepareApplicationFiles();
+
+// Makes this start the running instance: a running one is told so in a box, asked to stop
+// and awaited for up to 5 s. Then deletes the old log, so that the next line opens a new
+// one. False, after a warning box, when the running instance did not stop.
+bool claimRunningInstance(QtSingleApplication &instance);
+
+// vyrcom's whole start-up and run, from the roots to the end of the event loop; returns
+// the process exit code.
+int runVyrcom(int argc, char **argv);

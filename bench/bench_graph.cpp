@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+using namespace vyrgraph;
+
 namespace {
 
 const int days = 365;

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace vyrgraph;
+
 namespace {
 
 QMap<qint32, StatisticsSet::IntervalMap> yearOfIntervals()

@@ -1,4 +1,5 @@
 #include "powercsvfile.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -78,7 +79,7 @@ bool PowerCsvFile::save(const QString &header)
     for (const QString &line : qAsConst(m_lines))
         out << line << '\n';
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
+    if (out.status() != QTextStream::Ok || !commitSaveFile(file)) {
         qCritical().noquote() << "Writing error" << file.errorString() << "for file" << m_path;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "daylistanswer.h"
 #include "shortdate.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -196,7 +197,7 @@ bool StatsReadRec::saveToFile(const QString &path)
         qDebug().noquote() << "Cannot open " << path << " - abort";
         return false;
     }
-    if (file.write(m_data) != m_data.size() || !file.commit()) {
+    if (file.write(m_data) != m_data.size() || !commitSaveFile(file)) {
         qCritical().noquote() << "Writing error" << file.errorString() << "for file" << path;
         return false;
     }

@@ -3,8 +3,10 @@
 #include "clock.h"
 #include "daosupport.h"
 #include "daotransaction.h"
+#include "datetexts.h"
 #include "daydao.h"
 #include "tableschema.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -28,7 +30,7 @@ void CalDao::createTable()
 // Name, type (always 0) and validity, shared by insert and update.
 void CalDao::bindFields(QSqlQuery &query, const CalRec &record)
 {
-    query.bindValue(":cal_name", record.getName());
+    query.bindValue(":cal_name", DaoSupport::notNullText(record.getName()));
     query.bindValue(":cal_type", 0);
     query.bindValue(":cal_validity_start", record.getValidityStart().toString(Qt::ISODate));
     query.bindValue(":cal_validity_end", record.getValidityEnd().toString(Qt::ISODate));
@@ -118,10 +120,10 @@ void CalDao::readRow(const QSqlQuery &query, CalRec &record)
 {
     record.setId(query.value("cal_id").toInt());
     record.setName(query.value("cal_name").toString());
-    record.setValidityStart(DaoSupport::readDateTime(query.value("cal_validity_start")));
-    record.setValidityEnd(DaoSupport::readDateTime(query.value("cal_validity_end")));
-    record.setCreated(DaoSupport::readDateTime(query.value("date_created")));
-    record.setUpdated(DaoSupport::readDateTime(query.value("last_updated")));
+    record.setValidityStart(DateTexts::fromText(query.value("cal_validity_start").toString()));
+    record.setValidityEnd(DateTexts::fromText(query.value("cal_validity_end").toString()));
+    record.setCreated(DateTexts::fromText(query.value("date_created").toString()));
+    record.setUpdated(DateTexts::fromText(query.value("last_updated").toString()));
 }
 
 QMap<int, CalRec *> CalDao::loadAll()
@@ -227,7 +229,7 @@ bool CalDao::exportFile(int calendarId, const QString &path)
         return false;
     }
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
+    if (file.write(text) != text.size() || !commitSaveFile(file)) {
         qCritical() << "Cannot write file" << path << file.errorString();
         return false;
     }
@@ -240,7 +242,13 @@ bool CalDao::importDays(const CalRec &record, const SlotDao::SlotMap &translatio
     const int calendarId = record.getId();
     bool allStored = true;
     const CalRec::Days days = record.getDays();
-    for (const DayRec *day : days) {
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const DayRec *day = it.value();
+        // A day whose date did not read stays out; the rest of the calendar goes in.
+        if (!day->getDate().isValid()) {
+            qWarning() << "Day" << it.key() << "has no valid date. [Ignored]";
+            continue;
+        }
         DayRec stored(0, day->getDate());
         stored.setCalendarId(calendarId);
         int slotId = day->getSlotId();

@@ -2,6 +2,7 @@
 
 #include "daosupport.h"
 #include "daotransaction.h"
+#include "datetexts.h"
 #include "tableschema.h"
 
 #include <QDebug>
@@ -182,8 +183,8 @@ QVector<CalProdRec *> CalProdDao::loadByCalendar(int calendarId)
         auto *link = new CalProdRec(query.value("clp_id").toInt(), query.value("prod_identification").toString());
         link->setRevision(query.value("clp_rev").toInt());
         link->setCalendarId(query.value("calendar_cal_id").toInt());
-        link->setCreated(DaoSupport::readDateTime(query.value("date_created")));
-        link->setUpdated(DaoSupport::readDateTime(query.value("last_updated")));
+        link->setCreated(DateTexts::fromText(query.value("date_created").toString()));
+        link->setUpdated(DateTexts::fromText(query.value("last_updated").toString()));
         link->jsonValid = true;
         result.append(link);
     }

@@ -1,10 +1,8 @@
 #include "calprodrec.h"
 
-#include <QDebug>
+#include "datetexts.h"
 
-namespace {
-const char *const kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
-}
+#include <QDebug>
 
 CalProdRec::CalProdRec(int clpId, const QString &identification)
     : m_id(clpId), m_identification(identification)
@@ -15,8 +13,8 @@ void CalProdRec::write(QJsonObject &json) const
 {
     json.insert("prod_identification", m_identification);
     json.insert("revision", m_revision);
-    json.insert("created", m_created.toString(kDateTimeFormat));
-    json.insert("updated", m_updated.toString(kDateTimeFormat));
+    json.insert("created", DateTexts::toText(m_created));
+    json.insert("updated", DateTexts::toText(m_updated));
 }
 
 void CalProdRec::read(const QJsonObject &json)

@@ -1,15 +1,13 @@
 #include "calrec.h"
 
 #include "clock.h"
+#include "datetexts.h"
 
 #include <QDebug>
 #include <QJsonArray>
 #include <QSet>
 
 namespace {
-const char *const kDateFormat = "yyyy-MM-dd";
-const char *const kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
-
 QDateTime readDate(const QJsonObject &json, const char *key)
 {
     QString text = "2000-01-01";
@@ -17,7 +15,7 @@ QDateTime readDate(const QJsonObject &json, const char *key)
         text = json.value(key).toString();
     else
         qDebug() << "undefined key" << key << "default value used";
-    return QDateTime(QDate::fromString(text, kDateFormat), QTime(0, 0));
+    return QDateTime(QDate::fromString(text, DateTexts::dayFormat()), QTime(0, 0));
 }
 
 QDateTime readDateTime(const QJsonObject &json, const char *key)
@@ -27,7 +25,7 @@ QDateTime readDateTime(const QJsonObject &json, const char *key)
         text = json.value(key).toString();
     else
         qDebug() << "undefined key" << key << "default value used";
-    return QDateTime::fromString(text, kDateTimeFormat);
+    return QDateTime::fromString(text, DateTexts::dateTimeFormat());
 }
 } // namespace
 
@@ -63,10 +61,10 @@ void CalRec::write(QJsonObject &json) const
 {
     json.insert("cal_id", m_id);
     json.insert("name", m_name);
-    json.insert("start", m_validityStart.date().toString(kDateFormat));
-    json.insert("end", m_validityEnd.date().toString(kDateFormat));
-    json.insert("created", m_created.toString(kDateTimeFormat));
-    json.insert("updated", m_updated.toString(kDateTimeFormat));
+    json.insert("start", DateTexts::dayText(m_validityStart.date()));
+    json.insert("end", DateTexts::dayText(m_validityEnd.date()));
+    json.insert("created", DateTexts::toText(m_created));
+    json.insert("updated", DateTexts::toText(m_updated));
     json.insert("status", m_status);
     if (!m_days.isEmpty()) {
         QJsonArray days;
@@ -100,7 +98,7 @@ void CalRec::read(const QJsonObject &json)
     if (json.contains("name")) {
         m_name = json.value("name").toString();
     } else {
-        m_name.clear();
+        m_name = QLatin1String(""); // a name column takes no NULL
         qDebug() << "undefined key" << "name" << "ignore";
     }
     m_validityStart = readDate(json, "start");

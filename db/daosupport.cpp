@@ -23,6 +23,33 @@ QString isoNow()
     return VyrClock::now().toString(Qt::ISODate);
 }
 
+bool schemaReadable(const QSqlDatabase *database)
+{
+    if (!isSqlite(database))
+        return true;
+    const QString schema = QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'");
+    QSqlQuery query(*database);
+    QStringList tables;
+    if (query.exec(schema)) {
+        while (query.next())
+            tables << query.value(0).toString();
+    }
+    if (query.lastError().isValid()) {
+        qCritical() << "Database" << database->databaseName() << "is not a readable database - [Abort]";
+        logQueryFailure(schema, query);
+        return false;
+    }
+    for (QString table : qAsConst(tables)) {
+        const QString probe = QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(table.replace('"', "\"\""));
+        if (!query.exec(probe)) {
+            qCritical() << "Database" << database->databaseName() << "is damaged - [Abort]";
+            logQueryFailure(probe, query);
+            return false;
+        }
+    }
+    return true;
+}
+
 void logQueryFailure(const QString &statement, const QSqlQuery &query)
 {
     qCritical() << "Database : Query [" << statement << "] - Failed with error :"
@@ -43,11 +70,6 @@ bool runWithId(QSqlDatabase *database, const QString &statement, const QString &
         return true;
     logQueryFailure(statement, query);
     return false;
-}
-
-QDateTime readDateTime(const QVariant &value)
-{
-    return QDateTime::fromString(value.toString(), Qt::ISODate);
 }
 
 } // namespace DaoSupport

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 
-// Helpers every data-access class of the application database shares: driver and table
+// Helpers the data-access classes of both databases share: driver and table
 // checks, the stamps written into DATETIME columns, and the failure lines.
 namespace DaoSupport {
 
@@ -14,8 +14,17 @@ bool isSqlite(const QSqlDatabase *database);
 // True when the connection lists the ordinary table under that exact name.
 bool hasTable(const QSqlDatabase *database, const QString &table);
 
+// The text to bind into a NOT NULL text column: a null text (a name never set or absent
+// from a file) is stored as the empty text, not as NULL.
+inline QString notNullText(const QString &value) { return value.isNull() ? QString(QLatin1String("")) : value; }
+
 // The current local date-time (VyrClock) as ISO 8601 text, to the second, no zone.
 QString isoNow();
+
+// True when an opened SQLite file answers as a database: its schema reads, and so does the
+// first page of every table it lists. A file that is no database, or a truncated one, fails
+// here (logged) before anything is written into it. Other drivers answer true.
+bool schemaReadable(const QSqlDatabase *database);
 
 // "Database : Query [ text ] - Failed with error : ..." at critical level.
 void logQueryFailure(const QString &statement, const QSqlQuery &query);
@@ -26,8 +35,5 @@ void logLoadFailure(const char *text, const QSqlQuery &query);
 // Prepares a statement with one integer placeholder, binds it and runs it; logs the
 // query-failure line when it fails.
 bool runWithId(QSqlDatabase *database, const QString &statement, const QString &placeholder, int value);
-
-// Reads a DATETIME column written by this program or by a column default.
-QDateTime readDateTime(const QVariant &value);
 
 } // namespace DaoSupport

@@ -1,15 +1,12 @@
 #include "daydao.h"
 
 #include "daosupport.h"
+#include "datetexts.h"
 #include "tableschema.h"
 
 #include <QDebug>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-const char *const kDateFormat = "yyyy-MM-dd";
-}
 
 DayDao::DayDao(QSqlDatabase *database)
     : m_database(database)
@@ -30,7 +27,7 @@ int DayDao::insert(const DayRec &record)
                               + ",:slots_slt_id" + ")";
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":day_date", record.getDate().toString(kDateFormat));
+    query.bindValue(":day_date", DateTexts::dayText(record.getDate()));
     query.bindValue(":calendar_cal_id", record.getCalendarId());
     query.bindValue(":slots_slt_id", record.getSlotId());
     if (!query.exec()) {
@@ -49,7 +46,7 @@ bool DayDao::update(const DayRec &record)
                               + " WHERE day_id=:day_id";
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":day_date", record.getDate().toString(kDateFormat));
+    query.bindValue(":day_date", DateTexts::dayText(record.getDate()));
     query.bindValue(":slots_slt_id", record.getSlotId());
     query.bindValue(":calendar_cal_id", record.getCalendarId());
     query.bindValue(":day_id", record.getId());
@@ -96,7 +93,7 @@ QMap<int, DayRec *> DayDao::load(int calendarId, const QDate &first, const QDate
         if (!date.isValid())
             return;
         statement += statement.contains("WHERE") ? " AND " : " WHERE ";
-        statement += QString(QLatin1String(pattern)).arg(date.toString(kDateFormat));
+        statement += QString(QLatin1String(pattern)).arg(DateTexts::dayText(date));
     };
     addBound(first, " day_date >= '%1' ");
     addBound(last, " day_date <= '%1' ");

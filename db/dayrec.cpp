@@ -1,10 +1,8 @@
 #include "dayrec.h"
 
-#include <QDebug>
+#include "datetexts.h"
 
-namespace {
-const char *const kDateFormat = "yyyy-MM-dd";
-}
+#include <QDebug>
 
 DayRec::DayRec(int id, const QDate &date)
     : m_id(id), m_date(date)
@@ -13,7 +11,7 @@ DayRec::DayRec(int id, const QDate &date)
 
 void DayRec::write(QJsonObject &json) const
 {
-    json.insert("date", m_date.toString(kDateFormat));
+    json.insert("date", DateTexts::dayText(m_date));
     json.insert("slt_id", m_slotId);
 }
 
@@ -27,9 +25,9 @@ void DayRec::read(const QJsonObject &json)
         qDebug() << "undefined key" << "day_id" << "ignored";
     }
     if (json.contains("date")) {
-        m_date = QDate::fromString(json.value("date").toString(), kDateFormat);
+        m_date = QDate::fromString(json.value("date").toString(), DateTexts::dayFormat());
     } else {
-        m_date = QDate::fromString("2000-01-01", kDateFormat);
+        m_date = QDate::fromString("2000-01-01", DateTexts::dayFormat());
         qDebug() << "undefined key" << "date" << "ignored";
     }
     if (json.contains("slt_id")) {

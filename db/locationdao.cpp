@@ -1,6 +1,7 @@
 #include "locationdao.h"
 
 #include "daosupport.h"
+#include "datetexts.h"
 #include "tableschema.h"
 
 #include <QDebug>
@@ -28,7 +29,7 @@ void LocationDao::createTable()
 
 void LocationDao::bindFields(QSqlQuery &query, const LocRec &record)
 {
-    query.bindValue(":loc_name", record.getName());
+    query.bindValue(":loc_name", DaoSupport::notNullText(record.getName()));
     query.bindValue(":loc_incoming", record.getIncoming());
     query.bindValue(":loc_outgoing", record.getOutgoing());
     query.bindValue(":loc_distance", int(record.getDistance()));
@@ -96,8 +97,8 @@ LocRec LocationDao::loadWhere(const QString &condition, const QString &placehold
     result.setCity(query.value("loc_city").toString());
     result.setLatitude(query.value("loc_latitude").toDouble());
     result.setLongitude(query.value("loc_longitude").toDouble());
-    result.setCreated(DaoSupport::readDateTime(query.value("date_created")));
-    result.setUpdated(DaoSupport::readDateTime(query.value("last_updated")));
+    result.setCreated(DateTexts::fromText(query.value("date_created").toString()));
+    result.setUpdated(DateTexts::fromText(query.value("last_updated").toString()));
     return result;
 }
 

@@ -1,13 +1,13 @@
 #include "locrec.h"
 
 #include "clock.h"
+#include "datetexts.h"
 #include "defaultlocation.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 
 namespace {
-const char *const kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
 // The JSON keys of one field: read under the first, else the short one (the one written).
 struct Keys
@@ -44,7 +44,7 @@ double number(const QJsonValue &value)
 
 QDateTime stamp(const QJsonValue &value)
 {
-    return value.isUndefined() ? VyrClock::now() : QDateTime::fromString(value.toString(), kDateTimeFormat);
+    return value.isUndefined() ? VyrClock::now() : QDateTime::fromString(value.toString(), DateTexts::dateTimeFormat());
 }
 
 const Keys kName{"name", "aa"}, kUuid{"loc_id", "bb"}, kIncoming{"in", "cc"}, kOutgoing{"out", "dd"},
@@ -76,8 +76,8 @@ void LocRec::write(QJsonObject &json) const
     json.insert(kCity.shortKey, m_city);
     json.insert(kLatitude.shortKey, m_latitude);
     json.insert(kLongitude.shortKey, m_longitude);
-    json.insert(kCreated.shortKey, m_created.toString(kDateTimeFormat));
-    json.insert(kUpdated.shortKey, m_updated.toString(kDateTimeFormat));
+    json.insert(kCreated.shortKey, DateTexts::toText(m_created));
+    json.insert(kUpdated.shortKey, DateTexts::toText(m_updated));
 }
 
 void LocRec::read(const QJsonObject &json)

@@ -33,8 +33,8 @@ int ProductDao::insert(const ProductRec &record)
                               "VALUES (:prod_identification, :name, :date_created, :last_updated)";
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":prod_identification", record.getIdentification());
-    query.bindValue(":name", record.getName());
+    query.bindValue(":prod_identification", DaoSupport::notNullText(record.getIdentification()));
+    query.bindValue(":name", DaoSupport::notNullText(record.getName()));
     query.bindValue(":date_created", now);
     query.bindValue(":last_updated", now);
     if (!query.exec()) {
@@ -89,8 +89,8 @@ bool ProductDao::update(const ProductRec &record)
                               + " WHERE prod_id=:prod_id";
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":name", record.getName());
-    query.bindValue(":prod_tz", record.getTimeZone());
+    query.bindValue(":name", DaoSupport::notNullText(record.getName()));
+    query.bindValue(":prod_tz", DaoSupport::notNullText(record.getTimeZone()));
     query.bindValue(":prod_addr_1", record.getAddress1());
     query.bindValue(":prod_addr_2", record.getAddress2());
     query.bindValue(":prod_addr_3", record.getAddress3());

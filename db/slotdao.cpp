@@ -125,8 +125,8 @@ int SlotDao::insert(const SlotRec &record)
 
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":slt_name", record.getName());
-    query.bindValue(":slt_color", record.getColor());
+    query.bindValue(":slt_name", DaoSupport::notNullText(record.getName()));
+    query.bindValue(":slt_color", DaoSupport::notNullText(record.getColor()));
     bindRanges(query, record);
     if (!query.exec()) {
         DaoSupport::logQueryFailure(statement, query);
@@ -145,8 +145,8 @@ bool SlotDao::update(const SlotRec &record)
                               + ",slt_start_4=:slt_start_4" + ",slt_end_4=:slt_end_4" + " WHERE slt_id=:slt_id";
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(":slt_name", record.getName());
-    query.bindValue(":slt_color", record.getColor());
+    query.bindValue(":slt_name", DaoSupport::notNullText(record.getName()));
+    query.bindValue(":slt_color", DaoSupport::notNullText(record.getColor()));
     bindRanges(query, record);
     query.bindValue(":slt_id", record.getId());
     if (!query.exec()) {

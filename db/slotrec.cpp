@@ -60,7 +60,7 @@ void SlotRec::read(const QJsonObject &json)
     if (json.contains("name")) {
         m_name = json.value("name").toString();
     } else {
-        m_name.clear();
+        m_name = QLatin1String(""); // a name column takes no NULL
         qDebug() << "undefined key" << "name" << "ignored";
     }
     if (json.contains("color")) {

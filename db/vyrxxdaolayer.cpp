@@ -1,5 +1,7 @@
 #include "vyrxxdaolayer.h"
 
+#include "daosupport.h"
+
 #include <QDebug>
 
 const char *const VyrxxDaoLayer::connectionName = "VyrxxDAO_layer";
@@ -19,6 +21,12 @@ VyrxxDaoLayer::VyrxxDaoLayer(const QString &path, const QString &driver, const Q
     if (!database->open(user, password)) {
         // The password stays out of the log.
         qCritical() << "cannot open" << database->databaseName() << "with" << user;
+        return;
+    }
+    // Valid only when the file answers as a database: a foreign or truncated file is never
+    // written into.
+    if (!DaoSupport::schemaReadable(database)) {
+        database->close();
         return;
     }
     qDebug() << "Database" << database->databaseName() << "[Ok]";

@@ -1,4 +1,5 @@
 #include "hardwareprofilefile.h"
+#include "savefile.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -83,7 +84,7 @@ bool writeProfileFile(const QString &path, const HardwareProfileList &profiles, 
         out << profiles.at(i).name << qint32(profiles.at(i).word);
         qDebug() << "i=" << i << "First" << profiles.at(i).name << "i=" << i << "Second" << profiles.at(i).word;
     }
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         *error = file.errorString();
         return false;
     }

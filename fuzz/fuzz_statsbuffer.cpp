@@ -40,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (result != (statistics.getErrorCount() == 0))
         std::abort();
 
+    // A day's buffer never yields more vehicles than its slots or words can hold.
+    const qint64 vehicles = statistics.getRecords(0)->size() + statistics.getRecords(1)->size();
+    if (vehicles > (mode == 0 ? qint64(buffer.size() / 2) : qint64(StatsBufferParser::SlotsPerDay) * 16383))
+        std::abort();
+
     // Every vehicle lies within the reach of a day's offsets from its start.
     const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 reach = mode == 0 ? 31 * 3600 + 63 * 60 + 62 : 287 * 300;

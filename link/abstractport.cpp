@@ -2,7 +2,11 @@
 
 #include <QDebug>
 
-AbstractPort::AbstractPort(QObject *parent) : QObject(parent) {}
+AbstractPort::AbstractPort(QObject *parent) : QObject(parent)
+{
+    // error() may be received queued on another thread.
+    qRegisterMetaType<AbstractPort::portError>("AbstractPort::portError");
+}
 
 AbstractPort::~AbstractPort()
 {

@@ -9,21 +9,56 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QMetaEnum>
-#include <QMutexLocker>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
-#include <signal.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char BluetoothLePort::ServerName[] = "BluetoothBle";
+const char BluetoothLePort::ServerEnvironment[] = "VYRBLE_SERVER";
 
 namespace {
 const char kLinkFailure[] = "DISCONNECTED";
+constexpr int kBridgeEndMs = 1000;
+
+QString &bridgeProgramOverride()
+{
+    static QString path;
+    return path;
+}
+
+// The runtime folder, created when missing, if only this user can enter it; else empty.
+QString userOnlyRuntimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        qCritical() << "No runtime folder for the local server";
+        return QString();
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        qCritical() << "Cannot create the runtime folder" << folder << ::strerror(errno);
+        return QString();
+    }
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 077) != 0) {
+        qCritical() << "The runtime folder" << folder << "is not this user's alone - local server refused";
+        return QString();
+    }
+    return folder;
+}
+
 QString label(const char *text)
 {
     return QString::fromLatin1(text).rightJustified(21);
@@ -49,6 +84,26 @@ BluetoothLePort::~BluetoothLePort()
         m_server->close();
         delete m_server;
     }
+    // Without its session the bridge quits by itself; one that does not is ended.
+    if (m_bridge && m_bridge->state() != QProcess::NotRunning)
+        m_bridge->waitForFinished(VyrClock::delay(kBridgeEndMs));
+    endBridge();
+}
+
+void BluetoothLePort::endBridge()
+{
+    if (!m_bridge)
+        return;
+    if (m_bridge->state() != QProcess::NotRunning) {
+        qInfo() << "Ending the bridge process" << m_bridge->processId();
+        m_bridge->terminate();
+        if (!m_bridge->waitForFinished(VyrClock::delay(kBridgeEndMs))) {
+            m_bridge->kill();
+            m_bridge->waitForFinished(VyrClock::delay(kBridgeEndMs));
+        }
+    }
+    delete m_bridge;
+    m_bridge = nullptr;
 }
 
 template <typename Condition>
@@ -68,11 +123,18 @@ bool BluetoothLePort::waitFor(Condition condition, int productionMs)
 bool BluetoothLePort::startServer()
 {
     qInfo() << "Starting local communication server";
+    // The socket lives in a folder only this user can enter, never in the shared temporary
+    // folder, where another user could take the name first.
+    const QString folder = userOnlyRuntimeFolder();
+    if (folder.isEmpty()) {
+        qCritical() << "Unable to start the server: no folder of this user's own.";
+        return false;
+    }
+    const QString path = folder + QLatin1Char('/') + QLatin1String(ServerName);
     m_server = new QLocalServer;
-    // Only this user may reach the socket; a stale socket file from a crash is removed first.
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(ServerName);
-    if (!m_server->listen(ServerName)) {
+    QLocalServer::removeServer(path); // a stale socket file left by a crash
+    if (!m_server->listen(path)) {
         qCritical() << QStringLiteral("Unable to start the server: %1.").arg(m_server->errorString());
         m_server->close();
         delete m_server;
@@ -121,9 +183,10 @@ bool BluetoothLePort::acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const
         qCritical() << "Cannot identify the local client - connection refused";
         return false;
     }
-    if (peer.uid != ::getuid() || m_bridgePid <= 0 || qint64(peer.pid) != m_bridgePid) {
+    const qint64 bridgePid = m_bridge ? m_bridge->processId() : 0;
+    if (peer.uid != ::getuid() || bridgePid <= 0 || qint64(peer.pid) != bridgePid) {
         qCritical() << "Local client process" << peer.pid << "is not the bridge started (process"
-                    << m_bridgePid << ") - connection refused";
+                    << bridgePid << ") - connection refused";
         return false;
     }
     *peerPid = peer.pid;
@@ -173,34 +236,28 @@ void BluetoothLePort::packetReceived(KepInternalSocket::PacketType type)
     auto *session = qobject_cast<KepInternalSocket *>(sender());
     if (!session || session != m_session)
         return;
-    bool announce = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        const QByteArray payload = session->payload();
-        m_done = true;
-        switch (type) {
-        case KepInternalSocket::Open:
-            // The link status stays readable until the next flush().
-            m_receiveBuffer = payload;
-            m_linkStatus = payload;
-            m_link = true;
-            break;
-        case KepInternalSocket::Close:
-            qDebug() << "* TO REMOVE * type=" << type << "CLOSE" << payload;
-            break;
-        case KepInternalSocket::Data:
-            m_receiveBuffer += payload;
-            announce = true;
-            break;
-        default:
-            qDebug() << "* TO REMOVE * type=" << type << "ERROR" << PacketCodec::logText(payload);
-            m_receiveBuffer += payload;
-            announce = true;
-            break;
-        }
-    }
-    if (announce)
+    const QByteArray payload = session->payload();
+    m_done = true;
+    switch (type) {
+    case KepInternalSocket::Open:
+        // The link status stays readable until the next flush().
+        m_receiveBuffer = payload;
+        m_linkStatus = payload;
+        m_link = true;
+        break;
+    case KepInternalSocket::Close:
+        qDebug() << "* TO REMOVE * type=" << type << "CLOSE" << payload;
+        break;
+    case KepInternalSocket::Data:
+        m_receiveBuffer += payload;
         emit readyRead();
+        break;
+    default:
+        qDebug() << "* TO REMOVE * type=" << type << "ERROR" << PacketCodec::logText(payload);
+        m_receiveBuffer += payload;
+        emit readyRead();
+        break;
+    }
 }
 
 void BluetoothLePort::sessionEnded()
@@ -230,32 +287,48 @@ void BluetoothLePort::bleInterfaceFinished(int exitCode)
 
 QString BluetoothLePort::bridgeProgram()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vyrble/vyrble");
+    const QString &path = bridgeProgramOverride();
+    return path.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/vyrble/vyrble") : path;
+}
+
+void BluetoothLePort::setBridgeProgram(const QString &path)
+{
+    bridgeProgramOverride() = path;
+}
+
+QString BluetoothLePort::serverFullName() const
+{
+    return m_server ? m_server->fullServerName() : QString();
 }
 
 bool BluetoothLePort::startBridge()
 {
-    if (m_bridgePid > 0 && ::kill(pid_t(m_bridgePid), 0) == 0)
-        ::kill(pid_t(m_bridgePid), SIGTERM);
-    m_bridgePid = 0;
-    QProcess process;
-    process.setProgram(bridgeProgram());
-    process.setStandardOutputFile(QORV_LOGFILE(), QIODevice::Append);
-    process.setStandardErrorFile(QORV_LOGFILE(), QIODevice::Append);
-    process.setWorkingDirectory(QORV_LOGDIR());
+    // Only the process this port started and still holds is ended, never a bare id that
+    // may have passed to another program since.
+    endBridge();
+    m_bridge = new QProcess(this);
+    m_bridge->setStandardInputFile(QProcess::nullDevice());
+    m_bridge->setProgram(bridgeProgram());
+    m_bridge->setStandardOutputFile(QORV_LOGFILE(), QIODevice::Append);
+    m_bridge->setStandardErrorFile(QORV_LOGFILE(), QIODevice::Append);
+    m_bridge->setWorkingDirectory(QORV_LOGDIR());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(ServerEnvironment), serverFullName());
+    m_bridge->setProcessEnvironment(environment);
     QStringList arguments;
     if (QORV_DEBUGMODE())
         arguments << QStringLiteral("-d");
     if (QORV_RECORDMODE())
         arguments << QStringLiteral("-D");
-    process.setArguments(arguments);
-    qDebug() << "Starting" << process.program() << arguments;
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-        qCritical() << "Bluetooth BLE process failed";
+    m_bridge->setArguments(arguments);
+    qDebug() << "Starting" << m_bridge->program() << arguments;
+    m_bridge->start();
+    if (!m_bridge->waitForStarted(VyrClock::delay(10000))) {
+        qCritical() << "Bluetooth BLE process failed" << m_bridge->errorString();
+        delete m_bridge;
+        m_bridge = nullptr;
         return false;
     }
-    m_bridgePid = pid;
     qInfo() << "Bluetooth BLE process [Ok]";
     return true;
 }
@@ -263,25 +336,27 @@ bool BluetoothLePort::startBridge()
 bool BluetoothLePort::open()
 {
     m_done = false;
+    if (!isListening()) {
+        // A bridge started now could only meet a socket of someone else's.
+        qCritical() << "Device=" << m_name << "Cannot open: the local server is not listening";
+        return false;
+    }
     if (!startBridge())
         return false;
     qInfo() << "Initializing remote driver";
     // Only the bridge of this open counts, not a session left by an earlier one.
-    if (!waitFor([this] { return m_done.load() && m_session && m_sessionPid == m_bridgePid; }, 10000)) {
+    if (!waitFor([this] { return m_done && m_session && m_bridge && m_sessionPid == m_bridge->processId(); },
+                 10000)) {
         qWarning() << "Connection established failed";
         return false;
     }
     qInfo() << "Connection established successfully" << m_name << m_address;
     m_link = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_linkStatus.clear();
-    }
+    m_linkStatus.clear();
     sendPacket(QStringLiteral("%1|%2").arg(m_name, m_name).toLatin1(), KepInternalSocket::Open);
-    if (!waitFor([this] { return m_link.load(); }, 10000))
+    if (!waitFor([this] { return m_link; }, 10000))
         return true; // no status in time: the exchanges will time out on their own
     qDebug() << "Connection with device established";
-    QMutexLocker locker(&m_mutex);
     if (m_linkStatus.startsWith(kLinkFailure)) {
         qCritical() << "Device=" << m_name << "link refused by the bridge:" << m_linkStatus;
         return false;
@@ -304,7 +379,7 @@ void BluetoothLePort::close(const QString &name)
     if (m_session) {
         m_session->send(QByteArrayLiteral("Stop session"), KepInternalSocket::Close);
         if (m_link)
-            waitFor([this] { return !m_link.load(); }, 10000);
+            waitFor([this] { return !m_link; }, 10000);
         qDebug() << "Closing socket result" << (m_link ? "true" : "false");
         if (m_link)
             qWarning() << "Connection close procedure failed ?";
@@ -314,7 +389,6 @@ void BluetoothLePort::close(const QString &name)
 
 QByteArray BluetoothLePort::readAll()
 {
-    QMutexLocker locker(&m_mutex);
     QByteArray data;
     data.swap(m_receiveBuffer);
     return data;
@@ -322,7 +396,6 @@ QByteArray BluetoothLePort::readAll()
 
 QByteArray BluetoothLePort::receiveBufferCopy() const
 {
-    QMutexLocker locker(&m_mutex);
     return m_receiveBuffer;
 }
 
@@ -349,10 +422,7 @@ bool BluetoothLePort::isOpen(const QString &)
 
 void BluetoothLePort::flush()
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        m_receiveBuffer.clear();
-    }
+    m_receiveBuffer.clear();
     if (m_session)
         m_session->clear();
 }

@@ -5,9 +5,6 @@
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
-#include <QMutex>
-
-#include <atomic>
 
 class QLocalServer;
 class QProcess;
@@ -15,12 +12,18 @@ class QProcess;
 // A sign reached over Bluetooth Low Energy through the bridge program: each open starts the
 // bridge, waits for it on the local server "BluetoothBle", orders it to open the link and
 // then relays data packets. Lives on the port thread; every operation runs there.
+//
+// The server listens in the user's runtime folder, which only the user may enter; the
+// bridge finds the socket's full name in its environment variable VYRBLE_SERVER. The bridge
+// runs as a child process of the port: only that process is ever ended, and only it may
+// connect.
 class BluetoothLePort : public AbstractPort
 {
     Q_OBJECT
 
 public:
     static const char ServerName[];
+    static const char ServerEnvironment[];
 
     explicit BluetoothLePort(QObject *parent = nullptr);
     ~BluetoothLePort() override;
@@ -53,8 +56,11 @@ public:
     const QBluetoothDeviceInfo *findDevice(const QString &address) const;
 
     static QString normalizeDeviceName(const QString &name);
-    // <directory of this executable>/vyrble/vyrble
+    // <directory of this executable>/vyrble/vyrble, unless a test has set another program.
     static QString bridgeProgram();
+    static void setBridgeProgram(const QString &path);
+    // The socket's full path; empty while the server does not listen.
+    QString serverFullName() const;
 
 signals:
     void scanCompleted();
@@ -78,6 +84,8 @@ private slots:
 private:
     bool startServer();
     bool startBridge();
+    // Ends the bridge of the latest open if it still runs (SIGTERM, then SIGKILL after 1 s).
+    void endBridge();
     bool acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const;
     int sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type);
     // Processes this thread's events until the condition holds or the wait ends.
@@ -88,14 +96,13 @@ private:
     QList<QBluetoothDeviceInfo> m_devices;
     QLocalServer *m_server = nullptr;
     KepInternalSocket *m_session = nullptr;
-    qint64 m_bridgePid = 0;
+    QProcess *m_bridge = nullptr; // the bridge of the latest open
     qint64 m_sessionPid = 0; // the bridge behind the current session
     QString m_name;
     QString m_address;
-    std::atomic_bool m_done {false};
-    std::atomic_bool m_link {false};
+    bool m_done = false;
+    bool m_link = false;
     QByteArray m_linkStatus;
-    mutable QMutex m_mutex;
     QByteArray m_receiveBuffer;
 };
 

@@ -1,4 +1,5 @@
 #include "commonitoring.h"
+#include "savefile.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -85,7 +86,7 @@ bool ComMonitoring::saveDeviceList(const QString &path)
         --it;
         out << it.key() << it.value();
     }
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qCritical() << "Could not write to file:" << path << "Error string:" << file.errorString();
         return false;
     }

@@ -8,6 +8,17 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// The sequence behind the length field (two hex digits), as far as it has arrived: a frame
+// start that fails it is noise, not a frame to wait for. (Any type byte is a frame's: one
+// that is not a digit reads as data.)
+bool plausibleHeader(const QByteArray &stream)
+{
+    for (int i = 4; i < qMin(stream.size(), 6); ++i)
+        if (!isHexDigit(stream.at(i)))
+            return false;
+    return true;
+}
+
 // Reads a length field the way a receiver must: exactly three hex digits.
 int lengthField(const QByteArray &digits, bool *ok)
 {
@@ -152,6 +163,11 @@ QList<PacketCodec::Packet> PacketCodec::feed(const QByteArray &bytes)
         const int length = lengthField(m_stream.mid(1, 3), &lengthOk);
         if (!lengthOk || length < 5) {
             qCritical() << m_name << "Malformed frame length" << m_stream.mid(1, 3).toHex(' ') << "- resynchronising";
+            m_stream.remove(0, 1);
+            continue;
+        }
+        if (!plausibleHeader(m_stream)) {
+            qCritical() << m_name << "Malformed frame sequence" << m_stream.mid(4, 2).toHex(' ') << "- resynchronising";
             m_stream.remove(0, 1);
             continue;
         }

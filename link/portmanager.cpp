@@ -10,9 +10,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QMutexLocker>
+#include <QEventLoop>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
+
+#include <mutex>
 
 const char PortManager::KeepAliveRequest[] = "GTIME\r";
 
@@ -32,12 +35,83 @@ PortManager::PortManager(QObject *parent) : QObject(parent), m_factoryMaker(&def
 PortManager::~PortManager()
 {
     qDebug() << "releasing object";
+    // closeAll() has released them, unless the manager goes without it.
+    qDeleteAll(m_ports);
+    qDeleteAll(m_factories);
     delete m_history;
 }
 
 void PortManager::setFactoryMaker(FactoryMaker maker)
 {
     m_factoryMaker = maker ? std::move(maker) : FactoryMaker(&defaultFactories);
+}
+
+void PortManager::handOver(std::function<void()> body)
+{
+    struct Call
+    {
+        std::mutex mutex;
+        bool done = false; // ran, will never run, or given up by the caller
+        QEventLoop *loop = nullptr;
+        std::function<void()> body;
+        // Under the mutex: the caller sees done only after the quit is queued, and leaves
+        // (destroying the loop) only after seeing done.
+        void finish()
+        {
+            done = true;
+            QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
+        }
+    };
+    // Travels with the posted event. Qt destroys an event that can no longer be delivered
+    // (its receiver deleted) without running it: the ticket then releases the caller.
+    struct Ticket
+    {
+        const std::shared_ptr<Call> call;
+        explicit Ticket(std::shared_ptr<Call> c) : call(std::move(c)) {}
+        Ticket(const Ticket &) = delete;
+        ~Ticket()
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            if (call->done)
+                return;
+            qWarning() << "Port manager gone before a call could run - [Abort]";
+            call->finish();
+        }
+    };
+
+    QEventLoop loop;
+    const QPointer<QThread> portThread = thread();
+    connect(portThread, &QThread::finished, &loop, &QEventLoop::quit);
+    auto call = std::make_shared<Call>();
+    call->loop = &loop;
+    call->body = std::move(body);
+    auto ticket = std::make_shared<Ticket>(call);
+    post(std::make_shared<std::function<void()>>([ticket] {
+        Call &c = *ticket->call;
+        {
+            std::lock_guard<std::mutex> lock(c.mutex);
+            if (c.done)
+                return; // the caller gave up
+        }
+        c.body();
+        std::lock_guard<std::mutex> lock(c.mutex);
+        c.finish();
+    }));
+    ticket.reset(); // the posted event holds the only ticket
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+            if (call->done)
+                break;
+            // A thread that has ended runs no queued call any more.
+            if (!portThread || !portThread->isRunning()) {
+                call->done = true;
+                qWarning() << "Port thread ended before a call could run - [Abort]";
+                break;
+            }
+        }
+        loop.exec();
+    }
 }
 
 void PortManager::post(std::shared_ptr<std::function<void()>> task)
@@ -227,7 +301,9 @@ bool PortManager::openNow(const QString &address, int keepAliveSeconds)
         const QDateTime last = m_history ? m_history->lastConnection(address) : QDateTime();
         qInfo() << "Last connection with device" << address << "=" << last.toString();
         if (last.isValid()) {
-            const qint64 wait = ReconnectionGuardMs - last.msecsTo(VyrClock::now());
+            // A time in the future (the clock was set back) still waits the guard only.
+            const qint64 wait = qBound<qint64>(0, ReconnectionGuardMs - last.msecsTo(VyrClock::now()),
+                                               ReconnectionGuardMs);
             if (wait > 0) {
                 qInfo() << "Delaying connection for" << wait << "msec. due to too recent connection with this device";
                 QThread::msleep(ulong(VyrClock::delay(int(wait))));
@@ -286,7 +362,7 @@ void PortManager::saveConnectionHistory()
 
 int PortManager::write(const QByteArray &data)
 {
-    return onPortThread([this, data] { return writeNow(data); });
+    return onPortThread([this, data] { return writeNow(data); }, -1);
 }
 
 int PortManager::writeNow(const QByteArray &data)
@@ -295,31 +371,24 @@ int PortManager::writeNow(const QByteArray &data)
         qCritical() << "Writing denied as port is not opened";
         return -1;
     }
-    const bool wasBusy = m_busy;
-    m_busy = true;
-    int total = 0;
-    if (data.size() > m_receiveBufferSize) {
+    const int total = runBusy([this, &data] {
+        if (data.size() <= m_receiveBufferSize)
+            return m_current->write(data);
+        int sent = 0;
         for (int offset = 0; offset < data.size(); offset += FragmentSize) {
-            int count;
-            {
-                QMutexLocker locker(&m_lock);
-                count = m_current ? m_current->write(data.mid(offset, FragmentSize)) : -1;
-            }
+            const int count = m_current ? m_current->write(data.mid(offset, FragmentSize)) : -1;
             if (count < 0)
                 break;
             if (count == 0)
                 continue;
-            total += count;
+            sent += count;
             // Lets the line send this fragment and the port thread take what arrives. Other
-            // calls and the keep-alive wait for the end of this write (m_busy).
+            // calls and the keep-alive wait for the end of this write.
             QCoreApplication::processEvents();
             QThread::msleep(ulong(VyrClock::delay(m_interFragmentDelay)));
         }
-    } else {
-        QMutexLocker locker(&m_lock);
-        total = m_current->write(data);
-    }
-    m_busy = wasBusy;
+        return sent;
+    });
     if (total == data.size())
         m_lastCompleteWrite = VyrClock::now();
     else
@@ -335,10 +404,8 @@ QByteArray PortManager::readAll()
 void PortManager::flush()
 {
     onPortThread([this] {
-        if (!m_current)
-            return;
-        QMutexLocker locker(&m_lock);
-        m_current->flush();
+        if (m_current)
+            m_current->flush();
     });
 }
 
@@ -387,6 +454,7 @@ void PortManager::commError(int wError)
 {
     m_lastError = wError;
     qWarning() << "Communication error" << wError;
+    emit error(); // the window learns that the line is gone
 }
 
 void PortManager::statusChanged()

@@ -3,15 +3,12 @@
 #include "abstractport.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <type_traits>
 
 class ComMonitoring;
@@ -21,7 +18,8 @@ class QSettings;
 // and the connection history. It lives on the port thread and every port is touched there
 // only: a call from another thread runs on the port thread while the caller waits in a
 // local event loop (its own events keep flowing). Calls from other threads run one at a
-// time; one that arrives while another is running waits for it to end.
+// time; one that arrives while another is running waits for it to end. A caller whose call
+// can no longer run (the manager deleted, the thread ended) gets a failure result.
 class PortManager : public QObject
 {
     Q_OBJECT
@@ -108,7 +106,15 @@ private slots:
     void scanCompleted();
 
 private:
+    // Runs f on the port thread; a caller on another thread waits in a local event loop
+    // meanwhile. When the call can never run (the manager or its thread went away first) the
+    // caller is released with the failure value (a default value, or none for void).
     template <typename F> auto onPortThread(F f) -> decltype(f());
+    template <typename F, typename R> R onPortThread(F f, R failure);
+    void handOver(std::function<void()> body);
+    // Runs f with the busy flag raised: calls handed over meanwhile (the port thread takes
+    // events between write fragments) wait for its end, and the keep-alive skips its tick.
+    template <typename F> auto runBusy(F f) -> decltype(f());
     bool mustHandOver() const { return QThread::currentThread() != thread() && thread()->isRunning(); }
     void post(std::shared_ptr<std::function<void()>> task);
     void dropCurrentPort();
@@ -117,7 +123,6 @@ private:
     QList<PortInfo> inventoryNow();
     void closeAllNow();
 
-    QMutex m_lock;
     QList<AbstractPortFactory *> m_factories;
     QMap<PortInfo::portType, AbstractPort *> m_ports;
     AbstractPort *m_current = nullptr;
@@ -136,49 +141,37 @@ private:
     FactoryMaker m_factoryMaker;
 };
 
+template <typename F> auto PortManager::runBusy(F f) -> decltype(f())
+{
+    struct Busy
+    {
+        bool &flag;
+        const bool was;
+        explicit Busy(bool &f) : flag(f), was(f) { flag = true; }
+        ~Busy() { flag = was; }
+    } busy(m_busy);
+    return f();
+}
+
 template <typename F> auto PortManager::onPortThread(F f) -> decltype(f())
 {
     using R = decltype(f());
-    if (!mustHandOver()) {
-        if constexpr (std::is_void_v<R>) {
-            f();
-            return;
-        } else {
-            return f();
-        }
-    }
-    struct State
-    {
-        std::mutex mutex;
-        bool done = false;
-        std::conditional_t<std::is_void_v<R>, bool, R> value {};
-    };
-    auto state = std::make_shared<State>();
-    QEventLoop loop;
-    QEventLoop *loopPtr = &loop;
-    auto task = std::make_shared<std::function<void()>>([this, state, loopPtr, f]() mutable {
-        const bool wasBusy = m_busy;
-        m_busy = true;
-        if constexpr (std::is_void_v<R>)
-            f();
+    if constexpr (std::is_void_v<R>) {
+        if (mustHandOver())
+            handOver([&] { runBusy(f); });
         else
-            state->value = f();
-        m_busy = wasBusy;
-        // Posting under the mutex: the caller sees done only after the quit is queued, and
-        // leaves (destroying the loop) only after seeing done.
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->done = true;
-        QMetaObject::invokeMethod(loopPtr, "quit", Qt::QueuedConnection);
-    });
-    post(task);
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(state->mutex);
-            if (state->done)
-                break;
-        }
-        loop.exec();
+            f();
+    } else {
+        return onPortThread(f, R {});
     }
-    if constexpr (!std::is_void_v<R>)
-        return state->value;
+}
+
+template <typename F, typename R> R PortManager::onPortThread(F f, R failure)
+{
+    if (!mustHandOver())
+        return f();
+    // The port thread writes the value only while this caller waits for it.
+    R value = failure;
+    handOver([&] { value = runBusy(f); });
+    return value;
 }

@@ -4,6 +4,10 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QSettings>
+#include <QSocketNotifier>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 const char kGroup[] = "SerialPort";
@@ -34,11 +38,62 @@ SerialPort::SerialPort(QObject *parent)
     : AbstractPort(parent), m_line(new QSerialPort(this)), m_lister(&systemSerialPorts)
 {
     connect(m_line, &QSerialPort::readyRead, this, &AbstractPort::readyRead);
+    connect(m_line, &QSerialPort::errorOccurred, this, &SerialPort::lineError);
+}
+
+void SerialPort::lineError(QSerialPort::SerialPortError code)
+{
+    // A resource error is the line gone (adapter pulled out).
+    if (code == QSerialPort::ResourceError)
+        dropLine(m_line->errorString());
+}
+
+void SerialPort::dropLine(const QString &reason)
+{
+    if (!m_line->isOpen())
+        return;
+    // Closed at once, so nothing waits on the line or writes into it any more; a later
+    // open() starts afresh.
+    qCritical() << "Device=" << m_name << "line dropped:" << reason << "- port closed";
+    stopHangUpWatch();
+    m_line->close();
+    emit statusChanged();
+    emit error(CommunicationError);
+}
+
+void SerialPort::startHangUpWatch()
+{
+    // The serial library reads a hung-up line (a pseudo-terminal or modem line whose other
+    // end went away) as an endless end of file and reports nothing. A notifier of our own,
+    // on a duplicate of the descriptor, sees the hang-up in the poll result.
+    const int fd = m_line->handle() >= 0 ? ::dup(int(m_line->handle())) : -1;
+    if (fd < 0)
+        return;
+    m_watchFd = fd;
+    m_hangUpWatch = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_hangUpWatch, &QSocketNotifier::activated, this, [this] {
+        pollfd state {m_watchFd, POLLIN, 0};
+        if (::poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)))
+            dropLine(QStringLiteral("hang-up"));
+    });
+}
+
+void SerialPort::stopHangUpWatch()
+{
+    if (!m_hangUpWatch)
+        return;
+    // Possibly inside the notifier's own signal: it goes when control is back in the loop.
+    m_hangUpWatch->setEnabled(false);
+    m_hangUpWatch->deleteLater();
+    m_hangUpWatch = nullptr;
+    ::close(m_watchFd);
+    m_watchFd = -1;
 }
 
 SerialPort::~SerialPort()
 {
     qDebug() << "releasing object";
+    stopHangUpWatch();
 }
 
 void SerialPort::setPortLister(SerialPortLister lister)
@@ -101,11 +156,13 @@ bool SerialPort::open()
     applyLineSettings();
     m_line->setPortName(m_name);
     const bool opened = m_line->open(QIODevice::ReadWrite);
-    if (opened)
+    if (opened) {
+        startHangUpWatch();
         qInfo() << "Device=" << m_name << "Establishing connection for device [Ok]";
-    else
+    } else {
         qCritical() << "Device=" << m_name << "Establishing connection for device [Failed]"
                     << m_line->errorString();
+    }
     qDebug() << "Parameters port=" << m_line->portName() << "baud=" << m_line->baudRate()
              << "parity=" << m_line->parity() << "flow=" << m_line->flowControl();
     return opened;
@@ -114,6 +171,7 @@ bool SerialPort::open()
 void SerialPort::close(const QString &name)
 {
     qDebug() << "closing port" << name;
+    stopHangUpWatch();
     if (m_line->isOpen())
         m_line->close();
     emit finished();

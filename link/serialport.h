@@ -3,7 +3,9 @@
 #include "abstractport.h"
 #include "serialportlister.h"
 
-class QSerialPort;
+#include <QSerialPort>
+
+class QSocketNotifier;
 
 // A sign reached over a serial line (USB adapter or Bluetooth serial port).
 class SerialPort : public AbstractPort
@@ -59,8 +61,14 @@ signals:
 public slots:
     void onTimerUpdate();
 
+private slots:
+    void lineError(QSerialPort::SerialPortError code);
+
 private:
     bool applyLineSettings();
+    void dropLine(const QString &reason);
+    void startHangUpWatch();
+    void stopHangUpWatch();
 
     QSerialPort *m_line;
     QString m_name;
@@ -73,6 +81,8 @@ private:
     bool m_dtr = false;
     bool m_rts = false;
     SerialPortLister m_lister;
+    QSocketNotifier *m_hangUpWatch = nullptr;
+    int m_watchFd = -1;
 };
 
 class SerialPortFactory : public AbstractPortFactory

@@ -1,4 +1,5 @@
 #include "gtextscript.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -106,9 +107,7 @@ bool GTextScript::save(const QString &szFile, int nResolution, const QString &sz
         it.value().fSave(out);
     }
     out << qint32(qint16(wBrightness)) << qint32(nResolution) << szLocale;
-    // The buffer is written out by flush(); commit() would not see that write fail and
-    // would replace the old file by a short one.
-    if (failed(out) || !file.flush() || !file.commit()) {
+    if (failed(out) || !commitSaveFile(file)) {
         qDebug().noquote() << translated("File write error") << szFile << file.errorString();
         return false;
     }

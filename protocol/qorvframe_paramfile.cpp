@@ -12,6 +12,7 @@
 #include "spyrec.h"
 #include "testrec.h"
 #include "tricrec.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -161,7 +162,7 @@ bool QorvFrame::fSave(const QString &path)
     qDebug().noquote() << "Saving antenna model [" + antenna + "]";
     out << antenna << ambrRecord()->getAmberMode();
 
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qCritical().noquote() << translated("File write error") << path << file.errorString();
         return false;
     }

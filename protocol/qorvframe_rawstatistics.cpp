@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "idenrec.h"
 #include "moderec.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -117,7 +118,7 @@ bool QorvFrame::saveRawStatistics(qint8 frameType, const QString &answer, const 
         << getFileRadarModelName() + szAntennaModel << origin << software << qint8(getStatisticsStorageMode())
         << qint8(getStatisticsDirectionMode()) << qint8(modeRecord()->getUnit()) << answer
         << rawStatisticsData(answer);
-    if (out.status() != QDataStream::Ok || !file.commit()) {
+    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qCritical().noquote() << translated("File write error") << path << file.errorString();
         return false;
     }

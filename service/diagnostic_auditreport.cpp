@@ -3,6 +3,7 @@
 #include "apppaths.h"
 #include "clock.h"
 #include "qorvframe.h"
+#include "savefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -108,7 +109,7 @@ bool Diagnostic::writeAuditReport(const QString &path, const QStringList &histor
     line(QObject::tr("Fin du rapport"));
 
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
+    if (out.status() != QTextStream::Ok || !commitSaveFile(file)) {
         qWarning() << "Audit report not written" << path << file.errorString() << "[Failed]";
         return false;
     }

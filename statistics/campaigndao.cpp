@@ -3,6 +3,8 @@
 #include "statsdatabase.h"
 
 #include "app/clock.h"
+#include "db/daosupport.h"
+#include "db/datetexts.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -29,8 +31,8 @@ void CampaignDao::createTable()
 void CampaignDao::bindValues(QSqlQuery &query, const CampaignRec &record)
 {
     query.bindValue(QStringLiteral(":product_prod_id"), record.getProductId());
-    query.bindValue(QStringLiteral(":camp_date_begin"), StatsDates::toText(record.getDateBegin()));
-    query.bindValue(QStringLiteral(":camp_date_end"), StatsDates::toText(record.getDateEnd()));
+    query.bindValue(QStringLiteral(":camp_date_begin"), DateTexts::toText(record.getDateBegin()));
+    query.bindValue(QStringLiteral(":camp_date_end"), DateTexts::toText(record.getDateEnd()));
     query.bindValue(QStringLiteral(":camp_store_mode"), record.getStoreMode());
     query.bindValue(QStringLiteral(":camp_title"), record.getTitle());
     query.bindValue(QStringLiteral(":camp_comment"), record.getComment());
@@ -38,7 +40,7 @@ void CampaignDao::bindValues(QSqlQuery &query, const CampaignRec &record)
 
 int CampaignDao::insert(const CampaignRec &record)
 {
-    const QString created = StatsDates::toText(VyrClock::now());
+    const QString created = DateTexts::toText(VyrClock::now());
     const QString statement = QStringLiteral("INSERT INTO campaign") + "(" + " product_prod_id" + ",camp_date_begin"
                               + ",camp_date_end" + ",date_created" + ",camp_store_mode" + ",camp_title"
                               + ",camp_comment" + ")" + " VALUES" + "(" + " :product_prod_id" + ",:camp_date_begin"
@@ -49,7 +51,7 @@ int CampaignDao::insert(const CampaignRec &record)
     bindValues(query, record);
     query.bindValue(QStringLiteral(":date_created"), created);
     if (!query.exec()) {
-        logQueryFailure(query, statement);
+        DaoSupport::logQueryFailure(statement, query);
         return -1;
     }
     qInfo() << "New campaign inserted" << record.getTitle();
@@ -67,7 +69,7 @@ CampaignRec CampaignDao::loadActive(int productId, const QDate &day)
     QSqlQuery query(*m_database);
     query.prepare(statement);
     query.bindValue(QStringLiteral(":product_prod_id"), productId);
-    query.bindValue(QStringLiteral(":day"), day.isValid() ? StatsDates::dayText(day) + " 00:00:00" : QString());
+    query.bindValue(QStringLiteral(":day"), day.isValid() ? DateTexts::dayText(day) + " 00:00:00" : QString());
     CampaignRec record = loadFirst(query);
     record.jsonValid = record.getId() >= 0;
     return record;
@@ -91,9 +93,9 @@ void CampaignDao::fromQuery(const QSqlQuery &query, CampaignRec &record)
 {
     record.setId(query.value(QStringLiteral("camp_id")).toInt());
     record.setProductId(query.value(QStringLiteral("product_prod_id")).toInt());
-    record.setDateBegin(StatsDates::fromText(query.value(QStringLiteral("camp_date_begin")).toString()));
-    record.setDateEnd(StatsDates::fromText(query.value(QStringLiteral("camp_date_end")).toString()));
-    record.setCreated(StatsDates::fromText(query.value(QStringLiteral("date_created")).toString()));
+    record.setDateBegin(DateTexts::fromText(query.value(QStringLiteral("camp_date_begin")).toString()));
+    record.setDateEnd(DateTexts::fromText(query.value(QStringLiteral("camp_date_end")).toString()));
+    record.setCreated(DateTexts::fromText(query.value(QStringLiteral("date_created")).toString()));
     record.setStoreMode(query.value(QStringLiteral("camp_store_mode")).toInt());
     record.setTitle(query.value(QStringLiteral("camp_title")).toString());
     record.setComment(query.value(QStringLiteral("camp_comment")).toString());
@@ -123,7 +125,7 @@ bool CampaignDao::update(const CampaignRec &record)
     bindValues(query, record);
     query.bindValue(QStringLiteral(":camp_id"), stored.getId());
     if (!query.exec()) {
-        logQueryFailure(query, statement);
+        DaoSupport::logQueryFailure(statement, query);
         return false;
     }
     qDebug() << "Campaign record" << stored.getId() << "updated";

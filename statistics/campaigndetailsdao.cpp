@@ -3,6 +3,8 @@
 #include "statsdatabase.h"
 
 #include "app/clock.h"
+#include "db/daosupport.h"
+#include "db/datetexts.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -30,12 +32,12 @@ void CampaignDetailsDao::createTable()
 void CampaignDetailsDao::bindValues(QSqlQuery &query, const CampaignDetailsRec &record) const
 {
     query.bindValue(QStringLiteral(":product_prod_id"), record.getProductId());
-    query.bindValue(QStringLiteral(":cpd_date"), StatsDates::toText(record.getDate()));
+    query.bindValue(QStringLiteral(":cpd_date"), DateTexts::toText(record.getDate()));
     query.bindValue(QStringLiteral(":campaign_camp_id"), record.getCampaignId());
     query.bindValue(QStringLiteral(":cpd_status"), record.getStatus());
     query.bindValue(QStringLiteral(":cpd_attempt"), record.getAttempt());
-    query.bindValue(QStringLiteral(":last_updated"), StatsDates::toText(VyrClock::now()));
-    query.bindValue(QStringLiteral(":cpd_max_time"), StatsDates::toText(record.getMaxTime()));
+    query.bindValue(QStringLiteral(":last_updated"), DateTexts::toText(VyrClock::now()));
+    query.bindValue(QStringLiteral(":cpd_max_time"), DateTexts::toText(record.getMaxTime()));
 }
 
 int CampaignDetailsDao::insert(const CampaignDetailsRec &record)
@@ -49,11 +51,11 @@ int CampaignDetailsDao::insert(const CampaignDetailsRec &record)
     query.prepare(statement);
     bindValues(query, record);
     if (!query.exec()) {
-        logQueryFailure(query, statement);
+        DaoSupport::logQueryFailure(statement, query);
         return -1;
     }
     const int id = query.lastInsertId().toInt();
-    qInfo() << "New campaign_details inserted cpdId=" << id << StatsDates::toText(record.getDate());
+    qInfo() << "New campaign_details inserted cpdId=" << id << DateTexts::toText(record.getDate());
     return id;
 }
 
@@ -77,7 +79,7 @@ bool CampaignDetailsDao::update(const CampaignDetailsRec &record)
                     << query.lastError().driverText();
         return false;
     }
-    qDebug() << "CampaignDetails record" << record.getId() << "updated" << StatsDates::toText(record.getDate());
+    qDebug() << "CampaignDetails record" << record.getId() << "updated" << DateTexts::toText(record.getDate());
     return true;
 }
 
@@ -108,7 +110,7 @@ CampaignDetailsRec CampaignDetailsDao::loadWhere(const QString &condition, const
 
 CampaignDetailsRec CampaignDetailsDao::loadByDate(const QDateTime &day)
 {
-    return loadWhere(QStringLiteral(" WHERE DATE(cpd_date)=?"), day.isValid() ? StatsDates::dayText(day.date()) : QString());
+    return loadWhere(QStringLiteral(" WHERE DATE(cpd_date)=?"), day.isValid() ? DateTexts::dayText(day.date()) : QString());
 }
 
 CampaignDetailsRec CampaignDetailsDao::load(int id)
@@ -121,7 +123,7 @@ CampaignDetailsRec CampaignDetailsDao::loadByDateAndProduct(const QDate &day, in
     QSqlQuery query(*m_database);
     query.prepare(QStringLiteral("SELECT * FROM campaign_details ") + " WHERE DATE(cpd_date)=:cpd_date AND"
                   + " product_prod_id=:product_prod_id");
-    query.bindValue(QStringLiteral(":cpd_date"), day.isValid() ? StatsDates::dayText(day) : QString());
+    query.bindValue(QStringLiteral(":cpd_date"), day.isValid() ? DateTexts::dayText(day) : QString());
     query.bindValue(QStringLiteral(":product_prod_id"), productId);
     CampaignDetailsRec record = loadFirst(query, true);
     record.jsonValid = record.getId() >= 0;
@@ -131,12 +133,12 @@ CampaignDetailsRec CampaignDetailsDao::loadByDateAndProduct(const QDate &day, in
 void CampaignDetailsDao::fromQuery(const QSqlQuery &query, CampaignDetailsRec &record)
 {
     record.setProductId(query.value(QStringLiteral("product_prod_id")).toInt());
-    record.setDate(StatsDates::fromText(query.value(QStringLiteral("cpd_date")).toString()));
+    record.setDate(DateTexts::fromText(query.value(QStringLiteral("cpd_date")).toString()));
     record.setCampaignId(query.value(QStringLiteral("campaign_camp_id")).toInt());
     record.setStatus(query.value(QStringLiteral("cpd_status")).toInt());
     record.setAttempt(query.value(QStringLiteral("cpd_attempt")).toInt());
-    record.setLastUpdated(StatsDates::fromText(query.value(QStringLiteral("last_updated")).toString()));
-    record.setMaxTime(StatsDates::fromText(query.value(QStringLiteral("cpd_max_time")).toString()));
+    record.setLastUpdated(DateTexts::fromText(query.value(QStringLiteral("last_updated")).toString()));
+    record.setMaxTime(DateTexts::fromText(query.value(QStringLiteral("cpd_max_time")).toString()));
 }
 
 void CampaignDetailsDao::removeByDate(const QDateTime &day)
@@ -145,7 +147,7 @@ void CampaignDetailsDao::removeByDate(const QDateTime &day)
         qDebug() << "Invalid date - cannot erase campaign_details [Ok]";
         return;
     }
-    const QString dayText = StatsDates::dayText(day.date());
+    const QString dayText = DateTexts::dayText(day.date());
     QSqlQuery query(*m_database);
     query.prepare(QStringLiteral("DELETE FROM campaign_details") + " WHERE DATE(cpd_date) =?");
     query.addBindValue(dayText);

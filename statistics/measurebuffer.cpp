@@ -1,7 +1,9 @@
 #include "measurebuffer.h"
+#include "savefile.h"
 
 #include <QFile>
 #include <QMap>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <ctime>
@@ -46,21 +48,22 @@ MeasureRecord MeasureBuffer::takeLast()
 
 bool MeasureBuffer::exportCsv(const QByteArray &path) const
 {
-    std::FILE *file = std::fopen(path.constData(), "wb");
-    if (!file)
+    // Written beside the target and renamed into place: a failed write keeps the old file.
+    QSaveFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    std::fprintf(file, "%s%c%s%c%s\n", "timestamp", ';', "speed", ';', "cat");
+    file.write("timestamp;speed;cat\n");
     for (const MeasureRecord &record : m_records) {
         const std::time_t time = std::time_t(record.time);
         std::tm local {};
         localtime_r(&time, &local);
-        char text[64];
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d %02d/%02d/%04d", local.tm_hour, local.tm_min,
-                      local.tm_sec, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-        std::fprintf(file, "%s%c%d%c%d\n", text, ';', int(record.speed), ';', int(record.category));
+        char line[96];
+        const int length = std::snprintf(line, sizeof line, "%02d:%02d:%02d %02d/%02d/%04d;%d;%d\n", local.tm_hour,
+                                         local.tm_min, local.tm_sec, local.tm_mday, local.tm_mon + 1,
+                                         local.tm_year + 1900, int(record.speed), int(record.category));
+        file.write(line, length);
     }
-    std::fclose(file);
-    return true;
+    return commitSaveFile(file);
 }
 
 bool AggregateRecord::operator==(const AggregateRecord &other) const

@@ -38,8 +38,8 @@ public:
 
     int getId() const { return m_identifier; }
 
-    // "timestamp;speed;cat" then one line per record in local time; false when the file
-    // cannot be opened (nothing is written then).
+    // "timestamp;speed;cat" then one line per record in local time, written atomically;
+    // false when the file cannot be written (an existing file then stays as it was).
     bool exportCsv(const QByteArray &path) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "statsdatabase.h"
 
+#include "db/datetexts.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,7 +64,7 @@ void MeasureDao::registerUnits(quint16 units)
 
 qint64 MeasureDao::iso8601ToSeconds(const QString &text)
 {
-    const QDateTime value = StatsDates::fromText(text);
+    const QDateTime value = DateTexts::fromText(text);
     if (!value.isValid()) {
         qDebug() << "Invalid ISO8601 datetime string.";
         return -1;
@@ -155,14 +157,14 @@ bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
             if (int(record.category) == m_excludedCategory)
                 continue;
             if (m_textDates)
-                query.bindValue(0, StatsDates::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)));
+                query.bindValue(0, DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)));
             else // unsigned: times from 2038 on stay positive
                 query.bindValue(0, qint64(record.time));
             query.bindValue(1, int(record.speed));
             query.bindValue(3, int(record.category));
             if (!query.exec()) {
                 qCritical() << "Insertion error ("
-                            << StatsDates::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime))
+                            << DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime))
                             << "," << int(record.speed) << "," << direction << "," << int(record.category)
                             << query.lastError().databaseText() << query.lastError().nativeErrorCode();
                 return false;
@@ -221,8 +223,8 @@ bool MeasureDao::loadDays(const QList<QDate> &days)
     for (const QDate &day : days) {
         if (!day.isValid())
             continue;
-        statement += first ? QStringLiteral(" WHERE DATE(meas_date, 'unixepoch') IN ('%1'").arg(StatsDates::dayText(day))
-                           : QStringLiteral(",") + QStringLiteral("'%1'").arg(StatsDates::dayText(day));
+        statement += first ? QStringLiteral(" WHERE DATE(meas_date, 'unixepoch') IN ('%1'").arg(DateTexts::dayText(day))
+                           : QStringLiteral(",") + QStringLiteral("'%1'").arg(DateTexts::dayText(day));
         first = false;
     }
     if (!first)
@@ -264,7 +266,7 @@ QList<QDate> MeasureDao::listDays()
     if (!query.exec(statement))
         return days;
     while (query.next())
-        days << QDate::fromString(query.value(QStringLiteral("global_date")).toString(), StatsDates::dayFormat());
+        days << QDate::fromString(query.value(QStringLiteral("global_date")).toString(), DateTexts::dayFormat());
     return days;
 }
 

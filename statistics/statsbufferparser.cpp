@@ -144,6 +144,7 @@ bool StatsBufferParser::parseSlots(const uchar *data, int size)
     if (trace)
         qDebug() << "Raw Data record=" << "[" << hexText(data, size) << "]";
 
+    std::bitset<SlotsPerDay> slotsTaken;
     int p = 0;
     while (size - p >= 8) {
         const uchar *b = data + p;
@@ -176,6 +177,13 @@ bool StatsBufferParser::parseSlots(const uchar *data, int size)
         }
         if (!isCoherent(record)) {
             qDebug() << "Suspicious value found. Try to resynchronize" << p << "[Skipping]";
+            ++p;
+            continue;
+        }
+        // A day holds each of its slots once, so a buffer of any size expands into at most
+        // one day of slots.
+        if (!checkSlotUnused(record.slotId, slotsTaken)) {
+            qDebug() << "Repeated slotId value found. Try to resynchronize" << p << "[Skipping]";
             ++p;
             continue;
         }
@@ -248,6 +256,17 @@ bool StatsBufferParser::checkSlotId(quint16 id)
     if (id < SlotsPerDay)
         return true;
     qWarning() << "Incorrect slot id value" << id << "exceeds 287";
+    ++m_errors;
+    return false;
+}
+
+bool StatsBufferParser::checkSlotUnused(quint16 id, std::bitset<SlotsPerDay> &taken)
+{
+    if (!taken.test(id)) {
+        taken.set(id);
+        return true;
+    }
+    qWarning() << "Repeated slot id value" << id << "already read for this day";
     ++m_errors;
     return false;
 }

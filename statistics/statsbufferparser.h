@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <bitset>
+
 // One five-minute slot of a condensed day buffer.
 struct StatsSlotRecord
 {
@@ -38,6 +40,8 @@ public:
 
     bool checkSlotSize(quint16 code);
     bool checkSlotId(quint16 id);
+    // True the first time a day's slot is read (and marks it); a repeat counts one error.
+    bool checkSlotUnused(quint16 id, std::bitset<SlotsPerDay> &taken);
     uint slotSeconds(const StatsSlotRecord &record) const;
     static bool isCoherent(const StatsSlotRecord &record);
 

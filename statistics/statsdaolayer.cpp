@@ -1,6 +1,7 @@
 #include "statsdaolayer.h"
 
 #include "app/apppaths.h"
+#include "db/daosupport.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -29,6 +30,12 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
     if (m_connection->lastError().type() == QSqlError::ConnectionError || !m_connection->isOpen()) {
         // The password is never logged.
         qCritical() << "cannot open" << m_connection->databaseName() << "with" << user;
+        return;
+    }
+    // Valid only when the file answers as a database: a foreign or truncated file is never
+    // written into.
+    if (!DaoSupport::schemaReadable(m_connection)) {
+        m_connection->close();
         return;
     }
     qDebug() << "Database" << m_connection->databaseName() << "[Ok]";

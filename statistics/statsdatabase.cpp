@@ -1,25 +1,10 @@
 #include "statsdatabase.h"
 
+#include "db/daosupport.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-
-QDateTime StatsDates::fromText(const QString &text)
-{
-    QDateTime value = QDateTime::fromString(text, dateTimeFormat());
-    if (!value.isValid())
-        value = QDateTime::fromString(text, Qt::ISODate);
-    if (value.isValid() && value.timeSpec() != Qt::LocalTime)
-        value = value.toLocalTime();
-    return value;
-}
-
-
-void logQueryFailure(const QSqlQuery &query, const QString &statement)
-{
-    qCritical() << "Database : Query [" << statement << "] - Failed with error :" << query.lastError().databaseText()
-                << query.lastError().nativeErrorCode();
-}
 
 void createTableWhenMissing(QSqlDatabase &database, const QString &table, const QStringList &statements)
 {
@@ -32,7 +17,7 @@ void createTableWhenMissing(QSqlDatabase &database, const QString &table, const 
     QSqlQuery query(database);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
-            logQueryFailure(query, statement);
+            DaoSupport::logQueryFailure(statement, query);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "analogclock.h"
 #include "customsplashscreen.h"
 #include "networkdialogprogress.h"
+#include "qprogressindicator.h"
 #include "testmain.h"
 
 #include <QDialogButtonBox>
@@ -25,13 +26,18 @@ Paint classify(QRgb pixel)
     return Paint::Other;
 }
 
-// Paints the clock once onto white, which moves its time on by one second.
-QImage paintClock(AnalogClock &clock)
+// Paints the widget once onto white; a clock moves its time on by one second.
+QImage paintOnWhite(QWidget &widget)
 {
-    QImage image(clock.size(), QImage::Format_ARGB32);
+    QImage image(widget.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
-    clock.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 80;
 }
 
 bool isRed(QRgb pixel)
@@ -52,6 +58,9 @@ private slots:
     void clockHands();
     void clockAdvancesOneSecondPerRepaint();
     void networkDialog();
+    void indicatorGeometry_data();
+    void indicatorGeometry();
+    void indicatorPaintsLeadingCapsule();
 };
 
 void TestShellWidgets::splashMessageInItsRectangle()
@@ -155,7 +164,7 @@ void TestShellWidgets::clockHands()
     AnalogClock clock;
     clock.resize(size);
     clock.setTime(time);
-    const QImage image = paintClock(clock);
+    const QImage image = paintOnWhite(clock);
     QCOMPARE(classify(image.pixel(hourProbe)), Paint::Hour);
     QCOMPARE(classify(image.pixel(minuteProbe)), Paint::Minute);
     QCOMPARE(classify(image.pixel(emptyProbe)), Paint::Empty);
@@ -169,17 +178,17 @@ void TestShellWidgets::clockAdvancesOneSecondPerRepaint()
 
     clock.setTime(QTime(10, 59, 59));
     QCOMPARE(clock.time(), QTime(10, 59, 59)); // no repaint yet
-    paintClock(clock);
+    paintOnWhite(clock);
     QCOMPARE(clock.time(), QTime(11, 0, 0));
 
     const QTime t(23, 59, 58);
     clock.setValue(t);
     for (int k = 1; k <= 3; ++k) {
-        paintClock(clock);
+        paintOnWhite(clock);
         QCOMPARE(clock.time(), t.addSecs(k));
     }
     clock.resize(120, 120);
-    paintClock(clock); // an extra repaint, such as a resize gives, moves it on as well
+    paintOnWhite(clock); // an extra repaint, such as a resize gives, moves it on as well
     QCOMPARE(clock.time(), t.addSecs(4));
 }
 
@@ -199,6 +208,42 @@ void TestShellWidgets::networkDialog()
         dialog.buttonBox->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         QCOMPARE(dialog.result(), int(accept ? QDialog::Accepted : QDialog::Rejected));
     }
+}
+
+void TestShellWidgets::indicatorGeometry_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QList<int>>("expected"); // R, r, h, w, c
+    QTest::newRow("32") << 32 << QList<int>{15, 5, 10, 3, 1};
+    QTest::newRow("33") << 33 << QList<int>{16, 6, 10, 2, 1};
+}
+
+void TestShellWidgets::indicatorGeometry()
+{
+    QFETCH(int, side);
+    QFETCH(QList<int>, expected);
+    const QProgressIndicator::Geometry g = QProgressIndicator::geometryFor(side);
+    QCOMPARE((QList<int>{g.outerRadius, g.innerRadius, g.capsuleHeight, g.capsuleWidth, g.cornerRadius}), expected);
+}
+
+// The opaque capsule points up at angle 0, from the edge (y 0) to the inner radius.
+void TestShellWidgets::indicatorPaintsLeadingCapsule()
+{
+    QProgressIndicator indicator;
+    indicator.resize(32, 32);
+    QVERIFY(!isDark(paintOnWhite(indicator).pixel(15, 5)));
+
+    indicator.startAnimation();
+    QImage image = paintOnWhite(indicator);
+    QVERIFY(isDark(image.pixel(15, 1)));
+    QVERIFY(isDark(image.pixel(15, 8)));
+    QVERIFY(!isDark(image.pixel(15, 13))); // inside the inner radius
+    QVERIFY(!isDark(image.pixel(15, 27))); // capsule 6 is half transparent
+
+    indicator.stopAnimation();
+    QVERIFY(!isDark(paintOnWhite(indicator).pixel(15, 5)));
+    indicator.setDisplayedWhenStopped(true);
+    QVERIFY(isDark(paintOnWhite(indicator).pixel(15, 5)));
 }
 
 VYR_TEST_MAIN(TestShellWidgets)

@@ -15,12 +15,14 @@ private slots:
     void versionExitsAfterDirectories();
     void optionsPrintTheirLines_data();
     void optionsPrintTheirLines();
-    void oldLogRemoved();
+    void versionLeavesOldLog();
+    void noLogFileUnderQtCreator();
 
 private:
     // Runs a start that goes on to the main window: reads what the options printed once the
     // window is being built, then ends the program it started.
-    QByteArray runUntilWindow(const QStringList &arguments);
+    QByteArray runUntilWindow(const QStringList &arguments,
+                              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     QByteArray run(const QStringList &arguments, int *exitCode = nullptr,
                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     QString dataRoot() const
@@ -42,11 +44,12 @@ QByteArray TestVyrcomStart::run(const QStringList &arguments, int *exitCode,
     return process.readAllStandardOutput();
 }
 
-QByteArray TestVyrcomStart::runUntilWindow(const QStringList &arguments)
+QByteArray TestVyrcomStart::runUntilWindow(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     const QString database = dataRoot() + "data/vyrxx.db";
     QFile::remove(database); // left by an earlier run
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(VYRCOM_BINARY, arguments);
     if (!process.waitForStarted())
         return "not started";
@@ -88,7 +91,8 @@ void TestVyrcomStart::optionsPrintTheirLines()
     QCOMPARE(arguments.contains("-v") ? run(arguments) : runUntilWindow(arguments), output);
 }
 
-void TestVyrcomStart::oldLogRemoved()
+// The old log goes only once the start is the running instance, which "-v" never reaches.
+void TestVyrcomStart::versionLeavesOldLog()
 {
     QVERIFY(QDir().mkpath(dataRoot() + "log"));
     QFile old(dataRoot() + "log/log.txt");
@@ -96,10 +100,20 @@ void TestVyrcomStart::oldLogRemoved()
     old.write("previous run\n");
     old.close();
 
+    int exitCode = -1;
+    run({"-v"}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QFileInfo(dataRoot() + "log/log.txt").size(), qint64(13));
+}
+
+void TestVyrcomStart::noLogFileUnderQtCreator()
+{
+    const QString log = dataRoot() + "log/log.txt";
+    QFile::remove(log);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QTDIR", "/somewhere");
-    run({"-v"}, nullptr, environment);
-    QVERIFY(!QFile::exists(dataRoot() + "log/log.txt"));
+    QCOMPARE(runUntilWindow({"-d", "-D"}, environment), QByteArray("Debug mode activated\nDebug mode activated\n"));
+    QVERIFY(!QFile::exists(log));
 }
 
 VYR_TEST_CORE_MAIN(TestVyrcomStart)

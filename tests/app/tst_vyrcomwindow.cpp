@@ -78,7 +78,9 @@ const QStringList stackPages = {
 };
 const QStringList menuTexts = {"Statistiques", "Paramètres",  "Revendeur",  "Usine",  "Transmission", "Programmation",
                                "Messages",     "Synthèse",    "Diagnostic", "VyrWeb", "Calendrier"};
-const QList<int> rowsHiddenByBuild = {5, 8, 9, 10};
+// With the test entry's empty settings file the settings check hides the reseller, factory
+// and transmission rows (their remembered state) and the messages row (no message module).
+const QList<int> rowsHiddenByBuild = {2, 3, 4, 5, 6, 8, 9, 10};
 
 QImage iconImage(const QIcon &icon)
 {
@@ -384,6 +386,7 @@ void TestVyrcomWindow::pageMenuRowsShowTheirPage()
     QVERIFY(!window->isMenuItemVisible("Diagnostic"));
 
     // The first of two rows with the same text is the one found and changed.
+    const bool transmissionHidden = menu->item(4)->isHidden();
     menu->item(4)->setText("Usine");
     QCOMPARE(window->menuRow("Usine"), 3);
     window->setMenuItemEnabled("Usine", false);
@@ -391,7 +394,7 @@ void TestVyrcomWindow::pageMenuRowsShowTheirPage()
     QVERIFY(menu->item(4)->flags() & Qt::ItemIsEnabled);
     window->hideMenuRow(window->menuRow("Usine"), true);
     QVERIFY(menu->item(3)->isHidden());
-    QVERIFY(!menu->item(4)->isHidden());
+    QCOMPARE(menu->item(4)->isHidden(), transmissionHidden);
     window->showMenuRow(-1, true); // ignored
 
     // A rebuild keeps the current row.
@@ -477,8 +480,9 @@ void TestVyrcomWindow::menusRebuiltOnLanguageChange()
         QCOMPARE(menuTitles(), QStringList({"&Fichier", "&Aide"}));
         QCOMPARE(toolActions(window.get()).size(), 6);
         QCOMPARE(window->listWidget->count(), 11);
+        // The rebuilt menu has its messages row back: only the settings check hides it.
         for (int row : rowsHiddenByBuild)
-            QVERIFY(window->listWidget->item(row)->isHidden());
+            QCOMPARE(window->listWidget->item(row)->isHidden(), row != 6);
     }
     QVERIFY(window->toolBar->isHidden());
 }

@@ -85,6 +85,8 @@ private slots:
     void injectedFailureRollsBackImport();
     void dayWithUnknownSlotIsSkipped();
     void importDaysWithEmptyMapKeepsSlotIds();
+    void looseFileImports_data();
+    void looseFileImports();
 };
 
 void TestCalDao::status_data()
@@ -352,6 +354,39 @@ void TestCalDao::importDaysWithEmptyMapKeepsSlotIds()
     calendar.setDays({{0, &day}});
     QVERIFY(t.calDao.importDays(calendar, {}));
     QCOMPARE(t.db.scalar("SELECT slots_slt_id || '/' || calendar_cal_id FROM days").toString(), QString("42/5"));
+}
+
+void TestCalDao::looseFileImports_data()
+{
+    // A file without a calendar or slot name, or with one day whose date does not read,
+    // imports; the unreadable day alone stays out.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("stored"); // calendar name | slot names | day dates
+    const QByteArray slot = R"("slots":[{"slt_id":1,"name":"s","timeSlots":[{"start":"08:00","end":"09:00"}]}])";
+    QTest::newRow("calendar without name") << QByteArray(R"({"days":[{"date":"2026-05-20","slt_id":1}],)" + slot + "}")
+                                           << "|s|2026-05-20";
+    QTest::newRow("slot without name")
+        << QByteArray(R"({"name":"x","days":[{"date":"2026-05-20","slt_id":1}],)"
+                      R"("slots":[{"slt_id":1,"timeSlots":[{"start":"08:00","end":"09:00"}]}]})")
+        << "x||2026-05-20";
+    QTest::newRow("one unreadable day")
+        << QByteArray(R"({"name":"x","days":[{"date":"2026-05-20","slt_id":1},{"date":"20/05/2026","slt_id":1},)"
+                      R"({"date":"2026-05-22","slt_id":1}],)" + slot + "}")
+        << "x|s|2026-05-20,2026-05-22";
+}
+
+void TestCalDao::looseFileImports()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, stored);
+    CalendarTables t;
+    MessageCapture capture;
+    QVERIFY(t.calDao.importCalendar(writeFile("loose.vyrcl", content)) > 0);
+    const QString rows = t.db.scalar("SELECT group_concat(cal_name) FROM calendar").toString() + '|'
+                         + t.db.scalar("SELECT group_concat(slt_name) FROM slots").toString() + '|'
+                         + t.db.scalar("SELECT group_concat(day_date) FROM days").toString();
+    QCOMPARE(rows, stored);
+    QCOMPARE(capture.contains("has no valid date. [Ignored]"), QString(QTest::currentDataTag()) == "one unreadable day");
 }
 
 VYR_TEST_CORE_MAIN(TestCalDao)

@@ -26,6 +26,7 @@ private slots:
     void missingIdentification();
     void updateFindsRowByIdentification();
     void updateOfUnknownIdentification();
+    void unnamedProductIsStored();
     void listsAndWithoutCalendar();
     void secondStartTouchesNothing();
     void recordJson();
@@ -105,6 +106,22 @@ void TestProductDao::updateFindsRowByIdentification()
     QCOMPARE(loaded.getTimeZone(), QString("America/Montreal"));
     QCOMPARE(loaded.getCity(), QString("Lyon"));
     QCOMPARE(loaded.getLatitude(), 45.75);
+}
+
+void TestProductDao::unnamedProductIsStored()
+{
+    // A sign met before anyone named it: the name is stored as empty text, and so is an
+    // unset time zone on update.
+    TestDatabase db;
+    ProductDao dao(db.handle());
+    dao.createTable();
+    ProductRec unnamed(0);
+    unnamed.setIdentification("NONAME");
+    MessageCapture capture;
+    QVERIFY(dao.insert(unnamed) > 0);
+    QVERIFY(dao.update(unnamed));
+    QVERIFY(db.scalar("SELECT name = '' AND prod_tz = '' FROM product").toBool());
+    QVERIFY(!capture.contains("critical"));
 }
 
 void TestProductDao::updateOfUnknownIdentification()

@@ -37,8 +37,13 @@ private slots:
     void insertTranslatedEmptyMap();
     void insertTranslatedFailureLeavesNothing();
     void insertTranslatedJoinsOuterTransaction();
+    void insertTranslatedInCallersTransaction_data();
+    void insertTranslatedInCallersTransaction();
     void textWithQuotesIsBound();
     void importFileKeepsPositions();
+
+private:
+    static bool createRefusingBoom(TestDatabase &db, SlotDao &dao);
 };
 
 void TestSlotDao::createsTableWithStoredDdl()
@@ -212,13 +217,19 @@ void TestSlotDao::insertTranslatedEmptyMap()
     QCOMPARE(db.count("slots"), 0);
 }
 
+// The slot table, where a slot named "boom" fails its insert.
+bool TestSlotDao::createRefusingBoom(TestDatabase &db, SlotDao &dao)
+{
+    dao.createTable();
+    return db.exec("CREATE TRIGGER refuse BEFORE INSERT ON slots WHEN NEW.slt_name='boom' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+}
+
 void TestSlotDao::insertTranslatedFailureLeavesNothing()
 {
     TestDatabase db;
     SlotDao dao(db.handle());
-    dao.createTable();
-    QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON slots WHEN NEW.slt_name='boom' "
-                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    QVERIFY(createRefusingBoom(db, dao));
     SlotRec a = makeSlot("a", {{0, 10}});
     SlotRec b = makeSlot("b", {{0, 10}});
     SlotRec boom = makeSlot("boom", {{0, 10}});
@@ -245,6 +256,40 @@ void TestSlotDao::insertTranslatedJoinsOuterTransaction()
         // outer goes out of scope without commit: the inner work goes too
     }
     QCOMPARE(db.count("slots"), 0);
+}
+
+void TestSlotDao::insertTranslatedInCallersTransaction_data()
+{
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<bool>("callerCommits");
+    QTest::addColumn<int>("slotsAfter");
+    QTest::newRow("caller commits") << "b" << true << 3;
+    QTest::newRow("caller rolls back") << "b" << false << 0;
+    // The failed translation takes back its own rows only; the caller's row stays.
+    QTest::newRow("translation fails") << "boom" << true << 1;
+}
+
+void TestSlotDao::insertTranslatedInCallersTransaction()
+{
+    // A caller that began a transaction on the connection itself.
+    QFETCH(QString, secondName);
+    QFETCH(bool, callerCommits);
+    QFETCH(int, slotsAfter);
+    TestDatabase db;
+    SlotDao dao(db.handle());
+    QVERIFY(createRefusingBoom(db, dao));
+    SlotRec own = makeSlot("own", {{0, 10}});
+    SlotRec a = makeSlot("a", {{0, 10}});
+    SlotRec second = makeSlot(secondName, {{0, 10}});
+    MessageCapture capture;
+    QVERIFY(db.handle()->transaction());
+    QVERIFY(dao.insert(own) > 0);
+    SlotDao::SlotMap translated = dao.insertTranslated({{1, &a}, {2, &second}});
+    QCOMPARE(translated.isEmpty(), secondName == "boom");
+    qDeleteAll(translated);
+    QVERIFY(callerCommits ? db.handle()->commit() : db.handle()->rollback());
+    QCOMPARE(db.count("slots"), slotsAfter);
+    QVERIFY(!capture.contains("within a transaction"));
 }
 
 void TestSlotDao::textWithQuotesIsBound()

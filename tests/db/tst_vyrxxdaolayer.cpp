@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 // The ordinary tables of a database file, as the sqlite3 program lists them.
@@ -27,6 +28,8 @@ private slots:
     void createsTheSixTables();
     void secondStartCreatesNothing();
     void failedOpenStaysInvalid();
+    void notADatabaseStaysInvalid_data();
+    void notADatabaseStaysInvalid();
 
 private:
     QString m_path;
@@ -96,6 +99,45 @@ void TestVyrxxDaoLayer::failedOpenStaysInvalid()
     QVERIFY(!capture.contains("table created"));
     for (const QString &line : capture.lines())
         QVERIFY2(!line.contains(password), qPrintable(line));
+}
+
+void TestVyrxxDaoLayer::notADatabaseStaysInvalid_data()
+{
+    // Bytes kept from the start of a real database file; -1: a text file instead.
+    QTest::addColumn<int>("kept");
+    QTest::newRow("text file") << -1;
+    QTest::newRow("header only") << 100;
+    QTest::newRow("first page only") << 4096;
+}
+
+void TestVyrxxDaoLayer::notADatabaseStaysInvalid()
+{
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.db");
+    MessageCapture capture;
+    if (kept < 0) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("calendar export of 2024, not a database\n").repeated(100));
+    } else {
+        { VyrxxDaoLayer real(path, "QSQLITE", "", ""); QVERIFY(real.isValid()); }
+        QVERIFY(QFile::resize(path, kept));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    capture.clear();
+    {
+        VyrxxDaoLayer layer(path, "QSQLITE", "", "");
+        QVERIFY(!layer.isValid());
+        QVERIFY(layer.calDao.insert(CalRec(0, "c")) < 0);
+    }
+    QVERIFY(capture.contains("critical"));
+    QVERIFY(!capture.contains("table created"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 VYR_TEST_CORE_MAIN(TestVyrxxDaoLayer)

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 
+namespace vyrgraph {
+
 inline QDateTime chartLocal(const QString &text)
 {
     return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
@@ -67,3 +69,5 @@ inline double paintedShare(const QImage &image)
             painted += image.pixel(x, y) != background ? 1 : 0;
     return double(painted) / (qint64(image.width()) * image.height());
 }
+
+} // namespace vyrgraph

@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+using namespace vyrgraph;
+
 namespace {
 
 QString writeCsv(const QByteArray &bytes)

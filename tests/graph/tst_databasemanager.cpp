@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace vyrgraph;
+
 namespace {
 
 // Cancels as soon as the reader reports a value at or above the threshold.

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace vyrgraph;
+
 // The percentile plot and its colour bar.
 class TestDynaPlot : public QObject
 {

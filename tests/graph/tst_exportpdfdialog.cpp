@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace vyrgraph;
+
 class TestExportPdfDialog : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,7 @@ void TestExportPdfDialog::form()
     const QList<QCheckBox *> boxes{dialog.checkBox_1, dialog.checkBox_2, dialog.checkBox_3,
                                    dialog.checkBox_4, dialog.checkBox_5, dialog.checkBox_6};
     const QStringList texts{"Graphique des vitesses Moyennes", "Graphique des vitesses  Maximales",
-                            "Nombre de véhicules par heure", "Répartion par plage de vitesses",
+                            "Nombre de véhicules par heure", "Répartition par plage de vitesses",
                             "graphique des percentiles", "Tableau détaillé des mesures"};
     for (int index = 0; index < boxes.size(); ++index) {
         QCheckBox *box = boxes.at(index);
@@ -43,7 +45,7 @@ void TestExportPdfDialog::form()
     QVERIFY(dialog.label_2->text().contains("intégrer dans le rapport."));
     QVERIFY(dialog.label_1->text().contains(":/images/logo.png"));
     QCOMPARE(dialog.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QCOMPARE(QString(dialog.metaObject()->className()), QStringLiteral("QDialogEXPORT_PDF"));
+    QCOMPARE(QString(dialog.metaObject()->className()), QStringLiteral("vyrgraph::QDialogEXPORT_PDF"));
     QCOMPARE(dialog.metaObject()->methodCount(), QDialog::staticMetaObject.methodCount());
     QCOMPARE(dialog.qt_metacast("Ui::DialogEXPORT_PDF"),
              static_cast<void *>(static_cast<Ui::DialogEXPORT_PDF *>(&dialog)));

@@ -1,9 +1,13 @@
 #include "graphlanguage.h"
+#include "graphtranslator.h"
 #include "messagecapture.h"
 #include "testmain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+using namespace vyrgraph;
 
 class TestGraphLanguage : public QObject
 {
@@ -13,6 +17,8 @@ private slots:
     void detection_data();
     void detection();
     void missingDirectory();
+    void contextsOfTheNamespace_data();
+    void contextsOfTheNamespace();
 };
 
 namespace {
@@ -63,6 +69,53 @@ void TestGraphLanguage::missingDirectory()
     MessageCapture capture;
     QCOMPARE(checkTranslation("vyrgraph", QDir::tempPath() + "/no such lang"), QStringLiteral("fr_FR"));
     QVERIFY(!capture.contains("Comparing file"));
+}
+
+// A translation file made with the plain class names, as the program's texts were named
+// before its classes moved into the namespace.
+void TestGraphLanguage::contextsOfTheNamespace_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("class of the namespace, file without it") << "vyrgraph::MainWindow" << "&Ouvrir" << "&Open";
+    QTest::newRow("class of the namespace, file with it") << "vyrgraph::LstCampaign" << "Effacer" << "Erase";
+    QTest::newRow("plain context") << "QObject" << "Statistiques" << "Statistics";
+    QTest::newRow("other namespace not stripped") << "other::MainWindow" << "&Ouvrir" << "";
+    QTest::newRow("unknown text") << "vyrgraph::MainWindow" << "Imprimer" << "";
+}
+
+void TestGraphLanguage::contextsOfTheNamespace()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString ts = directory.filePath("vyrgraph.ts");
+    QFile file(ts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n"
+               "<context><name>MainWindow</name><message><source>&amp;Ouvrir</source>"
+               "<translation>&amp;Open</translation></message></context>\n"
+               "<context><name>vyrgraph::LstCampaign</name><message><source>Effacer</source>"
+               "<translation>Erase</translation></message></context>\n"
+               "<context><name>QObject</name><message><source>Statistiques</source>"
+               "<translation>Statistics</translation></message></context>\n</TS>\n");
+    file.close();
+    QProcess lrelease;
+    lrelease.start("lrelease", {"-silent", ts, "-qm", directory.filePath("vyrgraph.qm")});
+    QVERIFY(lrelease.waitForFinished(30000));
+    QCOMPARE(lrelease.exitCode(), 0);
+
+    GraphTranslator translator;
+    QVERIFY(translator.load("vyrgraph", directory.path()));
+    QCoreApplication::installTranslator(&translator);
+    const QByteArray contextBytes = context.toLatin1();
+    const QByteArray sourceBytes = source.toUtf8();
+    const QString translated = QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, expected.isEmpty() ? source : expected);
 }
 
 VYR_TEST_CORE_MAIN(TestGraphLanguage)

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace vyrgraph;
+
 class TestGraphLog : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace vyrgraph;
+
 class TestGraphOptions : public QObject
 {
     Q_OBJECT

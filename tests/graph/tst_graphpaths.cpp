@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+using namespace vyrgraph;
+
 class TestGraphPaths : public QObject
 {
     Q_OBJECT

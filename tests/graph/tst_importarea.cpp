@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
+using namespace vyrgraph;
+
 namespace {
 
 const QByteArray fixture = "France;;IDF;Paris;0;30;31;50\n"

@@ -1,6 +1,8 @@
 #include "campaign.h"
 #include "campaignsynopsis.h"
 #include "databasemanager.h"
+#include "formfont.h"
+#include "graphpaths.h"
 #include "lstcampaign.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -10,11 +12,14 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTextDocument>
 
 #include <memory>
+
+using namespace vyrgraph;
 
 namespace {
 
@@ -58,6 +63,15 @@ private:
     std::unique_ptr<ModalAnswer> m_current;
 };
 
+// The rows as the dialog's layout shows them, top to bottom.
+QList<CampaignSynopsis *> shownRows(const LstCampaign &list)
+{
+    QList<CampaignSynopsis *> rows;
+    for (int i = 0; i < list.gb1_verticalLayout->count(); ++i)
+        rows << qobject_cast<CampaignSynopsis *>(list.gb1_verticalLayout->itemAt(i)->widget());
+    return rows;
+}
+
 QString plainOf(const QString &html)
 {
     QTextDocument document;
@@ -85,10 +99,12 @@ private slots:
     void selectedPeriodUnreadable();
     void removalYesAndNo();
     void removalAskedAgainAfterRemoval();
-    void failedRemovalAskedAgain();
+    void failedRemovalIsShown();
     void cancelAfterRemovalKeepsItDeleted();
     void titleShownAsText();
     void summaryForm();
+    void rowsShowWholeTexts_data();
+    void rowsShowWholeTexts();
 
 private:
     // Five campaigns with measures inside each; ids 1..5 from the oldest.
@@ -154,7 +170,7 @@ void TestLstCampaign::firstRowAndToggleLabel()
     list.addCampaign(3, 0, "c", "t", "", "b", "e");
     QVERIFY(!list.rows().at(1)->isChecked());
     QCOMPARE(list.selectAllButton()->text(), QString::fromUtf8("Tout sélectionner"));
-    QCOMPARE(list.scrollAreaWidgetContents->height(), 10 + 2 * 100);
+    QCOMPARE(shownRows(list), list.rows());
     QCOMPARE(list.getRows(), (QMap<int, int>{{0, 7}, {1, 3}}));
 
     list.selectAllButton()->click(); // one of two checked: checks all
@@ -173,7 +189,7 @@ void TestLstCampaign::firstRowAndToggleLabel()
     for (QAbstractButton *button : list.buttonBox->buttons())
         labels << button->text();
     QVERIFY(labels.contains("Effacer"));
-    QVERIFY(labels.contains("Inverser selection"));
+    QVERIFY(labels.contains(QString::fromUtf8("Inverser la sélection")));
 }
 
 void TestLstCampaign::rowTexts()
@@ -190,7 +206,7 @@ void TestLstCampaign::rowTexts()
     const QString title = row.gb2_label_3->text();
     row.setComment("<b>shown nowhere</b>");
     QCOMPARE(row.gb2_label_3->text(), title);
-    QCOMPARE(row.maximumSize(), QSize(440, 100));
+    QCOMPARE(row.maximumSize(), QSize(QWIDGETSIZE_MAX, 100));
     QCOMPARE(row.height(), 100);
 }
 
@@ -348,7 +364,6 @@ void TestLstCampaign::removalYesAndNo()
     writeFixture();
     LstCampaign list;
     fill(list); // row 0 is id 5, checked
-    QCOMPARE(list.scrollAreaWidgetContents->height(), 510);
     const int measures = count("SELECT count(*) FROM measure");
     {
         ModalAnswer no(QMessageBox::No);
@@ -367,8 +382,7 @@ void TestLstCampaign::removalYesAndNo()
     }
     QCOMPARE(list.rows().size(), 4);
     QCOMPARE(list.getRows().value(0), m_ids[3]);
-    QCOMPARE(list.gb1_verticalLayout->count(), 4);
-    QCOMPARE(list.scrollAreaWidgetContents->height(), 510 - 510 / 5);
+    QCOMPARE(shownRows(list), list.rows());
     QCOMPARE(count(QString("SELECT count(*) FROM campaign WHERE camp_id=%1").arg(m_ids[4])), 0);
     QCOMPARE(count("SELECT count(*) FROM campaign"), 4);
     QCOMPARE(count("SELECT count(*) FROM measure"), measures - 2);
@@ -394,19 +408,27 @@ void TestLstCampaign::removalAskedAgainAfterRemoval()
     QCOMPARE(list.getRows(), (QMap<int, int>{{0, m_ids[4]}, {1, m_ids[3]}, {2, m_ids[1]}, {3, m_ids[0]}}));
 }
 
-void TestLstCampaign::failedRemovalAskedAgain()
+// A removal that fails is said once, naming the database, and logged whatever the debug
+// mode; the row stays and the question is not asked again.
+void TestLstCampaign::failedRemovalIsShown()
 {
+    MessageCapture quiet;
+    QVERIFY(setGraphRoots());
+    createDirectories();
+    QFile::remove(QORV_LOGFILE());
     writeFixture();
     LstCampaign list;
     list.setDatabase(m_db.get());
     list.addCampaign(99, 0, "c", "t", "", "b", "e"); // its dates cannot be read: removal fails
-    MessageCapture capture;
-    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No});
+    AnswerSequence answers({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No}); // no second question
     list.removeCampaign();
-    QCOMPARE(answers.texts.size(), 3);
+    QCOMPARE(answers.texts.size(), 2);
+    QVERIFY(answers.texts[1].contains(QString::fromUtf8("n'a pas pu être effacée de la base de données ") + m_path));
     QCOMPARE(list.rows().size(), 1);
     QVERIFY(list.rows().at(0)->isChecked());
-    QVERIFY(capture.contains("Error while removing campaign 99"));
+    QFile log(QORV_LOGFILE());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Error while removing campaign 99"));
 }
 
 void TestLstCampaign::cancelAfterRemovalKeepsItDeleted()
@@ -460,14 +482,68 @@ void TestLstCampaign::summaryForm()
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
     QVERIFY(dialog.gb60_label_6->text().isEmpty());
     QVERIFY(dialog.gb60_label_7->text().isEmpty());
-    QCOMPARE(dialog.gb60_lineEdit->geometry(), QRect(120, 130, 470, 20));
+    QCOMPARE(dialog.size(), QSize(600, 400));
+    // The fields follow the dialog's size.
     dialog.resize(900, 700);
-    QCOMPARE(dialog.gb60_textEdit->geometry(), QRect(120, 160, 470, 190));
+    dialog.layout()->activate();
+    QVERIFY(dialog.gb60_textEdit->width() > 700);
+    QVERIFY(dialog.gb60_textEdit->height() > 450);
     dialog.gb60_lineEdit->setText("Titre");
     dialog.gb60_textEdit->setHtml("<b>gras</b>");
     ModalAnswer ok(QMessageBox::Ok);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(dialog.gb60_textEdit->toHtml().contains("font-weight:600"));
+}
+
+void TestLstCampaign::rowsShowWholeTexts_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("three rows") << 3 << 0;
+    QTest::newRow("more rows than the dialog shows") << 8 << 0;
+    QTest::newRow("after a removal") << 8 << 1;
+}
+
+// Each row takes the height of its wrapped period and the width the dialog leaves it, with
+// or without the scroll bar, before and after a removal.
+void TestLstCampaign::rowsShowWholeTexts()
+{
+    QFETCH(int, rows);
+    QFETCH(int, removed);
+    writeFixture();
+    const QFont defaultFont = QApplication::font();
+    applyFormFont(*qApp);
+    LstCampaign list;
+    list.setDatabase(m_db.get());
+    const QString longest = QString::fromUtf8("mercredi 25 septembre 2024 23:59");
+    for (int i = 0; i < rows; ++i)
+        list.addCampaign(m_ids[i % m_ids.size()], 0, "Campagne du " + longest, "Campagne", "", longest, longest);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    if (removed) {
+        ModalAnswer yes(QMessageBox::Yes);
+        list.removeCampaign(); // the first row, checked
+        QVERIFY(yes.answered());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(list.rows().size(), rows - removed);
+    QCOMPARE(list.scrollArea->verticalScrollBar()->isVisible(), rows > 3);
+    QWidget *viewport = list.scrollArea->viewport();
+    int bottom = 0;
+    for (CampaignSynopsis *row : list.rows()) {
+        QVERIFY(row->geometry().top() >= bottom);
+        bottom = row->geometry().bottom();
+        QVERIFY2(row->mapTo(viewport, QPoint(row->width(), 0)).x() <= viewport->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(row->width()).arg(viewport->width())));
+        for (QLabel *label : {row->gb2_label_1, row->gb2_label_2}) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            QVERIFY2(needed <= label->height(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(label->objectName()).arg(needed).arg(label->height())));
+            QVERIFY(label->width() >= (label->wordWrap() ? label->minimumSizeHint().width() : label->sizeHint().width()));
+        }
+    }
+    QVERIFY(bottom < list.scrollAreaWidgetContents->height());
+    QApplication::setFont(defaultFont);
 }
 
 VYR_TEST_MAIN(TestLstCampaign)

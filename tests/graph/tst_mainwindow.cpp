@@ -1,3 +1,5 @@
+#include "campaign.h"
+#include "campaignsynopsis.h"
 #include "formfont.h"
 #include "graphclock.h"
 #include "graphlog.h"
@@ -19,12 +21,15 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+
+using namespace vyrgraph;
 
 namespace {
 
@@ -79,6 +84,8 @@ private slots:
     void settingsSharedWithVyrcom();
     void settingsOutsideKinds();
     void languageAndDates();
+    void wholeLabels();
+    void allTabsShown();
     void startUpImage();
 
 private:
@@ -118,7 +125,7 @@ void TestMainWindow::windowFrame()
     QVERIFY(!window.windowIcon().isNull());
     auto *toolBox = child<QToolBox>(&window, "toolBox");
     QCOMPARE(toolBox->minimumWidth(), 170);
-    QCOMPARE(toolBox->maximumWidth(), 170);
+    QCOMPARE(toolBox->maximumWidth(), QWIDGETSIZE_MAX);
     QCOMPARE(toolBox->count(), 2);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Critères"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Données"));
@@ -461,7 +468,7 @@ void TestMainWindow::clearResultsHidesMeasureCount()
 void TestMainWindow::slotsInTableOrder()
 {
     const QMetaObject &meta = MainWindow::staticMetaObject;
-    QCOMPARE(QString(meta.className()), QStringLiteral("MainWindow"));
+    QCOMPARE(QString(meta.className()), QStringLiteral("vyrgraph::MainWindow"));
     QCOMPARE(meta.superClass(), &QMainWindow::staticMetaObject);
     QStringList table;
     for (const char *signature : slotTable)
@@ -477,9 +484,9 @@ void TestMainWindow::slotsInTableOrder()
         previous = position;
     }
     MainWindow window;
-    QCOMPARE(window.qt_metacast("MainWindow"), static_cast<void *>(&window));
+    QCOMPARE(window.qt_metacast("vyrgraph::MainWindow"), static_cast<void *>(&window));
     QCOMPARE(window.qt_metacast("QMainWindow"), static_cast<void *>(&window));
-    QVERIFY(!window.qt_metacast("Ui::MainWindow"));
+    QVERIFY(!window.qt_metacast("vyrgraph::Ui::MainWindow"));
     QVERIFY(!window.qt_metacast(nullptr));
     QVERIFY(QMetaObject::invokeMethod(&window, "zoomIn"));
     QVERIFY(QMetaObject::invokeMethod(&window, "zoomOut"));
@@ -558,6 +565,94 @@ void TestMainWindow::languageAndDates()
     QVERIFY(window.localeDateTime(value).contains("October"));
 }
 
+namespace {
+// The widest French date of a year in this label's font.
+QString widestDate(const MainWindow &window, const QLabel *label)
+{
+    QString widest;
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+        const QString text = window.localeDateTime(QDateTime(day, QTime(23, 59)));
+        if (label->fontMetrics().horizontalAdvance(text) > label->fontMetrics().horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
+void verifyWhole(const QLabel *label)
+{
+    // Not cut by the label's size nor hidden by a scroll area around it.
+    QCOMPARE(label->visibleRegion().boundingRect(), label->rect());
+    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                        : label->width() >= label->sizeHint().width();
+    QVERIFY2(fits,
+             qPrintable(QStringLiteral("%1: %2 < %3 \"%4\"")
+                            .arg(label->objectName())
+                            .arg(label->width())
+                            .arg(label->sizeHint().width())
+                            .arg(label->text())));
+}
+
+void showAndSettle(QWidget &widget)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+// At the default window size the longest French dates and captions are shown whole.
+void TestMainWindow::wholeLabels()
+{
+    applyFormFont(*qApp);
+    MainWindow window;
+    window.setLanguage("fr_FR");
+    auto *endDate = child<QLabel>(&window, "label_end_date");
+    const QString widest = widestDate(window, endDate);
+    // The dates come once the window is shown, as when a database is opened.
+    showAndSettle(window);
+    endDate->setText(widest);
+    child<QLabel>(&window, "label_start_date")->setText(widest);
+    QCOMPARE(window.size(), QSize(919, 700));
+    auto *toolBox = child<QToolBox>(&window, "toolBox");
+    verifyWhole(child<QLabel>(&window, "gb1_label_1"));
+    verifyWhole(child<QLabel>(&window, "gb1_label_2"));
+    toolBox->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    verifyWhole(endDate);
+    verifyWhole(child<QLabel>(&window, "label_start_date"));
+
+    Campaign campaign;
+    campaign.gb60_label_6->setText(widest);
+    campaign.gb60_label_7->setText(widest);
+    showAndSettle(campaign);
+    verifyWhole(campaign.gb60_label_6);
+    verifyWhole(campaign.gb60_label_7);
+
+    CampaignSynopsis row;
+    row.setCaption(QStringLiteral("Campagne du %1").arg(widestDate(window, row.gb2_label_1)));
+    row.setPeriod(widest, widest);
+    showAndSettle(row);
+    verifyWhole(row.gb2_label_1);
+    verifyWhole(row.gb2_label_2);
+}
+
+// At the default window size every tab shows whole, with no scroll arrows to reach the last.
+void TestMainWindow::allTabsShown()
+{
+    applyFormFont(*qApp);
+    MainWindow window;
+    showAndSettle(window);
+    QCOMPARE(window.size(), QSize(919, 700));
+    QTabBar *bar = child<QTabWidget>(&window, "tabWidget")->tabBar();
+    QVERIFY2(bar->sizeHint().width() <= bar->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(bar->sizeHint().width()).arg(bar->width())));
+    for (int index = 0; index < bar->count(); ++index)
+        QVERIFY(bar->rect().contains(bar->tabRect(index)));
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+        QVERIFY(!arrow->isVisible());
+    QCOMPARE(bar->iconSize(), QSize(16, 16));
+}
+
 void TestMainWindow::startUpImage()
 {
     const QFont defaultFont = QApplication::font();
@@ -568,7 +663,7 @@ void TestMainWindow::startUpImage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
     QCOMPARE(image.size(), QSize(919, 700));
-    QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/vyrgraph-start.png"));
+    QVERIFY(image.save(QDir::tempPath() + "/vyrgraph-start.png"));
     QApplication::setFont(defaultFont);
 }
 

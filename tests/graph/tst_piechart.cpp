@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+using namespace vyrgraph;
+
 // The pie chart painter's geometry and the widget's whole-vehicle counts, labels and look.
 class TestPieChart : public QObject
 {

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using namespace vyrgraph;
+
 // The optional scale and canvas pickers of a plot.
 class TestPlotPickers : public QObject
 {

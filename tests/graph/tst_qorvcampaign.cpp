@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+using namespace vyrgraph;
+
 namespace {
 
 QString dbPath(const QString &name)

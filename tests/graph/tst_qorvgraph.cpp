@@ -18,6 +18,8 @@
 
 #include <QSignalSpy>
 
+using namespace vyrgraph;
+
 // The time-series plot: its two kinds, zoom rules, visible range, legend and rendering.
 class TestQorvGraph : public QObject
 {

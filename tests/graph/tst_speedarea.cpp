@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace vyrgraph;
+
 namespace {
 
 QString areaPath(const QString &name)

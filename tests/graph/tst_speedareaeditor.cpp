@@ -1,3 +1,4 @@
+#include "graphpaths.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "speedarea.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QInputDialog>
+
+using namespace vyrgraph;
 
 namespace {
 
@@ -109,6 +112,7 @@ private slots:
     void resetZones();
     void deleteZone();
     void saveCreatesFolder();
+    void saveFailureIsShown();
     void saveRefusedWhileCheckFails();
 };
 
@@ -130,7 +134,7 @@ void TestSpeedAreaEditor::gapFailsAndZoneSwitchRefused()
     QCOMPARE(markOf(e.table->item(0, 0)), QString("warning"));
     QCOMPARE(markOf(e.table->item(1, 0)), QString("clean"));
     QVERIFY(!e.ui->gb4_label_3->isHidden());
-    QCOMPARE(e.ui->gb4_label_3->text(), QString::fromUtf8("Les vitesses doivent êtres contiguês"));
+    QCOMPARE(e.ui->gb4_label_3->text(), QString::fromUtf8("Les vitesses doivent être contiguës"));
 
     const int index = e.ui->gb4_comboBox->currentIndex();
     QCOMPARE(index, 0); // "Test" sorts first
@@ -397,6 +401,34 @@ void TestSpeedAreaEditor::saveCreatesFolder()
     SpeedArea reread;
     reread.load(path);
     QCOMPARE(boundsOf(reread.getIntervals("Test")), (Bounds{{0, 30}, {31, 40}}));
+}
+
+// A file that cannot be written is said, naming it, and logged whatever the debug mode;
+// the editor stays open.
+void TestSpeedAreaEditor::saveFailureIsShown()
+{
+    MessageCapture quiet;
+    QVERIFY(setGraphRoots());
+    createDirectories();
+    QFile::remove(QORV_LOGFILE());
+    QFile blocker(QDir::tempPath() + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = blocker.fileName() + "/data/spdareakmh.cfg"; // a folder under a file
+    Editor e({{0, 30}, {31, 40}});
+    e.area.load(path);
+    e.area.setArea("Test", zoneOf({{0, 30}, {31, 40}}));
+    e.area.refreshAreaList();
+    e.area.setCurrentArea("Test");
+    e.area.show();
+    ModalAnswer ok(QMessageBox::Ok);
+    e.ui->gb4_pushButton_1->click();
+    QVERIFY(ok.answered());
+    QCOMPARE(ok.text(), QString::fromUtf8("Ecriture du fichier %1 impossible").arg(path));
+    QVERIFY(e.area.isVisible());
+    QFile log(QORV_LOGFILE());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Recording speed area parameters"));
 }
 
 void TestSpeedAreaEditor::saveRefusedWhileCheckFails()

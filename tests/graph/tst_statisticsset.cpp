@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace vyrgraph;
+
 namespace {
 
 QDateTime local(const QString &text)
@@ -374,9 +376,10 @@ void TestStatisticsSet::loadAllOutgoing()
     QCOMPARE(set.maxSpeedOfAll(), 91.0);
     QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:00"), local("2021-03-01 11:59:59"), 1), 2);
     QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:00"), local("2021-03-01 11:59:59"), 0), 0);
-    // Both directions still get their percentile curves.
-    QCOMPARE(set.percentileCount(0), 100);
+    // The outgoing direction has its curve; the incoming one, without a measure, none.
+    QCOMPARE(set.percentileCount(0), 0);
     QCOMPARE(set.percentileCount(1), 101);
+    QCOMPARE(set.getV85(0), 0.0);
 }
 
 void TestStatisticsSet::loadCancelKeepsPartialData()
@@ -639,6 +642,13 @@ void TestStatisticsSet::names()
     QCOMPARE(set.description(), QString("b"));
     set.setDescription("a_b_x/y*z?");
     QCOMPARE(set.safeDescription(), QString("x_y_z_"));
+    // Without a description the name ends with the period.
+    StatisticsSet blank;
+    QCOMPARE(blank.getStatsFileName(local("2021-03-01 00:00:00"), local("2021-03-31 00:00:00")),
+             QString("2021-03-01_2021-03-31"));
+    blank.setDescription("a_b_ ");
+    QCOMPARE(blank.getStatsFileName(local("2021-03-01 00:00:00"), local("2021-03-31 00:00:00")),
+             QString("2021-03-01_2021-03-31"));
 }
 
 void TestStatisticsSet::isoToTime()

@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <memory>
 
+using namespace vyrgraph;
+
 namespace {
 
 std::unique_ptr<QTableWidgetItem> cell(const QString &kind, const QString &text)

@@ -4,9 +4,12 @@
 
 #include <qwt_plot_grid.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 
 #include <QPainter>
 #include <qwt_text.h>
+
+using namespace vyrgraph;
 
 // Scale division, labels and tracker texts of the time axis.
 class TestTimeAxis : public QObject
@@ -19,6 +22,8 @@ private slots:
     void weekDivision();
     void monthDivisions_data();
     void monthDivisions();
+    void monthLabelsFit_data();
+    void monthLabelsFit();
     void yearDivision();
     void daylightSavingDay();
     void dayScaleLabels();
@@ -195,6 +200,53 @@ void TestTimeAxis::monthDivisions()
     QCOMPARE(when(d.div.upperBound()), upper);
 }
 
+void TestTimeAxis::monthLabelsFit_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("step");
+    // 919 px is the window's default width, 640 px the report's chart block.
+    QTest::newRow("8 days, window") << 8 << 700 << 1;
+    QTest::newRow("22 days, window") << 22 << 700 << 2;
+    QTest::newRow("31 days, window") << 31 << 700 << 3;
+    QTest::newRow("31 days, report") << 31 << 600 << 3;
+    QTest::newRow("31 days, narrow") << 31 << 300 << 7;
+    QTest::newRow("22 days, wide screen") << 22 << 1800 << 1;
+}
+
+// Day labels of a month-long axis never overlap, and every skipped day lies between two labels.
+void TestTimeAxis::monthLabelsFit()
+{
+    QFETCH(int, days);
+    QFETCH(int, length);
+    QFETCH(int, step);
+    const qint64 start = secs("2024-03-04 00:00:00");
+    Division d(start, start + days * 86400LL - 3600);
+    QCOMPARE(d.kind, int(MONTH_SCALE));
+    DayScaleDraw draw;
+    draw.setTimeScale(d.kind);
+    draw.setScaleDiv(d.div);
+    draw.setLength(length);
+    const QFont font("arial", 7);
+    QList<int> labelled;
+    for (int day = 0; day < d.major().size(); ++day)
+        if (draw.isLabelled(d.major().at(day), font))
+            labelled << day;
+    QVERIFY(labelled.size() > 1);
+    QCOMPARE(labelled.at(1) - labelled.at(0), step);
+    for (int i = 1; i < labelled.size(); ++i) {
+        const double left = draw.scaleMap().transform(d.major().at(labelled.at(i - 1)));
+        const double right = draw.scaleMap().transform(d.major().at(labelled.at(i)));
+        QVERIFY2(right - left > draw.labelSize(font, d.major().at(labelled.at(i))).width(),
+                 qPrintable(when(d.major().at(labelled.at(i)))));
+        QCOMPARE(labelled.at(i) - labelled.at(i - 1), step);
+    }
+    // Medium labels and the other divisions are untouched.
+    QVERIFY(draw.isLabelled(d.minor().first(), font));
+    draw.setTimeScale(WEEK_SCALE);
+    QVERIFY(draw.isLabelled(d.major().at(1), font));
+}
+
 void TestTimeAxis::yearDivision()
 {
     // 31 days over January: still the month division.
@@ -347,7 +399,7 @@ void TestTimeAxis::trackerTexts()
 
     VehicleTrackerProbe vehicles(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
                                  &canvas);
-    QCOMPARE(vehicles.trackerTextF(QPointF(at, 12)).text(), QString("05/03/24 14:30 12.00 vehicule/h"));
+    QCOMPARE(vehicles.trackerTextF(QPointF(at, 12)).text(), QString::fromUtf8("05/03/24 14:30 12.00 véhicules/h"));
 }
 
 VYR_TEST_MAIN(TestTimeAxis)

@@ -5,9 +5,11 @@
 #include "dynaplot.h"
 #include "graphlog.h"
 #include "graphpaths.h"
+#include "graphsession.h"
 #include "lstcampaign.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
@@ -15,6 +17,7 @@
 #include "testmain.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -28,35 +31,41 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_zoomer.h>
 
+using namespace vyrgraph;
+
 namespace {
 
-// Answers the modal dialogs in the order they come; progress dialogs are left alone.
+// Answers the modal dialogs in the order they come, each through a ModalAnswer; progress
+// dialogs and the dialog answered last are waited past.
 class DialogScript : public QObject
 {
     Q_OBJECT
 
 public:
     using Step = std::function<void(QWidget *)>;
-    explicit DialogScript(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &DialogScript::poll);
-        m_timer.start(10);
-    }
+    explicit DialogScript(QList<Step> steps) : m_steps(std::move(steps)) { arm(); }
     int remaining() const { return m_steps.size(); }
     QStringList seen;
 
-private slots:
-    void poll()
+private:
+    void arm() { m_answer.reset(new ModalAnswer([this](QWidget *modal) { take(modal); }, 60000)); }
+
+    void take(QWidget *modal)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last || qobject_cast<QProgressDialog *>(modal) || !modal->isVisible())
+        // The answer calling us is replaced once its call has returned.
+        QTimer::singleShot(10, this, &DialogScript::arm);
+        if (modal == m_last || qobject_cast<QProgressDialog *>(modal))
             return;
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen << box->text();
@@ -75,10 +84,9 @@ private slots:
         });
     }
 
-private:
     QList<Step> m_steps;
     QPointer<QWidget> m_last;
-    QTimer m_timer;
+    std::unique_ptr<ModalAnswer> m_answer;
 };
 
 // Types the whole path into the dialog's name field and accepts, again until the dialog
@@ -97,6 +105,17 @@ DialogScript::Step chooseFile(const QString &path)
             QMetaObject::invokeMethod(dialog, "accept");
         });
         timer->start(100);
+    };
+}
+
+// Names a file the dialog itself would not take (a folder): the program must refuse it.
+DialogScript::Step chooseUnwritable(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        dialog->QDialog::accept();
     };
 }
 
@@ -134,6 +153,21 @@ QString timeText(int day, int hour)
     return at(day, hour).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// A campaign of one day of March 2024, 08:00 to 18:00, with its day row.
+void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString &title = QString(),
+                    const QString &comment = QString())
+{
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = timeText(day, 8);
+    campaign.end = timeText(day, 18);
+    campaign.created = timeText(day, 7);
+    campaign.storeMode = storeMode;
+    campaign.title = title;
+    campaign.comment = comment;
+    const int id = db.addCampaign(campaign);
+    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -149,6 +183,27 @@ int pdfPages(const QString &file)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// A page of a PDF file as the report draws it, 85 pixels per inch.
+QImage pdfPage(const QString &file, int page)
+{
+    const QString prefix = file + QStringLiteral(".page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("85"), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The bounding box of the pixels that are not white within the rows [top, bottom).
+QRect paintedBox(const QImage &image, int top, int bottom)
+{
+    QRect box;
+    for (int y = top; y < bottom && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -156,6 +211,28 @@ QByteArray fileBytes(const QString &path)
 }
 
 } // namespace
+
+// The progress dialogs shown while it exists: their titles and cancel buttons.
+class ShownProgress : public QObject
+{
+public:
+    ShownProgress() { qApp->installEventFilter(this); }
+    ~ShownProgress() override { qApp->removeEventFilter(this); }
+    QStringList titles;
+    QStringList cancelTexts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            titles << dialog->windowTitle();
+            const auto *cancel = dialog->findChild<QPushButton *>();
+            cancelTexts << (cancel ? cancel->text() : QString());
+        }
+        return false;
+    }
+};
 
 class UrlCatcher : public QObject
 {
@@ -180,16 +257,33 @@ private slots:
     void tableOnlyReport();
     void nothingBuiltYet();
     void postScriptRefused();
+    void reportFromTheProposedName();
+    void reportNamesGetTheirSuffix_data();
+    void reportNamesGetTheirSuffix();
+    void reportWithoutViewer();
     void speedAreaOrder_data();
     void speedAreaOrder();
+    void lessByNumber_data();
+    void lessByNumber();
+    void mphDefaultZone();
     void refreshReadsTheDisplayedDatabase();
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
+    void entryShowsProgressAndWarnings();
+    void frameworkTextsInTheLanguage();
+    void mixedStoreModes();
+    void exportFailuresAreShown();
+    void fileKinds_data();
+    void fileKinds();
+    void oneDirectionFiles_data();
+    void oneDirectionFiles();
 
 private:
     QString threeCampaigns();
     QString tableDatabase(int rows);
-    void openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
+    QString directionDatabase(const QString &name, QList<int> directions, bool directionColumn);
+    // The texts (or classes) of the dialogs answered.
+    QStringList openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
     QString writeReport(MainWindow &window, QList<bool> chosen, const QString &name);
 
     UrlCatcher m_catcher;
@@ -216,16 +310,7 @@ QString TestVyrgraphRun::threeCampaigns()
     const QString path = QORV_DB_PATH() + QStringLiteral("site.2024.db");
     StatsDbGenerator db(path);
     for (int day = 4; day <= 6; ++day) {
-        StatsDbGenerator::Campaign campaign;
-        campaign.begin = timeText(day, 8);
-        campaign.end = timeText(day, 18);
-        campaign.created = timeText(day, 7);
-        campaign.storeMode = 1;
-        campaign.title = QStringLiteral("Campagne <%1>").arg(day);
-        campaign.comment = QStringLiteral("Jour %1").arg(day);
-        const int id = db.addCampaign(campaign);
-        db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
-                      campaign.end});
+        addDayCampaign(db, day, 1, QStringLiteral("Campagne <%1>").arg(day), QStringLiteral("Jour %1").arg(day));
         db.addMeasure(at(day, 8, 10), 42, 0);
         db.addMeasure(at(day, 8, 20), 48, 0);
         db.addMeasure(at(day, 9, 5), 55, 1);
@@ -260,12 +345,30 @@ QString TestVyrgraphRun::tableDatabase(int rows)
     return path;
 }
 
-void TestVyrgraphRun::openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps)
+// One campaign on the 4th with a measure every half hour, in the given directions in turn.
+QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> directions, bool directionColumn)
+{
+    const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
+    StatsDbGenerator db(path);
+    db.setDirectionColumn(directionColumn);
+    addDayCampaign(db, 4, 1, name);
+    for (int slot = 0; slot < 20; ++slot)
+        db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, directions.at(slot % directions.size()));
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
+QStringList TestVyrgraphRun::openDatabase(MainWindow &window, const QString &path,
+                                          QList<DialogScript::Step> campaignSteps)
 {
     campaignSteps.prepend(chooseFile(path));
     DialogScript script(campaignSteps);
-    QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
-    QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+    [&] {
+        QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
+        QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+    }();
+    return script.seen;
 }
 
 QString TestVyrgraphRun::writeReport(MainWindow &window, QList<bool> chosen, const QString &name)
@@ -449,16 +552,107 @@ void TestVyrgraphRun::postScriptRefused()
     QVERIFY(m_catcher.opened.isEmpty());
 }
 
+// Accepting the proposed name, before any export, writes the report into the documents
+// folder under the period's name, with its cover logo and undistorted pies.
+void TestVyrgraphRun::reportFromTheProposedName()
+{
+    MessageCapture quiet;
+    QFile::remove(QORV_SETTINGSFILE());
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04.pdf");
+    QFile::remove(expected);
+    QString proposed;
+    DialogScript::Step acceptAsProposed = [&proposed](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog, modal->metaObject()->className());
+        proposed = dialog->directory().absolutePath() + QLatin1Char('/')
+                   + dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    const QList<bool> defaults{true, true, true, true, true, false};
+    DialogScript script({reportBoxes(defaults, defaults), acceptAsProposed});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(proposed, expected);
+    QVERIFY(QFile::exists(expected));
+    QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(expected)});
+
+    // The logo: one 625 x 184 picture on the cover, drawn where the layout puts it.
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), expected})
+                                   .split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\s+1\\s")));
+    QVERIFY2(images.filter(QRegularExpression(QStringLiteral("\\simage\\s+625\\s+184\\s"))).size() == 1,
+             qPrintable(images.join('\n')));
+    const QImage cover = pdfPage(expected, 1);
+    QVERIFY(!cover.isNull());
+    const QColor disc = cover.pixelColor(27 + 92, 348 + 10); // the orange ring at its top
+    QVERIFY2(disc.red() > 200 && disc.green() < 150 && disc.blue() < 80, qPrintable(disc.name()));
+
+    // The incoming pie keeps the grab's 4:3 shape inside its 640 x 300 block.
+    const QRect pie = paintedBox(pdfPage(expected, 5), 70, 400);
+    QVERIFY2(qAbs(double(pie.width()) / pie.height() - 4.0 / 3.0) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(pie.width()).arg(pie.height())));
+}
+
+void TestVyrgraphRun::reportNamesGetTheirSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "rapport" << "rapport.pdf";
+    QTest::newRow("pdf") << "rapport.pdf" << "rapport.pdf";
+    QTest::newRow("capital PDF") << "rapport.PDF" << "rapport.PDF";
+    QTest::newRow("dot in the name") << "rapport.2024" << "rapport.2024.pdf";
+}
+
+void TestVyrgraphRun::reportNamesGetTheirSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/names/") + QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QList<bool> none{false, false, false, false, false, false};
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, none), chooseFile(folder + '/' + typed)});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(pdfPages(folder + '/' + written), 1);
+    QCOMPARE(window.getFile(7), folder + '/' + written);
+}
+
+// No program opens PDF files: the user learns that the report was written, and where.
+void TestVyrgraphRun::reportWithoutViewer()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString file = QDir::tempPath() + QStringLiteral("/noviewer.pdf");
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, {false, false, false, false, false, false}),
+                         chooseFile(file), pressOk()});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(script.seen.value(2), QString::fromUtf8("Le rapport a été écrit dans le fichier %1, mais aucun programme "
+                                                     "n'a pu l'ouvrir : aucune visionneuse de documents PDF n'a été "
+                                                     "trouvée.")
+                                       .arg(file));
+}
+
 void TestVyrgraphRun::speedAreaOrder_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("first number") << QStringList{"Zone 110 km/h", "Zone 90 km/h", "Zone 30 km/h"}
                                   << QStringList{"Zone 30 km/h", "Zone 90 km/h", "Zone 110 km/h"};
-    QTest::newRow("no number last, by text")
-        << QStringList{"Freeway urban", "Urban 30 mph", "Freeway rural", "Urban 25 mph"}
-        << QStringList{"Urban 25 mph", "Urban 30 mph", "Freeway rural", "Freeway urban"};
-    QTest::newRow("same number by text") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
+    QTest::newRow("built-in mph areas in file order")
+        << QStringList{"Freeway rural", "Freeway urban", "Urban 25 mph", "Urban 30 mph"}
+        << QStringList{"Freeway urban", "Urban 25 mph", "Urban 30 mph", "Freeway rural"};
+    QTest::newRow("same number") << QStringList{"B 50", "A 50", "C 20"} << QStringList{"C 20", "A 50", "B 50"};
     QTest::newRow("number too big reads 0")
         << QStringList{"Z 5", "Y 99999999999"} << QStringList{"Y 99999999999", "Z 5"};
 }
@@ -467,10 +661,49 @@ void TestVyrgraphRun::speedAreaOrder()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
-    std::sort(names.begin(), names.end(), MainWindow::lessByNumber);
+    MainWindow::sortAreaNames(names);
     QCOMPARE(names, sorted);
-    for (const QString &name : sorted)
-        QVERIFY(!MainWindow::lessByNumber(name, name));
+}
+
+void TestVyrgraphRun::lessByNumber_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("less");
+    QTest::newRow("smaller number") << "Zone 30 km/h" << "Zone 50 km/h" << true;
+    QTest::newRow("larger number") << "Zone 110 km/h" << "Zone 90 km/h" << false;
+    QTest::newRow("first number only") << "A 5 99" << "B 6 1" << true;
+    QTest::newRow("same number") << "A 50" << "B 50" << false;
+    QTest::newRow("itself") << "Zone 30 km/h" << "Zone 30 km/h" << false;
+    QTest::newRow("first without digit") << "Freeway" << "Zone 30" << false;
+    QTest::newRow("second without digit") << "Zone 30" << "Freeway" << false;
+    QTest::newRow("neither with digit") << "Freeway rural" << "Freeway urban" << false;
+    QTest::newRow("too big reads 0") << "Y 99999999999" << "Z 5" << true;
+}
+
+void TestVyrgraphRun::lessByNumber()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, less);
+    QCOMPARE(MainWindow::lessByNumber(first, second), less);
+}
+
+// The default zone of a mph database is the first of the program's order.
+void TestVyrgraphRun::mphDefaultZone()
+{
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("mph.db");
+    StatsDbGenerator db(path);
+    db.setUnitsMarker(StatsDbGenerator::Mph);
+    addDayCampaign(db, 4, 1);
+    db.addMeasure(at(4, 9), 30, 0);
+    QVERIFY(db.write());
+    MainWindow window;
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    auto *areas = window.findChild<QComboBox *>("gb1_comboBox_1");
+    QCOMPARE(areas->currentText(), QStringLiteral("Freeway urban"));
+    QCOMPARE(areas->currentIndex(), 0);
 }
 
 void TestVyrgraphRun::refreshReadsTheDisplayedDatabase()
@@ -535,6 +768,208 @@ void TestVyrgraphRun::printFollowsThePage()
         QCOMPARE(script.seen.size(), 1);
         QVERIFY(script.seen.first().contains(QStringLiteral("PrintDialog")));
     }
+}
+
+// Through the program's own start-up: the loader's progress dialog and its warnings reach
+// the screen, not only the log.
+void TestVyrgraphRun::entryShowsProgressAndWarnings()
+{
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    MainWindow window;
+    window.setLanguage(session.language());
+    const QString path = QORV_DB_PATH() + QStringLiteral("slow.db");
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 0);
+        for (int minute = 0; minute < 50; ++minute)
+            db.addMeasure(at(4, 9, minute), 10, 0); // all below the minimum speed
+        QVERIFY(db.write());
+    }
+    ShownProgress progress;
+    const QStringList seen = openDatabase(
+        window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }, pressOk(), pressOk()});
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(2), QStringLiteral("La base de donnée %1 ne contient pas de statistiques").arg(path));
+    QCOMPARE(seen.at(3), QStringLiteral("Statistiques indisponibles"));
+    QVERIFY2(progress.titles.contains(QStringLiteral("Statistiques")), qPrintable(progress.titles.join(" | ")));
+    QVERIFY(progress.cancelTexts.contains(QStringLiteral("Annuler")));
+    QVERIFY(!window.meanGraph());
+}
+
+// The framework's own buttons and dialogs speak the language found at start-up.
+void TestVyrgraphRun::frameworkTextsInTheLanguage()
+{
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    QCOMPARE(session.language(), QStringLiteral("fr_FR"));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("Fermer"));
+    QFileDialog dialog(nullptr, QStringLiteral("t"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
+}
+
+// Ticked campaigns of two store modes: the second is left out, with the warning.
+void TestVyrgraphRun::mixedStoreModes()
+{
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("mixed.db");
+    {
+        StatsDbGenerator db(path);
+        for (int day = 4; day <= 5; ++day) {
+            addDayCampaign(db, day, day - 4);
+            db.addMeasure(at(day, 9), 50, 0);
+        }
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    DialogScript::Step tickBoth = [](QWidget *modal) {
+        auto *list = qobject_cast<LstCampaign *>(modal);
+        QVERIFY(list);
+        for (CampaignSynopsis *row : list->rows())
+            row->setChecked(true);
+        list->accept();
+    };
+    const QStringList seen = openDatabase(window, path, {tickBoth, pressOk()});
+    QCOMPARE(seen.value(2), QString::fromUtf8("Le mode de stockage des statistiques pour certaines campagnes est\n"
+                                              "différent du mode de la première campagne sélectionnée.\n\n"
+                                              "Ces statistiques créées avec une version de matériel différent ne\n"
+                                              "peuvent être mélangées et ont été ignorées\n\n"));
+}
+
+// An export that cannot write its file says so, naming it, and logs it whatever the debug mode.
+void TestVyrgraphRun::exportFailuresAreShown()
+{
+    MessageCapture quiet;
+    QFile::remove(QORV_LOGFILE());
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/blocked");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/minmaxavg.csv"))); // a folder where the file goes
+    {
+        DialogScript script({chooseFile(folder + QStringLiteral("/intervals.csv")), pressOk()});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.value(1), QString::fromUtf8("Ouverture du fichier %1 en écriture impossible")
+                                           .arg(folder + QStringLiteral("/minmaxavg.csv")));
+    }
+    QVERIFY(QFile::exists(folder + QStringLiteral("/intervals.csv")));
+    {
+        DialogScript script({chooseUnwritable(folder + QStringLiteral("/minmaxavg.csv")), pressOk()});
+        QMetaObject::invokeMethod(&window, "exportAll");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.size(), 2);
+    }
+    QVERIFY(!fDebugMode());
+    const QByteArray log = fileBytes(QORV_LOGFILE());
+    QCOMPARE(log.count("minmaxavg.csv\" not written [Failed]"), 2);
+}
+
+void TestVyrgraphRun::fileKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("text file") << "text" << "Le fichier %1 n'est pas une base de données SQLite." << true;
+    QTest::newRow("another program's database")
+        << "foreign"
+        << "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table des mesures. Il n'a pas été "
+           "modifié."
+        << true;
+    QTest::newRow("empty file") << "empty" << "Statistiques indisponibles, la base de données est vide" << false;
+    QTest::newRow("statistics database") << "statistics" << "vyrgraph::LstCampaign" << false;
+}
+
+// What the user sees on opening files of every kind; a refused file keeps its bytes.
+void TestVyrgraphRun::fileKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, unchanged);
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    const QString path = QORV_DB_PATH() + kind + QStringLiteral(".db");
+    if (kind == QLatin1String("statistics")) {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1);
+        db.addMeasure(at(4, 9), 50, 0);
+        QVERIFY(db.write());
+    } else if (kind == QLatin1String("foreign")) {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO customer (name) VALUES ('Dupont')")));
+        query.finish();
+        other.close();
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("text"))
+            file.write("Liste des panneaux\nRue Pasteur;50\n");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    const QByteArray before = QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1);
+
+    MainWindow window;
+    DialogScript::Step answer = [](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Ok)->click();
+        else
+            qobject_cast<QDialog *>(modal)->reject();
+    };
+    const QStringList seen = openDatabase(window, path, unchanged ? QList<DialogScript::Step>{answer, answer}
+                                                                  : QList<DialogScript::Step>{answer});
+    QCOMPARE(seen.value(1), message.contains("%1") ? message.arg(path) : message);
+    if (unchanged) {
+        QCOMPARE(seen.value(2), QStringLiteral("Erreur à l'ouverture de la base de données.\n"));
+        QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
+    }
+    QVERIFY(window.databaseFile().isEmpty());
+}
+
+void TestVyrgraphRun::oneDirectionFiles_data()
+{
+    QTest::addColumn<QList<int>>("directions");
+    QTest::addColumn<bool>("directionColumn");
+    QTest::addColumn<bool>("bothFirst");
+    QTest::addColumn<bool>("incomingCurve");
+    QTest::addColumn<bool>("outgoingCurve");
+    QTest::newRow("incoming only") << QList<int>{0} << true << false << true << false;
+    QTest::newRow("outgoing only") << QList<int>{1} << true << false << false << true;
+    QTest::newRow("no direction column") << QList<int>{1} << false << false << true << false;
+    QTest::newRow("both directions") << QList<int>{0, 1} << true << false << true << true;
+    QTest::newRow("incoming only after both") << QList<int>{0} << true << true << true << false;
+}
+
+// A direction without measures gets no percentile curve: its plot shows the axes alone.
+void TestVyrgraphRun::oneDirectionFiles()
+{
+    QFETCH(QList<int>, directions);
+    QFETCH(bool, directionColumn);
+    QFETCH(bool, bothFirst);
+    QFETCH(bool, incomingCurve);
+    QFETCH(bool, outgoingCurve);
+    MessageCapture quiet;
+    MainWindow window;
+    const auto accept = [](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); };
+    if (bothFirst)
+        openDatabase(window, directionDatabase(QStringLiteral("both"), {0, 1}, true), {accept});
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    openDatabase(window, directionDatabase(name, directions, directionColumn), {accept});
+    QCOMPARE(window.databaseFile(), QORV_DB_PATH() + name + QStringLiteral(".db"));
+    QVERIFY(window.percentileIn() && window.percentileOut());
+    QCOMPARE(window.statistics().percentileCount(0) > 0, incomingCurve);
+    QCOMPARE(window.statistics().percentileCount(1) > 0, outgoingCurve);
+    QCOMPARE(window.percentileIn()->curveCount(), incomingCurve ? 1 : 0);
+    QCOMPARE(window.percentileOut()->curveCount(), outgoingCurve ? 1 : 0);
+    const QLabel *outboundV85 = window.findChild<QLabel *>("v85_out_label");
+    if (!outgoingCurve)
+        QCOMPARE(outboundV85->text(), QStringLiteral("0.00"));
 }
 
 VYR_TEST_MAIN(TestVyrgraphRun)

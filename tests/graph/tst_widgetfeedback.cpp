@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QProgressDialog>
 
+using namespace vyrgraph;
+
 class TestWidgetFeedback : public QObject
 {
     Q_OBJECT

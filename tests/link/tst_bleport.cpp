@@ -1,3 +1,4 @@
+#include "fakebridgecopy.h"
 #include "link/bluetoothleport.h"
 #include "messagecapture.h"
 #include "testmain.h"
@@ -7,10 +8,15 @@
 #include "app/modeflags.h"
 
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
-// The BLE port against the fake bridge program placed beside this test as vyrble/vyrble.
+#include <sys/stat.h>
+
+// The BLE port against this test's own copy of the fake bridge program.
 class TestBlePort : public QObject
 {
     Q_OBJECT
@@ -29,10 +35,15 @@ private slots:
     void foreignClientRefused();
     void missingBridge();
     void reopenReplacesEarlierBridge();
+    void serverInUserOnlyFolder();
+    void foreignSocketUnderOldName();
+    void failedListenStartsNothing();
+    void endsOnlyItsOwnBridge();
 
 private:
     static QString logFile();
     static bool waitForLog(const QString &text, int timeoutMs = 5000);
+    static qint64 lastBridgePid();
 };
 
 void TestBlePort::initTestCase()
@@ -40,8 +51,10 @@ void TestBlePort::initTestCase()
     MessageCapture quiet;
     QVERIFY(setApplicationRoots());
     checkDirectories();
-    QVERIFY2(QFileInfo(BluetoothLePort::bridgeProgram()).isExecutable(), qPrintable(BluetoothLePort::bridgeProgram()));
+    QVERIFY(BluetoothLePort::bridgeProgram().startsWith(QCoreApplication::applicationDirPath()));
     QVERIFY(BluetoothLePort::bridgeProgram().endsWith("/vyrble/vyrble"));
+    QVERIFY(useOwnFakeBridge());
+    QVERIFY(BluetoothLePort::bridgeProgram().startsWith(QDir::tempPath()));
 }
 
 void TestBlePort::cleanup()
@@ -55,6 +68,13 @@ QString TestBlePort::logFile()
 {
     QFile file(QORV_LOGFILE());
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+qint64 TestBlePort::lastBridgePid()
+{
+    const QString log = logFile();
+    const int at = log.lastIndexOf("fake bridge pid: ");
+    return at < 0 ? 0 : log.mid(at + 17).section('\n', 0, 0).toLongLong();
 }
 
 bool TestBlePort::waitForLog(const QString &text, int timeoutMs)
@@ -199,7 +219,7 @@ void TestBlePort::foreignClientRefused()
     BluetoothLePort port;
     QLocalSocket intruder;
     QSignalSpy gone(&intruder, &QLocalSocket::disconnected);
-    intruder.connectToServer("BluetoothBle");
+    intruder.connectToServer(port.serverFullName());
     QVERIFY(intruder.waitForConnected(3000));
     QTRY_VERIFY(log.contains("is not the bridge started"));
     QTRY_COMPARE(gone.count(), 1);
@@ -236,6 +256,109 @@ void TestBlePort::reopenReplacesEarlierBridge()
     QCOMPARE(port.readAll(), QByteArray("GUNID\r"));
     port.close(QString());
     QTRY_VERIFY(!port.isOpen(QString()));
+}
+
+void TestBlePort::serverInUserOnlyFolder()
+{
+    MessageCapture quiet;
+    BluetoothLePort port;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QCOMPARE(port.serverFullName(), runtime + "/BluetoothBle");
+    struct stat folder {};
+    QCOMPARE(::stat(QFile::encodeName(runtime).constData(), &folder), 0);
+    QCOMPARE(int(folder.st_mode & 077), 0);
+    // The bridge is told that name.
+    QFile::remove(QORV_LOGFILE());
+    port.setName("AA:BB:CC:DD:EE:04");
+    QVERIFY(port.open());
+    QVERIFY(waitForLog("fake bridge server: " + port.serverFullName() + "\n"));
+    port.close(QString());
+}
+
+void TestBlePort::foreignSocketUnderOldName()
+{
+    // Another program already listens under the name in the shared temporary folder: it is
+    // neither removed nor reached.
+    QLocalServer foreign;
+    QVERIFY(foreign.listen("BluetoothBle"));
+    QVERIFY(QFileInfo::exists(foreign.fullServerName()));
+    MessageCapture log;
+    BluetoothLePort port;
+    QVERIFY(port.isListening());
+    QVERIFY(port.serverFullName() != foreign.fullServerName());
+    QVERIFY(QFileInfo::exists(foreign.fullServerName()));
+    port.setName("AA:BB:CC:DD:EE:05");
+    QVERIFY(port.open());
+    QVERIFY(port.isOpen(QString()));
+    QCoreApplication::processEvents();
+    QVERIFY(!foreign.hasPendingConnections());
+    port.close(QString());
+}
+
+void TestBlePort::failedListenStartsNothing()
+{
+    // Something of the user's own holds the socket's place: the open fails at once and no
+    // bridge is started.
+    const QString place = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/BluetoothBle";
+    QVERIFY(QDir().mkpath(place));
+    QFile::remove(QORV_LOGFILE());
+    MessageCapture log;
+    VyrClock::setDelayScale(0.05);
+    {
+        BluetoothLePort port;
+        QVERIFY(!port.isListening());
+        QVERIFY(log.contains("Unable to start the server"));
+        port.setName("AA:BB:CC:DD:EE:06");
+        QVERIFY(!port.open());
+        QVERIFY(log.contains("Cannot open: the local server is not listening"));
+    }
+    QDir(place).removeRecursively();
+    QVERIFY(!log.contains("Bluetooth BLE process [Ok]"));
+    QVERIFY(!logFile().contains("fake bridge"));
+}
+
+void TestBlePort::endsOnlyItsOwnBridge()
+{
+    // A bridge that ended by itself leaves its process id free; a program that gets the same
+    // id afterwards is not ended by the next open.
+    QFile lastPid("/proc/sys/kernel/ns_last_pid");
+    if (!lastPid.open(QIODevice::WriteOnly))
+        QSKIP("process ids cannot be steered on this machine (needs root)");
+    lastPid.close();
+    MessageCapture log;
+    BluetoothLePort port;
+    port.setName("FAIL-00"); // the bridge refuses the link and quits
+    QVERIFY(!port.open());
+    const qint64 pid = lastBridgePid();
+    QVERIFY(pid > 1);
+    QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+
+    QProcess other;
+    for (int attempt = 0; attempt < 50 && other.processId() != pid; ++attempt) {
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished();
+        }
+        if (lastPid.open(QIODevice::WriteOnly)) {
+            lastPid.write(QByteArray::number(pid - 1));
+            lastPid.close();
+        }
+        other.start("sleep", {"30"});
+        QVERIFY(other.waitForStarted());
+    }
+    if (other.processId() != pid) {
+        other.kill();
+        other.waitForFinished();
+        QSKIP("another process took the id first");
+    }
+    port.setName("AA:BB:CC:DD:EE:07");
+    QVERIFY(port.open());
+    QTest::qWait(300); // a signal sent during the open would have ended it by now
+    const bool otherEnded = other.state() == QProcess::NotRunning;
+    other.kill();
+    other.waitForFinished();
+    port.close(QString());
+    QVERIFY(!otherEnded);
 }
 
 VYR_TEST_CORE_MAIN(TestBlePort)

@@ -132,6 +132,10 @@ void TestPacketCodec::streamResynchronises_data()
     QTest::newRow("missing CR") << QByteArray("\x02" "007" "000AB" "aaX");
     QTest::newRow("bad sequence") << QByteArray("\x02" "007" "g00AB" "aa\r");
     QTest::newRow("bad checksum digits") << QByteArray("\x02" "007" "000AB" "q!\r");
+    // A stray start with a long length is seen as no frame as soon as its sequence fails.
+    QTest::newRow("stray header") << QByteArray("\x02" "ff0");
+    QTest::newRow("stray header, half sequence") << QByteArray("\x02" "fff" "0");
+    QTest::newRow("stray header, letter sequence") << QByteArray("\x02" "fff" "0z");
 }
 
 void TestPacketCodec::streamResynchronises()

@@ -1,3 +1,4 @@
+#include "fakebridgecopy.h"
 #include "fakeport.h"
 #include "link/commonitoring.h"
 #include "link/communicationlayer.h"
@@ -32,18 +33,24 @@ private slots:
     void keepAliveSilent();
     void keepAliveSendsGtimeAndTakesItsAnswer();
     void reconnectionGuard();
+    void reconnectionGuardBounded_data();
+    void reconnectionGuardBounded();
     void failedOpenRecordsNothing();
     void inventoryOrderAndSelection();
     void inventoryWaitsForEachScan();
     void isOpenByName();
     void closeAllEmitsFinished();
     void closeAllWithoutPorts();
+    void waitingCallerReleased_data();
+    void waitingCallerReleased();
     void guiWritesWhilePortThreadReceives();
+    void hangUpEndsPacedWrite();
     void bleThroughPortThread();
 
 private:
     void startWithFake(PortInfo::portType kind = PortInfo::SerialType);
     void startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleRecord);
+    void openOnSign(const SimulatedSign &sign);
     void settle();
     void tickKeepAlive();
     PortManager *manager() const { return m_layer->manager(); }
@@ -58,6 +65,7 @@ void TestPortManager::initTestCase()
     MessageCapture quiet;
     QVERIFY(setApplicationRoots());
     checkDirectories();
+    QVERIFY(useOwnFakeBridge());
 }
 
 void TestPortManager::init()
@@ -96,6 +104,19 @@ void TestPortManager::startWithSerialAndBle(std::shared_ptr<FakePortRecord> bleR
         return QList<AbstractPortFactory *>{new FakePortFactory(record, PortInfo::SerialType),
                                             new FakePortFactory(bleRecord, PortInfo::BluetoothLeType)};
     });
+}
+
+// The production serial kind on the simulated sign's line, at 57600 bit/s, real delays.
+void TestPortManager::openOnSign(const SimulatedSign &sign)
+{
+    QVERIFY(sign.isValid());
+    VyrClock::setDelayScale(1.0);
+    m_layer = std::make_unique<CommunicationLayer>();
+    m_layer->start([] { return QList<AbstractPortFactory *>{new SerialPortFactory}; });
+    QVERIFY(manager()->selectPort(PortInfo::SerialType));
+    manager()->setBaudRate(57600);
+    manager()->setFlowControl(0);
+    QVERIFY(manager()->openDevice(sign.portName(), 0));
 }
 
 // Lets calls and events queued on the port thread run, then the GUI thread's.
@@ -305,6 +326,27 @@ void TestPortManager::reconnectionGuard()
     QVERIFY(!log.contains("Delaying connection"));
 }
 
+void TestPortManager::reconnectionGuardBounded_data()
+{
+    QTest::addColumn<qint64>("lastFromNowMs");
+    QTest::newRow("clock set back a day") << qint64(86400000);
+    QTest::newRow("a month ahead") << qint64(30) * 86400000;
+}
+
+void TestPortManager::reconnectionGuardBounded()
+{
+    // A connection recorded in the future (the clock was set back) waits the guard, no more.
+    QFETCH(qint64, lastFromNowMs);
+    VyrClock::setDelayScale(0.0001);
+    MessageCapture log;
+    ComMonitoring history(QORV_CONNECTIONFILE());
+    history.addDevice("VASK-1200", m_start.addMSecs(lastFromNowMs));
+    QVERIFY(history.saveDeviceList(QORV_CONNECTIONFILE()));
+    startWithFake();
+    QVERIFY(manager()->openDevice("VASK-1200", 0));
+    QVERIFY2(log.contains("Delaying connection for 10000 msec."), qPrintable(log.lines().join('\n')));
+}
+
 void TestPortManager::failedOpenRecordsNothing()
 {
     MessageCapture log;
@@ -398,18 +440,59 @@ void TestPortManager::closeAllWithoutPorts()
     QVERIFY(log.contains("No port to close [Ok]"));
 }
 
+void TestPortManager::waitingCallerReleased_data()
+{
+    QTest::addColumn<bool>("managerDeleted");
+    QTest::newRow("manager deleted after finished()") << true;
+    QTest::newRow("port thread ended") << false;
+}
+
+void TestPortManager::waitingCallerReleased()
+{
+    QFETCH(bool, managerDeleted);
+    MessageCapture log;
+    startWithFake();
+    QVERIFY(manager()->openDevice("dev", 0));
+    QPointer<PortManager> doomed = manager();
+    // The port thread is held until the call below waits with its event queued; then the
+    // manager closes everything and is deleted, or the thread ends, before the call runs.
+    std::atomic_bool holding {false};
+    std::atomic_bool callWaits {false};
+    QMetaObject::invokeMethod(
+        m_layer->keepAliveTimer(),
+        [&] {
+            holding = true;
+            while (!callWaits)
+                QThread::msleep(1);
+            if (managerDeleted) {
+                doomed->closeAll();
+                delete doomed.data();
+            } else {
+                QThread::currentThread()->quit();
+            }
+        },
+        Qt::QueuedConnection);
+    while (!holding)
+        QThread::msleep(1);
+    QTimer::singleShot(0, this, [&] { callWaits = true; }); // runs inside the call's wait
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { qFatal("a caller still waits for a call that can never run"); });
+    watchdog.start(10000);
+    const bool open = doomed->isOpen(QString());
+    watchdog.stop();
+    QVERIFY(!open); // the failure result, not the open port's answer
+    QVERIFY(log.contains(managerDeleted ? "Port manager gone before a call could run"
+                                        : "Port thread ended before a call could run"));
+    QTRY_VERIFY(!m_layer->isRunning());
+    delete doomed.data(); // the manager of an ended thread
+}
+
 void TestPortManager::guiWritesWhilePortThreadReceives()
 {
     SimulatedSign sign(SimulatedSign::V4);
-    QVERIFY(sign.isValid());
-    VyrClock::setDelayScale(1.0);
     MessageCapture log;
-    m_layer = std::make_unique<CommunicationLayer>();
-    m_layer->start([] { return QList<AbstractPortFactory *>{new SerialPortFactory}; });
-    QVERIFY(manager()->selectPort(PortInfo::SerialType));
-    manager()->setBaudRate(57600);
-    manager()->setFlowControl(0);
-    QVERIFY(manager()->openDevice(sign.portName(), 0));
+    openOnSign(sign);
 
     QByteArray received;
     connect(m_layer.get(), &CommunicationLayer::readyRead, this, [&] { received += manager()->readAll(); });
@@ -443,6 +526,26 @@ void TestPortManager::guiWritesWhilePortThreadReceives()
         QVERIFY2(!line.contains("another thread") && !line.contains("different thread")
                      && !line.contains("QSocketNotifier") && !line.contains("Timers cannot"),
                  qPrintable(line));
+}
+
+void TestPortManager::hangUpEndsPacedWrite()
+{
+    SimulatedSign sign(SimulatedSign::V4);
+    MessageCapture log;
+    openOnSign(sign);
+    QSignalSpy layerErrors(m_layer.get(), &CommunicationLayer::error);
+    manager()->setInterFragmentDelay(20);
+    std::thread dropper([&] {
+        if (sign.waitForReceived(120))
+            sign.hangUp();
+    });
+    // 25 paced fragments; the line drops after the second: the rest is not sent.
+    const int sent = manager()->write(QByteArray(1499, 'p') + "\r");
+    dropper.join();
+    QVERIFY2(sent < 1500, qPrintable(QString::number(sent)));
+    QVERIFY(!manager()->isOpen(QString()));
+    QVERIFY(log.contains("Communication error 1"));
+    QTRY_COMPARE(layerErrors.count(), 1);
 }
 
 void TestPortManager::bleThroughPortThread()

@@ -258,19 +258,34 @@ void TestSerialPort::xonXoffLeavesFlowControl()
 
 void TestSerialPort::hangUpEndsTheLine()
 {
-    auto sign = std::make_unique<SimulatedSign>();
-    MessageCapture quiet;
+    SimulatedSign sign;
+    MessageCapture log;
     SerialPort port;
-    port.setName(sign->portName());
+    use57600(port);
+    port.setName(sign.portName());
     QVERIFY(port.open());
-    sign->hangUp();
-    // The dropped line shows as a failed write or a line error, never as a delivered request.
-    port.write("GTIME\r");
-    QTest::qWait(100);
-    QCOMPARE(readUntilCr(port, 200), QByteArray());
-    QVERIFY(sign->requests().isEmpty());
+    QSignalSpy errors(&port, &AbstractPort::error);
+    QSignalSpy statusChanges(&port, &AbstractPort::statusChanged);
+    sign.hangUp();
+    // The dropped line closes the port at once and says so through the port's signals.
+    QTRY_VERIFY_WITH_TIMEOUT(!port.isOpen(QString()), 2000);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toInt(), int(AbstractPort::CommunicationError));
+    QVERIFY(statusChanges.count() >= 1);
+    QString text;
+    QVERIFY(!port.status(text));
+    QCOMPARE(text, QStringLiteral("CLOSED"));
+    QVERIFY(port.write("GTIME\r") < 0);
+    QVERIFY(log.contains("line dropped"));
+    QVERIFY(sign.requests().isEmpty());
+
+    // The sign comes back (a new line): the same port opens it and exchanges again.
+    QVERIFY(sign.reconnect());
+    port.setName(sign.portName());
+    QVERIFY(port.open());
+    QCOMPARE(port.write("GIDEN\r"), 6);
+    QCOMPARE(readUntilCr(port), QByteArray("OK-IDEN-450-SIGN 1\r"));
     port.close(QString());
-    QVERIFY(!port.isOpen(QString()));
 }
 
 void TestSerialPort::settingsRoundTrip()

@@ -2,6 +2,7 @@
 
 #include "afdlrec.h"
 #include "aftyrec.h"
+#include "filesizelimit.h"
 #include "ambrrec.h"
 #include "gradrrec.h"
 #include "idenrec.h"
@@ -355,6 +356,17 @@ void TestParametersFile::failedSaveKeepsTarget()
     QVERIFY(!frame.fSave(path(QStringLiteral("taken.par"))));
     QVERIFY(QFileInfo(path(QStringLiteral("taken.par"))).isDir());
     QVERIFY(!frame.fSave(path(QStringLiteral("no/such/dir/sign.par"))));
+
+    // A disk that fills up during the write: the last buffered bytes fail at the commit.
+    const QString full = path(QStringLiteral("full.par"));
+    writeFile(QStringLiteral("full.par"), "previous");
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(!frame.fSave(full));
+    }
+    QFile kept(full);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("previous"));
 }
 
 QByteArray TestParametersFile::saved(QorvFrame &frame, const QString &path)

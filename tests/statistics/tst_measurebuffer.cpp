@@ -4,6 +4,9 @@
 
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class TestMeasureBuffer : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,7 @@ private slots:
     void copiesAreIndependent();
     void exportCsv();
     void exportCsvMissingDirectory();
+    void exportCsvFailedWriteKeepsOldFile();
     void aggregate();
     void aggregateAppendsAfterExisting();
     void aggregateNothing_data();
@@ -106,6 +110,33 @@ void TestMeasureBuffer::exportCsvMissingDirectory()
     buffer.append(1, 2, 1);
     QVERIFY(!buffer.exportCsv(QFile::encodeName(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestMeasureBuffer::exportCsvFailedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the previous export\n");
+    old.close();
+    MeasureBuffer buffer;
+    for (int i = 0; i < 5000; ++i)
+        buffer.append(quint32(1600000000 + i), 50, 1);
+    // Files of this process may grow to 4 KiB only (a full disk, as root would see it too).
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool exported = buffer.exportCsv(QFile::encodeName(path));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(!exported);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the previous export\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.csv"});
 }
 
 void TestMeasureBuffer::aggregate()

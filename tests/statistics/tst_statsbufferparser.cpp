@@ -34,6 +34,8 @@ private slots:
     void condensed();
     void condensedSingleRecord();
     void condensedSelfTestBuffer();
+    void garbageCostsAtMostADay_data();
+    void garbageCostsAtMostADay();
     void incomingSplit_data();
     void incomingSplit();
     void invalidDayKeepsBuffers();
@@ -138,6 +140,9 @@ void TestStatsBufferParser::condensed_data()
     QTest::newRow("resynchronised slot id") << QByteArray::fromHex("B098B7F0A2C0BFC8" "8098B7F0A2C0BFC8") << false
                                             << 10346 << 4024 << 2 << 0;
     QTest::newRow("last slot 287") << QByteArray::fromHex("829FB7F0A2C0BFC8") << true << 10346 << 4024 << 0 << 0;
+    // A day holds each slot once: the second record of slot 24 is an error and is not expanded.
+    QTest::newRow("repeated slot") << QByteArray::fromHex("8098B7F0A2C0BFC8" "8098B8F0A2C0BFC8") << false << 10346
+                                   << 4024 << 1 << 1;
 }
 
 void TestStatsBufferParser::condensed()
@@ -168,6 +173,9 @@ void TestStatsBufferParser::condensedSingleRecord()
 
 void TestStatsBufferParser::condensedSelfTestBuffer()
 {
+    // Every record of the self-test buffer is slot 24: the first one counts, each later one
+    // is a repeated slot (an error), and the one-byte resynchronisation after each meets
+    // slot 320 four bytes on (another error).
     QCOMPARE(SelfTestBuffer.size(), 96);
     MeasureBuffer in;
     MeasureBuffer out;
@@ -175,34 +183,67 @@ void TestStatsBufferParser::condensedSelfTestBuffer()
     parser.setTraceDay(Day.toString(QStringLiteral("yyyy-MM-dd")));
     MessageCapture capture;
     QVERIFY(!parser.parse(SelfTestBuffer, &in, &out));
-    QCOMPARE(parser.errorCount(), 1);
-    QCOMPARE(parser.warningCount(), 0);
-    QCOMPARE(in.size(), 10 * 10346);
-    QCOMPARE(out.size(), 10 * 4024 + 14370);
+    QCOMPARE(in.size(), 10346);
+    QCOMPARE(out.size(), 4024);
     QCOMPARE(parser.recordCount(), in.size() + out.size());
 
-    QStringList positions;
+    QStringList outcomes;
     for (const QString &line : capture.lines()) {
         const int at = line.indexOf(QLatin1String("Data record found at position "));
         if (at >= 0)
-            positions << line.mid(at + 30).section(QLatin1Char(' '), 0, 0);
+            outcomes << line.mid(at + 30).section(QLatin1Char(' '), 0, 0);
+        else if (line.contains(QLatin1String("Repeated slot id value 24")))
+            outcomes.last() += QLatin1String(" repeated");
+        else if (line.contains(QLatin1String("Incorrect slot id value 320 exceeds 287")))
+            outcomes.last() += QLatin1String(" slot 320");
     }
-    // 76 decodes as slot 320 and is rejected; the eleven others are accepted.
-    QCOMPARE(positions.join(QLatin1Char(',')), QStringLiteral("0,8,16,24,32,40,49,57,65,76,80,88"));
-    QVERIFY(capture.contains(QStringLiteral("Incorrect slot id value 320 exceeds 287")));
+    QCOMPARE(outcomes.join(QLatin1Char(',')),
+             QStringLiteral("0,8 repeated,12 slot 320,16 repeated,20 slot 320,24 repeated,28 slot 320,"
+                            "32 repeated,36 slot 320,40 repeated,49 repeated,53 slot 320,57 repeated,"
+                            "61 slot 320,65 repeated,69 slot 320,72 repeated,76 slot 320,80 repeated,"
+                            "84 slot 320,88 repeated"));
+    QCOMPARE(parser.errorCount(), 20);
+    for (const MeasureBuffer *buffer : {&in, &out})
+        for (const MeasureRecord &record : buffer->records())
+            QCOMPARE(int(record.speed), 151);
+}
 
-    // Speeds of the accepted records, in order: each slot expands into a run of one speed.
-    QList<int> speeds;
-    for (const MeasureBuffer *buffer : {&in, &out}) {
-        int last = -1;
-        for (const MeasureRecord &record : buffer->records()) {
-            if (record.speed != last)
-                speeds << record.speed;
-            last = record.speed;
-        }
+void TestStatsBufferParser::garbageCostsAtMostADay_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("maxVehicles");
+    const int size = 1 << 20;
+    QByteArray random(size, Qt::Uninitialized);
+    quint32 state = 12345; // the same bytes on every run
+    for (char &byte : random) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
     }
-    QCOMPARE(speeds, (QList<int> {151, 152, 153, 154, 155, 156, 151, 157, 160, 161, 151, 152, 153, 154, 155, 156,
-                                  151, 157, 151, 160, 161}));
+    QTest::newRow("1 MiB of random bytes") << random << StatsBufferParser::SlotsPerDay * 16383;
+    // One good record over and over: a single slot of 14370 vehicles.
+    QTest::newRow("1 MiB of one record") << QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(size / 8) << 14370;
+    // Every slot id in turn, with the largest count, over and over: one day of full slots.
+    QByteArray everySlot;
+    for (int id = 0; id < 512; ++id) // slot id bits 8..7 in byte 0, 6..0 in byte 1; 16383 vehicles
+        everySlot += QByteArray(1, char(0x80 | (id >> 7))) + char(0x80 | (id & 0x7F))
+                     + QByteArray::fromHex("B7FFFFC0BFC8");
+    QTest::newRow("1 MiB of every slot") << everySlot.repeated(size / everySlot.size())
+                                         << StatsBufferParser::SlotsPerDay * 16383;
+}
+
+void TestStatsBufferParser::garbageCostsAtMostADay()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, maxVehicles);
+    MeasureBuffer in;
+    MeasureBuffer out;
+    StatsBufferParser parser(Day, StatsBufferParser::Condensed, 0);
+    // Garbage logs a line per skipped record: dropped here, so the test holds only the vehicles.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    parser.parse(buffer, &in, &out);
+    qInstallMessageHandler(previous);
+    QVERIFY2(parser.recordCount() <= maxVehicles, qPrintable(QString::number(parser.recordCount())));
+    QCOMPARE(parser.recordCount(), in.size() + out.size());
 }
 
 void TestStatsBufferParser::incomingSplit_data()
@@ -290,7 +331,7 @@ void TestStatsBufferParser::selfTests()
     VyrStatistics statistics;
     MessageCapture capture;
     QVERIFY(statistics.testCondensed());
-    QCOMPARE(statistics.getRecords(1)->size(), 10 * 4024 + 14370);
+    QCOMPARE(statistics.getRecords(1)->size(), 4024);
     QVERIFY(statistics.testDetailed());
     QVERIFY(capture.contains(QStringLiteral("test :  \"#1 0 vehicule\" [Ok]")));
     QVERIFY(capture.contains(QStringLiteral("test :  \"#2 1 vehicule\" [Ok]")));

@@ -8,12 +8,22 @@
 
 #include <QTemporaryDir>
 
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+} // namespace
+
 class TestStatsDaoLayer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void missingDirectory();
+    void notADatabaseStaysInvalid_data();
+    void notADatabaseStaysInvalid();
     void freshFileCreatesTablesInOrder();
     void newLayerOnAnotherFile();
     void twoConnectionsAlternate();
@@ -38,6 +48,43 @@ void TestStatsDaoLayer::missingDirectory()
     QCOMPARE(layer.measureDao.count(), 0);
     QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 15), QTime(0, 0))), -1);
     QCOMPARE(layer.campaignDao.insert(CampaignRec(-1)), -1);
+}
+
+void TestStatsDaoLayer::notADatabaseStaysInvalid_data()
+{
+    // Bytes kept from the start of a real statistics database; -1: a text file instead.
+    QTest::addColumn<int>("kept");
+    QTest::newRow("text file") << -1;
+    QTest::newRow("header only") << 100;
+    QTest::newRow("first page only") << 4096;
+}
+
+void TestStatsDaoLayer::notADatabaseStaysInvalid()
+{
+    QFETCH(int, kept);
+    const QString path = m_dir.filePath(QStringLiteral("broken-%1.db").arg(kept));
+    MessageCapture capture;
+    if (kept < 0) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("timestamp;speed;cat\n").repeated(200));
+    } else {
+        StatsDaoLayer real(path, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(real.isValid());
+        real.measureDao.registerUnits(1);
+    }
+    if (kept >= 0)
+        QVERIFY(QFile::resize(path, kept));
+    const QByteArray before = fileBytes(path);
+    capture.clear();
+    {
+        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(!layer.isValid());
+        layer.measureDao.registerUnits(1);
+    }
+    QVERIFY(capture.contains(QStringLiteral("critical")));
+    QVERIFY(!capture.contains(QStringLiteral("table created")));
+    QCOMPARE(fileBytes(path), before);
 }
 
 void TestStatsDaoLayer::freshFileCreatesTablesInOrder()

@@ -220,17 +220,28 @@ struct SimulatedSign::State
     }
 };
 
+namespace {
+// A raw pseudo-terminal whose master side does not block; false when none could be made.
+bool openLine(int *master, int *slave, QString *name)
+{
+    char path[256] = {};
+    if (::openpty(master, slave, path, nullptr, nullptr) != 0)
+        return false;
+    termios raw {};
+    if (::tcgetattr(*slave, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(*slave, TCSANOW, &raw);
+    }
+    ::fcntl(*master, F_SETFL, ::fcntl(*master, F_GETFL) | O_NONBLOCK);
+    *name = QString::fromLocal8Bit(path);
+    return true;
+}
+} // namespace
+
 SimulatedSign::SimulatedSign(Model model) : d(new State)
 {
-    char name[256] = {};
-    if (::openpty(&d->master, &d->slave, name, nullptr, nullptr) != 0)
+    if (!openLine(&d->master, &d->slave, &d->name))
         return;
-    termios raw {};
-    if (::tcgetattr(d->slave, &raw) == 0) {
-        ::cfmakeraw(&raw);
-        ::tcsetattr(d->slave, TCSANOW, &raw);
-    }
-    ::fcntl(d->master, F_SETFL, ::fcntl(d->master, F_GETFL) | O_NONBLOCK);
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
         ::close(d->master);
@@ -240,7 +251,6 @@ SimulatedSign::SimulatedSign(Model model) : d(new State)
     }
     d->wakeRead = pipeFds[0];
     d->wakeWrite = pipeFds[1];
-    d->name = QString::fromLocal8Bit(name);
     d->revision = model == V5 ? 511 : 450;
     loadDefaults(model);
     d->worker = std::thread([this] { d->run(); });
@@ -268,6 +278,7 @@ bool SimulatedSign::isValid() const
 
 QString SimulatedSign::portName() const
 {
+    std::lock_guard<std::mutex> lock(d->mutex);
     return d->name;
 }
 
@@ -371,6 +382,21 @@ void SimulatedSign::hangUp()
     ::close(d->master);
     ::close(d->slave);
     d->master = d->slave = -1;
+}
+
+bool SimulatedSign::reconnect()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->hungUp)
+            return true;
+        if (!openLine(&d->master, &d->slave, &d->name))
+            return false;
+        d->hungUp = false;
+        d->pending.clear();
+    }
+    d->wake(); // the worker polls the new line from now on
+    return true;
 }
 
 void SimulatedSign::sendRaw(const QByteArray &bytes)

@@ -20,8 +20,10 @@
 // prefix rule (addPrefixRule) for requests with fields. A request without rule gets the
 // unknown answer (none by default). Behaviours: silent (records, answers nothing), slow (a
 // delay before each answer), split (answers cut into chunks with a gap between them), hang-up
-// (the line drops; the pseudo-terminal's master side closes). sendRaw() writes unsolicited
-// bytes. Every method may be called from any thread; the sign runs on its own thread.
+// (the line drops; the pseudo-terminal's master side closes); reconnect() then plugs the sign
+// in again on a new pseudo-terminal (portName() names it), keeping rules and records.
+// sendRaw() writes unsolicited bytes. Every method may be called from any thread; the sign
+// runs on its own thread.
 //
 // Flow control: an answer may hold pause points, each a 0x1C; the sign sends the answer up
 // to and including it, then holds the rest until it reads the XON byte of its firmware
@@ -53,6 +55,7 @@ public:
     void setSplitAnswers(int chunkSize, int gapMs = 20);
     void setRevision(int revision);
     void hangUp();
+    bool reconnect();
     void sendRaw(const QByteArray &bytes);
 
     QList<QByteArray> requests() const;

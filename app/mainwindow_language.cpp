@@ -1,0 +1,211 @@
+#include "mainwindow.h"
+
+#include "languagefiles.h"
+#include "welcome.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QInputDialog>
+#include <QTranslator>
+
+namespace {
+
+const char *const translationBases[] = {"vyrcom", "vyrgraph"};
+
+// "de" gives "de_DE".
+QString localeName(const QString &code)
+{
+    return QStringLiteral("%1_%2").arg(code, code.toUpper());
+}
+
+// Takes the translator out of the application and deletes it.
+void dropTranslator(QTranslator *&translator)
+{
+    QApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+} // namespace
+
+QString MainWindow::locale() const
+{
+    return szLanguage;
+}
+
+void MainWindow::setLocale(const QString &name)
+{
+    szLanguage = name;
+}
+
+void MainWindow::buildLanguageList()
+{
+    static const char *const languages[][2] = {
+        {QT_TRANSLATE_NOOP("QApplication", "Français"), "fr"},
+        {QT_TRANSLATE_NOOP("QApplication", "English"), "en"},
+        {QT_TRANSLATE_NOOP("QApplication", "Español"), "es"},
+        {QT_TRANSLATE_NOOP("QApplication", "Deutsch"), "de"},
+        {QT_TRANSLATE_NOOP("QApplication", "Polski"), "pl"},
+        {QT_TRANSLATE_NOOP("QApplication", "Nederlands"), "nl"},
+        {QT_TRANSLATE_NOOP("QApplication", "Suomalainen"), "fi"},
+        {QT_TRANSLATE_NOOP("QApplication", "Italiano"), "it"},
+    };
+    rgLanguages.clear();
+    for (const auto &language : languages)
+        rgLanguages.append({QApplication::translate("QApplication", language[0]), QLatin1String(language[1])});
+}
+
+QStringList MainWindow::languageNames() const
+{
+    QStringList names;
+    for (const auto &language : rgLanguages)
+        names << language.first;
+    return names;
+}
+
+QString MainWindow::languageCode(const QString &name) const
+{
+    for (const auto &language : rgLanguages) {
+        if (language.first == name)
+            return language.second;
+    }
+    return QString();
+}
+
+void MainWindow::checkLanguage()
+{
+    const QStringList names = languageNames();
+    const QString current = szLanguage.split(QLatin1Char('_')).first();
+    qDebug() << "CURRENT LOCALE" << current << szLanguage;
+
+    static const QStringList menuOrder = {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"),
+                                          QStringLiteral("de"), QStringLiteral("pl"), QStringLiteral("nl"),
+                                          QStringLiteral("fi"), QStringLiteral("it")};
+    const int preselected = qMax(0, menuOrder.indexOf(current));
+
+    bool accepted = false;
+    const QString chosen =
+        QInputDialog::getItem(this, tr("Langage"), tr("Langue:"), names, preselected, false, &accepted);
+    if (!accepted || chosen.isEmpty())
+        return;
+
+    qDebug() << "Langue retenue:" << chosen;
+    const QString code = languageCode(chosen);
+    const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    for (const char *base : translationBases) {
+        const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
+        qDebug() << "Ready to replace file" << destination;
+        if (QFile::exists(destination) && !QFile::remove(destination))
+            qCritical() << "Cannot remove" << destination;
+
+        const QString source = directory + QStringLiteral("%1_%2.qm").arg(QLatin1String(base), code);
+        const QString locale = localeName(code);
+        const QString translation = QStringLiteral("vyrcom_%1").arg(code);
+        qDebug() << "Copying " << source << " to " << destination;
+        if (!QFile::copy(source, destination))
+            qCritical() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
+                        << "[Failed]";
+        else
+            qDebug() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
+                     << " trans=" << translation;
+
+        szLanguage = locale;
+        installTranslator(translation);
+        qDebug() << "setting new language - done";
+    }
+}
+
+void MainWindow::chooseLanguage(QString szLocale)
+{
+    delete pWelcome;
+    pWelcome = new Welcome;
+    pWelcome->setLanguage(szLocale);
+    if (pWelcome->exec() == QDialog::Accepted) {
+        qDebug() << "Updating application language ...";
+        languageFile(pWelcome->selectedLanguage());
+    }
+    delete pWelcome;
+    pWelcome = nullptr;
+}
+
+void MainWindow::languageFile(QString szISO)
+{
+    const bool french = szISO.startsWith(QLatin1String("fr"), Qt::CaseInsensitive);
+    const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    for (const char *base : translationBases) {
+        const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
+        qDebug() << "Ready to replace file" << destination;
+        QFile::remove(destination);
+        if (!french) {
+            const QString source = QStringLiteral("%1%2_%3.qm").arg(directory, QLatin1String(base), szISO);
+            qDebug() << "Copying " << source << " to " << destination;
+            QFile::copy(source, destination);
+        }
+    }
+
+    qDebug() << "setting new language - start";
+    szLanguage = localeName(szISO);
+    qDebug() << "Setting locale" << szLanguage;
+
+    QString translation;
+    if (french) {
+        qDebug() << "Loading file : Default language used, not file needed";
+    } else {
+        translation = QStringLiteral("vyrcom_%1").arg(szISO.toLower());
+        qDebug() << "Loading file" << translation;
+    }
+    installTranslator(translation);
+    qDebug() << "setting new language - done";
+}
+
+void MainWindow::installTranslator(QString file)
+{
+    const QString path = installedLanguageDirectory();
+    qDebug() << "Global language change. loading" << file << "from path" << path;
+
+    if (pTranslator) {
+        qDebug() << "Removing previously installed translator";
+        dropTranslator(pTranslator);
+    }
+
+    qDebug() << "Creating new translator object";
+    installSystemTranslator(file);
+    pTranslator = new QTranslator;
+
+    qDebug() << "Loading new translator";
+    if (!file.isEmpty() && pTranslator->load(file, path))
+        qDebug() << "Translator loaded successfully";
+    else if (file.isEmpty())
+        qDebug() << "Default translator loaded";
+    else
+        qWarning() << "Translator loading error";
+
+    // Installed even when empty: it changes no text and the language-change event still
+    // translates the window again.
+    QApplication::installTranslator(pTranslator);
+    currentFrame.retranslateFunctionDescriptions();
+}
+
+void MainWindow::installSystemTranslator(QString name)
+{
+    const QString path = installedLanguageDirectory();
+    qDebug() << "System language change. loading" << name << "from path" << path;
+
+    if (pQtTranslator) {
+        qDebug() << "Removing previously installed system translator";
+        dropTranslator(pQtTranslator);
+    }
+    pQtTranslator = new QTranslator;
+
+    const QStringList parts = name.split(QLatin1Char('_'));
+    if (parts.size() < 2)
+        return;
+    // Lower case: "de_DE" and "vyrcom_de" both name qt_de.qm on a case-sensitive file system.
+    const QString translation = QStringLiteral("qt_%1").arg(parts.at(1).toLower());
+    qDebug() << "loading qt system translation" << translation;
+    if (pQtTranslator->load(translation, path)) {
+        qDebug() << "Installing qt system translation" << translation;
+        QApplication::installTranslator(pQtTranslator);
+    }
+}

@@ -1,0 +1,7 @@
+#include "overallsettings.h"
+
+OVERALL_SETTINGS::OVERALL_SETTINGS(QWidget *parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+}

@@ -1,8 +1,0 @@
-#include "campaign.h"
-
-Campaign::Campaign(QWidget *parent) : QDialog(parent)
-{
-    setupUi(this);
-}
-
-Campaign::~Campaign() = default;

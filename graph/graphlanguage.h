@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-// The language of the installed translation "<baseName>.qm" in languageDirectory: the
-// first per-language file ("*_*.qm", by name ignoring case) with the same SHA-1 digest
-// names it by the second "_" field of its base name, "en" giving "en_EN". "fr_FR" when
-// the reference file is missing or no candidate matches.
-QString checkTranslation(const QString &baseName, const QString &languageDirectory);

@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers Vyrgraph's images (":/images/...") once; the resources live in a static library.
-void ensureGraphResources();

@@ -1,0 +1,432 @@
+#include "databasemanager.h"
+
+#include "graphfeedback.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace vyrgraph {
+
+const char *const DatabaseManager::campaignTableSql =
+    "CREATE TABLE campaign (camp_id INTEGER PRIMARY KEY AUTOINCREMENT,product_prod_id INTEGER UNSIGNED NOT "
+    "NULL,camp_date_begin DATETIME NULL,camp_date_end DATETIME NULL,date_created DATETIME NULL,camp_store_mode "
+    "INTEGER DEFAULT 0,camp_title VARCHAR(255) NOT NULL DEFAULT '',camp_comment TEXT NOT NULL DEFAULT '');";
+
+const char *const DatabaseManager::campaignDetailsSql[4] = {
+    "CREATE TABLE campaign_details (cpd_id INTEGER PRIMARY KEY AUTOINCREMENT,product_prod_id INTEGER UNSIGNED NOT "
+    "NULL,cpd_date DATETIME NULL,campaign_camp_id INTEGER UNSIGNED NOT NULL,cpd_status TINYINT UNSIGNED NULL "
+    "DEFAULT 0,cpd_attempt TINYINT UNSIGNED NULL DEFAULT 0,last_updated DATETIME NULL,cpd_max_time DATETIME "
+    "DEFAULT '0000-00-00 00:00:00');",
+    "CREATE INDEX instruction_FKindex0 ON campaign_details (cpd_id,product_prod_id,cpd_date);",
+    "CREATE INDEX instruction_FKIndex1 ON campaign_details (campaign_camp_id);",
+    "CREATE INDEX instruction_FKIndex2 ON campaign_details(product_prod_id,cpd_date);",
+};
+
+const char *const DatabaseManager::measureTableSql =
+    "CREATE TABLE `measure` (`meas_id` INTEGER PRIMARY KEY AUTOINCREMENT,`meas_date` INTEGER,`meas_speed` "
+    "TINYINT,`meas_direction` TINYINT);";
+
+namespace {
+
+const char *const bidirectionalSql =
+    "SELECT meas_id,meas_date,meas_speed, meas_direction FROM measure WHERE ((meas_date >= :startDate) AND "
+    "(meas_date <= :endDate)) ORDER BY meas_date ASC";
+const char *const monodirectionalSql =
+    "SELECT meas_id,meas_date,meas_speed, 0 AS meas_direction FROM measure WHERE ((meas_date >= :startDate) AND "
+    "(meas_date <= :endDate)) ORDER BY meas_date ASC";
+
+void bindAll(QSqlQuery &query, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+}
+
+} // namespace
+
+DatabaseManager::DatabaseManager() : QObject(nullptr) {}
+
+DatabaseManager::~DatabaseManager()
+{
+    delete m_pQuery;
+    m_pQuery = nullptr;
+    if (m_db.isValid())
+        m_db.close();
+}
+
+bool DatabaseManager::open(const QString &path)
+{
+    delete m_pQuery;
+    m_pQuery = nullptr;
+    // The default connection of an earlier manager is replaced.
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    m_db = QSqlDatabase::addDatabase("QSQLITE");
+    m_szDbPath = path;
+    m_db.setDatabaseName(path);
+    m_fEmpty = !QFileInfo(path).isFile();
+    if (m_fEmpty) {
+        // SQLite would make an empty file here; a statistics database only comes from vyrcom.
+        qWarning() << "Database" << path << "not found - not created [Failed]";
+        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
+                                        QStringLiteral("Error opening %1 : %2 ")
+                                            .arg(m_db.databaseName(), QStringLiteral("No such file")));
+        return false;
+    }
+    if (!m_db.open()) {
+        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
+                                        QStringLiteral("Error opening %1 : %2 ")
+                                            .arg(m_db.databaseName(), m_db.lastError().text()));
+        return false;
+    }
+    if (!isStatisticsFile(path)) {
+        m_db.close();
+        return false;
+    }
+    m_pQuery = new QSqlQuery(m_db);
+    qDebug() << "Database connector ready";
+    qDebug() << "********** OPEN DATABASE **********";
+    return true;
+}
+
+bool DatabaseManager::isStatisticsFile(const QString &path)
+{
+    const QString title = QCoreApplication::translate("DatabaseManager", "Statistiques");
+    // SQLite opens any file and fails only at the first statement: look at the header first.
+    // An empty file is an empty database.
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    if (file.size() > 0 && header != QByteArray("SQLite format 3", 16)) {
+        qWarning() << "Database" << path << "is not an SQLite file - refused [Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
+                .arg(path));
+        return false;
+    }
+    // Another program's database: nothing may be written into it, not even the missing
+    // statistics tables.
+    QSqlQuery tables(m_db);
+    const QString sql =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    if (!tables.exec(sql)) {
+        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
+                                        QStringLiteral("Error opening %1 : %2 ")
+                                            .arg(m_db.databaseName(), tables.lastError().text()));
+        return false;
+    }
+    bool any = false;
+    bool measure = false;
+    while (tables.next()) {
+        any = true;
+        measure = measure || tables.value(0).toString() == QLatin1String("measure");
+    }
+    if (any && !measure) {
+        qWarning() << "Database" << path << "has no measure table - refused, left unchanged [Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager",
+                                        "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
+                                        "des mesures. Il n'a pas été modifié.")
+                .arg(path));
+        return false;
+    }
+    return true;
+}
+
+void DatabaseManager::close()
+{
+    delete m_pQuery;
+    m_pQuery = nullptr;
+    m_db.close();
+    qDebug() << "Database closed";
+    qDebug() << "********** CLOSE DATABASE **********";
+}
+
+bool DatabaseManager::isOpen() const
+{
+    return m_pQuery && m_db.isOpen();
+}
+
+bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
+{
+    if (!isOpen())
+        return false;
+    bool ran;
+    if (values.isEmpty()) {
+        ran = m_pQuery->exec(sql);
+    } else {
+        ran = m_pQuery->prepare(sql);
+        if (ran) {
+            bindAll(*m_pQuery, values);
+            ran = m_pQuery->exec();
+        }
+    }
+    if (!ran || m_pQuery->lastError().isValid()) {
+        qDebug() << "Database manager Error executing:" << m_pQuery->lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QSqlQuery DatabaseManager::getRecord(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    if (values.isEmpty()) {
+        query.exec(sql);
+    } else if (query.prepare(sql)) {
+        bindAll(query, values);
+        query.exec();
+    }
+    if (query.isActive() && query.isSelect()) {
+        query.first();
+        return query;
+    }
+    qWarning() << "Query disconnected : " << sql;
+    qWarning() << "getRecord validity" << query.isValid();
+    qWarning() << "getRecord activity" << query.isActive();
+    qWarning() << "getRecord number" << query.size();
+    qWarning() << "getRecord isSelect" << query.isSelect();
+    return query;
+}
+
+QSqlError DatabaseManager::lastError() const
+{
+    return m_db.lastError();
+}
+
+bool DatabaseManager::tableExists(const QString &table)
+{
+    qDebug() << "Checking table" << table;
+    if (!m_db.isOpen()) {
+        qWarning() << "Cannot check table" << table << "(database closed) - abort";
+        return false;
+    }
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    QSqlQuery query(m_db);
+    query.prepare(sql);
+    query.addBindValue(table);
+    if (!query.exec() || !query.first()) {
+        qCritical() << "Request error" << m_db.lastError().text() << sql;
+        return false;
+    }
+    const bool found = query.value(0).toInt() > 0;
+    query.finish();
+    return found;
+}
+
+bool DatabaseManager::scanPragma(const QString &pragma, const QString &sought)
+{
+    if (!isOpen())
+        return false;
+    m_pQuery->exec(pragma);
+    bool found = false;
+    while (!found && m_pQuery->next()) {
+        const QString name = m_pQuery->value(1).toString();
+        qDebug() << "Scanning" << name << "for" << sought;
+        found = name.contains(sought, Qt::CaseInsensitive);
+    }
+    m_pQuery->finish();
+    return found;
+}
+
+bool DatabaseManager::indexExists(const QString &table, const QString &index)
+{
+    qDebug() << "Checking table" << table;
+    return scanPragma(QStringLiteral("PRAGMA index_list (") + table + ")", index);
+}
+
+bool DatabaseManager::columnExists(const QString &table, const QString &column)
+{
+    qDebug() << "Checking table" << table;
+    return scanPragma(QStringLiteral("PRAGMA table_info (") + table + ")", column);
+}
+
+int DatabaseManager::countRecords(const QString &table)
+{
+    if (!isOpen())
+        return -1;
+    if (!m_pQuery->exec(QStringLiteral("select count(1) from ") + table)) {
+        qDebug() << "Database manager Error executing:" << m_pQuery->lastError().text();
+        return -1;
+    }
+    const int count = m_pQuery->first() ? m_pQuery->value(0).toInt() : -1;
+    m_pQuery->finish();
+    return count;
+}
+
+int DatabaseManager::countTable(const QString &table)
+{
+    const QString sql = QStringLiteral("SELECT count(*) as totalRow FROM ") + table + ";";
+    QSqlQuery query = getRecord(sql);
+    if (!query.isValid()) {
+        qWarning() << table << "Unable to count" << table << sql;
+        return -1;
+    }
+    const int count = query.value("totalRow").toInt();
+    qDebug() << "Table" << table << "has" << count << "records";
+    return count;
+}
+
+short DatabaseManager::checkUnits()
+{
+    qDebug() << "Checking units";
+    if (!isOpen())
+        return 0;
+    m_pQuery->exec(QStringLiteral("SELECT meas_direction FROM measure WHERE meas_date=0 and meas_speed=0"));
+    if (!m_pQuery->first()) {
+        qDebug() << "checkUnits : Units=" << 0 << "(default)";
+        return 0;
+    }
+    const int direction = m_pQuery->value(0).toInt();
+    m_pQuery->finish();
+    const short units = short((direction >> 1) & 1);
+    qDebug() << "checkUnits : current_direction=" << direction << "Units=" << units;
+    return units;
+}
+
+bool DatabaseManager::updUnits(short value)
+{
+    if (exec(QStringLiteral("UPDATE measure set meas_direction=? WHERE meas_date=0 and meas_speed=0"),
+             {int(value)})
+        && m_pQuery->numRowsAffected() > 0) {
+        qDebug() << "updUnits : Units=" << value << "[Ok]";
+        return true;
+    }
+    qDebug() << "updUnits : Units=" << value << "[Failed]";
+    const bool inserted =
+        exec(QStringLiteral("insert into measure(meas_date,meas_speed,meas_direction) values (0,0,2);"));
+    qDebug() << (inserted ? "MPH insertion [Ok]" : "MPH insertion [Failed]");
+    return false;
+}
+
+bool DatabaseManager::createTable(const QString &table, const QStringList &statements)
+{
+    for (const QString &sql : statements) {
+        if (!exec(sql)) {
+            qWarning() << "Table creation error" << m_db.lastError().text()
+                       << QStringLiteral("table : %1").arg(table) << sql;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseManager::checkDatabase()
+{
+    qDebug() << "Checking database...";
+    bool result = true;
+    if (tableExists("campaign")) {
+        qDebug() << "campaign table" << "[Ok]";
+    } else {
+        qDebug() << "Creating table" << "campaign";
+        result = createTable("campaign", {campaignTableSql});
+    }
+    if (result) {
+        if (tableExists("campaign_details")) {
+            qDebug() << "campaign_details table" << "[Ok]";
+        } else {
+            qDebug() << "Creating table" << "campaign_details";
+            result = createTable("campaign_details", {campaignDetailsSql[0], campaignDetailsSql[1],
+                                                      campaignDetailsSql[2], campaignDetailsSql[3]});
+        }
+    }
+    if (result) {
+        if (tableExists("measure")) {
+            qDebug() << "measure table" << "[Ok]";
+        } else {
+            qDebug() << "Creating" << "measure";
+            result = createTable("measure", {measureTableSql});
+        }
+    }
+    m_fEmpty = !result;
+    qDebug() << "Database creation" << result;
+    return result;
+}
+
+int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, qint64 *minDate,
+                                  qint64 *maxDate, short *units, qint64 start, qint64 end, int minSpeed)
+{
+    if (!isOpen())
+        return measures.size();
+    QString sql;
+    if (columnExists("measure", "meas_direction")) {
+        qDebug() << "Bi-directionnal database detected";
+        sql = bidirectionalSql;
+    } else {
+        qDebug() << "Mono-directionnal database detected - assuming 'ingoing' direction";
+        sql = monodirectionalSql;
+    }
+    if (!indexExists("measure", "idx_date")) {
+        qDebug() << "Adding index to measure ...";
+        exec(QStringLiteral("CREATE INDEX idx_date ON measure(meas_date);"));
+    }
+    *units = checkUnits();
+    *minDate = 0;
+    *maxDate = 0;
+
+    int counter = 0;
+    if (progress) {
+        counter = progress->value();
+        progress->setLabelText(QCoreApplication::translate("DatabaseManager", "Configuration..."));
+    }
+    QCoreApplication::processEvents();
+
+    qDebug() << "Starting transaction";
+    exec(QStringLiteral("BEGIN;"));
+    qDebug() << "Transaction done";
+
+    m_pQuery->setForwardOnly(true);
+    bool ran = m_pQuery->prepare(sql);
+    if (ran) {
+        m_pQuery->bindValue(":startDate", start);
+        m_pQuery->bindValue(":endDate", end);
+        ran = m_pQuery->exec();
+    }
+    if (!ran)
+        qCritical() << "Error while requesting database with" << sql;
+
+    if (progress)
+        progress->setLabelText(QCoreApplication::translate("DatabaseManager", "Lecture..."));
+    QCoreApplication::processEvents();
+    qDebug() << "Extraction : debut = " << QTime::currentTime().toString("hh:mm:ss:zz");
+
+    bool cancelled = false;
+    qint64 first = 0;
+    qint64 last = 0;
+    while (ran && !cancelled && m_pQuery->next()) {
+        if (counter % 1000 == 0) {
+            if (progress)
+                progress->setValue(counter);
+            QCoreApplication::processEvents();
+            cancelled = progress && progress->wasCanceled();
+        }
+        ++counter;
+        const qint64 time = m_pQuery->value(1).toLongLong();
+        const int speed = m_pQuery->value(2).toInt();
+        const int direction = m_pQuery->value(3).toInt();
+        if (speed <= minSpeed || time < start || time > end)
+            continue;
+        if (first == 0 || time < first)
+            first = time;
+        if (time > last)
+            last = time;
+        measures.insert(time, RawMeasure{speed, direction});
+    }
+    m_pQuery->finish();
+    m_pQuery->setForwardOnly(false);
+    *minDate = first;
+    *maxDate = last;
+
+    qDebug() << "Extraction : fin = " << QTime::currentTime().toString("hh:mm:ss:zz");
+    exec(QStringLiteral("END;"));
+    qDebug() << "Min=" << QDateTime::fromSecsSinceEpoch(first).toString("dd/MM/yy hh:mm:ss") << "Max="
+             << QDateTime::fromSecsSinceEpoch(last).toString("dd/MM/yy hh:mm:ss");
+    return measures.size();
+}
+
+} // namespace vyrgraph

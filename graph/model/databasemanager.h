@@ -1,0 +1,72 @@
+#pragma once
+
+#include "measuremap.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace vyrgraph {
+
+class ProgressSink;
+
+// Vyrgraph's access to one statistics database written by vyrcom. Short-lived: made,
+// opened on the user's file, used, closed and dropped by each command. Every open binds
+// the process's default SQLite connection to its file, so one database is open at a time.
+class DatabaseManager : public QObject
+{
+public:
+    DatabaseManager();
+    ~DatabaseManager() override;
+
+    // Refuses a path where no file exists (Vyrgraph never creates a statistics database), a
+    // file that is not SQLite and another program's SQLite file (tables, but no measure
+    // table), each with a message; a refused file is left as it was.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const;
+
+    // One statement; values bound positionally ("?") when given.
+    bool exec(const QString &sql, const QVariantList &values = {});
+    // Runs a SELECT on the default connection; positioned on its first row when active.
+    QSqlQuery getRecord(const QString &sql, const QVariantList &values = {});
+    QSqlError lastError() const;
+
+    bool tableExists(const QString &table);
+    bool indexExists(const QString &table, const QString &index);
+    bool columnExists(const QString &table, const QString &column);
+    int countRecords(const QString &table);
+    int countTable(const QString &table);
+    short checkUnits();
+    bool checkDatabase();
+    bool updUnits(short value);
+
+    // Adds to `measures` every measure with start <= time <= end and a speed strictly above
+    // minSpeed; returns the container's size. Outputs the first and last kept time (0 when
+    // none) and the units code. The progress may be null; cancelling stops within 1000 rows.
+    int readMeasures(MeasureMap &measures, ProgressSink *progress, qint64 *minDate, qint64 *maxDate,
+                     short *units, qint64 start, qint64 end, int minSpeed);
+
+    bool isEmptyFlag() const { return m_fEmpty; }
+    void setEmptyFlag(bool empty) { m_fEmpty = empty; }
+    QString path() const { return m_szDbPath; }
+
+    // The statements of the missing-table creation, in order (also used by tests).
+    static const char *const campaignTableSql;
+    static const char *const campaignDetailsSql[4];
+    static const char *const measureTableSql;
+
+private:
+    bool isStatisticsFile(const QString &path);
+    bool scanPragma(const QString &pragma, const QString &sought);
+    bool createTable(const QString &table, const QStringList &statements);
+
+    QSqlDatabase m_db;
+    QSqlQuery *m_pQuery = nullptr;
+    QString m_szDbPath;
+    bool m_fEmpty = false;
+};
+
+} // namespace vyrgraph

@@ -1,0 +1,206 @@
+// Period figures, statistics CSV files and description of StatisticsSet.
+#include "statisticsset.h"
+
+#include "numbertext.h"
+#include "savefile.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSaveFile>
+#include <QTextCodec>
+
+#include <cmath>
+
+namespace vyrgraph {
+
+namespace {
+
+// Dates of the CSV files: the low 32 bits of the key as Unix seconds, local time.
+QString csvDate(qint64 key)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(quint32(key))).toString("dd-MM-yyyy hh:mm");
+}
+
+bool selected(qint64 key, quint32 b, quint32 e)
+{
+    return (b == 0 && e == 0) || (qint64(b) <= key && key <= qint64(e));
+}
+
+QString replaceForbidden(QString text, bool blanks)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : text) {
+        if (forbidden.contains(c) || (blanks && c == ' '))
+            c = '_';
+    }
+    return text;
+}
+
+} // namespace
+
+MeasureMap::const_iterator StatisticsSet::selectionBegin(quint32 b, quint32 e) const
+{
+    return b == 0 && e == 0 ? m_measures.begin() : m_measures.lowerBound(b);
+}
+
+MeasureMap::const_iterator StatisticsSet::selectionEnd(quint32 b, quint32 e) const
+{
+    if (b == 0 && e == 0)
+        return m_measures.end();
+    const auto end = m_measures.upperBound(e);
+    // A begin after the end selects nothing.
+    return b > e ? m_measures.lowerBound(b) : end;
+}
+
+qint32 StatisticsSet::vehicleNumber(const QDateTime &begin, const QDateTime &end, qint32 direction) const
+{
+    qDebug() << "Histogram data creation with vehicleDivider=" << vehicleDivider();
+    qDebug() << "Vehicle number count for direction " << direction;
+    const quint32 b = unixSeconds(begin);
+    const quint32 e = unixSeconds(end);
+    qint32 sum = 0;
+    if (const SampleMap *samples = samplesOf(direction)) {
+        for (auto it = samples->constBegin(); it != samples->constEnd(); ++it) {
+            if (it.value().valid && selected(it.key(), b, e))
+                sum += it.value().vehicles;
+        }
+    }
+    qDebug() << "Histogram data creation" << begin.toString("dd/MM/yyyy hh:mm") << "to"
+             << end.toString("dd/MM/yyyy hh:mm") << "resultat=" << sum;
+    return sum;
+}
+
+void StatisticsSet::xmSpeed(const QDateTime &begin, const QDateTime &end, qint32 direction, int &lowest,
+                            int &highest) const
+{
+    const quint32 b = unixSeconds(begin);
+    const quint32 e = unixSeconds(end);
+    lowest = 0;
+    highest = 0;
+    bool first = true;
+    for (auto it = selectionBegin(b, e), last = selectionEnd(b, e); it != last; ++it) {
+        if (it->measure.direction != direction)
+            continue;
+        const int speed = it->measure.speed;
+        if (first) {
+            lowest = highest = speed;
+            first = false;
+        } else if (speed < lowest) {
+            lowest = speed;
+        } else if (speed > highest) {
+            highest = speed;
+        }
+    }
+    qDebug() << "xmSpeed (" << direction << ")" << begin.toString("dd/MM/yyyy hh:mm") << "to"
+             << end.toString("dd/MM/yyyy hh:mm") << "min=" << lowest << "max=" << highest;
+}
+
+float StatisticsSet::mean(const QDateTime &begin, const QDateTime &end, qint32 direction, int mode) const
+{
+    const quint32 b = unixSeconds(begin);
+    const quint32 e = unixSeconds(end);
+    qint64 count = 0;
+    float sum = 0.0f;
+    float logSum = 0.0f;
+    for (auto it = selectionBegin(b, e), last = selectionEnd(b, e); it != last; ++it) {
+        if (it->measure.direction != direction)
+            continue;
+        const int speed = it->measure.speed;
+        if (speed > 0) {
+            sum += float(speed);
+            logSum += float(std::log(double(speed)));
+        }
+        ++count;
+    }
+    float result = 0.0f;
+    if (count > 0)
+        result = mode == 1 ? float(std::exp(double(logSum / float(count)))) : sum / float(count);
+    qDebug() << "mean (" << direction << ")" << begin.toString("dd/MM/yyyy hh:mm") << "to"
+             << end.toString("dd/MM/yyyy hh:mm") << "moyenne=" << result;
+    return result;
+}
+
+bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << QCoreApplication::translate("StatisticsSet", "Erreur à l'exportation")
+                   << QCoreApplication::translate("StatisticsSet", "Ouverture du fichier %1 en écriture impossible")
+                          .arg(fileName);
+        return false;
+    }
+    const QByteArray bytes = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(content);
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
+        qWarning() << "Export" << fileName << "not written:" << file.errorString() << "[Failed]";
+        return false;
+    }
+    return true;
+}
+
+bool StatisticsSet::exportMeasures(const QString &fileName) const
+{
+    QString content;
+    content.reserve(m_measures.size() * 28 + 32);
+    content += QCoreApplication::translate("StatisticsSet", "Date") + ';'
+               + QCoreApplication::translate("StatisticsSet", "Vitesse") + ';'
+               + QCoreApplication::translate("StatisticsSet", "direction") + '\n';
+    for (const auto &entry : m_measures) {
+        content += csvDate(entry.time) + ';' + fixed2(entry.measure.speed) + ';'
+                   + QString::number(entry.measure.direction) + '\n';
+    }
+    return writeLatin1(fileName, content);
+}
+
+bool StatisticsSet::exportMeans(const IntervalMap &intervals, const QString &fileName) const
+{
+    QString content = QCoreApplication::translate("StatisticsSet", "Date") + ';'
+                      + QCoreApplication::translate("StatisticsSet", "Min") + ';'
+                      + QCoreApplication::translate("StatisticsSet", "Max") + ';'
+                      + QCoreApplication::translate("StatisticsSet", "Moyenne") + '\n';
+    for (auto it = intervals.constBegin(); it != intervals.constEnd(); ++it) {
+        content += csvDate(it.key()) + ';' + fixed2(it.value().low) + ';' + fixed2(it.value().high) + ';'
+                   + fixed2(it.value().mean) + '\n';
+    }
+    return writeLatin1(fileName, content);
+}
+
+QString StatisticsSet::safeDescription() const
+{
+    return replaceForbidden(m_szDescription, false);
+}
+
+QString StatisticsSet::getStatsFileName(const QDateTime &from, const QDateTime &to) const
+{
+    qDebug() << "getStatsFileName" << from << to;
+    QString name = from.toString("yyyy-MM-dd") + "_" + to.toString("yyyy-MM-dd");
+    // No dangling separator when there is nothing to describe.
+    const QString description = safeDescription().trimmed();
+    if (!description.isEmpty())
+        name += "_" + description;
+    return replaceForbidden(name, true);
+}
+
+void StatisticsSet::setDescription(const QString &text)
+{
+    qDebug() << "setDescription" << text;
+    const QStringList parts = text.split('_', Qt::KeepEmptyParts);
+    if (parts.size() == 3) {
+        m_szDescription = parts.at(2);
+        qDebug() << "m_szDescription=" << m_szDescription;
+    }
+}
+
+qint64 StatisticsSet::isoToTime(const QString &text)
+{
+    QString normalised = text;
+    if (normalised.size() > 10 && normalised.at(10) == ' ')
+        normalised[10] = 'T';
+    const QDateTime dateTime = QDateTime::fromString(normalised, "yyyy-MM-ddThh:mm:ss");
+    if (!dateTime.isValid()) {
+        qDebug() << "Invalid ISO8601 datetime string.";
+        return -1;
+    }
+    return qint64(quint32(dateTime.toSecsSinceEpoch()));
+}
+
+} // namespace vyrgraph

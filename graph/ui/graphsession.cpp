@@ -1,0 +1,49 @@
+#include "graphsession.h"
+
+#include "formfont.h"
+#include "graphclock.h"
+#include "graphlanguage.h"
+#include "graphpaths.h"
+#include "graphversion.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace vyrgraph {
+
+GraphSession::GraphSession(QApplication &app, const QString &languageDirectory)
+    : m_app(app)
+    , m_previousFont(app.font())
+{
+    applyFormFont(app);
+    // A missing translation leaves the built-in French texts.
+    m_translator.load(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    app.installTranslator(&m_translator);
+
+    createDirectories();
+    m_language = checkTranslation(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    const QLocale locale(m_language);
+    qDebug() << "Detected locale" << m_language;
+    qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);
+    qDebug() << locale.name();
+
+    const QString frameworkDirectory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (m_frameworkTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), frameworkDirectory))
+        app.installTranslator(&m_frameworkTranslator);
+    else
+        qWarning() << "No framework translation for" << m_language << "in" << frameworkDirectory;
+
+    GraphFeedback::install(&m_feedback);
+}
+
+GraphSession::~GraphSession()
+{
+    GraphFeedback::install(nullptr);
+    m_app.removeTranslator(&m_frameworkTranslator);
+    m_app.removeTranslator(&m_translator);
+    m_app.setFont(m_previousFont);
+}
+
+} // namespace vyrgraph

@@ -1,0 +1,16 @@
+// The measure table of a build.
+
+#include "mainwindow.h"
+#include "measuretable.h"
+
+#include <QDebug>
+
+namespace vyrgraph {
+
+void MainWindow::createMeasureTable()
+{
+    fillMeasureTable(page_4_view, m_statistics.intervalSamples(), tr("Entrant"), tr("Sortant"));
+    qDebug() << "Speed table creation achieved";
+}
+
+} // namespace vyrgraph

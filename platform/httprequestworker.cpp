@@ -1,0 +1,296 @@
+#include "httprequestworker.h"
+
+#include "app/clock.h"
+#include "cloudsettings.h"
+#include "platformaddress.h"
+
+#include <QAuthenticator>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QUrl>
+
+namespace {
+
+const char kUserAgent[] = "vyrcom/5.0";
+const char kCrLf[] = "\r\n";
+
+struct SslProtocolName
+{
+    const char *text; // lower case
+    QSsl::SslProtocol protocol;
+    bool belowDefault; // would lower the TLS version below the framework's default
+};
+
+const SslProtocolName kSslProtocols[] = {
+    {"tlsv1_0orlater", QSsl::TlsV1_0OrLater, true},
+    {"tlsv1_1orlater", QSsl::TlsV1_1OrLater, true},
+    {"tlsv1_2orlater", QSsl::TlsV1_2OrLater, false},
+    {"dtlsv1_0", QSsl::DtlsV1_0, true},
+    {"dtlsv1_0orlater", QSsl::DtlsV1_0OrLater, true},
+    {"dtlsv1_2", QSsl::DtlsV1_2, true},
+    {"dtlsv1_2orlater", QSsl::DtlsV1_2OrLater, true},
+    {"tlsv1_3", QSsl::TlsV1_3, false},
+    {"tlsv1_3orlater", QSsl::TlsV1_3OrLater, false},
+};
+
+const QSsl::SslProtocol kDefaultSslProtocol = QSsl::TlsV1_3OrLater;
+
+// RFC 3986: only the unreserved characters stay as they are.
+QByteArray percentEncoded(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding(QByteArray(), QByteArray(), '%');
+}
+
+QByteArray formText(const QMap<QString, QString> &variables)
+{
+    QByteArray text;
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
+        if (!text.isEmpty())
+            text += '&';
+        text += percentEncoded(it.key()) + '=' + percentEncoded(it.value());
+    }
+    return text;
+}
+
+HttpBodyLayout chooseLayout(const HttpRequestParams &params)
+{
+    if (!params.jsonBody.isEmpty())
+        return HttpBodyLayout::Json;
+    if (!params.files.isEmpty())
+        return HttpBodyLayout::Multipart;
+    if (params.layout != HttpBodyLayout::NotSet)
+        return params.layout;
+    if (params.method == QLatin1String("GET") || params.method == QLatin1String("HEAD"))
+        return HttpBodyLayout::Query;
+    return HttpBodyLayout::UrlEncoded;
+}
+
+QString multipartBoundary()
+{
+    // The time and a non-negative random number keep the boundary out of any file content.
+    const quint32 random = QRandomGenerator::global()->bounded(quint32(0x7fffffff));
+    return QStringLiteral("__-----------------------") + QString::number(QDateTime::currentSecsSinceEpoch())
+           + QString::number(random);
+}
+
+bool isFromPlatformHost(const QUrl &url)
+{
+    const QString domain = PlatformAddress::acceptedDomain();
+    const QString host = url.host().toLower();
+    return url.scheme() == QLatin1String("https")
+           && (host == domain || host.endsWith(QLatin1Char('.') + domain));
+}
+
+} // namespace
+
+HttpRequestWorker::HttpRequestWorker(QObject *parent, const QString &id)
+    : QObject(parent), m_id(id), m_manager(new QNetworkAccessManager(this))
+{
+    connect(m_manager, &QNetworkAccessManager::finished, this, &HttpRequestWorker::on_manager_finished);
+    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
+            &HttpRequestWorker::provideAuthentication);
+    connect(m_manager, &QNetworkAccessManager::sslErrors, this, &HttpRequestWorker::printSslError);
+}
+
+QSsl::SslProtocol HttpRequestWorker::sslProtocol()
+{
+    const QString setting =
+        CloudSettings::value(QStringLiteral("sslProtocol"), QStringLiteral("tlsV1_3orLater")).toString().trimmed();
+    const QString key = setting.toLower();
+    for (const SslProtocolName &entry : kSslProtocols) {
+        if (key != QLatin1String(entry.text))
+            continue;
+        if (entry.belowDefault) {
+            qWarning() << "SSL protocol [" << setting << "] is below the default TLS version. Using"
+                       << int(kDefaultSslProtocol);
+            return kDefaultSslProtocol;
+        }
+        qDebug() << "SSL protocol selected=" << setting;
+        return entry.protocol;
+    }
+    qDebug() << "SSL protocol [" << setting << "] not found. Using" << int(kDefaultSslProtocol);
+    return kDefaultSslProtocol;
+}
+
+QString HttpRequestWorker::encodeFileName(const QString &attributeName, const QString &value)
+{
+    const QByteArray bytes = value.toUtf8();
+    QByteArray plain;
+    bool extended = false;
+    for (const char c : bytes) {
+        const uchar byte = uchar(c);
+        if (byte == '/' || byte == '\\' || byte < 32 || byte > 126) {
+            extended = true;
+        } else if (byte == '"') {
+            plain += "\\\"";
+        } else {
+            plain += c;
+        }
+    }
+    QString result = attributeName + QStringLiteral("=\"") + QString::fromLatin1(plain) + QLatin1Char('"');
+    if (plain.isEmpty() || extended) {
+        // Every byte but ASCII letters and digits is escaped, "." "-" "_" included.
+        const QByteArray escaped = bytes.toPercentEncoding(QByteArray(), QByteArray(".-_~"), '%');
+        result += QStringLiteral("; ") + attributeName + QStringLiteral("*=utf-8''") + QString::fromLatin1(escaped);
+    }
+    return result;
+}
+
+QByteArray HttpRequestWorker::buildMultipartBody(HttpRequestParams *params, const QString &boundary) const
+{
+    const QByteArray delimiter = "--" + boundary.toUtf8();
+    QByteArray body;
+    for (auto it = params->variables.cbegin(); it != params->variables.cend(); ++it) {
+        body += delimiter + kCrLf;
+        body += "Content-Disposition: form-data; " + encodeFileName(QStringLiteral("name"), it.key()).toUtf8() + kCrLf;
+        body += QByteArray("Content-Type: text/plain") + kCrLf + kCrLf;
+        body += it.value().toUtf8() + kCrLf;
+    }
+    for (HttpRequestFile &part : params->files) {
+        const QFileInfo info(part.localFileName);
+        if (part.localFileName.isEmpty() || part.variableName.isEmpty() || !info.exists() || !info.isFile()
+            || !info.isReadable()) {
+            qWarning() << "Uncomplete file transfert information" << part.localFileName << "|" << part.variableName
+                       << "|";
+            qWarning() << "Uncomplete file transfert information"
+                       << "exist=" << info.exists() << "is file=" << info.isFile() << "is readable"
+                       << info.isReadable();
+            continue;
+        }
+        QFile file(part.localFileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCritical() << "File open error" << part.localFileName;
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            // A part cut short would reach the platform as a complete file.
+            qCritical() << "File read error" << part.localFileName << file.errorString();
+            continue;
+        }
+        file.close();
+        if (part.requestFileName.isEmpty())
+            part.requestFileName = info.fileName().isEmpty() ? QStringLiteral("file") : info.fileName();
+
+        body += delimiter + kCrLf;
+        body += QStringLiteral("Content-Disposition: form-data; %1; %2")
+                    .arg(encodeFileName(QStringLiteral("name"), part.variableName),
+                         encodeFileName(QStringLiteral("filename"), part.requestFileName))
+                    .toUtf8()
+                + kCrLf;
+        if (!part.mimeType.isEmpty())
+            body += "Content-Type: " + part.mimeType.toUtf8() + kCrLf;
+        body += QByteArray("Content-Transfer-Encoding: binary") + kCrLf + kCrLf;
+        body += content + kCrLf;
+    }
+    body += delimiter + "--";
+    return body;
+}
+
+void HttpRequestWorker::execute(HttpRequestParams *params)
+{
+    response.clear();
+    errorText.clear();
+    errorType = QNetworkReply::NoError;
+
+    params->layout = chooseLayout(*params);
+    QByteArray body;
+    QByteArray contentType;
+    switch (params->layout) {
+    case HttpBodyLayout::Query:
+        if (!params->variables.isEmpty())
+            params->url += QLatin1Char('?') + QString::fromLatin1(formText(params->variables));
+        break;
+    case HttpBodyLayout::UrlEncoded:
+        body = formText(params->variables);
+        contentType = "application/x-www-form-urlencoded";
+        break;
+    case HttpBodyLayout::Multipart: {
+        const QString boundary = multipartBoundary();
+        body = buildMultipartBody(params, boundary);
+        contentType = "multipart/form-data; boundary=" + boundary.toLatin1();
+        break;
+    }
+    case HttpBodyLayout::Json:
+        // The platform expects the text without any space, string values included.
+        params->jsonBody.remove(QLatin1Char(' '));
+        body = params->jsonBody.toUtf8();
+        contentType = "application/json";
+        break;
+    case HttpBodyLayout::NotSet:
+        break;
+    }
+
+    QNetworkRequest request(QUrl(params->url, QUrl::TolerantMode));
+    request.setRawHeader("User-Agent", kUserAgent);
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(sslProtocol());
+    qDebug() << "SSL default version" << int(ssl.protocol());
+    request.setSslConfiguration(ssl);
+    request.setTransferTimeout(VyrClock::delay(kInactivityTimeoutMs));
+
+    m_state = 1;
+    const QString &method = params->method;
+    if (method == QLatin1String("GET"))
+        m_manager->get(request);
+    else if (method == QLatin1String("POST"))
+        m_manager->post(request, body);
+    else if (method == QLatin1String("PUT"))
+        m_manager->put(request, body);
+    else if (method == QLatin1String("HEAD"))
+        m_manager->head(request);
+    else if (method == QLatin1String("DELETE"))
+        m_manager->deleteResource(request);
+    else
+        m_manager->sendCustomRequest(request, method.toLatin1(), body);
+}
+
+void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
+{
+    qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+    errorType = reply->error();
+    if (errorType != QNetworkReply::NoError) {
+        errorText = reply->errorString();
+        response.clear();
+    } else {
+        response = reply->readAll();
+    }
+    reply->deleteLater();
+    m_state = 2;
+    emit on_execution_finished(this);
+}
+
+void HttpRequestWorker::provideAuthentication(QNetworkReply *reply, QAuthenticator *ator)
+{
+    qDebug() << "Authentication required" << reply->peek(reply->bytesAvailable());
+    if (!isFromPlatformHost(reply->url())) {
+        qWarning() << "Authentication challenge from" << reply->url().host()
+                   << "left unanswered: not an https address of the platform";
+        return;
+    }
+    const QString user = CloudSettings::value(QStringLiteral("httpUser")).toString();
+    if (user.isEmpty())
+        return;
+    ator->setUser(user);
+    ator->setPassword(CloudSettings::value(QStringLiteral("httpPassword")).toString());
+}
+
+void HttpRequestWorker::printSslError(QNetworkReply *reply, QList<QSslError> rgList)
+{
+    if (!reply) {
+        qDebug() << "Empty reply - couldn't inspect anything ?";
+        return;
+    }
+    for (const QSslError &error : qAsConst(rgList))
+        qDebug() << "SSL error" << int(error.error()) << error.errorString();
+    qDebug() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "httprequestparams.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSsl>
+#include <QSslError>
+#include <QString>
+
+class QAuthenticator;
+class QNetworkAccessManager;
+
+// One HTTP(S) exchange with the web platform. The requester fills an HttpRequestParams,
+// creates a worker tagged with the device id the request concerns, connects
+// on_execution_finished to its handler and calls execute. The handler reads response,
+// errorType and errorText, then deletes the worker (deleteLater). One worker, one request.
+//
+// Every request carries an inactivity time-out: an exchange during which no byte moves for
+// 30 s ends with an error, while a long transfer that keeps moving is never cut.
+class HttpRequestWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    HttpRequestWorker(QObject *parent, const QString &id);
+
+    // Builds and sends the request and returns at once; adjusts the record (see its header).
+    void execute(HttpRequestParams *params);
+
+    QString id() const { return m_id; }
+    // 0 constructed, 1 request handed to the network, 2 reply finished.
+    int state() const { return m_state; }
+    void setState(int state) { m_state = state; }
+
+    // The SSL protocol of group "Cloud"'s "sslProtocol" setting; values below the
+    // framework's default TLS version are ignored with a warning.
+    static QSsl::SslProtocol sslProtocol();
+
+    // One attribute of a Content-Disposition line: name="plain" and, when the value needs
+    // it, the RFC 5987 form name*=utf-8''%XX... after it.
+    static QString encodeFileName(const QString &attributeName, const QString &value);
+
+    // Results, valid once on_execution_finished was emitted.
+    QByteArray response;
+    QNetworkReply::NetworkError errorType = QNetworkReply::NoError;
+    QString errorText;
+
+    // The idle time after which an exchange is abandoned, before VyrClock's delay scale.
+    static constexpr int kInactivityTimeoutMs = 30000;
+
+signals:
+    void on_execution_finished(HttpRequestWorker *worker);
+
+private slots:
+    void on_manager_finished(QNetworkReply *reply);
+    void provideAuthentication(QNetworkReply *reply, QAuthenticator *ator);
+    void printSslError(QNetworkReply *reply, QList<QSslError> rgList);
+
+private:
+    QByteArray buildMultipartBody(HttpRequestParams *params, const QString &boundary) const;
+
+    QString m_id;
+    int m_state = 0;
+    QNetworkAccessManager *m_manager = nullptr;
+};

@@ -1,0 +1,39 @@
+// A first vyrcom instance for the single-instance test: the log handler, the
+// single-instance component, then a main window connected as the program's entry connects
+// it, shown, and the event loop. It shares the test's temporary home through the inherited
+// environment; it prints "listening" once the component holds the instance.
+
+#include "apppaths.h"
+#include "mainwindow.h"
+#include "messagehandler.h"
+#include "qtsingleapplication.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (!setApplicationRoots())
+        return 2;
+    checkDirectories();
+    applyMessagePattern();
+    setMessageLogFile(QORV_LOGFILE());
+    qInstallMessageHandler(messageHandler);
+
+    QApplication app(argc, argv);
+    QtSingleApplication instance(QStringLiteral(VYR_INSTANCE_IDENTITY));
+    if (instance.isRunning())
+        return 3;
+    std::printf("listening\n");
+    std::fflush(stdout);
+    qWarning() << "First instance running";
+
+    MainWindow window(QStringLiteral("fr_FR"), nullptr, nullptr);
+    window.show();
+    instance.setActivationWindow(&window, true);
+    const int status = app.exec();
+    qWarning() << "First instance stopped";
+    return status;
+}

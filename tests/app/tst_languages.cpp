@@ -1,0 +1,270 @@
+#include "mainwindow.h"
+
+#include "languagefiles.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "windowtestmain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QStringList languageCodes = {"fr", "en", "es", "de", "pl", "nl", "fi", "it"};
+const QStringList programs = {"vyrcom", "vyrgraph"};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Picks a name in the language list that the menu action opens, or cancels it.
+std::unique_ptr<ModalAnswer> answerLanguageList(const QString &name)
+{
+    return std::make_unique<ModalAnswer>([name](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        if (!dialog)
+            return;
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setTextValue(name);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void detectLocaleFromActiveFile_data();
+    void detectLocaleFromActiveFile();
+    void eachBuiltLanguageDetectedAfterSwitch_data();
+    void eachBuiltLanguageDetectedAfterSwitch();
+    void frenchRemovesActiveFiles();
+    void menuChoice_data();
+    void menuChoice();
+    void missingLanguageFile_data();
+    void missingLanguageFile();
+    void cancelledChoiceChangesNothing();
+    void frameworkTranslationForLocale();
+    void languageList();
+
+private:
+    QString activeFile(const QString &program) const { return m_lang->filePath(program + ".qm"); }
+    QString languageFile(const QString &program, const QString &code) const
+    {
+        return m_lang->filePath(QStringLiteral("%1_%2.qm").arg(program, code));
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_lang;
+};
+
+void TestLanguages::initTestCase()
+{
+    m_window = std::make_unique<MainWindow>(QStringLiteral("fr_FR"), nullptr, nullptr);
+}
+
+void TestLanguages::cleanupTestCase()
+{
+    m_window.reset();
+    setInstalledLanguageDirectory(QString());
+}
+
+// Each test works on its own copy of the lang/ directory the build produced.
+void TestLanguages::init()
+{
+    m_lang = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_lang->isValid());
+    const QDir built(QStringLiteral(VYR_BUILT_LANGUAGE_DIR));
+    const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    QVERIFY2(files.size() >= 16, qPrintable(built.path()));
+    for (const QString &name : files)
+        QVERIFY(QFile::copy(built.filePath(name), m_lang->filePath(name)));
+    setInstalledLanguageDirectory(m_lang->path());
+    m_window->setLocale(QStringLiteral("fr_FR"));
+}
+
+void TestLanguages::detectLocaleFromActiveFile_data()
+{
+    QTest::addColumn<QString>("activeCopyOf"); // per-language file, "other", or empty: none
+    QTest::addColumn<bool>("withDirectory");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("equals vyrcom_pl") << "vyrcom_pl.qm" << true << "pl_PL";
+    QTest::newRow("no active file") << "" << true << "fr_FR";
+    QTest::newRow("equals no file") << "other" << true << "fr_FR";
+    QTest::newRow("no directory") << "" << false << "fr_FR";
+}
+
+void TestLanguages::detectLocaleFromActiveFile()
+{
+    QFETCH(QString, activeCopyOf);
+    QFETCH(bool, withDirectory);
+    QFETCH(QString, expected);
+
+    QTemporaryDir scratch;
+    const QString directory = withDirectory ? scratch.path() : scratch.filePath("absent");
+    for (const char *code : {"de", "pl", "it"}) {
+        const QString path = QStringLiteral("%1/vyrcom_%2.qm").arg(directory, QLatin1String(code));
+        QCOMPARE(writeFile(path, QByteArray("qm ") + code + '\n'), withDirectory);
+    }
+    if (activeCopyOf == "other")
+        QVERIFY(writeFile(directory + "/vyrcom.qm", "qm xx\n"));
+    else if (!activeCopyOf.isEmpty())
+        QVERIFY(QFile::copy(directory + '/' + activeCopyOf, directory + "/vyrcom.qm"));
+
+    QCOMPARE(detectLocale("vyrcom", directory), expected);
+}
+
+void TestLanguages::eachBuiltLanguageDetectedAfterSwitch_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : languageCodes)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestLanguages::eachBuiltLanguageDetectedAfterSwitch()
+{
+    QFETCH(QString, code);
+    const QString locale = code + '_' + code.toUpper();
+    // Start from another language, so that each switch really replaces the active files.
+    m_window->languageFile(code == "it" ? "de" : "it");
+
+    m_window->languageFile(code);
+
+    QCOMPARE(m_window->locale(), locale);
+    for (const QString &program : programs) {
+        QCOMPARE(QFile::exists(activeFile(program)), code != "fr");
+        QCOMPARE(detectLocale(program, m_lang->path()), locale);
+    }
+}
+
+void TestLanguages::frenchRemovesActiveFiles()
+{
+    m_window->languageFile("de");
+    MessageCapture log;
+    m_window->languageFile("fr");
+
+    for (const QString &program : programs)
+        QVERIFY(!QFile::exists(activeFile(program)));
+    QVERIFY(log.contains("Default translator loaded"));
+    QVERIFY(!log.contains("Copying"));
+    QCOMPARE(m_window->locale(), QStringLiteral("fr_FR"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestLanguages::menuChoice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "English" << "en";
+    QTest::newRow("Français") << "Français" << "fr";
+    QTest::newRow("Suomalainen") << "Suomalainen" << "fi";
+}
+
+void TestLanguages::menuChoice()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    m_window->languageFile("de");
+
+    auto answer = answerLanguageList(name);
+    m_window->checkLanguage();
+
+    QVERIFY(answer->answered());
+    QCOMPARE(m_window->locale(), code + '_' + code.toUpper());
+    for (const QString &program : programs)
+        QCOMPARE(readAll(activeFile(program)), readAll(languageFile(program, code)));
+    QCOMPARE(detectLocale("vyrcom", m_lang->path()), code + '_' + code.toUpper());
+}
+
+void TestLanguages::missingLanguageFile_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("welcome road") << false;
+}
+
+void TestLanguages::missingLanguageFile()
+{
+    QFETCH(bool, throughMenu);
+    m_window->languageFile("de");
+    for (const QString &program : programs)
+        QVERIFY(QFile::remove(languageFile(program, "es")));
+
+    MessageCapture log;
+    if (throughMenu) {
+        auto answer = answerLanguageList("Español");
+        m_window->checkLanguage();
+        QVERIFY(answer->answered());
+    } else {
+        m_window->languageFile("es");
+    }
+
+    for (const QString &program : programs)
+        QVERIFY(!QFile::exists(activeFile(program)));
+    QCOMPARE(log.contains("[Failed]"), throughMenu);
+    QCOMPARE(detectLocale("vyrcom", m_lang->path()), QStringLiteral("fr_FR"));
+    QVERIFY(log.contains("Translator loading error"));
+}
+
+void TestLanguages::cancelledChoiceChangesNothing()
+{
+    m_window->languageFile("de");
+    const QByteArray before = readAll(activeFile("vyrcom"));
+    MessageCapture log;
+
+    auto answer = answerLanguageList(QString());
+    m_window->checkLanguage();
+
+    QVERIFY(answer->answered());
+    QCOMPARE(readAll(activeFile("vyrcom")), before);
+    QCOMPARE(readAll(activeFile("vyrgraph")), readAll(languageFile("vyrgraph", "de")));
+    QCOMPARE(m_window->locale(), QStringLiteral("de_DE"));
+    QVERIFY(!log.contains("Global language change"));
+}
+
+void TestLanguages::frameworkTranslationForLocale()
+{
+    MessageCapture log;
+    m_window->installSystemTranslator("de_DE");
+    QVERIFY(log.contains("Installing qt system translation \"qt_de\""));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+
+    m_window->installSystemTranslator(QString());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestLanguages::languageList()
+{
+    const QStringList names = {"Français", "English", "Español",   "Deutsch",
+                               "Polski",   "Nederlands", "Suomalainen", "Italiano"};
+    QCOMPARE(m_window->languageNames(), names);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(m_window->languageCode(names.at(i)), languageCodes.at(i));
+    QCOMPARE(m_window->languageCode("Italian"), QString());
+}
+
+VYR_WINDOW_TEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
