@@ -3,6 +3,7 @@
 #include "analogclock.h"
 #include "apppaths.h"
 #include "audit.h"
+#include "console.h"
 #include "clock.h"
 #include "modeflags.h"
 #include "qorvcontroller.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createStatusBar();
     fillPortSettingsLists();
     loadWindowSettings();
+    createConsole();
+    connectTerminalPage();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();
@@ -47,6 +50,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     this->szLanguage = szLanguage;
     installSystemTranslator(this->szLanguage);
 
+    startCommunication();
     createClock();
     createShortcuts();
     currentFrame.init();
@@ -55,6 +59,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     pController->setStatsRoot(QORV_STATSDIR());
     initDatabaseManager();
     createPageToolButtons();
+    connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
     setDiagnosticButtonIcons();
     checkSettings(false);
 
@@ -66,6 +71,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
     pAudit = new Audit;
     pAudit->setDebugMode(QORV_DEBUGMODE());
+    serverStart();
 
     stackedWidget->setCurrentIndex(0);
     gb43_label_1->hide();
@@ -79,6 +85,10 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
 MainWindow::~MainWindow()
 {
+    qDebug() << Q_FUNC_INFO << "Halting embedded server...";
+    serverStop();
+    qDebug() << Q_FUNC_INFO << "Halting communication layer...";
+    stopCommunication();
     qDebug() << "End of application";
     delete pWelcome;
     // The window owns both translators, the one the entry handed over included; a deleted

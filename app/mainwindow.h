@@ -11,6 +11,15 @@
 
 class AnalogClock;
 class Audit;
+class CommunicationLayer;
+class Console;
+class PortManager;
+class QDialogCRC;
+class Qt_progress;
+class QEventLoop;
+class QProgressDialog;
+class QTcpServer;
+class QTcpSocket;
 class customSplashScreen;
 class VyrxxDaoLayer;
 class Welcome;
@@ -34,6 +43,8 @@ class QTranslator;
 class MainWindow : public QMainWindow, public Ui::MainWindow
 {
     Q_OBJECT
+    // Window tests reach the private state through this one door.
+    friend struct MainWindowTestAccess;
 
 public:
     MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash);
@@ -48,6 +59,26 @@ public:
     void hideMenuRow(int row, bool hide);
     void setMenuItemEnabled(const QString &text, bool enabled);
 
+    // Device link. One command and its answer, decoded into the window's own device model;
+    // `source` builds the request. One exchange at a time: a nested call is refused.
+    bool exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress = nullptr,
+                       bool flag = false);
+    QorvFrame *currentFrameAddress() { return &currentFrame; }
+    bool isGprsDiagnosticExchange() const { return fGprsDiagnosticExchange; }
+    void setGprsDiagnosticExchange(bool on) { fGprsDiagnosticExchange = on; }
+    QString storedText() const { return szStoredText; }
+    void setStoredText(const QString &text) { szStoredText = text; }
+    // The port manager on the port thread; null before the start and once the layer is off.
+    PortManager *portManager() const;
+    Console *console() const { return pConsole; }
+
+public slots:
+    bool openPort(QString szPort, bool fKeepAlive, int profile = 0);
+    void closePort();
+    bool deviceConnected(bool quiet = false);
+    void commReport();
+
+public:
     // Locale name of the user interface ("fr_FR", "de_DE").
     QString locale() const;
     void setLocale(const QString &name);
@@ -97,6 +128,9 @@ signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
 
+protected slots:
+    void sendFrameManual();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -113,6 +147,30 @@ private slots:
     void about();
     void debugMode();
     void testUnitaires();
+
+    void startCommunication();
+    void stopCommunication();
+    void error();
+    void communicationOff();
+    void receiveData();
+    void updateProgressBar();
+    void setTimeoutTimer(bool state);
+
+    void open();
+    void save();
+    void SetCurComboBState();
+    void enabledPortBt();
+    void applyPortOptions();
+    void setPortProfile(int profile = 0);
+    void calcCRC();
+    void setTextCopy(QString &str);
+    void transmitMsg();
+
+    void serverStart();
+    void serverStop();
+    void serverConnection();
+    void serverRequest();
+    void serverRequestEnd();
 
 private:
     void initDatabaseManager();
@@ -203,5 +261,33 @@ private:
     VyrxxDaoLayer *pDaoLayer = nullptr;
     // The web platform client of the fleet: no parent, no device model of its own.
     qorvController *pController = nullptr;
+
+    // Device link (link/mainwindow_*.cpp).
+    void createConsole();
+    void connectTerminalPage();
+    void createLinkActions();
+    void enablePortCommands(bool enabled);
+    void pauseWithEvents(int productionMs);
+    bool writeXon();
+    void echoRequest(const QByteArray &bytes);
+    void serverIcon(const char *image);
+
+    CommunicationLayer *pCommunication = nullptr;
+    Console *pConsole = nullptr;
+    QDialogCRC *pCrcDialog = nullptr;
+    // The multi-command progress dialog; set only while a sequence of exchanges runs.
+    Qt_progress *pQtProgress = nullptr;
+    QAction *calcTimeoutAct = nullptr;
+    QAction *calcCrcAct = nullptr;
+    QTcpServer *pServer = nullptr;
+    QTcpSocket *pServerClient = nullptr;
+    QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
+    bool fShowReceived = true;
+    bool fGprsDiagnosticExchange = false;
+    bool fExchangeRunning = false;
+    // Seconds; the port detection fills them from the settings before use.
+    ushort wOpenTimeout = 10;
+    ushort wDiscoveryTimeout = 5;
+    QString szStoredText;
 
 };

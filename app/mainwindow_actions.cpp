@@ -82,6 +82,7 @@ void MainWindow::createActions()
         fileMenu->addAction(action);
     helpMenu = menuBar()->addMenu(tr("&Aide"));
     helpMenu->addAction(aboutAct);
+    createLinkActions();
 }
 
 void MainWindow::createToolBars()

@@ -2,6 +2,7 @@
 // the process ends when the main window is first shown.
 #include "firstshowexit.h"
 #include "app/startup.h"
+#include "link/linkseams.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s runs only from the start-up benchmark (bench_startup)\n", argv[0]);
         return 2;
     }
+    // Any free port: a port held by another program would stop the start on a message box.
+    setQueryServerPort(0);
     // Once the start-up asks whether to detect a sign, answer it "Non" here (ModalAnswer of
     // tests/support, compiled in), and point the web platform's address at 127.0.0.1.
     return runVyrcom(argc, argv);

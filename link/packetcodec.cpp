@@ -27,9 +27,14 @@ int lengthField(const QByteArray &digits, bool *ok)
 }
 } // namespace
 
+bool PacketCodec::carriesSessionPassword(const QByteArray &bytes)
+{
+    return bytes.contains("SBTPW");
+}
+
 QString PacketCodec::logText(const QByteArray &bytes)
 {
-    if (bytes.contains("SBTPW"))
+    if (carriesSessionPassword(bytes))
         return QStringLiteral("SBTPW");
     return QString::fromLatin1(bytes.toHex(' '));
 }

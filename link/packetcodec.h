@@ -52,6 +52,8 @@ public:
     // A frame or payload as the logs show it: hex pairs, or the command word alone for a
     // frame that carries a session password.
     static QString logText(const QByteArray &bytes);
+    // Whether bytes hold a session-password request: logs and the console show only its word.
+    static bool carriesSessionPassword(const QByteArray &bytes);
 
 private:
     QByteArray m_frame;

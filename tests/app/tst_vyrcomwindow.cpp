@@ -273,7 +273,8 @@ void TestVyrcomWindow::statusBarAndPortLists()
     for (int i : {3, 4, 5, 6})
         QVERIFY2(!label(i)->pixmap(Qt::ReturnByValue).isNull(), qPrintable(QString::number(i)));
     QCOMPARE(label(3)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/disconnect.png").toImage());
-    QCOMPARE(label(4)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/network-offline-2.png").toImage());
+    // The window starts its query server: the server icon says it is idle.
+    QCOMPARE(label(4)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/network-idle-2.png").toImage());
     QCOMPARE(label(5)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/bug.png").toImage());
     QCOMPARE(label(6)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/drive-harddisk-7.png").toImage());
     QVERIFY(label(7)->text().contains(":/images/22x22/webpres.png"));

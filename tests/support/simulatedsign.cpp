@@ -4,7 +4,9 @@
 #include <QPair>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -15,12 +17,25 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Rule
 {
     QByteArray request;
     QByteArray answer;
     bool prefix;
 };
+
+// One write of an answer: sent delayMs after the previous one, or after the XON byte when
+// the previous one ended on a pause point.
+struct Segment
+{
+    QByteArray bytes;
+    int delayMs;
+    bool afterXon;
+};
+
+constexpr char PausePoint = 0x1C;
 
 } // namespace
 
@@ -39,6 +54,10 @@ struct SimulatedSign::State
     int delayMs = 0;
     int chunkSize = 0;
     int gapMs = 20;
+    int revision = 0;
+    std::deque<Segment> queue;
+    bool headReleased = false; // the first segment's delay or XON has started counting
+    Clock::time_point headDue;
     bool stop = false;
     bool hungUp = false;
     QByteArray pending;
@@ -72,40 +91,65 @@ struct SimulatedSign::State
         }
     }
 
-    void answer(const QByteArray &request)
+    char xonByte() const { return revision < 500 ? char(0x63) : char(0x09); }
+
+    // Queues the answer to a request (under the lock); the read loop sends it, so that the
+    // sign keeps reading while it holds an answer back.
+    void queueAnswer(const QByteArray &request)
     {
-        QByteArray reply;
-        int delay, chunk, gap;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (silent)
-                return;
-            bool found = false;
-            for (const Rule &r : qAsConst(rules)) {
-                if (r.prefix ? request.startsWith(r.request) : request == r.request) {
-                    reply = r.answer;
-                    found = true;
-                    break;
-                }
+        if (silent)
+            return;
+        QByteArray reply = unknownAnswer;
+        for (const Rule &r : qAsConst(rules)) {
+            if (r.prefix ? request.startsWith(r.request) : request == r.request) {
+                reply = r.answer;
+                break;
             }
-            if (!found)
-                reply = unknownAnswer;
-            delay = delayMs;
-            chunk = chunkSize;
-            gap = gapMs;
         }
-        if (reply.isEmpty())
-            return;
-        if (delay > 0)
-            QThread::msleep(ulong(delay));
-        if (chunk <= 0) {
-            writeAll(reply);
-            return;
+        bool first = true;
+        bool afterXon = false;
+        while (!reply.isEmpty()) {
+            const int pause = reply.indexOf(PausePoint);
+            const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
+            reply.remove(0, piece.size());
+            const int step = chunkSize > 0 ? chunkSize : piece.size();
+            for (int i = 0; i < piece.size(); i += step) {
+                queue.push_back({piece.mid(i, step), first ? delayMs : (i == 0 ? 0 : gapMs), i == 0 && afterXon});
+                first = false;
+            }
+            afterXon = pause >= 0;
         }
-        for (int i = 0; i < reply.size(); i += chunk) {
-            if (i > 0)
-                QThread::msleep(ulong(gap));
-            writeAll(reply.mid(i, chunk));
+    }
+
+    // Starts the first segment's clock once it may go: at once, or when its XON arrived.
+    void releaseHead(bool xonArrived)
+    {
+        if (queue.empty() || headReleased)
+            return;
+        if (queue.front().afterXon && !xonArrived)
+            return;
+        headReleased = true;
+        headDue = Clock::now() + std::chrono::milliseconds(queue.front().delayMs);
+    }
+
+    // Writes the segments that are due; returns how long the loop may sleep.
+    int sendDueSegments()
+    {
+        for (;;) {
+            QByteArray bytes;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                releaseHead(false);
+                if (queue.empty() || !headReleased)
+                    return 200;
+                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(headDue - Clock::now());
+                if (wait.count() > 0)
+                    return int(wait.count());
+                bytes = queue.front().bytes;
+                queue.pop_front();
+                headReleased = false;
+            }
+            writeAll(bytes);
         }
     }
 
@@ -119,8 +163,9 @@ struct SimulatedSign::State
                     return;
                 fd = hungUp ? -1 : master;
             }
+            const int sleepMs = sendDueSegments();
             pollfd fds[2] = {{wakeRead, POLLIN, 0}, {fd, POLLIN, 0}};
-            const int ready = ::poll(fds, fd >= 0 ? 2 : 1, 200);
+            const int ready = ::poll(fds, fd >= 0 ? 2 : 1, sleepMs);
             if (ready <= 0)
                 continue;
             if (fds[0].revents & POLLIN) {
@@ -143,11 +188,11 @@ struct SimulatedSign::State
                 QThread::msleep(5);
                 continue;
             }
-            QList<QByteArray> complete;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 received.append(buf, int(n));
                 pending.append(buf, int(n));
+                takeXon();
                 int cr;
                 while ((cr = pending.indexOf('\r')) >= 0) {
                     QByteArray request = pending.left(cr);
@@ -157,15 +202,20 @@ struct SimulatedSign::State
                     if (request.isEmpty())
                         continue;
                     requests << request;
-                    complete << request;
+                    queueAnswer(request);
+                    takeXon();
                 }
-                // Single bytes without CR (an XON answer) are only recorded.
-                if (pending.size() == 1 && (pending.at(0) == char(0x63) || pending.at(0) == char(0x09)))
-                    pending.clear();
             }
             changed.notify_all();
-            for (const QByteArray &request : qAsConst(complete))
-                answer(request);
+        }
+    }
+
+    // An XON byte at the front of the input releases a held answer; it never joins a request.
+    void takeXon()
+    {
+        while (pending.startsWith(xonByte())) {
+            pending.remove(0, 1);
+            releaseHead(true);
         }
     }
 };
@@ -201,6 +251,7 @@ SimulatedSign::SimulatedSign(Model model) : d(new State)
     }
     d->wakeRead = pipeFds[0];
     d->wakeWrite = pipeFds[1];
+    d->revision = model == V5 ? 511 : 450;
     loadDefaults(model);
     d->worker = std::thread([this] { d->run(); });
 }
@@ -316,6 +367,12 @@ void SimulatedSign::setSplitAnswers(int chunkSize, int gapMs)
     d->gapMs = gapMs;
 }
 
+void SimulatedSign::setRevision(int revision)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->revision = revision;
+}
+
 void SimulatedSign::hangUp()
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -337,6 +394,9 @@ bool SimulatedSign::reconnect()
             return false;
         d->hungUp = false;
         d->pending.clear();
+        // Answers of the dropped line never reach the new one.
+        d->queue.clear();
+        d->headReleased = false;
     }
     d->wake(); // the worker polls the new line from now on
     return true;
@@ -383,4 +443,6 @@ void SimulatedSign::clearRecords()
     d->requests.clear();
     d->received.clear();
     d->pending.clear();
+    d->queue.clear();
+    d->headReleased = false;
 }

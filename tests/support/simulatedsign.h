@@ -24,6 +24,12 @@
 // in again on a new pseudo-terminal (portName() names it), keeping rules and records.
 // sendRaw() writes unsolicited bytes. Every method may be called from any thread; the sign
 // runs on its own thread.
+//
+// Flow control: an answer may hold pause points, each a 0x1C; the sign sends the answer up
+// to and including it, then holds the rest until it reads the XON byte of its firmware
+// revision (0x63 below 500, 0x09 from 500; setRevision, 450 for V4, 511 for V5). An XON byte
+// at the front of the input is always taken off and never becomes part of a request. The sign
+// keeps reading requests while it holds or delays an answer.
 class SimulatedSign
 {
 public:
@@ -47,6 +53,7 @@ public:
     void setSilent(bool silent);
     void setAnswerDelay(int ms);
     void setSplitAnswers(int chunkSize, int gapMs = 20);
+    void setRevision(int revision);
     void hangUp();
     bool reconnect();
     void sendRaw(const QByteArray &bytes);

@@ -1,0 +1,153 @@
+// The window's side of the communication layer: its start and stop, the open and close of
+// the sign's port, and the state of the commands that need a sign.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "audit.h"
+#include "clock.h"
+#include "communicationlayer.h"
+#include "linkseams.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+constexpr int OpenKeepAliveSeconds = 10;
+constexpr int CloseTickMs = 500;
+constexpr int CloseTicks = 10;
+} // namespace
+
+PortManager *MainWindow::portManager() const
+{
+    return pCommunication ? pCommunication->manager() : nullptr;
+}
+
+void MainWindow::startCommunication()
+{
+    if (pCommunication)
+        return;
+    pCommunication = new CommunicationLayer(this);
+    pCommunication->start(portFactoryMaker());
+    connect(pCommunication, &CommunicationLayer::error, this, &MainWindow::error);
+    connect(pCommunication, &CommunicationLayer::readyRead, this, &MainWindow::receiveData);
+    connect(pCommunication, &CommunicationLayer::communicationOff, this, &MainWindow::communicationOff);
+}
+
+void MainWindow::stopCommunication()
+{
+    // A layer that never started reports its missing thread and manager itself.
+    if (!pCommunication)
+        pCommunication = new CommunicationLayer(this);
+    pCommunication->stop();
+}
+
+void MainWindow::error()
+{
+    qCritical() << "Communication error";
+}
+
+void MainWindow::communicationOff()
+{
+    // The layer has cleared its running state and logged the end; no port is left to use.
+    enablePortCommands(false);
+}
+
+void MainWindow::enablePortCommands(bool enabled)
+{
+    for (QAction *action : {transmitToolAct, statisticsToolAct, testToolAct})
+        if (action)
+            action->setEnabled(enabled);
+    tb4_toolButton_12->setEnabled(enabled);
+}
+
+bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
+{
+    PortManager *manager = portManager();
+    if (!manager) {
+        qWarning() << "PortManager initialization failure";
+        return false;
+    }
+    lblPort->setText(szPort);
+    setPortProfile(profile);
+
+    QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    manager->saveSettings(&settings);
+    if (manager->openDevice(szPort, fKeepAlive ? OpenKeepAliveSeconds : 0)) {
+        gb80_message->appendPlainText(tr("Port opened"));
+        bt_closeport->setEnabled(true);
+        bt_openport->setEnabled(false);
+        lblPortStatus->setPixmap(QPixmap(QStringLiteral(":/images/connect.png")));
+        manager->saveSettings(&settings);
+    } else {
+        gb80_message->appendPlainText(tr("Port not opened"));
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning() << "Cannot write the port settings into" << QORV_SETTINGSFILE();
+    fShowReceived = true;
+
+    const bool open = manager->isOpen(QString());
+    enablePortCommands(open);
+    return open;
+}
+
+void MainWindow::closePort()
+{
+    PortManager *manager = portManager();
+    if (!manager)
+        return;
+    const QString name = manager->portName();
+    qDebug() << "Closing opened connection" << name;
+    if (!manager->isOpen(QString())) {
+        qInfo() << "Port already closed";
+    } else {
+        qDebug() << "Closing port in progress ...";
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, &MainWindow::updateProgressBar);
+        pTimeoutBar->setRange(0, CloseTicks);
+        pTimeoutBar->show();
+        ticks.start(VyrClock::delay(CloseTickMs));
+        qDebug() << "Start closing process";
+        manager->closePort();
+        // The manager closes synchronously; the loop covers a port that reports its end late.
+        while (manager->isOpen(QString()) && pTimeoutBar->value() < pTimeoutBar->maximum()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(ulong(VyrClock::delay(100)));
+        }
+        ticks.stop();
+        pTimeoutBar->reset();
+        pTimeoutBar->hide();
+        qDebug() << "Stop closing process";
+        gb80_message->appendPlainText(tr("Port closed"));
+    }
+    bt_openport->setEnabled(true);
+    bt_closeport->setEnabled(false);
+    lblPortStatus->setPixmap(QPixmap(QStringLiteral(":/images/disconnect.png")));
+    lblPort->setText(QString(10, QLatin1Char(' ')));
+    enablePortCommands(manager->isOpen(QString()));
+    qDebug() << "Closing port" << name << "[done]";
+    stackedWidget->setCurrentIndex(0);
+}
+
+bool MainWindow::deviceConnected(bool quiet)
+{
+    PortManager *manager = portManager();
+    const bool open = manager && manager->isOpen(QString());
+    if (!open && !quiet)
+        QMessageBox::warning(this, tr("Vyrcom"), tr("Opération impossible, aucun matériel n'est connecté"),
+                             QMessageBox::Ok);
+    return open;
+}
+
+void MainWindow::commReport()
+{
+    if (!pAudit)
+        return;
+    pAudit->fitToColumns();
+    pAudit->exec();
+}

@@ -1,0 +1,282 @@
+// The request and answer engine: one command, its answer gathered by receiveData(), the
+// sign's flow-control pauses answered, up to three attempts.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "audit.h"
+#include "clock.h"
+#include "console.h"
+#include "modeflags.h"
+#include "packetcodec.h"
+#include "portmanager.h"
+#include "qtprogress.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace {
+
+constexpr int Attempts = 3;
+constexpr int TickMs = 100;
+constexpr int WriteErrorPauseMs = 500;
+constexpr int DecodeErrorPauseMs = 20;
+constexpr int XonWrites = 3;
+constexpr int LongTimeoutSeconds = 6;
+const char EndOfDiagnostic[] = "ENDED";
+
+bool isStatisticsTransfer(QorvFrame::FunctionCode code)
+{
+    return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS || code == QorvFrame::STATS_READ
+           || code == QorvFrame::STATS_FLOW;
+}
+
+bool hasStatisticsDump(QorvFrame::FunctionCode code)
+{
+    return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS;
+}
+
+// What logs and the console may show of a request: its command word alone when it carries
+// the session password.
+QString shownRequest(const QByteArray &bytes)
+{
+    return PacketCodec::carriesSessionPassword(bytes) ? QStringLiteral("SBTPW") : QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+void MainWindow::echoRequest(const QByteArray &bytes)
+{
+    if (pConsole)
+        pConsole->appendData(PacketCodec::carriesSessionPassword(bytes) ? QByteArray("SBTPW") : bytes);
+}
+
+void MainWindow::pauseWithEvents(int productionMs)
+{
+    QEventLoop pause;
+    QTimer::singleShot(VyrClock::delay(productionMs), &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+bool MainWindow::writeXon()
+{
+    PortManager *manager = portManager();
+    const QByteArray xon(1, currentFrame.getXonByte());
+    for (int attempt = 0; attempt < XonWrites; ++attempt) {
+        currentFrame.setFlowPaused(false);
+        if (pConsole)
+            pConsole->appendData("<XON>");
+        if (manager && manager->write(xon) > 0)
+            return true;
+        qWarning().noquote() << "Write error packet lost=[" << xon.toHex() << "]=" << 1;
+        pauseWithEvents(WriteErrorPauseMs);
+    }
+    return false;
+}
+
+bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress, bool flag)
+{
+    // The request builder takes no flag; callers keep passing it.
+    Q_UNUSED(flag)
+    if (fExchangeRunning) {
+        qWarning() << "Exchange of code" << int(code) << "refused: another exchange waits for its answer";
+        return false;
+    }
+    // Held from here: the box of an unbuildable request runs an event loop too.
+    fExchangeRunning = true;
+    struct RunningFlag
+    {
+        bool &running;
+        ~RunningFlag() { running = false; }
+    } runningFlag {fExchangeRunning};
+    if (!source)
+        source = &currentFrame;
+
+    fShowReceived = !isStatisticsTransfer(code);
+    fGprsDiagnosticExchange = false;
+    currentFrame.setAnswerText(QString());
+    currentFrame.setAnswerBytes(QByteArray());
+    pTimeoutBar->reset();
+    pTimeoutBar->show();
+    if (pQtProgress)
+        pQtProgress->setText(source->getFunctionDescription(code));
+
+    QString request;
+    if (!source->buildRequest(ushort(source->getMode()), code, &request)) {
+        QMessageBox::critical(this, tr("Vyrcom"), tr("Erreur interne - contactez votre revendeur"), QMessageBox::Ok);
+        pTimeoutBar->hide();
+        return false;
+    }
+
+    if (code == QorvFrame::GTIME && fDetecting) {
+        currentFrame.setTimeout(wDiscoveryTimeout);
+    } else if (code == QorvFrame::SCALD || code == QorvFrame::SCREN) {
+        qDebug() << "Changing receive time-out to" << LongTimeoutSeconds;
+        currentFrame.setTimeout(LongTimeoutSeconds);
+    }
+
+    const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
+    fGprsDiagnosticExchange = diagnostic;
+    const QByteArray bytes = request.toLatin1() + '\r';
+    const QString shown = shownRequest(request.toLatin1());
+    bool success = false;
+
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        pTimeoutBar->setRange(0, source->getTimeout() * 10);
+        PortManager *manager = portManager();
+        const bool diagnosticRunning = diagnostic && currentFrame.getGprsDiagnosticState() == 1;
+        if (diagnostic) {
+            qDebug().noquote() << "Flush blocked : GPRS diagnostic running ... [" << currentFrame.answerText()
+                     << "] eol=" << currentFrame.isAnswerComplete();
+            if (!diagnosticRunning) {
+                currentFrame.setAnswerText(QString());
+                currentFrame.setAnswerBytes(QByteArray());
+            }
+        } else {
+            if (manager)
+                manager->flush();
+            currentFrame.setAnswerText(QString());
+            currentFrame.setAnswerBytes(QByteArray());
+        }
+        currentFrame.setAnswerComplete(false);
+        currentFrame.setFlowPaused(false);
+
+        if (diagnosticRunning) {
+            qDebug() << "Emission blocked : GPRS diagnostic running ..." << int(code) << "Status="
+                     << currentFrame.getGprsDiagnosticState();
+        } else {
+            qDebug().noquote() << "Send=[" << shown << "]=" << bytes.size() << "(" << attempt << ")";
+            echoRequest(bytes);
+            if (!manager || manager->write(bytes) <= 0) {
+                qWarning().noquote() << "Write error packet lost=[" << shown << "]=" << bytes.size();
+                pauseWithEvents(WriteErrorPauseMs);
+                if (progress && progress->wasCanceled())
+                    break;
+                continue;
+            }
+        }
+
+        if (pQtProgress)
+            pQtProgress->stepEmission();
+
+        // Wait: woken by received data, by the 100 ms tick and by the caller's cancel.
+        QEventLoop wait;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, &MainWindow::updateProgressBar);
+        connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+        QMetaObject::Connection cancelWake;
+        if (progress)
+            cancelWake = connect(progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+        tick.start(VyrClock::delay(TickMs));
+        pExchangeWait = &wait;
+        int xonCount = 0;
+        for (;;) {
+            if (currentFrame.isFlowPaused()) {
+                ++xonCount;
+                writeXon();
+                pTimeoutBar->setValue(0);
+            }
+            const bool cancelled = progress && progress->wasCanceled();
+            if (diagnostic && currentFrame.isAnswerComplete()
+                && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
+                currentFrame.setAnswerComplete(false);
+            if (pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled)
+                break;
+            wait.exec();
+        }
+        pExchangeWait = nullptr;
+        if (progress)
+            disconnect(cancelWake);
+        tick.stop();
+        pTimeoutBar->reset();
+
+        bool decoded = false;
+        if (!currentFrame.isAnswerComplete()) {
+            qDebug() << "Réception suspecte size=" << currentFrame.answerBytes().size();
+            qDebug().noquote() << "Réception suspecte Receive=[" << currentFrame.answerBytes().toHex() << "]";
+            qDebug() << "Fin de trame manquante";
+            if (pQtProgress)
+                pQtProgress->stepErrors();
+        } else {
+            if (fShowReceived)
+                qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
+            if (xonCount > 0)
+                qDebug() << "Flow control : nb xon=" << xonCount;
+            if (QORV_DEBUGMODE() && QORV_RECORDMODE())
+                QorvFrame::appendTransactionLog(currentFrame.answerBytes(), QORV_LOGDIR() + QStringLiteral("trans.log"));
+            if (diagnostic) {
+                qDebug() << "Checking multi-packet GPRS audit responses ...";
+                if (currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic))) {
+                    currentFrame.processGprsDiagnosticAnswer(code);
+                    decoded = true;
+                }
+            } else {
+                decoded = currentFrame.processAnswer(code);
+            }
+            if (!decoded) {
+                qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
+                pauseWithEvents(DecodeErrorPauseMs);
+                qDebug() << "Fin inter-trame";
+            }
+        }
+        if (hasStatisticsDump(code) && QORV_DEBUGMODE()) {
+            qDebug().noquote() << "Data=[" << currentFrame.answerBytes().toHex(' ') << "]";
+            currentFrame.appendStatisticsLog(currentFrame.answerText(),
+                                             QStringLiteral("%1%2.log")
+                                                 .arg(QORV_LOGDIR(), currentFrame.getStatisticsFileName()));
+        }
+
+        QCoreApplication::processEvents();
+        if (decoded || (progress && progress->wasCanceled())) {
+            success = decoded;
+            break;
+        }
+    }
+
+    if (!success)
+        qWarning().noquote() << "Frame [" << shown << "] not supported";
+    if (pAudit && code != QorvFrame::SBTPW)
+        pAudit->addHistory(int(code), currentFrame.getFunctionDescription(code), request,
+                           hasStatisticsDump(code) ? QStringLiteral(" n/a ") : currentFrame.answerText(), success);
+    pTimeoutBar->hide();
+    return success;
+}
+
+void MainWindow::receiveData()
+{
+    PortManager *manager = portManager();
+    if (!manager)
+        return;
+    QByteArray chunk = manager->readAll();
+    if (chunk.isEmpty())
+        return;
+    if (pConsole)
+        pConsole->appendData(fShowReceived ? chunk : QByteArray("."));
+    if (chunk.endsWith('\r') || chunk.endsWith('\n')) {
+        currentFrame.setAnswerComplete(true);
+        if (!fGprsDiagnosticExchange)
+            chunk.chop(1);
+    }
+    if (chunk.endsWith(char(0x1C)) || chunk.endsWith('\t')) {
+        currentFrame.setFlowPaused(true);
+        chunk.chop(1);
+    }
+    currentFrame.setAnswerBytes(currentFrame.answerBytes() + chunk);
+    const int zero = chunk.indexOf('\0');
+    currentFrame.setAnswerText(currentFrame.answerText() + QString::fromUtf8(zero >= 0 ? chunk.left(zero) : chunk));
+    if (pExchangeWait)
+        pExchangeWait->quit();
+}
+
+void MainWindow::updateProgressBar()
+{
+    pTimeoutBar->setValue(pTimeoutBar->value() + 1);
+}
+
+void MainWindow::setTimeoutTimer(bool state)
+{
+    Q_UNUSED(state)
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The window's private link state, for the window tests of this folder (MainWindow names
+// this struct its friend).
+
+#include "mainwindow.h"
+
+#include "audit.h"
+#include "console.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+struct MainWindowTestAccess
+{
+    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static Audit *audit(MainWindow &w) { return w.pAudit; }
+    static QProgressBar *timeoutBar(MainWindow &w) { return w.pTimeoutBar; }
+    static QLabel *portLabel(MainWindow &w) { return w.lblPort; }
+    static QLabel *portIcon(MainWindow &w) { return w.lblPortStatus; }
+    static QLabel *serverIcon(MainWindow &w) { return w.lblServerStatus; }
+    static QTcpServer *server(MainWindow &w) { return w.pServer; }
+    static QTcpSocket *serverClient(MainWindow &w) { return w.pServerClient; }
+    static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
+    static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
+    static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
+    static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
+    static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
+    {
+        w.fDetecting = on;
+        w.wDiscoveryTimeout = discoverySeconds;
+    }
+
+    // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
+    static bool openSign(MainWindow &w, const SimulatedSign &sign)
+    {
+        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
+    }
+};
+
+// Whether two pixmaps show the same image.
+inline bool samePixmap(const QPixmap &shown, const char *resource)
+{
+    return shown.toImage() == QPixmap(QString::fromLatin1(resource)).toImage();
+}

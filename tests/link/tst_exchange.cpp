@@ -1,0 +1,350 @@
+// The request and answer engine of the main window against the simulated sign.
+#include "mainwindowaccess.h"
+
+#include "apppaths.h"
+#include "caldrec.h"
+#include "crenrec.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "messagehandler.h"
+#include "modalanswer.h"
+#include "modeflags.h"
+#include "qtprogress.h"
+#include "windowtestmain.h"
+
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+class TestExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void gtimeDecoded();
+    void answerChunks_data();
+    void answerChunks();
+    void silentSignFails();
+    void flowControlPause_data();
+    void flowControlPause();
+    void gprsDiagnosticWaitsForEnd();
+    void adjustedTimeouts_data();
+    void adjustedTimeouts();
+    void unbuildableRequest();
+    void closedPortWriteErrors();
+    void nestedExchangeRefused();
+    void historyEntries_data();
+    void historyEntries();
+    void sessionPasswordNeverShown();
+    void transactionLogModes_data();
+    void transactionLogModes();
+
+private:
+    QorvFrame &frame() { return Access::frame(*m_window); }
+    int historyRows() { return Access::audit(*m_window)->historyLines().size(); }
+    int count(const MessageCapture &capture, const QString &fragment) const;
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+};
+
+void TestExchange::initTestCase()
+{
+    // The reconnection guard and the keep-alive read this clock: moved on by each open.
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    VyrClock::setDelayScale(0.2);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestExchange::init()
+{
+    VyrClock::advance(60000);
+    m_sign.reset(new SimulatedSign(SimulatedSign::V4));
+    QVERIFY(m_sign->isValid());
+    MessageCapture quiet;
+    QVERIFY(Access::openSign(*m_window, *m_sign));
+    frame().setFirmwareRevision(QStringLiteral("450"));
+}
+
+void TestExchange::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+    QORV_DEBUGMODE() = false;
+    QORV_RECORDMODE() = false;
+    Access::setDetecting(*m_window, false, 5);
+}
+
+void TestExchange::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+int TestExchange::count(const MessageCapture &capture, const QString &fragment) const
+{
+    int n = 0;
+    for (const QString &line : capture.lines())
+        n += line.contains(fragment) ? 1 : 0;
+    return n;
+}
+
+void TestExchange::gtimeDecoded()
+{
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{"GTIME"});
+    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+    QVERIFY(!Access::timeoutBar(*m_window)->isVisible());
+    const QString console = m_window->console()->toPlainText();
+    QVERIFY(console.contains(QLatin1String("GTIME\nOK-TIME-14-30-00-15-12-26")));
+}
+
+void TestExchange::answerChunks_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<QByteArray>("bytes");
+    // CR and LF in one chunk: only the LF goes, the model strips the CR when it decodes.
+    QTest::newRow("OK CR LF") << QByteArray("OK\r\n") << 0 << QByteArray("OK\r");
+    // Chunk ends at "OK-U", "NID-", "0123", ... none on CR, LF, tab or 0x1C but the last.
+    QTest::newRow("split") << QByteArray("OK-UNID-0123456789AB\r") << 4 << QByteArray("OK-UNID-0123456789AB");
+}
+
+void TestExchange::answerChunks()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, chunkSize);
+    QFETCH(QByteArray, bytes);
+    m_sign->addRule("GUNID", answer);
+    m_sign->setSplitAnswers(chunkSize, 30);
+    MessageCapture quiet;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
+    QCOMPARE(frame().answerBytes(), bytes);
+    QCOMPARE(m_sign->requests().size(), 1);
+}
+
+void TestExchange::silentSignFails()
+{
+    m_sign->setSilent(true);
+    // A running multi-command sequence counts the three sends and the three missing ends.
+    Qt_progress progress(m_window.get());
+    progress.resetErrors();
+    progress.t_progressBar_1->setValue(0);
+    Access::setProgressDialog(*m_window, &progress);
+    MessageCapture capture;
+    const bool done = m_window->exchangeFrame(QorvFrame::GTIME, &frame());
+    Access::setProgressDialog(*m_window, nullptr);
+    QVERIFY(!done);
+    QVERIFY(m_sign->waitForRequests(3));
+    QCOMPARE(m_sign->requests().size(), 3);
+    QCOMPARE(count(capture, QStringLiteral("Fin de trame manquante")), 3);
+    QCOMPARE(count(capture, QStringLiteral("Frame [ GTIME ] not supported")), 1);
+    QCOMPARE(progress.t_progressBar_1->value(), 3);
+    QCOMPARE(progress.errorCount(), 3);
+    QCOMPARE(progress.t_progress_label_2->text(), frame().getFunctionDescription(QorvFrame::GTIME));
+}
+
+void TestExchange::flowControlPause_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<char>("xon");
+    QTest::newRow("499") << 499 << char(0x63);
+    QTest::newRow("500") << 500 << char(0x09);
+}
+
+void TestExchange::flowControlPause()
+{
+    QFETCH(int, revision);
+    QFETCH(char, xon);
+    frame().setFirmwareRevision(QString::number(revision));
+    m_sign->setRevision(revision);
+    m_sign->addRule("GUNID", QByteArray("OK-UNID-0123") + char(0x1C) + "456789AB\r");
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
+    QCOMPARE(frame().answerText(), QStringLiteral("OK-UNID-0123456789AB"));
+    QCOMPARE(m_sign->received(), QByteArray("GUNID\r") + xon);
+    QVERIFY(m_window->console()->toPlainText().contains(QLatin1String("\n<XON>\n")));
+    QCOMPARE(count(capture, QStringLiteral("Flow control : nb xon= 1")), 1);
+}
+
+void TestExchange::gprsDiagnosticWaitsForEnd()
+{
+    // The first packet ends with CR but is not the end; the sign sends the last one later.
+    m_sign->addRule("GDGSM-DIAG", "OK-DGSM-START\r");
+    QTimer::singleShot(150, [this] { m_sign->sendRaw("OK-DGSM-ENDED\r"); });
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GDGSM_DIAG, &frame()));
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{"GDGSM-DIAG"});
+    QCOMPARE(frame().answerText(), QStringLiteral("OK-DGSM-START\rOK-DGSM-ENDED\r"));
+    QCOMPARE(frame().getGprsDiagnosticState(), 2);
+    QCOMPARE(count(capture, QStringLiteral("Flush blocked")), 1);
+}
+
+void TestExchange::adjustedTimeouts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("detecting");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("SCALD") << int(QorvFrame::SCALD) << false << 60;
+    QTest::newRow("SCREN") << int(QorvFrame::SCREN) << false << 60;
+    QTest::newRow("GTIME detecting") << int(QorvFrame::GTIME) << true << 20;
+    QTest::newRow("GTIME") << int(QorvFrame::GTIME) << false << 30;
+}
+
+void TestExchange::adjustedTimeouts()
+{
+    QFETCH(int, code);
+    QFETCH(bool, detecting);
+    QFETCH(int, ticks);
+    Access::setDetecting(*m_window, detecting, 2);
+    // A calendar and a slot table that the records accept.
+    CaldRec *calendar = frame().caldRecord();
+    calendar->setDataValid(true);
+    calendar->setValidityStart(QDate(2026, 1, 1));
+    calendar->setValidityEnd(QDate(2026, 12, 31));
+    QVERIFY(frame().crenRecord()->setTimeSlots({{480, 600}, {600, 720}, {840, 960}, {960, 1080}}));
+    m_sign->setUnknownAnswer("OK\r");
+    m_sign->setAnswerDelay(200);
+    int shown = -1;
+    QTimer::singleShot(50, [&] { shown = Access::timeoutBar(*m_window)->maximum(); });
+    MessageCapture quiet;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::FunctionCode(code), &frame()));
+    QCOMPARE(shown, ticks);
+}
+
+void TestExchange::unbuildableRequest()
+{
+    const int rows = historyRows();
+    ModalAnswer answer(QMessageBox::Ok);
+    MessageCapture quiet;
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::FunctionCode(9999), &frame()));
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.text(), QStringLiteral("Erreur interne - contactez votre revendeur"));
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_sign->received().isEmpty());
+    QCOMPARE(historyRows(), rows);
+}
+
+void TestExchange::closedPortWriteErrors()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    QVERIFY(m_window->portManager()->selectPort(PortInfo::SerialType));
+    MessageCapture capture;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QCOMPARE(count(capture, QStringLiteral("Write error packet lost=[")), 3);
+    QCOMPARE(count(capture, QStringLiteral("Fin de trame manquante")), 0);
+    // Three pauses of 500 ms, shrunk by the delay scale.
+    QVERIFY(clock.elapsed() >= 3 * VyrClock::delay(500));
+}
+
+void TestExchange::nestedExchangeRefused()
+{
+    m_sign->setAnswerDelay(200);
+    bool nested = true;
+    QTimer::singleShot(50, [&] { nested = m_window->exchangeFrame(QorvFrame::GUNID, &frame()); });
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QVERIFY(!nested);
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{"GTIME"});
+    QCOMPARE(count(capture, QStringLiteral("another exchange waits")), 1);
+    // Once it has returned, the next exchange runs.
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
+}
+
+void TestExchange::historyEntries_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("shownAnswer");
+    QTest::newRow("GTIME") << int(QorvFrame::GTIME) << QByteArray("OK-TIME-14-30-00-15-12-26\r")
+                           << QStringLiteral("OK-TIME-14-30-00-15-12-26");
+    QTest::newRow("STATS-GET") << int(QorvFrame::STATS_GET) << QByteArray("NO\r") << QStringLiteral(" n/a ");
+    QTest::newRow("STATS-GPS") << int(QorvFrame::STATS_GPS) << QByteArray("NO\r") << QStringLiteral(" n/a ");
+}
+
+void TestExchange::historyEntries()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shownAnswer);
+    m_sign->setUnknownAnswer(answer);
+    Audit *audit = Access::audit(*m_window);
+    audit->setDebugMode(true);
+    audit->clearHistory();
+    MessageCapture quiet;
+    m_window->exchangeFrame(QorvFrame::FunctionCode(code), &frame());
+    const QStringList lines = audit->historyLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(shownAnswer), qPrintable(lines.first()));
+}
+
+void TestExchange::sessionPasswordNeverShown()
+{
+    const QString password = QStringLiteral("Zx81secret");
+    frame().setSessionPassword(password);
+    QORV_DEBUGMODE() = true;
+    QORV_RECORDMODE() = true;
+    Audit *audit = Access::audit(*m_window);
+    audit->clearHistory();
+    setMessageLogFile(QString());
+    qInstallMessageHandler(messageHandler);
+    const bool done = m_window->exchangeFrame(QorvFrame::SBTPW, &frame());
+    qInstallMessageHandler(nullptr);
+    closeMessageLog();
+    QVERIFY(done);
+    QCOMPARE(m_sign->requests().size(), 1);
+    QVERIFY(m_sign->requests().first().contains(password.toLatin1()));
+    QCOMPARE(audit->historyLines().size(), 0);
+    QVERIFY(m_window->console()->toPlainText().contains(QLatin1String("SBTPW\nOK")));
+    QVERIFY(!m_window->console()->toPlainText().contains(password));
+    for (const QString &path : {QORV_LOGFILE(), QORV_LOGDIR() + QStringLiteral("trans.log")}) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.isEmpty());
+        QVERIFY2(!content.contains(password.toLatin1()), qPrintable(path));
+        if (path == QORV_LOGFILE())
+            QVERIFY(content.contains("Send=[ SBTPW ]"));
+    }
+}
+
+void TestExchange::transactionLogModes_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<bool>("record");
+    QTest::newRow("none") << false << false;
+    QTest::newRow("-d") << true << false;
+    QTest::newRow("-D") << false << true;
+    QTest::newRow("-d -D") << true << true;
+}
+
+void TestExchange::transactionLogModes()
+{
+    QFETCH(bool, debug);
+    QFETCH(bool, record);
+    const QString path = QORV_LOGDIR() + QStringLiteral("trans.log");
+    QFile::remove(path);
+    QORV_DEBUGMODE() = debug;
+    QORV_RECORDMODE() = record;
+    MessageCapture quiet;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QCOMPARE(QFile::exists(path), debug && record);
+}
+
+VYR_WINDOW_TEST_MAIN(TestExchange)
+#include "tst_exchange.moc"

@@ -1,0 +1,390 @@
+// The window's communication wiring, port open and close, and the terminal page.
+#include "mainwindowaccess.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "qdialogcrc.h"
+#include "windowtestmain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QTextBlock>
+#include <QThread>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// Chooses `path` in the next file dialog, noting the directory the dialog started in.
+ModalAnswer *chooseFile(const QString &path, QString *startDirectory)
+{
+    return new ModalAnswer([path, startDirectory](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        *startDirectory = dialog->directory().absolutePath();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+class TestLinkWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void layerRunsAfterConstruction();
+    void openPortProfiles_data();
+    void openPortProfiles();
+    void closePortResets_data();
+    void closePortResets();
+    void deviceConnectedBox();
+    void manualRepeats_data();
+    void manualRepeats();
+    void exchangeFileAndSave();
+    void consoleKeepsLastLines();
+    void consoleKeys_data();
+    void consoleKeys();
+    void applyAndCancel();
+    void crcDialogOnceAndCopy();
+    void destructorStopsServerThenLayer();
+
+private:
+    void openSign();
+    QStringList consoleLines() const { return m_window->console()->toPlainText().split(QLatin1Char('\n')); }
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+};
+
+void TestLinkWindow::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    VyrClock::setDelayScale(0.2);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestLinkWindow::init()
+{
+    VyrClock::advance(60000);
+    m_sign.reset(new SimulatedSign(SimulatedSign::V4));
+    QVERIFY(m_sign->isValid());
+}
+
+void TestLinkWindow::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+}
+
+void TestLinkWindow::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+void TestLinkWindow::openSign()
+{
+    MessageCapture quiet;
+    QVERIFY(Access::openSign(*m_window, *m_sign));
+}
+
+void TestLinkWindow::layerRunsAfterConstruction()
+{
+    PortManager *manager = m_window->portManager();
+    QVERIFY(manager);
+    QThread *thread = manager->thread();
+    QVERIFY(thread != QThread::currentThread());
+    QCOMPARE(thread->objectName(), QStringLiteral("PortManager thread"));
+    QVERIFY(thread->isRunning());
+    QVERIFY(!m_window->bt_closeport->isEnabled());
+    for (QAction *action : Access::portActions(*m_window))
+        QVERIFY(!action->isEnabled());
+}
+
+void TestLinkWindow::openPortProfiles_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("keepAlive");
+    QTest::addColumn<int>("baudRate");
+    QTest::addColumn<int>("flowControl");
+    QTest::addColumn<int>("keepAliveMs");
+    QTest::newRow("high speed, keep-alive") << 1 << true << 460800 << 1 << 10000;
+    QTest::newRow("default, none") << 0 << false << 57600 << 0 << 0;
+    QTest::newRow("other profile") << 7 << true << 57600 << 0 << 10000;
+}
+
+void TestLinkWindow::openPortProfiles()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, keepAlive);
+    QFETCH(int, baudRate);
+    QFETCH(int, flowControl);
+    QFETCH(int, keepAliveMs);
+    PortManager *manager = m_window->portManager();
+    MessageCapture quiet;
+    QVERIFY(manager->selectPort(PortInfo::SerialType));
+    QVERIFY(m_window->openPort(m_sign->portName(), keepAlive, profile));
+    QCOMPARE(manager->baudRate(), baudRate);
+    QCOMPARE(manager->flowControl(), flowControl);
+    QCOMPARE(manager->keepAlivePeriod(), keepAliveMs);
+    QCOMPARE(Access::portLabel(*m_window)->text(), m_sign->portName());
+    QVERIFY(samePixmap(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/connect.png"));
+    QVERIFY(m_window->bt_closeport->isEnabled());
+    QVERIFY(!m_window->bt_openport->isEnabled());
+    for (QAction *action : Access::portActions(*m_window))
+        QVERIFY(action->isEnabled());
+    QVERIFY(m_window->tb4_toolButton_12->isEnabled());
+    QVERIFY(m_window->gb80_message->toPlainText().endsWith(QLatin1String("Port opened")));
+    QSettings opened(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    QVERIFY(opened.childGroups().contains(QStringLiteral("SerialPort")));
+
+    // Saving the window's settings stores the current port's line settings again.
+    opened.remove(QStringLiteral("SerialPort"));
+    opened.sync();
+    m_window->saveWindowSettings();
+    QSettings saved(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("SerialPort/baudrate")).toInt(), baudRate);
+    QCOMPARE(saved.value(QStringLiteral("SerialPort/flowcontrol")).toInt(), flowControl);
+}
+
+void TestLinkWindow::closePortResets_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("open port") << true;
+    QTest::newRow("no port") << false;
+}
+
+void TestLinkWindow::closePortResets()
+{
+    QFETCH(bool, open);
+    if (open)
+        openSign();
+    m_window->stackedWidget->setCurrentIndex(3);
+    MessageCapture capture;
+    m_window->bt_closeport->setEnabled(true);
+    m_window->closePort();
+    QCOMPARE(capture.contains(QStringLiteral("Port already closed")), !open);
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QVERIFY(m_window->bt_openport->isEnabled());
+    QVERIFY(!m_window->bt_closeport->isEnabled());
+    QVERIFY(samePixmap(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
+    QCOMPARE(Access::portLabel(*m_window)->text(), QString(10, QLatin1Char(' ')));
+    for (QAction *action : Access::portActions(*m_window))
+        QVERIFY(!action->isEnabled());
+    QCOMPARE(m_window->stackedWidget->currentIndex(), 0);
+    QVERIFY(!Access::timeoutBar(*m_window)->isVisible());
+}
+
+void TestLinkWindow::deviceConnectedBox()
+{
+    ModalAnswer none(QMessageBox::Ok, 300);
+    QVERIFY(!m_window->deviceConnected(true));
+    QTest::qWait(400);
+    QVERIFY(!none.answered());
+
+    ModalAnswer box(QMessageBox::Ok);
+    QVERIFY(!m_window->deviceConnected(false));
+    QVERIFY(box.answered());
+    QCOMPARE(box.text(), QStringLiteral("Opération impossible, aucun matériel n'est connecté"));
+
+    openSign();
+    QVERIFY(m_window->deviceConnected(false));
+}
+
+void TestLinkWindow::manualRepeats_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<QList<QByteArray>>("requests");
+    QTest::newRow("three times") << "GTIME" << 3 << QList<QByteArray>{"GTIME", "GTIME", "GTIME"};
+    QTest::newRow("never") << "GTIME" << 0 << QList<QByteArray>{};
+    QTest::newRow("empty line") << "" << 2 << QList<QByteArray>{};
+    // Typed with its password: the console shows the command word alone.
+    QTest::newRow("session password") << "SBTPW-Zx81secret-030" << 1 << QList<QByteArray>{"SBTPW-Zx81secret-030"};
+}
+
+void TestLinkWindow::manualRepeats()
+{
+    QFETCH(QString, line);
+    QFETCH(int, repeat);
+    QFETCH(QList<QByteArray>, requests);
+    openSign();
+    m_sign->setSilent(true);
+    m_window->console()->clear();
+    m_window->gb80_repeat->setValue(repeat);
+    m_window->gb80_command->setText(line);
+    MessageCapture quiet;
+    QTest::keyClick(m_window->gb80_command, Qt::Key_Return);
+    QVERIFY(m_window->gb80_command->text().isEmpty());
+    if (!requests.isEmpty())
+        QVERIFY(m_sign->waitForRequests(requests.size()));
+    QTest::qWait(50);
+    QCOMPARE(m_sign->requests(), requests);
+    QCOMPARE(m_sign->received().count('\r'), requests.size());
+    const QString shown = line.startsWith(QLatin1String("SBTPW")) ? QStringLiteral("SBTPW") : line;
+    QCOMPARE(m_window->console()->toPlainText(), QStringList(QVector<QString>(requests.size(), shown).toList()).join('\n'));
+}
+
+void TestLinkWindow::exchangeFileAndSave()
+{
+    openSign();
+    m_sign->setSilent(true);
+    // Both dialogs start in the remembered directory of exchange texts and remember the file.
+    const QString remembered = QORV_LOGDIR() + QStringLiteral("exchanges");
+    QVERIFY(QDir().mkpath(remembered));
+    m_window->setPath(remembered, 4);
+    const QString exchange = remembered + QStringLiteral("/exchange.txt");
+    QFile file(exchange);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIDEN\nGTIME\n");
+    file.close();
+    m_window->console()->appendData("old line");
+
+    MessageCapture quiet;
+    QString started;
+    std::unique_ptr<ModalAnswer> choose(chooseFile(exchange, &started));
+    m_window->gb80_open->click();
+    QVERIFY(choose->answered());
+    QCOMPARE(started, remembered);
+    QCOMPARE(m_window->getFile(4), exchange);
+    QVERIFY(m_sign->waitForRequests(2));
+    QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GIDEN", "GTIME"}));
+    QCOMPARE(m_sign->received(), QByteArray("GIDEN\rGTIME\r"));
+    QCOMPARE(m_window->console()->toPlainText(), QStringLiteral("GIDEN\nGTIME"));
+
+    const QString saved = QORV_LOGDIR() + QStringLiteral("console.txt");
+    started.clear();
+    choose.reset(chooseFile(saved, &started));
+    m_window->bt_save->click();
+    QVERIFY(choose->answered());
+    QCOMPARE(started, remembered);
+    QCOMPARE(m_window->getFile(4), saved);
+    QCOMPARE(m_window->getPath(4), QFileInfo(saved).absolutePath());
+    QFile result(saved);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), QByteArray("GIDEN\nGTIME"));
+}
+
+void TestLinkWindow::consoleKeepsLastLines()
+{
+    Console console;
+    for (int i = 0; i < Console::MaximumLines + 5; ++i)
+        console.appendData(QByteArray::number(i) + '\r');
+    QCOMPARE(console.document()->blockCount(), Console::MaximumLines);
+    QCOMPARE(console.document()->firstBlock().text(), QStringLiteral("5"));
+    QCOMPARE(console.document()->lastBlock().text(), QString::number(Console::MaximumLines + 4));
+}
+
+void TestLinkWindow::consoleKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("echo");
+    QTest::addColumn<int>("emitted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left") << int(Qt::Key_Left) << true << 1 << QString();
+    QTest::newRow("letter, echo") << int(Qt::Key_A) << true << 0 << QStringLiteral("a");
+    QTest::newRow("letter, no echo") << int(Qt::Key_A) << false << 0 << QString();
+}
+
+void TestLinkWindow::consoleKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, echo);
+    QFETCH(int, emitted);
+    QFETCH(QString, text);
+    Console console;
+    console.setEchoEnabled(echo);
+    QSignalSpy spy(&console, &Console::getData);
+    QTest::keyClick(&console, Qt::Key(key));
+    QCOMPARE(spy.count(), emitted);
+    QCOMPARE(console.toPlainText(), text);
+}
+
+void TestLinkWindow::applyAndCancel()
+{
+    openSign();
+    PortManager *manager = m_window->portManager();
+    QMetaObject::invokeMethod(m_window.get(), "SetCurComboBState");
+    QCOMPARE(m_window->comboBox_baudrate->currentData().toInt(), 57600);
+    QVERIFY(!m_window->bt_apply->isEnabled());
+
+    m_window->comboBox_baudrate->setCurrentIndex(m_window->comboBox_baudrate->findData(9600));
+    m_window->comboBox_flcntrl->setCurrentIndex(m_window->comboBox_flcntrl->findData(2));
+    QVERIFY(m_window->bt_apply->isEnabled());
+    QVERIFY(m_window->bt_cancel->isEnabled());
+    MessageCapture capture;
+    m_window->bt_apply->click();
+    QVERIFY(capture.contains(QStringLiteral("applyPortOptions")));
+    QCOMPARE(manager->baudRate(), 57600);
+    QCOMPARE(manager->flowControl(), 0);
+    QCOMPARE(m_window->comboBox_baudrate->currentData().toInt(), 9600);
+
+    m_window->bt_cancel->click();
+    QCOMPARE(m_window->comboBox_baudrate->currentData().toInt(), 57600);
+    QCOMPARE(m_window->comboBox_flcntrl->currentData().toInt(), 0);
+    QCOMPARE(m_window->comboBox_parity->currentData().toInt(), 0);
+    QVERIFY(!m_window->bt_apply->isEnabled());
+    QVERIFY(!m_window->bt_cancel->isEnabled());
+}
+
+void TestLinkWindow::crcDialogOnceAndCopy()
+{
+    QAction *action = Access::calcCrcAction(*m_window);
+    QVERIFY(action);
+    QVERIFY(action->associatedWidgets().isEmpty());
+    QVERIFY(Access::calcTimeoutAction(*m_window)->isCheckable());
+    action->trigger();
+    action->trigger();
+    const QList<QDialogCRC *> dialogs = m_window->findChildren<QDialogCRC *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
+    QVERIFY(!dialogs.first()->isModal());
+    QString copied = QStringLiteral("01 03 00 00 00 0A C5 CD");
+    emit dialogs.first()->textCopy(copied);
+    QCOMPARE(consoleLines().last(), copied);
+    dialogs.first()->hide();
+}
+
+void TestLinkWindow::destructorStopsServerThenLayer()
+{
+    MessageCapture capture;
+    auto window = std::make_unique<MainWindow>(QStringLiteral("fr"), nullptr, nullptr);
+    QPointer<QThread> thread = window->portManager()->thread();
+    QPointer<PortManager> manager = window->portManager();
+    capture.clear();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(manager.isNull());
+    QTRY_VERIFY(thread.isNull());
+    const QStringList lines = capture.lines();
+    auto index = [&](const char *fragment) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).contains(QLatin1String(fragment)))
+                return i;
+        return -1;
+    };
+    QVERIFY(index("serverStop") >= 0);
+    QVERIFY(index("serverStop") < index("Stopping communication layer ..."));
+    QVERIFY(index("Communication layer off") < index("Stopping communication layer : [Ok]"));
+    QVERIFY(index("Stopping communication layer : [Ok]") < index("End of application"));
+}
+
+VYR_WINDOW_TEST_MAIN(TestLinkWindow)
+#include "tst_linkwindow.moc"

@@ -1,0 +1,151 @@
+// The query server on its production port, 8024 (one such test at a time).
+#include "mainwindowaccess.h"
+
+#include "linkseams.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "windowtestmain.h"
+
+#include <QHostAddress>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+class TestQueryServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listensOnLoopback();
+    void answers_data();
+    void answers();
+    void longRequestReadInParts();
+    void secondClientRejected();
+    void bindFailureBox();
+
+private:
+    std::unique_ptr<QTcpSocket> connectClient();
+    // Bytes the client receives within a short wait.
+    QByteArray replyTo(QTcpSocket &client, const QByteArray &request, bool expectReply);
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestQueryServer::initTestCase()
+{
+    setQueryServerPort(DefaultQueryServerPort);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+    QorvFrame &frame = Access::frame(*m_window);
+    frame.setUnid(QStringLiteral("0123456789"));
+    frame.setSupportedFunctions(5);
+}
+
+void TestQueryServer::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+std::unique_ptr<QTcpSocket> TestQueryServer::connectClient()
+{
+    auto client = std::make_unique<QTcpSocket>();
+    client->connectToHost(QHostAddress::LocalHost, DefaultQueryServerPort);
+    // Accepted by the window's event loop: wait by processing events, not by blocking.
+    (void)QTest::qWaitFor([&] { return client->state() == QAbstractSocket::ConnectedState; }, 5000);
+    return client;
+}
+
+QByteArray TestQueryServer::replyTo(QTcpSocket &client, const QByteArray &request, bool expectReply)
+{
+    client.write(request);
+    if (expectReply)
+        (void)QTest::qWaitFor([&] { return client.bytesAvailable() > 0; }, 5000);
+    QTest::qWait(100);
+    return client.readAll();
+}
+
+void TestQueryServer::listensOnLoopback()
+{
+    QTcpServer *server = Access::server(*m_window);
+    QVERIFY(server);
+    QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(server->serverPort(), DefaultQueryServerPort);
+    QVERIFY(samePixmap(Access::serverIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/network-idle-2.png"));
+}
+
+void TestQueryServer::answers_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("GUNID CR LF") << QByteArray("GUNID\r\n") << QByteArray("0123456789\r");
+    QTest::newRow("GUNID with fields") << QByteArray("GUNID-1") << QByteArray("0123456789\r");
+    QTest::newRow("GFEAT") << QByteArray("GFEAT\r") << QByteArray("5\r");
+    QTest::newRow("OK-GFEAT") << QByteArray("OK-GFEAT") << QByteArray("5\r");
+    QTest::newRow("lower case") << QByteArray("gunid\r\n") << QByteArray();
+    QTest::newRow("unknown word") << QByteArray("HELLO\r") << QByteArray();
+    QTest::newRow("other command") << QByteArray("GTIME\r") << QByteArray();
+}
+
+void TestQueryServer::answers()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    MessageCapture quiet;
+    auto client = connectClient();
+    QCOMPARE(client->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(replyTo(*client, request, !reply.isEmpty()), reply);
+    client->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+void TestQueryServer::longRequestReadInParts()
+{
+    MessageCapture quiet;
+    auto client = connectClient();
+    const QByteArray request = QByteArray("GFEAT-") + QByteArray(2000 - 6, 'x');
+    QCOMPARE(replyTo(*client, request, true), QByteArray("5\r"));
+    QTcpSocket *served = Access::serverClient(*m_window);
+    QVERIFY(served);
+    QCOMPARE(served->bytesAvailable(), qint64(2000 - 1024));
+    client->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+void TestQueryServer::secondClientRejected()
+{
+    MessageCapture capture;
+    auto first = connectClient();
+    QTRY_VERIFY(Access::serverClient(*m_window));
+    auto second = connectClient();
+    QTRY_VERIFY(capture.contains(QStringLiteral("Connection rejected")));
+    QCOMPARE(replyTo(*second, "GUNID\r", false), QByteArray());
+    QCOMPARE(replyTo(*first, "GFEAT\r", true), QByteArray("5\r"));
+
+    // The first client leaves: the server is made again, the waiting one is dropped.
+    first->disconnectFromHost();
+    QTRY_COMPARE(second->state(), QAbstractSocket::UnconnectedState);
+    auto third = connectClient();
+    QCOMPARE(replyTo(*third, "GUNID\r", true), QByteArray("0123456789\r"));
+    third->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+void TestQueryServer::bindFailureBox()
+{
+    // The test's window holds the port: a second window cannot listen on it.
+    ModalAnswer answer(QMessageBox::Ok, 20000);
+    MessageCapture quiet;
+    MainWindow other(QStringLiteral("fr"), nullptr, nullptr);
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.title(), QStringLiteral("Vyrcom Server"));
+    QVERIFY2(answer.text().startsWith(QLatin1String("Unable to start the server: ")), qPrintable(answer.text()));
+    QVERIFY(!Access::server(other));
+    QVERIFY(samePixmap(Access::serverIcon(other)->pixmap(Qt::ReturnByValue), ":/images/network-offline-2.png"));
+}
+
+VYR_WINDOW_TEST_MAIN(TestQueryServer)
+#include "tst_queryserver.moc"
