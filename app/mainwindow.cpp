@@ -3,6 +3,7 @@
 #include "analogclock.h"
 #include "apppaths.h"
 #include "audit.h"
+#include "authenticationstore.h"
 #include "console.h"
 #include "clock.h"
 #include "modeflags.h"
@@ -58,11 +59,18 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     setDiagnosticButtonIcons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
     checkSettings(false);
+    connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
+    new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Mode debug activé au démarrage\n\nVous ne devriez pas diffuser cette version.\n\n"),
                              QMessageBox::Ok);
+    }
+    // "-D" gives record mode only once the unlock succeeds.
+    if (QORV_RECORDMODE()) {
+        QORV_RECORDMODE() = false;
+        recordMode();
     }
 
     pAudit = new Audit;
@@ -93,6 +101,7 @@ MainWindow::~MainWindow()
     delete pQtTranslator;
     delete pClockTimer;
     delete pAudit;
+    delete pAuthStore;
     delete pDaoLayer;
 }
 
@@ -178,6 +187,7 @@ void MainWindow::createShortcuts()
     };
     static const WindowShortcut shortcuts[] = {
         {"Ctrl+F1", SLOT(debugMode())},
+        {"Ctrl+F2", SLOT(recordMode())},
         {"Ctrl+F8", SLOT(showHideDiagnostic())},
         {"Ctrl+F9", SLOT(showHideReseller())},
         {"Ctrl+F10", SLOT(showHideTechnical())},
