@@ -56,8 +56,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createVerticalMenu();
     initDatabaseManager();
     createPageToolButtons();
-    setDiagnosticButtonIcons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
+    setDiagnosticButtonIcons();
     checkSettings(false);
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));

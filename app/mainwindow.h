@@ -16,6 +16,7 @@ class CommunicationLayer;
 class Console;
 class PortManager;
 class QDialogCRC;
+class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
 class QTcpServer;
@@ -284,6 +285,8 @@ private:
     QAction *recordAct = nullptr;              // the tool-bar action while record mode is on
     Console *pConsole = nullptr;
     QDialogCRC *pCrcDialog = nullptr;
+    // The multi-command progress dialog; set only while a sequence of exchanges runs.
+    Qt_progress *pQtProgress = nullptr;
     QAction *calcTimeoutAct = nullptr;
     QAction *calcCrcAct = nullptr;
     QTcpServer *pServer = nullptr;

@@ -32,6 +32,7 @@ struct MainWindowTestAccess
     static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
+    static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {
         w.fDetecting = on;
