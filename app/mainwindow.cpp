@@ -3,6 +3,7 @@
 #include "analogclock.h"
 #include "apppaths.h"
 #include "audit.h"
+#include "authenticationstore.h"
 #include "console.h"
 #include "clock.h"
 #include "modeflags.h"
@@ -62,11 +63,18 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
     setDiagnosticButtonIcons();
     checkSettings(false);
+    connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
+    new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Mode debug activé au démarrage\n\nVous ne devriez pas diffuser cette version.\n\n"),
                              QMessageBox::Ok);
+    }
+    // "-D" gives record mode only once the unlock succeeds.
+    if (QORV_RECORDMODE()) {
+        QORV_RECORDMODE() = false;
+        recordMode();
     }
 
     pAudit = new Audit;
@@ -98,6 +106,7 @@ MainWindow::~MainWindow()
     delete pClockTimer;
     delete pAudit;
     delete pController;
+    delete pAuthStore;
     delete pDaoLayer;
 }
 
@@ -183,6 +192,7 @@ void MainWindow::createShortcuts()
     };
     static const WindowShortcut shortcuts[] = {
         {"Ctrl+F1", SLOT(debugMode())},
+        {"Ctrl+F2", SLOT(recordMode())},
         {"Ctrl+F8", SLOT(showHideDiagnostic())},
         {"Ctrl+F9", SLOT(showHideReseller())},
         {"Ctrl+F10", SLOT(showHideTechnical())},

@@ -11,6 +11,7 @@
 
 class AnalogClock;
 class Audit;
+class AuthenticationStore;
 class CommunicationLayer;
 class Console;
 class PortManager;
@@ -77,6 +78,15 @@ public slots:
     void closePort();
     bool deviceConnected(bool quiet = false);
     void commReport();
+
+    // Session login of a Bluetooth sign known by its advertised name `szDevice` at the
+    // address `szPort`: the session time-out and keep-alive, then the stored password or
+    // the sign's code typed by the user (three tries). False when none was given.
+    bool authentication(QString szDevice, QString szPort);
+    // Writes the connected sign's Bluetooth code sheet as a PDF and opens it.
+    void bluetoothSheet();
+    // Asks once per run for the record-mode unlock, then switches record mode.
+    void recordMode();
 
 public:
     // Locale name of the user interface ("fr_FR", "de_DE").
@@ -273,6 +283,9 @@ private:
     void serverIcon(const char *image);
 
     CommunicationLayer *pCommunication = nullptr;
+    AuthenticationStore *pAuthStore = nullptr; // session passwords, from the communication start on
+    bool fRecordUnlocked = false;              // the record-mode unlock of this run
+    QAction *recordAct = nullptr;              // the tool-bar action while record mode is on
     Console *pConsole = nullptr;
     QDialogCRC *pCrcDialog = nullptr;
     // The multi-command progress dialog; set only while a sequence of exchanges runs.

@@ -4,6 +4,7 @@
 
 #include "apppaths.h"
 #include "audit.h"
+#include "authenticationstore.h"
 #include "clock.h"
 #include "communicationlayer.h"
 #include "linkseams.h"
@@ -36,6 +37,9 @@ void MainWindow::startCommunication()
     connect(pCommunication, &CommunicationLayer::error, this, &MainWindow::error);
     connect(pCommunication, &CommunicationLayer::readyRead, this, &MainWindow::receiveData);
     connect(pCommunication, &CommunicationLayer::communicationOff, this, &MainWindow::communicationOff);
+    // Read once for the whole run; a session login adds to it and saves it.
+    if (!pAuthStore)
+        pAuthStore = new AuthenticationStore(QORV_DEVICESFILE(), false);
 }
 
 void MainWindow::stopCommunication()

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 
 #include "audit.h"
+#include "authenticationstore.h"
 #include "console.h"
 #include "portmanager.h"
 #include "simulatedsign.h"
@@ -28,6 +29,9 @@ struct MainWindowTestAccess
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
+    static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
+    static QAction *recordAction(MainWindow &w) { return w.recordAct; }
+    static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
     static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {
