@@ -55,8 +55,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createVerticalMenu();
     initDatabaseManager();
     createPageToolButtons();
-    setDiagnosticButtonIcons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
+    setDiagnosticButtonIcons();
     checkSettings(false);
 
     if (QORV_DEBUGMODE()) {

@@ -16,6 +16,7 @@ class CommunicationLayer;
 class Console;
 class PortManager;
 class QDialogCRC;
+class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
 class QTcpServer;
@@ -285,6 +286,8 @@ private:
     CommunicationLayer *pCommunication = nullptr;
     Console *pConsole = nullptr;
     QDialogCRC *pCrcDialog = nullptr;
+    // The multi-command progress dialog; set only while a sequence of exchanges runs.
+    Qt_progress *pQtProgress = nullptr;
     QAction *calcTimeoutAct = nullptr;
     QAction *calcCrcAct = nullptr;
     QTcpServer *pServer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "overallsettings.h"
+#include "portmanager.h"
 
 #include <QDebug>
 #include <QFile>
@@ -69,6 +70,9 @@ void MainWindow::saveWindowSettings()
     settings.setValue(QStringLiteral("pos"), pos());
     settings.setValue(QStringLiteral("size"), size());
     settings.endGroup();
+    // The current port's line settings go into the same file.
+    if (PortManager *manager = portManager())
+        manager->saveSettings(&settings);
 }
 
 QString MainWindow::getFile(int kind) const

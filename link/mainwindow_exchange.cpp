@@ -9,6 +9,7 @@
 #include "modeflags.h"
 #include "packetcodec.h"
 #include "portmanager.h"
+#include "qtprogress.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -100,6 +101,8 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     currentFrame.setAnswerBytes(QByteArray());
     pTimeoutBar->reset();
     pTimeoutBar->show();
+    if (pQtProgress)
+        pQtProgress->setText(source->getFunctionDescription(code));
 
     QString request;
     if (!source->buildRequest(ushort(source->getMode()), code, &request)) {
@@ -156,6 +159,9 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             }
         }
 
+        if (pQtProgress)
+            pQtProgress->stepEmission();
+
         // Wait: woken by received data, by the 100 ms tick and by the caller's cancel.
         QEventLoop wait;
         QTimer tick;
@@ -192,6 +198,8 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             qDebug() << "Réception suspecte size=" << currentFrame.answerBytes().size();
             qDebug().noquote() << "Réception suspecte Receive=[" << currentFrame.answerBytes().toHex() << "]";
             qDebug() << "Fin de trame manquante";
+            if (pQtProgress)
+                pQtProgress->stepErrors();
         } else {
             if (fShowReceived)
                 qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";

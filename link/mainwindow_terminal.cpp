@@ -2,7 +2,6 @@
 // console saved to a file, the current port's line settings, the CRC calculator.
 #include "mainwindow.h"
 
-#include "apppaths.h"
 #include "console.h"
 #include "packetcodec.h"
 #include "portmanager.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr int HighSpeedBaudRate = 460800;
 constexpr int DefaultBaudRate = 57600;
+// Remembered directory and file of the exchange texts and saved consoles.
+constexpr int ExchangeFileKind = 4;
 
 QByteArray endedByCarriageReturn(QByteArray bytes)
 {
@@ -80,9 +81,11 @@ void MainWindow::sendFrameManual()
 
 void MainWindow::open()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Fichier d'échange"), QORV_LOGDIR());
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Fichier d'échange"), getPath(ExchangeFileKind));
     if (fileName.isEmpty())
         return;
+    setFile(fileName, ExchangeFileKind);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
@@ -100,10 +103,12 @@ void MainWindow::open()
 
 void MainWindow::save()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Enregistrer les échanges..."), QORV_LOGDIR(),
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Enregistrer les échanges..."),
+                                                          getPath(ExchangeFileKind),
                                                           QStringLiteral("Text File (*.txt);;All Files (*)"));
     if (fileName.isEmpty())
         return;
+    setFile(fileName, ExchangeFileKind);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return;

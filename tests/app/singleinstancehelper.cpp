@@ -4,6 +4,7 @@
 // environment; it prints "listening" once the component holds the instance.
 
 #include "apppaths.h"
+#include "linkseams.h"
 #include "mainwindow.h"
 #include "messagehandler.h"
 #include "qtsingleapplication.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char **argv)
 {
+    // The window's query server takes any free port, never the one a parallel test may hold.
+    setQueryServerPort(0);
     if (!setApplicationRoots())
         return 2;
     checkDirectories();

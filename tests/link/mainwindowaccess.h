@@ -28,6 +28,7 @@ struct MainWindowTestAccess
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
+    static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {
         w.fDetecting = on;

@@ -9,6 +9,7 @@
 #include "messagehandler.h"
 #include "modalanswer.h"
 #include "modeflags.h"
+#include "qtprogress.h"
 #include "windowtestmain.h"
 
 #include <QElapsedTimer>
@@ -136,12 +137,22 @@ void TestExchange::answerChunks()
 void TestExchange::silentSignFails()
 {
     m_sign->setSilent(true);
+    // A running multi-command sequence counts the three sends and the three missing ends.
+    Qt_progress progress(m_window.get());
+    progress.resetErrors();
+    progress.t_progressBar_1->setValue(0);
+    Access::setProgressDialog(*m_window, &progress);
     MessageCapture capture;
-    QVERIFY(!m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    const bool done = m_window->exchangeFrame(QorvFrame::GTIME, &frame());
+    Access::setProgressDialog(*m_window, nullptr);
+    QVERIFY(!done);
     QVERIFY(m_sign->waitForRequests(3));
     QCOMPARE(m_sign->requests().size(), 3);
     QCOMPARE(count(capture, QStringLiteral("Fin de trame manquante")), 3);
     QCOMPARE(count(capture, QStringLiteral("Frame [ GTIME ] not supported")), 1);
+    QCOMPARE(progress.t_progressBar_1->value(), 3);
+    QCOMPARE(progress.errorCount(), 3);
+    QCOMPARE(progress.t_progress_label_2->text(), frame().getFunctionDescription(QorvFrame::GTIME));
 }
 
 void TestExchange::flowControlPause_data()

@@ -9,7 +9,9 @@
 #include "windowtestmain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QTextBlock>
@@ -21,13 +23,14 @@ using Access = MainWindowTestAccess;
 
 namespace {
 
-// Chooses `path` in the next file dialog.
-ModalAnswer *chooseFile(const QString &path)
+// Chooses `path` in the next file dialog, noting the directory the dialog started in.
+ModalAnswer *chooseFile(const QString &path, QString *startDirectory)
 {
-    return new ModalAnswer([path](QWidget *modal) {
+    return new ModalAnswer([path, startDirectory](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog)
             return;
+        *startDirectory = dialog->directory().absolutePath();
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -149,8 +152,16 @@ void TestLinkWindow::openPortProfiles()
         QVERIFY(action->isEnabled());
     QVERIFY(m_window->tb4_toolButton_12->isEnabled());
     QVERIFY(m_window->gb80_message->toPlainText().endsWith(QLatin1String("Port opened")));
-    QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
-    QVERIFY(settings.childGroups().contains(QStringLiteral("SerialPort")));
+    QSettings opened(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    QVERIFY(opened.childGroups().contains(QStringLiteral("SerialPort")));
+
+    // Saving the window's settings stores the current port's line settings again.
+    opened.remove(QStringLiteral("SerialPort"));
+    opened.sync();
+    m_window->saveWindowSettings();
+    QSettings saved(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("SerialPort/baudrate")).toInt(), baudRate);
+    QCOMPARE(saved.value(QStringLiteral("SerialPort/flowcontrol")).toInt(), flowControl);
 }
 
 void TestLinkWindow::closePortResets_data()
@@ -235,7 +246,11 @@ void TestLinkWindow::exchangeFileAndSave()
 {
     openSign();
     m_sign->setSilent(true);
-    const QString exchange = QORV_LOGDIR() + QStringLiteral("exchange.txt");
+    // Both dialogs start in the remembered directory of exchange texts and remember the file.
+    const QString remembered = QORV_LOGDIR() + QStringLiteral("exchanges");
+    QVERIFY(QDir().mkpath(remembered));
+    m_window->setPath(remembered, 4);
+    const QString exchange = remembered + QStringLiteral("/exchange.txt");
     QFile file(exchange);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("GIDEN\nGTIME\n");
@@ -243,18 +258,25 @@ void TestLinkWindow::exchangeFileAndSave()
     m_window->console()->appendData("old line");
 
     MessageCapture quiet;
-    std::unique_ptr<ModalAnswer> choose(chooseFile(exchange));
+    QString started;
+    std::unique_ptr<ModalAnswer> choose(chooseFile(exchange, &started));
     m_window->gb80_open->click();
     QVERIFY(choose->answered());
+    QCOMPARE(started, remembered);
+    QCOMPARE(m_window->getFile(4), exchange);
     QVERIFY(m_sign->waitForRequests(2));
     QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GIDEN", "GTIME"}));
     QCOMPARE(m_sign->received(), QByteArray("GIDEN\rGTIME\r"));
     QCOMPARE(m_window->console()->toPlainText(), QStringLiteral("GIDEN\nGTIME"));
 
     const QString saved = QORV_LOGDIR() + QStringLiteral("console.txt");
-    choose.reset(chooseFile(saved));
+    started.clear();
+    choose.reset(chooseFile(saved, &started));
     m_window->bt_save->click();
     QVERIFY(choose->answered());
+    QCOMPARE(started, remembered);
+    QCOMPARE(m_window->getFile(4), saved);
+    QCOMPARE(m_window->getPath(4), QFileInfo(saved).absolutePath());
     QFile result(saved);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(result.readAll(), QByteArray("GIDEN\nGTIME"));

@@ -394,6 +394,9 @@ bool SimulatedSign::reconnect()
             return false;
         d->hungUp = false;
         d->pending.clear();
+        // Answers of the dropped line never reach the new one.
+        d->queue.clear();
+        d->headReleased = false;
     }
     d->wake(); // the worker polls the new line from now on
     return true;
