@@ -2,6 +2,7 @@
 
 #include "mainwindowform.h"
 #include "qorvframe.h"
+#include "statistics/campaignrec.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +23,8 @@ class QProgressDialog;
 class QTcpServer;
 class QTcpSocket;
 class customSplashScreen;
+class DatabaseManager;
+class StatsDaoLayer;
 class VyrxxDaoLayer;
 class Welcome;
 class OVERALL_SETTINGS;
@@ -72,6 +75,15 @@ public:
     // The port manager on the port thread; null before the start and once the layer is off.
     PortManager *portManager() const;
     Console *console() const { return pConsole; }
+
+    // Statistics recording (statistics/mainwindow_statsrecord.cpp). Recent firmware: the
+    // download of the listed days into the database at dbName, one day loaded from a file
+    // through the import's layer, and the campaign and day rows of an imported range.
+    bool recordStatsV5(QString dbName, int campaignId);
+    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime);
+    CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
+    // Older firmware: the day loaded into pCFrame, records newer than the day's stored time.
+    bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true);
 
 public slots:
     bool openPort(QString szPort, bool fKeepAlive, int profile = 0);
@@ -271,6 +283,8 @@ private:
     VyrxxDaoLayer *pDaoLayer = nullptr;
     // The web platform client of the fleet: no parent, no device model of its own.
     qorvController *pController = nullptr;
+    // The statistics import's data-access layer; null outside an import.
+    StatsDaoLayer *statsImportLayer = nullptr;
 
     // Device link (link/mainwindow_*.cpp).
     void createConsole();

@@ -1,0 +1,67 @@
+#include "daycachefile.h"
+
+#include "app/apppaths.h"
+#include "app/clock.h"
+#include "commands/signfilepath.h"
+#include "protocol/qorvframe.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const char kFileFormat[] = "yyyyMMddhhmmss";
+const char kSuffix[] = ".bin";
+
+// Removes the day's partial files, those of any capture time but 23:59:59.
+void removePartialFiles(const QString &folder, const QDate &day, const QString &complete)
+{
+    const QString pattern = day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("??????") + kSuffix;
+    const QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
+    for (const QString &name : names) {
+        if (name == complete)
+            continue;
+        if (!QFile::remove(folder + name))
+            qWarning().noquote() << "Cannot remove partial day file" << folder + name;
+        else
+            qDebug().noquote() << "Partial day file removed" << folder + name;
+    }
+}
+
+} // namespace
+
+QString DayCacheFile::folder(const QString &unid)
+{
+    return SignFilePath::build(QORV_STATSDIR(), unid, QStringLiteral("/"));
+}
+
+QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool complete)
+{
+    const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : capture;
+    return stamp.toString(QLatin1String(kFileFormat)) + kSuffix;
+}
+
+bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin,
+                         const QString &version)
+{
+    const QString dir = folder(frame->getUnid());
+    if (dir.isEmpty()) {
+        qCritical().noquote() << "No day cache file for" << day.toString(Qt::ISODate) << "- sign identifier refused";
+        return false;
+    }
+    if (!QDir(dir).exists()) {
+        qDebug().noquote() << "Creating folder" << dir;
+        if (!QDir().mkpath(dir)) {
+            qCritical().noquote() << "Cannot create folder" << dir;
+            return false;
+        }
+    }
+    const bool complete = day < VyrClock::today();
+    const QString name = fileName(day, VyrClock::now(), complete);
+    if (!frame->saveRawStatistics(frameType, frame->answerText(), dir + name, origin, version))
+        return false;
+    if (complete)
+        removePartialFiles(dir, day, name);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class QorvFrame;
+
+// Day cache files of a statistics download: one raw statistics file per day read, in the
+// sign's folder "<statistics directory><UNID>/". A day that is still running (today) is
+// written under its capture time "yyyyMMddhhmmss"; a complete day under "yyyyMMdd235959",
+// and writing it removes the day's earlier partial files, so that a partial day is never
+// taken for a complete one.
+namespace DayCacheFile {
+
+// The sign's cache folder; empty, with a critical log line, when the UNID would leave the
+// statistics directory.
+QString folder(const QString &unid);
+// "yyyyMMddhhmmss.bin": the capture time of a running day, 23:59:59 of a complete one.
+QString fileName(const QDate &day, const QDateTime &capture, bool complete);
+// Writes the model's received answer as the day's cache file, the frame type being the low
+// byte of the command that read it; the day is complete when it is before today. The
+// origin and version texts go into the file. False, with a log line, when nothing could be
+// written (unsafe UNID, folder or file error).
+bool write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin, const QString &version);
+
+} // namespace DayCacheFile

@@ -1,0 +1,338 @@
+// The statistics recorders of the main window: V5 signs through the data-access layer and
+// the day-buffer parser, older signs through the database manager and QorvCampaign.
+#include "mainwindow.h"
+
+#include "app/clock.h"
+#include "app/startup.h"
+#include "daycachefile.h"
+#include "databasemanager.h"
+#include "db/daotransaction.h"
+#include "moderec.h"
+#include "qorvcampaign.h"
+#include "service/diagnostic.h"
+#include "statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statssconfrec.h"
+#include "vyrstatistics.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+constexpr int kProductId = 1;
+// Attempts after which a past day that still parses only in part is kept as it is.
+constexpr int kPartialDayAttempts = 3;
+const qint8 kV5FrameType = qint8(QorvFrame::STATS_READ & 0xFF);
+
+QDateTime dayStart(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
+}
+
+// Condensed ("C") buffers parse in storage mode 1, detailed ("D") ones in mode 0.
+int parserStorage(QorvFrame *frame)
+{
+    return frame->statsSconfRecord()->getRecordingMode() ? 0 : 1;
+}
+
+// The units marker row of an empty measure table: 1 km/h, 2 anything else.
+void registerUnitsWhenEmpty(MeasureDao &measures, QorvFrame *frame)
+{
+    measures.setTextDates(false);
+    if (measures.count() == 0)
+        measures.registerUnits(frame->modeRecord()->getUnit() == 0 ? 1 : 2);
+}
+
+QDateTime latestTime(VyrStatistics &parser, const QDate &day)
+{
+    const MeasureBuffer *in = parser.getRecords(0);
+    const MeasureBuffer *out = parser.getRecords(1);
+    if (in->size() == 0 && out->size() == 0)
+        return dayStart(day);
+    qint32 latest = in->size() ? in->getLatestTime() : out->getLatestTime();
+    if (out->size())
+        latest = std::max(latest, out->getLatestTime());
+    return QDateTime::fromSecsSinceEpoch(latest, Qt::LocalTime);
+}
+
+// The day's row, created with status 1 when missing. A row that cannot be inserted is kept
+// in memory with status 3: the day is still read and stored.
+CampaignDetailsRec dayRow(CampaignDetailsDao &details, const QDate &day, int campaignId)
+{
+    CampaignDetailsRec row = details.loadByDate(dayStart(day));
+    if (row.getId() != -1)
+        return row;
+    row.setProductId(kProductId);
+    row.setCampaignId(campaignId);
+    row.setDate(dayStart(day));
+    row.setStatus(1);
+    const int id = details.insert(row);
+    if (id == -1) {
+        qCritical() << "Error while inserting campaign details" << day;
+        row.setStatus(3);
+        return row;
+    }
+    return details.load(id);
+}
+
+// How a parsed day is kept: a buffer read only in part stays partial (2) so that the next
+// download reads it again, until a past day has had its attempts.
+struct ParsedDay
+{
+    bool usable = false;
+    bool partial = false;
+    int skipped = 0;
+};
+
+ParsedDay parseDay(VyrStatistics &parser, const QDate &day, const QByteArray &data)
+{
+    ParsedDay result;
+    const bool parsed = parser.parse(day, data);
+    const int records = parser.getRecords(0)->size() + parser.getRecords(1)->size();
+    result.partial = !parsed && parser.getErrorCount() > 0 && records > 0;
+    result.usable = parsed || result.partial;
+    result.skipped = parser.getErrorCount();
+    return result;
+}
+
+} // namespace
+
+bool MainWindow::recordStatsV5(QString dbName, int campaignId)
+{
+    const QString platform = Diagnostic::platformName();
+    if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+        qWarning() << "Statistics day list not received [Failed]";
+        return false;
+    }
+    StatsDaoLayer layer(dbName, QStringLiteral("QSQLITE"), QString(), QString());
+    if (!layer.isValid()) {
+        qCritical().noquote() << "Statistics database unavailable" << dbName << "[Abort]";
+        return false;
+    }
+    registerUnitsWhenEmpty(layer.measureDao, &currentFrame);
+    VyrStatistics parser;
+    parser.setStorage(parserStorage(&currentFrame));
+
+    const QMap<QDate, int> days = currentFrame.statsListRecord()->getDayMap();
+    if (days.isEmpty())
+        return false;
+    const QDate today = VyrClock::today();
+    int daysToRead = 0;
+    bool stored = false;
+    bool storeFailed = false;
+    for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+        const QDate day = it.key();
+        const int blocks = it.value();
+        CampaignDetailsRec row = dayRow(layer.campaignDetailsDao, day, campaignId);
+        if (row.getStatus() == 0)
+            continue;
+        currentFrame.statsReadRecord()->setDay(day);
+        if (blocks < 1) {
+            qDebug() << "Uploading stats skipped for" << day << "[Ok]";
+            row.setAttempt(0);
+            row.setMaxTime(dayStart(day));
+            row.setStatus(0);
+            layer.campaignDetailsDao.update(row);
+            continue;
+        }
+        ++daysToRead;
+        currentFrame.statsReadRecord()->setBlock(0);
+        if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+            row.setStatus(3);
+            row.setAttempt(row.getAttempt() + 1);
+            layer.campaignDetailsDao.update(row);
+            qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
+            continue;
+        }
+        const ParsedDay parsed = parseDay(parser, day, currentFrame.statsReadRecord()->getData());
+        if (!parsed.usable) {
+            qWarning() << "Statistics parsing error" << day << "- day left as it was";
+            continue;
+        }
+        DayCacheFile::write(&currentFrame, kV5FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
+        layer.measureDao.setRecords(*parser.getRecords(0), 0);
+        layer.measureDao.setRecords(*parser.getRecords(1), 1);
+        if (layer.measureDao.replaceDay(dayStart(day)) < 0) {
+            qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
+            storeFailed = true;
+            continue;
+        }
+        const int attempt = row.getAttempt() + 1;
+        bool keepPartial = parsed.partial;
+        if (parsed.partial && day < today && attempt >= kPartialDayAttempts) {
+            qWarning().noquote() << QStringLiteral("Day %1 stored as it is after %2 attempts: %3 corrupt record(s) skipped")
+                                        .arg(day.toString(Qt::ISODate))
+                                        .arg(attempt)
+                                        .arg(parsed.skipped);
+            keepPartial = false;
+        }
+        row.setAttempt(attempt);
+        row.setMaxTime(latestTime(parser, day));
+        row.setStatus(!keepPartial && day < today ? 0 : 2);
+        layer.campaignDetailsDao.update(row);
+        stored = true;
+    }
+    // Nothing left to read counts as done; a failed store never does.
+    return !storeFailed && (stored || daysToRead == 0);
+}
+
+bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime)
+{
+    if (!statsImportLayer) {
+        qCritical() << "Database connection unavailable" << "bool MainWindow::saveStatsV5(QorvFrame*, int, QTime*)";
+        return false;
+    }
+    VyrStatistics parser;
+    parser.setStorage(parserStorage(pCFrame));
+    const QDate day = pCFrame->getStatisticsReadDate();
+    if (!parser.parse(day, pCFrame->statsReadRecord()->getData())) {
+        qCritical() << "Statistics parsing error" << prodId << day;
+        return false;
+    }
+    MeasureDao &measures = statsImportLayer->measureDao;
+    registerUnitsWhenEmpty(measures, pCFrame);
+    const QDateTime noon(day, QTime(12, 0), Qt::LocalTime);
+    if (pMaxTime) {
+        const QTime latest = parser.getMaxTime();
+        *pMaxTime = QTime(latest.hour(), latest.minute(), latest.second(), 0);
+    }
+    qInfo() << "Clearing statistics for" << noon.toString(Qt::ISODate);
+    measures.setRecords(*parser.getRecords(0), 0);
+    measures.setRecords(*parser.getRecords(1), 1);
+    if (measures.replaceDay(noon) < 0) {
+        qCritical() << "Statistics of" << day << "not stored [Failed]";
+        return false;
+    }
+    return true;
+}
+
+CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int storeMode)
+{
+    qInfo() << "Preparing campaign for" << prodId << "(" << start << "," << end << ") store mode=" << storeMode;
+    if (!statsImportLayer) {
+        qCritical() << "Database connection unavailable"
+                    << "CampaignRec MainWindow::prepareCampaign(int, QDate, QDate, int)";
+        return CampaignRec(-1);
+    }
+    CampaignRec campaign = statsImportLayer->campaignDao.loadActive(prodId, start);
+    if (campaign.getId() == -1) {
+        qInfo() << "Prod_id=" << prodId << "Creating new campaign from" << start << "to" << end;
+        campaign.setProductId(prodId);
+        campaign.setDateBegin(dayStart(start));
+        campaign.setDateEnd(dayStart(end));
+        campaign.setStoreMode(storeMode);
+        campaign.setTitle(QStringLiteral("auto - created on %1").arg(VyrClock::now().toString(Qt::ISODate)));
+        campaign.setComment(QStringLiteral("n/a"));
+        const int id = statsImportLayer->campaignDao.insert(campaign);
+        if (id != -1)
+            campaign.setId(id);
+    }
+    if (campaign.getId() == -1) {
+        qCritical() << "Campaign creation failed" << prodId << "for" << start << "[Abort]";
+        return campaign;
+    }
+    CampaignDetailsDao &details = statsImportLayer->campaignDetailsDao;
+    for (QDate day = start; day <= end; day = day.addDays(1)) {
+        if (details.loadByDate(dayStart(day)).getId() != -1)
+            continue;
+        qInfo() << "Prod_id=" << prodId << "Creating new campaign details for" << day << "campaign="
+                << campaign.getId();
+        CampaignDetailsRec row(-1);
+        row.setCampaignId(campaign.getId());
+        row.setAttempt(0);
+        row.setProductId(prodId);
+        row.setDate(dayStart(day));
+        row.setMaxTime(dayStart(day));
+        row.setStatus(1);
+        if (details.insert(row) == -1)
+            qWarning() << "Campaign detail creation failed" << prodId << "for" << start << "/" << day << "[Ignore]";
+    }
+    return campaign;
+}
+
+bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats)
+{
+    if (pstatsDB->isNewDatabase()) {
+        qDebug() << "Database creation ...";
+        pstatsDB->checkDatabase();
+    }
+    const QDate first = pCFrame->getStatisticsStartDate();
+    const QDate last = pCFrame->getStatisticsEndDate();
+    const QDate day = pCFrame->getStatisticsReadDate();
+    const QString dateFormat = QStringLiteral("dd/MM/yyyy");
+    qDebug() << "RecordStats start   :" << first.toString(dateFormat);
+    qDebug() << "RecordStats end     :" << last.toString(dateFormat);
+    qDebug() << "RecordStats current :" << day.toString(dateFormat);
+
+    const bool mph = pCFrame->modeRecord()->getUnit() == 1;
+    if (pstatsDB->countTable(QStringLiteral("measure")) <= 0) {
+        pstatsDB->exec(QStringLiteral("insert into measure (meas_date,meas_speed,meas_direction) values (%1,%2,%3);")
+                           .arg(0)
+                           .arg(0)
+                           .arg(mph ? 2 : 0));
+        qDebug() << "Units stored";
+    }
+    QorvCampaign campaign;
+    campaign.verifyCampaign(pstatsDB, kProductId, first, last, pCFrame->getAntennaModel().toInt());
+
+    bool result = true;
+    if (last >= day) {
+        const int status = campaign.getDetailStatus(pstatsDB, kProductId, day);
+        const uint storedTime = campaign.getDetailMaxTime(pstatsDB, kProductId, day);
+        const QDateTime parsedLatest = pCFrame->getMaxStatisticsOfDay();
+        const bool reopened = qint64(storedTime) < parsedLatest.toSecsSinceEpoch();
+        if (reopened)
+            qDebug() << "Campaign closed sooner. Stored MaxHour="
+                     << QDateTime::fromSecsSinceEpoch(storedTime, Qt::LocalTime) << "Real maxHour=" << parsedLatest
+                     << "[Reopened]";
+        if (!reopened && status != 1 && status != 2) {
+            qDebug() << "Recording statistics for" << day.toString(dateFormat) << "already completed - skip";
+        } else {
+            qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;
+            const bool twoWay = pCFrame->getStatisticsDirectionMode() == 1;
+            const bool legacyMiles = pCFrame->isLegacyMilesDevice();
+            const QMultiMap<qint64, quint16> records = pCFrame->getStatisticsRecords();
+            DaoTransaction transaction(pstatsDB->database());
+            qDebug() << "Mode double sens" << twoWay;
+            qDebug() << "Recording :: " << day.toString(dateFormat) << "=" << records.size() << "mesures";
+            qint64 highest = storedTime;
+            bool written = transaction.isActive();
+            for (auto it = records.constBegin(); written && it != records.constEnd(); ++it) {
+                quint16 speed = it.value();
+                int direction = 0;
+                if (twoWay && (speed & 0x100)) {
+                    speed -= 0x100;
+                    direction = 1;
+                    if (mph && legacyMiles)
+                        speed = QorvFrame::convertSpeed(speed, 1);
+                }
+                highest = std::max(highest, it.key());
+                if (it.key() <= qint64(storedTime))
+                    continue;
+                written = pstatsDB->exec(
+                    QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
+                        .arg(quint32(it.key()))
+                        .arg(int(speed))
+                        .arg(direction));
+            }
+            if (!written || !transaction.commit()) {
+                qCritical().noquote() << tr("Erreur lors de l'enregistrement des statistiques");
+                transaction.rollback();
+                result = false;
+            } else {
+                if (day == QorvFrame::currentDate() || !fFullStats) {
+                    qDebug() << "Campaign Partial download completed." << day.toString(Qt::ISODate);
+                    campaign.updateDetailStatus(pstatsDB, kProductId, day, 2, 1);
+                } else {
+                    qDebug() << "Campaign full download completed" << day.toString(Qt::ISODate);
+                    campaign.updateDetailStatus(pstatsDB, kProductId, day, 0, 1);
+                }
+                campaign.updateDetailMaxTime(pstatsDB, kProductId, day, uint(highest));
+            }
+        }
+    }
+    campaign.checkCampaignEndDates(pstatsDB, kProductId);
+    qDebug() << "Database updated result=" << result;
+    return result;
+}
