@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "customsplashscreen.h"
 #include "languagefiles.h"
+#include "localtimezone.h"
 #include "mainwindow.h"
 #include "qtsingleapplication.h"
 #include "messagehandler.h"
@@ -135,6 +136,7 @@ void applyStyleSheet(QApplication &app)
 
 int runVyrcom(int argc, char **argv)
 {
+    pinLocalTimeZone();
     if (!prepareApplicationFiles()) {
         std::fprintf(stderr, "No documents or data location is available for this user.\n");
         return 1;

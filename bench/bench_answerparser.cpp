@@ -1,5 +1,6 @@
 // The device model's answer parser on a mix of answers as a parameter read and a statistics
 // session produce them, and the request builder on every code it knows.
+#include "app/localtimezone.h"
 #include "qorvframe.h"
 
 #include <benchmark/benchmark.h>
@@ -97,4 +98,10 @@ BENCHMARK(BM_BuildEveryRequest);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    pinLocalTimeZone(); // as vyrcom starts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

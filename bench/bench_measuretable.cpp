@@ -1,5 +1,7 @@
 // The measure table of a year of half-hour intervals in both directions (35,040 rows):
-// filling it, and re-sorting it as a header click does.
+// filling it empty (a window's first build) and full (a rebuild), and re-sorting it as a
+// header click does.
+#include "localtimezone.h"
 #include "measuretable.h"
 
 #include <QApplication>
@@ -48,6 +50,21 @@ void BM_FillMeasureTable(benchmark::State &state)
     delete table;
 }
 
+// The first fill of a window: the table is empty.
+void BM_FillEmptyMeasureTable(benchmark::State &state)
+{
+    const auto intervals = yearOfIntervals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTableWidget *table = newTable();
+        state.ResumeTiming();
+        fillMeasureTable(table, intervals, "Entrant", "Sortant");
+        state.PauseTiming();
+        delete table;
+        state.ResumeTiming();
+    }
+}
+
 void BM_SortMeasureTableByHeader(benchmark::State &state)
 {
     const auto intervals = yearOfIntervals();
@@ -64,12 +81,14 @@ void BM_SortMeasureTableByHeader(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_FillEmptyMeasureTable)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FillMeasureTable)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SortMeasureTableByHeader)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinLocalTimeZone(); // as Vyrgraph starts
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // One year of a busy road recorded as the recent-firmware recorder does: each day's detailed
 // buffer parsed, the day erased and its vehicles stored in one transaction, into a fresh
 // database. Beside it, the sqlite3 program imports the same rows from CSV in one transaction.
+#include "app/localtimezone.h"
 #include "statistics/statsdaolayer.h"
 #include "statistics/vyrstatistics.h"
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -146,7 +148,11 @@ BENCHMARK(BM_RecordYearDetailed)->Iterations(1)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char **argv)
 {
+    pinLocalTimeZone(); // as vyrcom starts
     QCoreApplication app(argc, argv);
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average: %s", load.readAll().constData());
     qInstallMessageHandler(quiet);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include "statsdatabase.h"
 
+#include "app/sqlitehandle.h"
 #include "db/datetexts.h"
 
 #include <QDebug>
@@ -145,28 +146,38 @@ QDateTime MeasureDao::getFirstTime(int direction) const
 
 bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
 {
-    QSqlQuery query(*m_database);
-    query.prepare(QStringLiteral("INSERT INTO measure") + "(" + " meas_date" + ",meas_speed" + ",meas_direction"
-                  + ",meas_category" + ")" + " VALUES" + "(" + " :meas_date" + ",:meas_speed" + ",:meas_direction"
-                  + ",:meas_category" + ")");
+    sqlite3 *connection = sqliteHandle(*m_database);
+    SqliteStatement insert(connection, "INSERT INTO measure (meas_date, meas_speed, meas_direction, meas_category) "
+                                       "VALUES (?1, ?2, ?3, ?4)");
+    if (!insert.isValid()) {
+        qCritical() << "Database : Measures insertion not prepared :"
+                    << (connection ? sqlite3_errmsg(connection) : "the statistics database needs the SQLite driver");
+        return false;
+    }
+    sqlite3_stmt *statement = insert.get();
     const MeasureBuffer *buffers[] = {&m_in, &m_out};
     int *counts[] = {insertedIn, insertedOut};
+    QByteArray dateText;
     for (int direction = 0; direction < 2; ++direction) {
-        query.bindValue(2, direction);
         for (const MeasureRecord &record : buffers[direction]->records()) {
             if (int(record.category) == m_excludedCategory)
                 continue;
-            if (m_textDates)
-                query.bindValue(0, DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)));
-            else // unsigned: times from 2038 on stay positive
-                query.bindValue(0, qint64(record.time));
-            query.bindValue(1, int(record.speed));
-            query.bindValue(3, int(record.category));
-            if (!query.exec()) {
+            if (m_textDates) {
+                dateText = DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)).toUtf8();
+                sqlite3_bind_text(statement, 1, dateText.constData(), dateText.size(), SQLITE_STATIC);
+            } else { // unsigned: times from 2038 on stay positive
+                sqlite3_bind_int64(statement, 1, sqlite3_int64(record.time));
+            }
+            sqlite3_bind_int(statement, 2, int(record.speed));
+            sqlite3_bind_int(statement, 3, direction);
+            sqlite3_bind_int(statement, 4, int(record.category));
+            const int result = sqlite3_step(statement);
+            sqlite3_reset(statement);
+            if (result != SQLITE_DONE) {
                 qCritical() << "Insertion error ("
                             << DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime))
                             << "," << int(record.speed) << "," << direction << "," << int(record.category)
-                            << query.lastError().databaseText() << query.lastError().nativeErrorCode();
+                            << sqlite3_errmsg(connection) << result;
                 return false;
             }
             ++*counts[direction];

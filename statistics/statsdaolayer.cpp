@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -14,6 +15,18 @@ QSqlDatabase *registerConnection(const QString &driver)
     if (QSqlDatabase::contains(StatsDaoLayer::connectionName()))
         QSqlDatabase::removeDatabase(StatsDaoLayer::connectionName());
     return new QSqlDatabase(QSqlDatabase::addDatabase(driver, StatsDaoLayer::connectionName()));
+}
+
+// Every day is its own transaction and must be on disk when it commits, so the journal
+// stays a rollback journal with full syncs. Kept between transactions (its header zeroed
+// at each commit) it is not created, synced into the folder and deleted again for every
+// day. The file stays a plain rollback-journal database that any reader or copy of the
+// .db file alone sees whole, unlike a write-ahead log.
+void useKeptJournal(QSqlDatabase &connection)
+{
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = PERSIST")) || !query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+        qWarning() << "Journal mode not set:" << query.lastError().text();
 }
 
 } // namespace
@@ -40,6 +53,7 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
     }
     qDebug() << "Database" << m_connection->databaseName() << "[Ok]";
     m_valid = true;
+    useKeptJournal(*m_connection);
     measureDao.createTable();
     campaignDao.createTable();
     campaignDetailsDao.createTable();

@@ -2,6 +2,8 @@
 
 #include "graphfeedback.h"
 
+#include "app/sqlitehandle.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -32,12 +34,31 @@ const char *const DatabaseManager::measureTableSql =
 
 namespace {
 
+// Only the columns the figures use, in time order.
 const char *const bidirectionalSql =
-    "SELECT meas_id,meas_date,meas_speed, meas_direction FROM measure WHERE ((meas_date >= :startDate) AND "
-    "(meas_date <= :endDate)) ORDER BY meas_date ASC";
+    "SELECT meas_date, meas_speed, meas_direction FROM measure WHERE meas_date >= ?1 AND meas_date <= ?2 "
+    "ORDER BY meas_date ASC";
 const char *const monodirectionalSql =
-    "SELECT meas_id,meas_date,meas_speed, 0 AS meas_direction FROM measure WHERE ((meas_date >= :startDate) AND "
-    "(meas_date <= :endDate)) ORDER BY meas_date ASC";
+    "SELECT meas_date, meas_speed, 0 FROM measure WHERE meas_date >= ?1 AND meas_date <= ?2 ORDER BY meas_date "
+    "ASC";
+
+// A column read as the driver's QVariant::toLongLong() would read it: integers as they are,
+// reals rounded, texts by their digits (0 when they are no number), NULL as 0.
+qint64 integerColumn(sqlite3_stmt *row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(row, column);
+    case SQLITE_FLOAT:
+        return qRound64(sqlite3_column_double(row, column));
+    case SQLITE_NULL:
+        return 0;
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(row, column)),
+                                 sqlite3_column_bytes(row, column))
+            .toLongLong();
+    }
+}
 
 void bindAll(QSqlQuery &query, const QVariantList &values)
 {
@@ -259,6 +280,20 @@ int DatabaseManager::countRecords(const QString &table)
     return count;
 }
 
+int DatabaseManager::countMeasures(qint64 start, qint64 end)
+{
+    if (!isOpen())
+        return -1;
+    // The date index answers it without reading the rows.
+    if (!exec(QStringLiteral("SELECT count(*) FROM measure WHERE meas_date >= ? AND meas_date <= ?"), {start, end})) {
+        m_pQuery->finish();
+        return -1;
+    }
+    const int count = m_pQuery->first() ? m_pQuery->value(0).toInt() : -1;
+    m_pQuery->finish();
+    return count;
+}
+
 int DatabaseManager::countTable(const QString &table)
 {
     const QString sql = QStringLiteral("SELECT count(*) as totalRow FROM ") + table + ";";
@@ -380,15 +415,17 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     exec(QStringLiteral("BEGIN;"));
     qDebug() << "Transaction done";
 
-    m_pQuery->setForwardOnly(true);
-    bool ran = m_pQuery->prepare(sql);
+    sqlite3 *connection = sqliteHandle(m_db);
+    SqliteStatement select(connection, sql.toUtf8().constData());
+    bool ran = select.isValid();
+    sqlite3_stmt *row = select.get();
     if (ran) {
-        m_pQuery->bindValue(":startDate", start);
-        m_pQuery->bindValue(":endDate", end);
-        ran = m_pQuery->exec();
+        sqlite3_bind_int64(row, 1, start);
+        sqlite3_bind_int64(row, 2, end);
+    } else {
+        qCritical() << "Error while requesting database with" << sql
+                    << (connection ? sqlite3_errmsg(connection) : "no SQLite connection");
     }
-    if (!ran)
-        qCritical() << "Error while requesting database with" << sql;
 
     if (progress)
         progress->setLabelText(QCoreApplication::translate("DatabaseManager", "Lecture..."));
@@ -398,7 +435,8 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     bool cancelled = false;
     qint64 first = 0;
     qint64 last = 0;
-    while (ran && !cancelled && m_pQuery->next()) {
+    int step = SQLITE_DONE;
+    while (ran && !cancelled && (step = sqlite3_step(row)) == SQLITE_ROW) {
         if (counter % 1000 == 0) {
             if (progress)
                 progress->setValue(counter);
@@ -406,9 +444,9 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             cancelled = progress && progress->wasCanceled();
         }
         ++counter;
-        const qint64 time = m_pQuery->value(1).toLongLong();
-        const int speed = m_pQuery->value(2).toInt();
-        const int direction = m_pQuery->value(3).toInt();
+        const qint64 time = integerColumn(row, 0);
+        const int speed = int(integerColumn(row, 1));
+        const int direction = int(integerColumn(row, 2));
         if (speed <= minSpeed || time < start || time > end)
             continue;
         if (first == 0 || time < first)
@@ -417,8 +455,9 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             last = time;
         measures.insert(time, RawMeasure{speed, direction});
     }
-    m_pQuery->finish();
-    m_pQuery->setForwardOnly(false);
+    if (ran && !cancelled && step != SQLITE_DONE)
+        qCritical() << "Error while reading measures:" << sqlite3_errmsg(connection);
+    select.finalize();
     *minDate = first;
     *maxDate = last;
 

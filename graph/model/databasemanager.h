@@ -38,6 +38,8 @@ public:
     bool indexExists(const QString &table, const QString &index);
     bool columnExists(const QString &table, const QString &column);
     int countRecords(const QString &table);
+    // Measures with start <= meas_date <= end; -1 when they cannot be counted.
+    int countMeasures(qint64 start, qint64 end);
     int countTable(const QString &table);
     short checkUnits();
     bool checkDatabase();

@@ -14,20 +14,35 @@ namespace vyrgraph {
 class MeasureMap
 {
 public:
+    // Eight bytes a measure, half of a plain time and RawMeasure pair: a year of a busy road
+    // takes 24 MB instead of 48. The time keeps 40 bits (any date of the millennia either
+    // side of 1970); a speed outside -32,768..32,767 or a direction code outside -128..127,
+    // which no sign records, is held at the nearest bound.
+    struct CompactMeasure
+    {
+        qint16 speed;
+        qint8 direction;
+    } __attribute__((packed));
     struct Entry
     {
-        qint64 time;
-        RawMeasure measure;
-    };
+        Entry(qint64 at, const RawMeasure &raw)
+            : time(at)
+            , measure{qint16(qBound(-32768, raw.speed, 32767)), qint8(qBound(-128, raw.direction, 127))}
+        {
+        }
+        qint64 time : 40;
+        CompactMeasure measure;
+    } __attribute__((packed));
+    static_assert(sizeof(Entry) == 8, "a measure takes eight bytes");
     using const_iterator = std::vector<Entry>::const_iterator;
 
     void insert(qint64 time, const RawMeasure &measure)
     {
         if (m_entries.empty() || m_entries.back().time < time) {
-            m_entries.push_back({time, measure});
+            m_entries.emplace_back(time, measure);
             return;
         }
-        m_entries.insert(insertionPoint(time), {time, measure});
+        m_entries.insert(insertionPoint(time), Entry(time, measure));
     }
 
     void clear() { m_entries.clear(); }

@@ -36,6 +36,13 @@ QString replaceForbidden(QString text, bool blanks)
     return text;
 }
 
+void reportUnwritable(const QString &fileName)
+{
+    qWarning() << QCoreApplication::translate("StatisticsSet", "Erreur à l'exportation")
+               << QCoreApplication::translate("StatisticsSet", "Ouverture du fichier %1 en écriture impossible")
+                      .arg(fileName);
+}
+
 } // namespace
 
 MeasureMap::const_iterator StatisticsSet::selectionBegin(quint32 b, quint32 e) const
@@ -124,9 +131,7 @@ bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << QCoreApplication::translate("StatisticsSet", "Erreur à l'exportation")
-                   << QCoreApplication::translate("StatisticsSet", "Ouverture du fichier %1 en écriture impossible")
-                          .arg(fileName);
+        reportUnwritable(fileName);
         return false;
     }
     const QByteArray bytes = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(content);
@@ -139,16 +144,37 @@ bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content)
 
 bool StatisticsSet::exportMeasures(const QString &fileName) const
 {
-    QString content;
-    content.reserve(m_measures.size() * 28 + 32);
-    content += QCoreApplication::translate("StatisticsSet", "Date") + ';'
-               + QCoreApplication::translate("StatisticsSet", "Vitesse") + ';'
-               + QCoreApplication::translate("StatisticsSet", "direction") + '\n';
-    for (const auto &entry : m_measures) {
-        content += csvDate(entry.time) + ';' + fixed2(entry.measure.speed) + ';'
-                   + QString::number(entry.measure.direction) + '\n';
+    // A year is millions of lines: written in chunks as they are made, never whole in memory.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportUnwritable(fileName);
+        return false;
     }
-    return writeLatin1(fileName, content);
+    const QString header = QCoreApplication::translate("StatisticsSet", "Date") + ';'
+                           + QCoreApplication::translate("StatisticsSet", "Vitesse") + ';'
+                           + QCoreApplication::translate("StatisticsSet", "direction") + '\n';
+    const int chunkSize = 1 << 20;
+    QByteArray chunk = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(header);
+    chunk.reserve(chunkSize + 64);
+    bool written = true;
+    for (auto entry = m_measures.begin(); written && entry != m_measures.end(); ++entry) {
+        // Digits, separators and points only: their Latin-1 bytes are their UTF-16 codes.
+        chunk += csvDate(entry->time).toLatin1();
+        chunk += ';';
+        chunk += QByteArray::number(double(entry->measure.speed), 'f', 2);
+        chunk += ';';
+        chunk += QByteArray::number(int(entry->measure.direction));
+        chunk += '\n';
+        if (chunk.size() >= chunkSize) {
+            written = file.write(chunk) == chunk.size();
+            chunk.resize(0); // keeps the reserved capacity
+        }
+    }
+    if (!written || file.write(chunk) != chunk.size() || !commitSaveFile(file)) {
+        qWarning() << "Export" << fileName << "not written:" << file.errorString() << "[Failed]";
+        return false;
+    }
+    return true;
 }
 
 bool StatisticsSet::exportMeans(const IntervalMap &intervals, const QString &fileName) const

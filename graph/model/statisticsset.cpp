@@ -180,7 +180,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 qint64 last = 0;
                 short units = 0;
                 clearMeasures();
-                const int records = db.countRecords("measure");
+                // The period's own count: it sizes the progress and the measure array.
+                const int records = db.countMeasures(start, end);
                 progress->setMaximum(records);
                 progress->setLabelText(tr("Chargement..."));
                 QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "graphoptions.h"
 #include "graphpaths.h"
 #include "graphsession.h"
+#include "localtimezone.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     using namespace vyrgraph;
+    pinLocalTimeZone();
     if (!setGraphRoots()) {
         std::fprintf(stderr, "No documents or data location is available for this user.\n");
         return 1;

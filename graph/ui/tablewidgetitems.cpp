@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace vyrgraph {
 
 namespace {
@@ -43,8 +45,37 @@ QTableWidgetItemSpeed::~QTableWidgetItemSpeed() = default;
 QTableWidgetItemDate::~QTableWidgetItemDate() = default;
 QTableWidgetItemText::~QTableWidgetItemText() = default;
 
+QTableWidgetItemInt::QTableWidgetItemInt(double value, int decimals)
+    : m_number(decimals == 0 ? value : std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals))
+    , m_value(value)
+    , m_decimals(decimals)
+{
+}
+
+QVariant QTableWidgetItemInt::data(int role) const
+{
+    if (m_decimals >= 0 && isTextRole(role))
+        return QString::number(m_value, 'f', m_decimals);
+    return QTableWidgetItem::data(role);
+}
+
+QTableWidgetItemDate::QTableWidgetItemDate(qint64 seconds)
+    : m_moment((seconds - ((seconds % 60) + 60) % 60) * 1000)
+    , m_ownText(false)
+{
+}
+
+QVariant QTableWidgetItemDate::data(int role) const
+{
+    if (!m_ownText && isTextRole(role))
+        return QDateTime::fromMSecsSinceEpoch(m_moment).toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    return QTableWidgetItem::data(role);
+}
+
 void QTableWidgetItemInt::setData(int role, const QVariant &value)
 {
+    if (isTextRole(role))
+        m_decimals = -1;
     QTableWidgetItem::setData(role, value);
     if (isTextRole(role))
         m_number = displayText(*this).toDouble();
@@ -57,6 +88,8 @@ bool QTableWidgetItemInt::operator<(const QTableWidgetItem &other) const
 
 void QTableWidgetItemDate::setData(int role, const QVariant &value)
 {
+    if (isTextRole(role))
+        m_ownText = true;
     QTableWidgetItem::setData(role, value);
     if (isTextRole(role))
         m_moment = momentOfText(displayText(*this));

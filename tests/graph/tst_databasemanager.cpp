@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace vyrgraph;
 
@@ -62,6 +64,10 @@ private slots:
     void missingFileRefused();
     void checkDatabaseCreatesMissingTables();
     void measureMapKeepsMultiMapOrder();
+    void storedValuesReadAsTheyAre_data();
+    void storedValuesReadAsTheyAre();
+    void periodCountedAlone();
+    void measureMapHoldsFarTimesAndBoundsOddValues();
 };
 
 void TestDatabaseManager::directionColumn_data()
@@ -261,6 +267,91 @@ void TestDatabaseManager::measureMapKeepsMultiMapOrder()
     QCOMPARE(ours, reference.values());
     QCOMPARE(int(map.lowerBound(5) - map.begin()), 2);
     QCOMPARE(int(map.upperBound(5) - map.begin()), 5);
+}
+
+// Values of other types than the recorder's integers read as the driver's variants read them.
+void TestDatabaseManager::storedValuesReadAsTheyAre_data()
+{
+    QTest::addColumn<QString>("values"); // meas_date, meas_speed, meas_direction
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("integers") << "1000, 50, 1" << 1 << qint64(1000) << 50 << 1;
+    QTest::newRow("reals rounded") << "1000.6, 50.5, 1" << 1 << qint64(1001) << 51 << 1;
+    QTest::newRow("null direction") << "1000, 50, NULL" << 1 << qint64(1000) << 50 << 0;
+    QTest::newRow("text direction") << "1000, 50, 'out'" << 1 << qint64(1000) << 50 << 0;
+    QTest::newRow("text speed reads 0") << "1000, 'fast', 1" << 0 << qint64(0) << 0 << 0;
+    QTest::newRow("text date outside every period") << "'2024-01-01 10:00:00', 50, 1" << 0 << qint64(0) << 0 << 0;
+}
+
+void TestDatabaseManager::storedValuesReadAsTheyAre()
+{
+    QFETCH(QString, values);
+    QFETCH(int, count);
+    QFETCH(qint64, time);
+    QFETCH(int, speed);
+    QFETCH(int, direction);
+    const QString path = dbPath("types");
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    QVERIFY(gen.write());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery insert(raw);
+        QVERIFY2(insert.exec("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (" + values + ")"),
+                 qPrintable(insert.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase("raw");
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    MeasureMap map;
+    qint64 first = -1, last = -1;
+    short units = -1;
+    QCOMPARE(db.readMeasures(map, nullptr, &first, &last, &units, 0, 5000, 15), count);
+    if (count > 0) {
+        QCOMPARE(qint64(map.begin()->time), time);
+        QCOMPARE(int(map.begin()->measure.speed), speed);
+        QCOMPARE(int(map.begin()->measure.direction), direction);
+    }
+}
+
+void TestDatabaseManager::periodCountedAlone()
+{
+    const QString path = dbPath("count");
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    gen.setUnitsMarker(StatsDbGenerator::Kmh);
+    for (int second : {100, 200, 300, 400, 500})
+        gen.addMeasure(second, 40);
+    QVERIFY(gen.write());
+    DatabaseManager db;
+    QCOMPARE(db.countMeasures(0, 1000), -1); // not open
+    QVERIFY(db.open(path));
+    QCOMPARE(db.countMeasures(200, 400), 3);
+    QCOMPARE(db.countMeasures(0, 1000), 6); // the units marker sits at time 0
+    QCOMPARE(db.countMeasures(600, 700), 0);
+}
+
+// Eight bytes a measure: the times of any period a user can choose survive, values no sign
+// records stay beyond every speed class.
+void TestDatabaseManager::measureMapHoldsFarTimesAndBoundsOddValues()
+{
+    QCOMPARE(sizeof(MeasureMap::Entry), std::size_t(8));
+    MeasureMap map;
+    const qint64 before1970 = QDateTime(QDate(1969, 12, 31), QTime(23, 0)).toSecsSinceEpoch();
+    const qint64 after2106 = QDateTime(QDate(2107, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    map.insert(after2106, RawMeasure{100000, 1});
+    map.insert(before1970, RawMeasure{-5, 300});
+    QCOMPARE(map.size(), 2);
+    QCOMPARE(qint64(map.begin()->time), before1970);
+    QCOMPARE(int(map.begin()->measure.speed), -5);
+    QCOMPARE(int(map.begin()->measure.direction), 127);
+    QCOMPARE(qint64((map.begin() + 1)->time), after2106);
+    QCOMPARE(int((map.begin() + 1)->measure.speed), 32767);
+    QCOMPARE(int((map.begin() + 1)->measure.direction), 1);
 }
 
 VYR_TEST_CORE_MAIN(TestDatabaseManager)

@@ -127,6 +127,7 @@ private slots:
     void bars();
     void periodFigures();
     void csvFiles();
+    void rawExportOfManyMeasures();
     void names();
     void isoToTime();
 };
@@ -622,6 +623,27 @@ void TestStatisticsSet::csvFiles()
     MessageCapture capture;
     QVERIFY(!set.exportMeasures(QDir::tempPath() + "/no/such/folder/x.csv"));
     QVERIFY(capture.contains("Ouverture du fichier"));
+}
+
+// Written in chunks: a file of several chunks holds every line once, in order.
+void TestStatisticsSet::rawExportOfManyMeasures()
+{
+    const QString path = dbPath("raw-many");
+    StatsDbGenerator gen(path);
+    const QDateTime start = local("2021-03-03 00:00:00");
+    QByteArray expected("Date;Vitesse;direction\n");
+    for (int i = 0; i < 60000; ++i) {
+        const QDateTime at = start.addSecs(i * 7);
+        gen.addMeasure(at, 20 + i % 90, i % 2);
+        expected += at.toString("dd-MM-yyyy hh:mm").toLatin1() + ';' + QByteArray::number(20 + i % 90) + ".00;"
+                    + QByteArray::number(i % 2) + '\n';
+    }
+    StatisticsSet set;
+    QCOMPARE(load(set, gen, path), 60000);
+    const QString file = QDir::tempPath() + "/many.csv";
+    QVERIFY(set.exportMeasures(file));
+    QVERIFY(expected.size() > 1.2 * (1 << 20));
+    QCOMPARE(readFile(file), expected);
 }
 
 void TestStatisticsSet::names()

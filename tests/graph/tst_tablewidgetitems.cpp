@@ -1,3 +1,4 @@
+#include "measuretable.h"
 #include "tablewidgetitems.h"
 #include "testmain.h"
 
@@ -37,6 +38,7 @@ private slots:
     void otherItemReadByThisRule();
     void tableSortsByMeaning();
     void changedTextChangesTheOrder();
+    void filledTableSortsByIntervalTime();
 };
 
 void TestTableWidgetItems::ordering_data()
@@ -145,6 +147,55 @@ void TestTableWidgetItems::changedTextChangesTheOrder()
     table.sortItems(0, Qt::AscendingOrder);
     QCOMPARE(table.item(0, 0)->text(), QString("7"));
     QCOMPARE(table.item(1, 0)->text(), QString("70"));
+}
+
+// The filled cells sort by the interval's own minute, without reading their text back: the
+// two half-hours that read "02:30" on the night the clocks go back keep their order.
+void TestTableWidgetItems::filledTableSortsByIntervalTime()
+{
+    const qint64 summer = QDateTime(QDate(2023, 10, 29), QTime(2, 30), Qt::OffsetFromUTC, 7200).toSecsSinceEpoch();
+    const qint64 winter = summer + 3600;
+    const qint64 unaligned = QDateTime(QDate(2023, 10, 28), QTime(10, 17, 45)).toSecsSinceEpoch();
+    QMap<qint32, StatisticsSet::IntervalMap> intervals;
+    for (qint64 time : {unaligned, summer, winter}) {
+        IntervalRecord record;
+        record.time = time;
+        record.readings = 4;
+        record.vehicles = 4;
+        record.mean = 50.0;
+        record.high = 60.0;
+        intervals[0].insert(time, record);
+    }
+    QTableWidget table(0, 6);
+    fillMeasureTable(&table, intervals, "Entrant", "Sortant");
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.item(0, 0)->text(), QString("29/10/2023 02:30"));
+    QCOMPARE(table.item(1, 0)->text(), QString("29/10/2023 02:30"));
+    QCOMPARE(static_cast<QTableWidgetItemDate *>(table.item(0, 0))->moment(), winter * 1000);
+    QCOMPARE(static_cast<QTableWidgetItemDate *>(table.item(1, 0))->moment(), summer * 1000);
+    QCOMPARE(table.item(2, 0)->text(), QString("28/10/2023 10:17"));
+    QCOMPARE(static_cast<QTableWidgetItemDate *>(table.item(2, 0))->moment(), (unaligned - 45) * 1000);
+    QCOMPARE(static_cast<QTableWidgetItemInt *>(table.item(2, 3))->number(), 50.0);
+    QCOMPARE(table.item(2, 3)->text(), QString("50.00"));
+    QCOMPARE(table.item(2, 1)->text(), QString("4"));
+
+    // A text set on a made cell replaces what it showed and what it sorts by.
+    table.item(2, 3)->setText("70.5");
+    QCOMPARE(table.item(2, 3)->text(), QString("70.5"));
+    QCOMPARE(static_cast<QTableWidgetItemInt *>(table.item(2, 3))->number(), 70.5);
+    table.item(2, 0)->setText("01/01/2024 00:00");
+    QCOMPARE(table.item(2, 0)->text(), QString("01/01/2024 00:00"));
+    QCOMPARE(static_cast<QTableWidgetItemDate *>(table.item(2, 0))->moment(),
+             QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toMSecsSinceEpoch());
+
+    auto *delegate = dynamic_cast<MeasureTableDelegate *>(table.itemDelegate());
+    QVERIFY(delegate);
+    for (int column = 0; column < 6; ++column) {
+        QStyleOptionViewItem option;
+        delegate->initStyleOption(&option, table.model()->index(0, column));
+        QCOMPARE(option.displayAlignment,
+                 column == 0 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 VYR_TEST_MAIN(TestTableWidgetItems)

@@ -6,6 +6,8 @@
 #include "statstestdb.h"
 #include "testmain.h"
 
+#include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -27,6 +29,7 @@ private slots:
     void freshFileCreatesTablesInOrder();
     void newLayerOnAnotherFile();
     void twoConnectionsAlternate();
+    void committedDayIsInTheFileAlone();
     void databasePath_data();
     void databasePath();
 
@@ -166,6 +169,35 @@ void TestStatsDaoLayer::twoConnectionsAlternate()
     QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 5), QTime(0, 0))), 0);
     QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + 10);
     manager.close();
+}
+
+// Each day must be on disk when its transaction commits, in the .db file itself: a rollback
+// journal with full syncs, so that a copy of the file alone (an archive, Vyrgraph on another
+// machine) holds every committed day.
+void TestStatsDaoLayer::committedDayIsInTheFileAlone()
+{
+    const QString file = m_dir.filePath(QStringLiteral("durable.db"));
+    const QString copy = m_dir.filePath(QStringLiteral("copy.db"));
+    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+    QSqlQuery pragma(QSqlDatabase::database(StatsDaoLayer::connectionName()));
+    QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+    QCOMPARE(pragma.value(0).toString(), QStringLiteral("persist"));
+    QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
+    QCOMPARE(pragma.value(0).toInt(), 2); // FULL
+    pragma.finish();
+
+    const QDateTime day(QDate(2024, 5, 2), QTime(0, 0));
+    MeasureBuffer buffer;
+    for (int vehicle = 0; vehicle < 300; ++vehicle)
+        buffer.append(quint32(day.toSecsSinceEpoch() + vehicle * 60), quint8(30 + vehicle % 40), 1);
+    layer.measureDao.setRecords(buffer, 0);
+    layer.measureDao.setRecords(MeasureBuffer(), 1);
+    QCOMPARE(layer.measureDao.replaceDay(day), 300);
+
+    QVERIFY(QFile::copy(file, copy));
+    RawStatsFile raw(copy);
+    QCOMPARE(raw.column(QStringLiteral("SELECT count(*) FROM measure")), QStringList {"300"});
 }
 
 void TestStatsDaoLayer::databasePath_data()
