@@ -1,5 +1,7 @@
 #include "packetcodec.h"
 
+#include "logmask.h"
+
 #include <QDebug>
 
 namespace {
@@ -29,8 +31,8 @@ int lengthField(const QByteArray &digits, bool *ok)
 
 QString PacketCodec::logText(const QByteArray &bytes)
 {
-    if (bytes.contains("SBTPW"))
-        return QStringLiteral("SBTPW");
+    if (LogMask::carriesSecret(bytes))
+        return QString::fromLatin1(LogMask::loggable(bytes));
     return QString::fromLatin1(bytes.toHex(' '));
 }
 

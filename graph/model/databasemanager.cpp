@@ -39,6 +39,20 @@ const char *const monodirectionalSql =
     "SELECT meas_id,meas_date,meas_speed, 0 AS meas_direction FROM measure WHERE ((meas_date >= :startDate) AND "
     "(meas_date <= :endDate)) ORDER BY meas_date ASC";
 
+// The statistics recorder writes whole-number dates, speeds of one byte and the
+// directions 0 (incoming) and 1 (outgoing); a row of anything else was not written by it.
+bool isRecordedMeasure(const QVariant &time, const QVariant &speed, const QVariant &direction)
+{
+    const auto isInteger = [](const QVariant &value) {
+        return !value.isNull() && (value.type() == QVariant::LongLong || value.type() == QVariant::Int);
+    };
+    if (!isInteger(time) || !isInteger(speed) || !isInteger(direction))
+        return false;
+    const qint64 speedValue = speed.toLongLong();
+    const qint64 directionValue = direction.toLongLong();
+    return speedValue >= 0 && speedValue <= 255 && (directionValue == 0 || directionValue == 1);
+}
+
 void bindAll(QSqlQuery &query, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -167,7 +181,8 @@ bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
         }
     }
     if (!ran || m_pQuery->lastError().isValid()) {
-        qDebug() << "Database manager Error executing:" << m_pQuery->lastError().text();
+        m_lastError = m_pQuery->lastError();
+        qDebug() << "Database manager Error executing:" << m_lastError.text();
         return false;
     }
     return true;
@@ -196,7 +211,8 @@ QSqlQuery DatabaseManager::getRecord(const QString &sql, const QVariantList &val
 
 QSqlError DatabaseManager::lastError() const
 {
-    return m_db.lastError();
+    // SQLite reports a failed statement on the statement, not on the connection.
+    return m_lastError.isValid() ? m_lastError : m_db.lastError();
 }
 
 bool DatabaseManager::tableExists(const QString &table)
@@ -211,7 +227,8 @@ bool DatabaseManager::tableExists(const QString &table)
     query.prepare(sql);
     query.addBindValue(table);
     if (!query.exec() || !query.first()) {
-        qCritical() << "Request error" << m_db.lastError().text() << sql;
+        m_lastError = query.lastError();
+        qCritical() << "Request error" << m_lastError.text() << sql;
         return false;
     }
     const bool found = query.value(0).toInt() > 0;
@@ -308,7 +325,7 @@ bool DatabaseManager::createTable(const QString &table, const QStringList &state
 {
     for (const QString &sql : statements) {
         if (!exec(sql)) {
-            qWarning() << "Table creation error" << m_db.lastError().text()
+            qWarning() << "Table creation error" << m_pQuery->lastError().text()
                        << QStringLiteral("table : %1").arg(table) << sql;
             return false;
         }
@@ -368,6 +385,13 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     *units = checkUnits();
     *minDate = 0;
     *maxDate = 0;
+    // Dates that are no number never fall in a period: counted here, over the whole table.
+    m_unreadable = 0;
+    QSqlQuery dates = getRecord(QStringLiteral(
+        "SELECT count(*) FROM measure WHERE typeof(meas_date) IN ('null', 'text', 'blob')"));
+    if (dates.isValid())
+        m_unreadable = dates.value(0).toLongLong();
+    dates.finish();
 
     int counter = 0;
     if (progress) {
@@ -387,8 +411,11 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
         m_pQuery->bindValue(":endDate", end);
         ran = m_pQuery->exec();
     }
-    if (!ran)
-        qCritical() << "Error while requesting database with" << sql;
+    m_readError.clear();
+    if (!ran) {
+        m_readError = m_pQuery->lastError().text();
+        qCritical() << "Error while requesting database with" << sql << ":" << m_readError;
+    }
 
     if (progress)
         progress->setLabelText(QCoreApplication::translate("DatabaseManager", "Lecture..."));
@@ -406,9 +433,18 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             cancelled = progress && progress->wasCanceled();
         }
         ++counter;
-        const qint64 time = m_pQuery->value(1).toLongLong();
-        const int speed = m_pQuery->value(2).toInt();
-        const int direction = m_pQuery->value(3).toInt();
+        const QVariant timeValue = m_pQuery->value(1);
+        const QVariant speedValue = m_pQuery->value(2);
+        const QVariant directionValue = m_pQuery->value(3);
+        const qint64 time = timeValue.toLongLong();
+        const int speed = speedValue.toInt();
+        const int direction = directionValue.toInt();
+        if (time == 0 && speed == 0)
+            continue; // the units row, not a measure
+        if (!isRecordedMeasure(timeValue, speedValue, directionValue)) {
+            ++m_unreadable;
+            continue;
+        }
         if (speed <= minSpeed || time < start || time > end)
             continue;
         if (first == 0 || time < first)
@@ -416,6 +452,11 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
         if (time > last)
             last = time;
         measures.insert(time, RawMeasure{speed, direction});
+    }
+    // A step that fails (a damaged page) ends the loop like the last row: tell them apart.
+    if (ran && !cancelled && m_pQuery->lastError().isValid()) {
+        m_readError = m_pQuery->lastError().text();
+        qCritical() << "Error while reading the measures:" << m_readError;
     }
     m_pQuery->finish();
     m_pQuery->setForwardOnly(false);
