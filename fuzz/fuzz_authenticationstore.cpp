@@ -4,6 +4,7 @@
 // store as it was. With VYR_FUZZ_SEED=<dir> the harness first writes a saved file of each
 // format there to seed the corpus.
 #include "authenticationstore.h"
+#include "fuzzsetup.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
 
 QTemporaryDir *workDir = nullptr;
 
@@ -46,7 +47,7 @@ void writeSeeds(const QDir &dir)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    fuzzsetup::silenceMessages();
     workDir = new QTemporaryDir;
     if (const char *seedDir = getenv("VYR_FUZZ_SEED")) {
         const QDir dir(QString::fromLocal8Bit(seedDir));

@@ -4,15 +4,13 @@
 // a user image that does not exist: the warning box it opens is closed at once. With
 // VYR_FUZZ_SEED=<dir> the harness first writes saved files there to seed the corpus.
 #include "fuzzsetup.h"
+#include "fuzzwidgets.h"
 #include "gtextscript.h"
 
-#include <QApplication>
 #include <QDataStream>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -90,16 +88,8 @@ void writeSeeds(const QString &folder)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     fuzzsetup::silenceMessages();
-    static QApplication app(*argc, *argv);
-    // Closes every box that opens; it runs inside the box's own event loop.
-    static QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    closer.start(0);
+    fuzzwidgets::startOffscreenApplication(argc, argv);
     workDir = new QTemporaryDir;
     if (const char *seedDir = getenv("VYR_FUZZ_SEED"))
         writeSeeds(QString::fromLocal8Bit(seedDir));

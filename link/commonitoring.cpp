@@ -1,9 +1,11 @@
 #include "commonitoring.h"
+
 #include "savefile.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QTimeZone>
 #include <QSaveFile>
 
 namespace {
@@ -58,6 +60,10 @@ void ComMonitoring::loadDeviceList(const QString &path)
         QString name;
         QDateTime time;
         in >> name >> time;
+        // A time of a named zone that names none is no time the history wrote, and the
+        // framework cannot even print it.
+        if (in.status() == QDataStream::Ok && time.timeSpec() == Qt::TimeZone && !time.timeZone().isValid())
+            in.setStatus(QDataStream::ReadCorruptData);
         if (in.status() == QDataStream::Ok)
             read.insert(name, time);
     }

@@ -1,5 +1,7 @@
 #include "packetcodec.h"
 
+#include "logmask.h"
+
 #include <QDebug>
 
 namespace {
@@ -34,8 +36,8 @@ bool PacketCodec::carriesSessionPassword(const QByteArray &bytes)
 
 QString PacketCodec::logText(const QByteArray &bytes)
 {
-    if (carriesSessionPassword(bytes))
-        return QStringLiteral("SBTPW");
+    if (LogMask::carriesSecret(bytes))
+        return QString::fromLatin1(LogMask::loggable(bytes));
     return QString::fromLatin1(bytes.toHex(' '));
 }
 

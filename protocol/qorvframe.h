@@ -904,7 +904,8 @@ public:
 
     // ---- Logs ----
 
-    static void appendTransactionLog(const QByteArray &data, const QString &path);
+    // A frame that carries the session password is logged as its command word only.
+    static void appendTransactionLog(const QByteArray &frame, const QString &path);
     // The system line of reports and logs: QSysInfo unless a test fixed one (empty clears).
     static QString reportSystemLine();
     static void setReportSystemLine(const QString &line);

@@ -7,6 +7,7 @@
 #include "tricrec.h"
 #include "statssummaryrecs.h"
 #include "vyrpacket.h"
+#include "logmask.h"
 
 #include <QDebug>
 #include <QVariantList>
@@ -127,7 +128,7 @@ bool QorvFrame::parseAnswer(FunctionCode code, QString &answer)
     if (!countAccepted && code != LSTID) {
         qCritical().noquote().nospace() << "Frame(" << modelCommandWord(code) << ","
                                         << rgExpectedTokens.value(code, 0) << ")=" << count << " Packet ["
-                                        << answer << "] don't match - rejected";
+                                        << LogMask::loggable(answer) << "] don't match - rejected";
         return false;
     }
     if (count < 2)
@@ -722,7 +723,7 @@ bool QorvFrame::takeGprsDiagnosticStep(int *step, bool *flag)
 
 QorvFrame::FunctionCode QorvFrame::findFunctionCode(QString &text)
 {
-    qDebug().noquote() << "Internal request : " << text;
+    qDebug().noquote() << "Internal request : " << LogMask::loggable(text);
     text.remove(QStringLiteral("OK-"));
     const QStringList tokens = text.split(QLatin1Char('-'), Qt::KeepEmptyParts);
     if (tokens.isEmpty() || rgCommandWords.isEmpty())
@@ -737,6 +738,7 @@ QorvFrame::FunctionCode QorvFrame::findFunctionCode(QString &text)
 
 bool QorvFrame::identifyPacket(const QString &text, FunctionCode *code)
 {
+    const QString shown = LogMask::loggable(text);
     FunctionCode found = GIDEN;
     int matches = 0;
     for (auto it = rgCommandWords.cbegin(); it != rgCommandWords.cend(); ++it) {
@@ -744,23 +746,23 @@ bool QorvFrame::identifyPacket(const QString &text, FunctionCode *code)
             continue;
         if (matches == 0) {
             found = it.key();
-            qDebug().noquote() << text << "match" << it.value() << "First occurrence";
+            qDebug().noquote() << shown << "match" << it.value() << "First occurrence";
         } else {
-            qDebug().noquote() << text << "match" << it.value() << "New occurrence ...";
+            qDebug().noquote() << shown << "match" << it.value() << "New occurrence ...";
         }
         ++matches;
     }
     if (code)
         *code = found;
     if (matches > 1) {
-        qCritical().noquote() << "Cannot identify precisely" << text << "Multiples occurences occurred [Failed]";
+        qCritical().noquote() << "Cannot identify precisely" << shown << "Multiples occurences occurred [Failed]";
         return false;
     }
     if (matches == 0) {
-        qCritical().noquote() << "Cannot identify precisely" << text << "No occurrence found [Failed]";
+        qCritical().noquote() << "Cannot identify precisely" << shown << "No occurrence found [Failed]";
         return false;
     }
-    qDebug().noquote() << "Packet" << text << "identified" << int(found) << "[Ok]";
+    qDebug().noquote() << "Packet" << shown << "identified" << int(found) << "[Ok]";
     if (text.startsWith(QLatin1Char('S'))) {
         QString copy = text;
         return parseAnswer(found, copy);

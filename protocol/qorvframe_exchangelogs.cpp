@@ -1,6 +1,7 @@
 #include "qorvframe.h"
 
 #include "clock.h"
+#include "logmask.h"
 
 #include <QDebug>
 #include <QFile>
@@ -100,12 +101,13 @@ void QorvFrame::appendStatisticsLog(const QString &answer, const QString &path)
     file.write(out);
 }
 
-void QorvFrame::appendTransactionLog(const QByteArray &data, const QString &path)
+void QorvFrame::appendTransactionLog(const QByteArray &frame, const QString &path)
 {
     QFile file(path);
     if (!openForAppend(&file))
         return;
 
+    const QByteArray data = LogMask::loggable(frame);
     QByteArray out = VyrClock::now().toString(Qt::ISODate).left(19).toLatin1() + '\n';
     for (int line = 0; line * kBytesPerLine < data.size(); ++line) {
         const QByteArray chunk = data.mid(line * kBytesPerLine, kBytesPerLine);

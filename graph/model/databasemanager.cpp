@@ -60,6 +60,19 @@ qint64 integerColumn(sqlite3_stmt *row, int column)
     }
 }
 
+// The statistics recorder writes whole-number dates, speeds of one byte and the
+// directions 0 (incoming) and 1 (outgoing); a row of anything else was not written by it.
+// Reads the column types, so it comes before any other read of the row's columns.
+bool isRecordedMeasure(sqlite3_stmt *row)
+{
+    for (int column = 0; column < 3; ++column)
+        if (sqlite3_column_type(row, column) != SQLITE_INTEGER)
+            return false;
+    const qint64 speed = sqlite3_column_int64(row, 1);
+    const qint64 direction = sqlite3_column_int64(row, 2);
+    return speed >= 0 && speed <= 255 && (direction == 0 || direction == 1);
+}
+
 void bindAll(QSqlQuery &query, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -188,7 +201,8 @@ bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
         }
     }
     if (!ran || m_pQuery->lastError().isValid()) {
-        qDebug() << "Database manager Error executing:" << m_pQuery->lastError().text();
+        m_lastError = m_pQuery->lastError();
+        qDebug() << "Database manager Error executing:" << m_lastError.text();
         return false;
     }
     return true;
@@ -217,7 +231,8 @@ QSqlQuery DatabaseManager::getRecord(const QString &sql, const QVariantList &val
 
 QSqlError DatabaseManager::lastError() const
 {
-    return m_db.lastError();
+    // SQLite reports a failed statement on the statement, not on the connection.
+    return m_lastError.isValid() ? m_lastError : m_db.lastError();
 }
 
 bool DatabaseManager::tableExists(const QString &table)
@@ -232,7 +247,8 @@ bool DatabaseManager::tableExists(const QString &table)
     query.prepare(sql);
     query.addBindValue(table);
     if (!query.exec() || !query.first()) {
-        qCritical() << "Request error" << m_db.lastError().text() << sql;
+        m_lastError = query.lastError();
+        qCritical() << "Request error" << m_lastError.text() << sql;
         return false;
     }
     const bool found = query.value(0).toInt() > 0;
@@ -343,7 +359,7 @@ bool DatabaseManager::createTable(const QString &table, const QStringList &state
 {
     for (const QString &sql : statements) {
         if (!exec(sql)) {
-            qWarning() << "Table creation error" << m_db.lastError().text()
+            qWarning() << "Table creation error" << m_pQuery->lastError().text()
                        << QStringLiteral("table : %1").arg(table) << sql;
             return false;
         }
@@ -403,6 +419,13 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     *units = checkUnits();
     *minDate = 0;
     *maxDate = 0;
+    // Dates that are no number never fall in a period: counted here, over the whole table.
+    m_unreadable = 0;
+    QSqlQuery dates = getRecord(QStringLiteral(
+        "SELECT count(*) FROM measure WHERE typeof(meas_date) IN ('null', 'text', 'blob')"));
+    if (dates.isValid())
+        m_unreadable = dates.value(0).toLongLong();
+    dates.finish();
 
     int counter = 0;
     if (progress) {
@@ -422,9 +445,11 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     if (ran) {
         sqlite3_bind_int64(row, 1, start);
         sqlite3_bind_int64(row, 2, end);
-    } else {
-        qCritical() << "Error while requesting database with" << sql
-                    << (connection ? sqlite3_errmsg(connection) : "no SQLite connection");
+    }
+    m_readError.clear();
+    if (!ran) {
+        m_readError = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QStringLiteral("no SQLite connection");
+        qCritical() << "Error while requesting database with" << sql << ":" << m_readError;
     }
 
     if (progress)
@@ -444,9 +469,16 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             cancelled = progress && progress->wasCanceled();
         }
         ++counter;
+        const bool recorded = isRecordedMeasure(row);
         const qint64 time = integerColumn(row, 0);
         const int speed = int(integerColumn(row, 1));
         const int direction = int(integerColumn(row, 2));
+        if (time == 0 && speed == 0)
+            continue; // the units row, not a measure
+        if (!recorded) {
+            ++m_unreadable;
+            continue;
+        }
         if (speed <= minSpeed || time < start || time > end)
             continue;
         if (first == 0 || time < first)
@@ -455,8 +487,11 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             last = time;
         measures.insert(time, RawMeasure{speed, direction});
     }
-    if (ran && !cancelled && step != SQLITE_DONE)
-        qCritical() << "Error while reading measures:" << sqlite3_errmsg(connection);
+    // A step that fails (a damaged page) ends the loop like the last row: tell them apart.
+    if (ran && !cancelled && step != SQLITE_DONE) {
+        m_readError = QString::fromUtf8(sqlite3_errmsg(connection));
+        qCritical() << "Error while reading the measures:" << m_readError;
+    }
     select.finalize();
     *minDate = first;
     *maxDate = last;

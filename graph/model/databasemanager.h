@@ -32,6 +32,7 @@ public:
     bool exec(const QString &sql, const QVariantList &values = {});
     // Runs a SELECT on the default connection; positioned on its first row when active.
     QSqlQuery getRecord(const QString &sql, const QVariantList &values = {});
+    // The error of the last failed exec(), else the connection's.
     QSqlError lastError() const;
 
     bool tableExists(const QString &table);
@@ -48,8 +49,15 @@ public:
     // Adds to `measures` every measure with start <= time <= end and a speed strictly above
     // minSpeed; returns the container's size. Outputs the first and last kept time (0 when
     // none) and the units code. The progress may be null; cancelling stops within 1000 rows.
+    // Rows the statistics recorder cannot have written are left out and counted.
     int readMeasures(MeasureMap &measures, ProgressSink *progress, qint64 *minDate, qint64 *maxDate,
                      short *units, qint64 start, qint64 end, int minSpeed);
+
+    // Rows of the last readMeasures left out: a date that is no whole number (in the whole
+    // table), or in the period a speed outside 0..255 or a direction other than 0 and 1.
+    qint64 unreadableRows() const { return m_unreadable; }
+    // The driver's text when the last readMeasures failed to read the table, else empty.
+    QString readError() const { return m_readError; }
 
     bool isEmptyFlag() const { return m_fEmpty; }
     void setEmptyFlag(bool empty) { m_fEmpty = empty; }
@@ -69,6 +77,9 @@ private:
     QSqlQuery *m_pQuery = nullptr;
     QString m_szDbPath;
     bool m_fEmpty = false;
+    qint64 m_unreadable = 0;
+    QString m_readError;
+    QSqlError m_lastError;
 };
 
 } // namespace vyrgraph

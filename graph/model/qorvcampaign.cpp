@@ -97,8 +97,10 @@ bool QorvCampaign::fillCampaignDetails(DatabaseManager *db, const QDateTime &sta
         return false;
     const QString stampText = stamp.toString(Qt::ISODate);
     QList<QVariantList> rows;
+    // A date that is no number, or beyond what SQLite's date functions read, gives no day.
     do {
-        rows.append({days.value("min_date").toString(), stampText, days.value("max_date").toString()});
+        if (!days.value("day").isNull())
+            rows.append({days.value("min_date").toString(), stampText, days.value("max_date").toString()});
     } while (days.next());
     days.finish();
 
@@ -131,6 +133,8 @@ bool QorvCampaign::fillCampaigns(DatabaseManager *db, const QDateTime &stamp)
     const QString comment = tr("Campagne créée automatiquement");
     QList<QVariantList> rows;
     do {
+        if (months.value("month").isNull() || months.value("max_date").isNull())
+            continue; // a detail row without a date
         const QString maxDate = months.value("max_date").toString();
         rows.append({months.value("min_date").toString(), maxDate, stampText, title, comment});
         qDebug() << m_szHost << "campaign [" << stampText << "]" << maxDate << "added";

@@ -15,15 +15,15 @@ namespace vyrgraph {
 
 namespace {
 
-// Dates of the CSV files: the low 32 bits of the key as Unix seconds, local time.
+// Dates of the CSV files: the key as Unix seconds, local time.
 QString csvDate(qint64 key)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(quint32(key))).toString("dd-MM-yyyy hh:mm");
+    return QDateTime::fromSecsSinceEpoch(key).toString("dd-MM-yyyy hh:mm");
 }
 
-bool selected(qint64 key, quint32 b, quint32 e)
+bool selected(qint64 key, qint64 b, qint64 e)
 {
-    return (b == 0 && e == 0) || (qint64(b) <= key && key <= qint64(e));
+    return (b == 0 && e == 0) || (b <= key && key <= e);
 }
 
 QString replaceForbidden(QString text, bool blanks)
@@ -45,12 +45,12 @@ void reportUnwritable(const QString &fileName)
 
 } // namespace
 
-MeasureMap::const_iterator StatisticsSet::selectionBegin(quint32 b, quint32 e) const
+MeasureMap::const_iterator StatisticsSet::selectionBegin(qint64 b, qint64 e) const
 {
     return b == 0 && e == 0 ? m_measures.begin() : m_measures.lowerBound(b);
 }
 
-MeasureMap::const_iterator StatisticsSet::selectionEnd(quint32 b, quint32 e) const
+MeasureMap::const_iterator StatisticsSet::selectionEnd(qint64 b, qint64 e) const
 {
     if (b == 0 && e == 0)
         return m_measures.end();
@@ -63,8 +63,8 @@ qint32 StatisticsSet::vehicleNumber(const QDateTime &begin, const QDateTime &end
 {
     qDebug() << "Histogram data creation with vehicleDivider=" << vehicleDivider();
     qDebug() << "Vehicle number count for direction " << direction;
-    const quint32 b = unixSeconds(begin);
-    const quint32 e = unixSeconds(end);
+    const qint64 b = unixSeconds(begin);
+    const qint64 e = unixSeconds(end);
     qint32 sum = 0;
     if (const SampleMap *samples = samplesOf(direction)) {
         for (auto it = samples->constBegin(); it != samples->constEnd(); ++it) {
@@ -80,8 +80,8 @@ qint32 StatisticsSet::vehicleNumber(const QDateTime &begin, const QDateTime &end
 void StatisticsSet::xmSpeed(const QDateTime &begin, const QDateTime &end, qint32 direction, int &lowest,
                             int &highest) const
 {
-    const quint32 b = unixSeconds(begin);
-    const quint32 e = unixSeconds(end);
+    const qint64 b = unixSeconds(begin);
+    const qint64 e = unixSeconds(end);
     lowest = 0;
     highest = 0;
     bool first = true;
@@ -104,8 +104,8 @@ void StatisticsSet::xmSpeed(const QDateTime &begin, const QDateTime &end, qint32
 
 float StatisticsSet::mean(const QDateTime &begin, const QDateTime &end, qint32 direction, int mode) const
 {
-    const quint32 b = unixSeconds(begin);
-    const quint32 e = unixSeconds(end);
+    const qint64 b = unixSeconds(begin);
+    const qint64 e = unixSeconds(end);
     qint64 count = 0;
     float sum = 0.0f;
     float logSum = 0.0f;
@@ -226,7 +226,7 @@ qint64 StatisticsSet::isoToTime(const QString &text)
         qDebug() << "Invalid ISO8601 datetime string.";
         return -1;
     }
-    return qint64(quint32(dateTime.toSecsSinceEpoch()));
+    return dateTime.toSecsSinceEpoch();
 }
 
 } // namespace vyrgraph

@@ -172,7 +172,11 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
             progress->setLabelText(tr("Examen des données"));
             QCoreApplication::processEvents();
             if (db.isEmptyFlag()) {
-                feedback.notify(NoticeLevel::Warning, title, tr("La base de données %1 est vide").arg(path));
+                // The tables could not be read or made: the driver says why.
+                const QString reason = db.lastError().text();
+                feedback.notify(NoticeLevel::Warning, title,
+                                tr("La base de données %1 est vide").arg(path)
+                                    + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
             } else {
                 qDebug() << "Checking database structure";
                 db.columnExists("measure", "meas_direction");
@@ -188,9 +192,19 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 qDebug() << "Loading" << records << "records";
                 if (records > 0)
                     m_measures.reserve(std::size_t(records));
-                if (db.readMeasures(m_measures, progress.get(), &first, &last, &units, start, end, m_minSpeed) == 0)
+                const int read =
+                    db.readMeasures(m_measures, progress.get(), &first, &last, &units, start, end, m_minSpeed);
+                if (!db.readError().isEmpty())
+                    feedback.notify(NoticeLevel::Warning, title,
+                                    tr("Lecture de la base de données %1 interrompue : %2").arg(path, db.readError()));
+                else if (read == 0)
                     feedback.notify(NoticeLevel::Warning, title,
                                     tr("La base de donnée %1 ne contient pas de statistiques").arg(path));
+                if (db.unreadableRows() > 0) {
+                    qWarning() << db.unreadableRows() << "unreadable measures left out of" << path;
+                    feedback.notify(NoticeLevel::Warning, title,
+                                    tr("%1 mesures illisibles ignorées").arg(db.unreadableRows()));
+                }
                 m_startDate = QDateTime::fromSecsSinceEpoch(first);
                 m_endDate = QDateTime::fromSecsSinceEpoch(last);
                 m_units = units;
@@ -231,7 +245,8 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
             ++skipped;
             continue;
         }
-        const qint64 bucket = it->time - (it->time % bucketWidth);
+        // The half hour that holds the time, before 1970 too (% keeps the sign of the time).
+        const qint64 bucket = it->time - ((it->time % bucketWidth) + bucketWidth) % bucketWidth;
         const qint32 speed = it->measure.speed;
         HalfHourSample *&sample = open[direction];
         if (!sample || sample->time != bucket) {

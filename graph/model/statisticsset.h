@@ -108,10 +108,10 @@ public:
     static qint64 isoToTime(const QString &text);
 
 private:
-    // Period bounds are compared as 32-bit Unix seconds.
-    static quint32 unixSeconds(const QDateTime &dateTime) { return quint32(dateTime.toSecsSinceEpoch()); }
-    MeasureMap::const_iterator selectionBegin(quint32 b, quint32 e) const;
-    MeasureMap::const_iterator selectionEnd(quint32 b, quint32 e) const;
+    // Period bounds are Unix seconds, before 1970 and after 2106 too.
+    static qint64 unixSeconds(const QDateTime &dateTime) { return dateTime.toSecsSinceEpoch(); }
+    MeasureMap::const_iterator selectionBegin(qint64 b, qint64 e) const;
+    MeasureMap::const_iterator selectionEnd(qint64 b, qint64 e) const;
     bool writeLatin1(const QString &fileName, const QString &content) const;
 
     QDateTime m_startDate;

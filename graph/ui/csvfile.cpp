@@ -1,14 +1,21 @@
 #include "csvfile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardItemModel>
 
+#include <cmath>
+
 namespace vyrgraph {
 
 namespace {
+
+// Speeds a zone can hold, in any of its units.
+const double lowestSpeed = 0.0;
+const double highestSpeed = 65535.0;
 
 CsvFile::PathChooser &pathChooser()
 {
@@ -24,10 +31,34 @@ QString askForPath()
                                         QStringLiteral("./configuration"), QStringLiteral("CSV (*.csv)"));
 }
 
-// The whole-number value used to check a pair; a text that is no number reads as 0.
-qint64 wholeSpeed(const QString &text)
+// The whole-number value used to check a pair: a text that is no number reads as 0; a
+// number that is not finite or lies outside the speeds a zone holds makes the record bad.
+bool wholeSpeed(const QString &text, qint64 &speed)
 {
-    return qint64(text.toDouble());
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber) {
+        speed = 0;
+        return true;
+    }
+    if (!std::isfinite(value) || value < lowestSpeed || value > highestSpeed)
+        return false;
+    speed = qint64(value);
+    return true;
+}
+
+QString indexKey(const QStringList &names)
+{
+    return names.join(QChar(0));
+}
+
+// A completed field: the enclosing quotes dropped, doubled quotes made single.
+QString fieldText(QString raw)
+{
+    if (raw.size() >= 2 && raw.startsWith(QLatin1Char('"')) && raw.endsWith(QLatin1Char('"')))
+        raw = raw.mid(1, raw.size() - 2);
+    raw.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return raw;
 }
 
 void collectByName(QStandardItem *parent, const QString &name, QList<QStandardItem *> &found)
@@ -40,6 +71,14 @@ void collectByName(QStandardItem *parent, const QString &name, QList<QStandardIt
             found << item;
         collectByName(item, name, found);
     }
+}
+
+// Names from the file are shown as written, never as markup.
+void warn(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, CsvFile::tr("Importation"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool ancestorsMatch(const QStandardItem *item, const QStringList &path)
@@ -62,11 +101,6 @@ void CsvFile::setPathChooser(PathChooser chooser)
 
 CsvFile::CsvFile() = default;
 
-CsvFile::~CsvFile()
-{
-    qDeleteAll(m_fields);
-}
-
 bool CsvFile::open()
 {
     m_model = new QStandardItemModel(this);
@@ -78,135 +112,113 @@ bool CsvFile::open()
     return read(path);
 }
 
+void CsvFile::fail(const QString &message)
+{
+    qWarning() << "Speed-area import:" << message;
+    m_model->removeRows(0, m_model->rowCount());
+    m_index.clear();
+    warn(message);
+}
+
 bool CsvFile::read(const QString &path)
 {
+    const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(tr("Lecture du fichier %1 impossible : %2").arg(name, file.errorString()));
         return false;
+    }
     m_model->setHorizontalHeaderLabels({tr("Emplacement"), tr("Min"), tr("Max")});
     QByteArray bytes = file.readAll();
+    file.close();
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
     QString text = QString::fromLatin1(bytes);
     text.remove(QLatin1Char('\r'));
+    if (text.isEmpty()) {
+        fail(tr("Le fichier %1 est vide ou n'est pas un fichier texte.").arg(name));
+        return false;
+    }
 
+    // A separator inside an odd number of double quotes belongs to the field.
     QString field;
+    QStringList fields;
+    bool quoted = false;
+    int added = 0;
+    int bad = 0;
+    const auto endRecord = [&] {
+        const RecordResult result = addRecord(fields);
+        added += result == RecordResult::Added ? 1 : 0;
+        bad += result == RecordResult::Bad ? 1 : 0;
+        fields.clear();
+    };
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char(';') || c == QLatin1Char('\n')) {
-            parse(field, c);
-        } else {
-            field.append(c);
-            if (i == text.size() - 1)
-                parse(field, QChar(0));
+        if (!quoted && (c == QLatin1Char(';') || c == QLatin1Char('\n'))) {
+            fields << fieldText(field);
+            field.clear();
+            if (c == QLatin1Char('\n'))
+                endRecord();
+            continue;
+        }
+        field.append(c);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (i == text.size() - 1 && !quoted) {
+            fields << fieldText(field);
+            endRecord();
         }
     }
-    file.close();
+    if (quoted) {
+        fail(tr("Le fichier %1 se termine dans un champ entre guillemets : un guillemet n'est pas fermé.").arg(name));
+        return false;
+    }
+    if (added == 0) {
+        fail(tr("Le fichier %1 ne contient aucun enregistrement de zone valide.").arg(name));
+        return false;
+    }
+    if (bad > 0) {
+        qWarning() << "Speed-area import:" << bad << "records ignored in" << path;
+        warn(tr("%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.")
+                 .arg(bad)
+                 .arg(name));
+    }
     return true;
 }
 
-void CsvFile::parse(QString &field, QChar separator)
-{
-    if (field.count(QLatin1Char('"')) % 2 != 0) {
-        field.append(separator); // inside quotes: the separator belongs to the field
-        return;
-    }
-    QString value = field;
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-        value = value.mid(1, value.size() - 2);
-    value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    m_fields << new QStandardItem(value);
-    if (separator != QLatin1Char(';')) {
-        addRecord(m_fields);
-        qDeleteAll(m_fields);
-        m_fields.clear();
-    }
-    field.clear();
-}
-
-bool CsvFile::addRecord(const QList<QStandardItem *> &fields)
+CsvFile::RecordResult CsvFile::addRecord(const QStringList &fields)
 {
     const int n = fields.size();
     if (n <= 4) {
         qDebug() << "Incorrect field number - ignored";
-        return false;
+        return RecordResult::TooShort;
     }
-    const QString country = fields.at(0)->text();
-    const QString state = fields.at(2)->text();
-    const QString area = fields.at(3)->text();
+    const QString &country = fields.at(0);
+    const QString &state = fields.at(2);
+    const QString &area = fields.at(3);
     if (n % 2 != 0) {
-        QMessageBox::warning(nullptr, tr("Importation"),
-                             tr("L'enregistrement %1 / %2 / %3 comporte un nombre de champs incorrect<br/><br/>")
-                                 .arg(country.toHtmlEscaped(), state.toHtmlEscaped(), area.toHtmlEscaped()),
-                             QMessageBox::Ok);
-        return false;
+        qDebug() << "Record" << country << "/" << state << "/" << area << "has an odd field count - ignored";
+        return RecordResult::Bad;
+    }
+    QVector<qint64> speeds(n);
+    for (int i = 4; i < n; ++i) {
+        if (!wholeSpeed(fields.at(i), speeds[i])) {
+            qDebug() << "Record" << country << "/" << state << "/" << area << "speed" << fields.at(i)
+                     << "unreadable - ignored";
+            return RecordResult::Bad;
+        }
     }
     addCountry(country);
     addState(country, state);
-    if (!addArea(country, state, area, fields)) {
-        qWarning() << "Model update error ?" << country << "State=" << country + "/" + state + "/" + area;
-        return false;
-    }
-    return true;
-}
-
-void CsvFile::appendNamedRow(QStandardItem *parent, const QString &name, bool checkable)
-{
-    auto *item = new QStandardItem(name);
-    if (checkable) {
-        item->setCheckable(true);
-        item->setCheckState(Qt::Unchecked);
-    }
-    parent->appendRow({item, new QStandardItem(QStringLiteral(" ")), new QStandardItem(QStringLiteral(" "))});
-}
-
-QStandardItem *CsvFile::addCountry(const QString &country)
-{
-    if (QStandardItem *found = findCountry(country))
-        return found;
-    appendNamedRow(m_root, country, false);
-    return findCountry(country);
-}
-
-QStandardItem *CsvFile::addState(const QString &country, const QString &state)
-{
-    if (QStandardItem *found = findState(country, state))
-        return found;
-    QStandardItem *countryItem = findCountry(country);
-    if (!countryItem) {
-        qWarning() << "Country" << country << "not found, cannot add state" << state;
-        return nullptr;
-    }
-    appendNamedRow(countryItem, state, true);
-    return findState(country, state);
-}
-
-QStandardItem *CsvFile::addArea(const QString &country, const QString &state, const QString &area,
-                                const QList<QStandardItem *> &fields)
-{
-    QStandardItem *areaItem = findArea(country, state, area);
-    if (!areaItem) {
-        if (QStandardItem *stateItem = findState(country, state)) {
-            appendNamedRow(stateItem, area, false);
-            areaItem = findArea(country, state, area);
-        } else {
-            qWarning() << "Country/state not found" << country << "/" << state << ". Check file consistency";
-        }
-        if (!areaItem) {
-            qWarning() << "Country/state" << country << "/" << state << "not found, cannot add area" << area;
-            return nullptr;
-        }
-    }
+    QStandardItem *areaItem = addArea(country, state, area);
     int pair = 1;
-    for (int i = 4; i + 1 < fields.size(); i += 2, ++pair) {
-        const QString lowText = fields.at(i)->text();
-        const QString highText = fields.at(i + 1)->text();
-        const qint64 low = wholeSpeed(lowText);
-        const qint64 high = wholeSpeed(highText);
+    for (int i = 4; i + 1 < n; i += 2, ++pair) {
+        const qint64 low = speeds.at(i);
+        const qint64 high = speeds.at(i + 1);
         if (low < high) {
-            auto *lowItem = new QStandardItem(lowText);
-            auto *highItem = new QStandardItem(highText);
+            auto *lowItem = new QStandardItem(fields.at(i));
+            auto *highItem = new QStandardItem(fields.at(i + 1));
             lowItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             highItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             areaItem->appendRow({new QStandardItem(QStringLiteral("%1").arg(pair)), lowItem, highItem});
@@ -215,7 +227,60 @@ QStandardItem *CsvFile::addArea(const QString &country, const QString &state, co
                      << ">=" << high << "ignored";
         }
     }
-    return areaItem;
+    return RecordResult::Added;
+}
+
+QStandardItem *CsvFile::appendNamedRow(QStandardItem *parent, const QString &name, bool checkable)
+{
+    auto *item = new QStandardItem(name);
+    if (checkable) {
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+    }
+    parent->appendRow({item, new QStandardItem(QStringLiteral(" ")), new QStandardItem(QStringLiteral(" "))});
+    return item;
+}
+
+QStandardItem *CsvFile::addCountry(const QString &country)
+{
+    const QString key = indexKey({country});
+    QStandardItem *item = m_index.value(key);
+    if (!item)
+        item = m_index.insert(key, appendNamedRow(m_root, country, false)).value();
+    return item;
+}
+
+QStandardItem *CsvFile::addState(const QString &country, const QString &state)
+{
+    const QString key = indexKey({country, state});
+    QStandardItem *item = m_index.value(key);
+    if (!item)
+        item = m_index.insert(key, appendNamedRow(addCountry(country), state, true)).value();
+    return item;
+}
+
+QStandardItem *CsvFile::addArea(const QString &country, const QString &state, const QString &area)
+{
+    const QString key = indexKey({country, state, area});
+    QStandardItem *item = m_index.value(key);
+    if (!item)
+        item = m_index.insert(key, appendNamedRow(addState(country, state), area, false)).value();
+    return item;
+}
+
+QStandardItem *CsvFile::findCountry(const QString &country) const
+{
+    return m_index.value(indexKey({country}));
+}
+
+QStandardItem *CsvFile::findState(const QString &country, const QString &state) const
+{
+    return m_index.value(indexKey({country, state}));
+}
+
+QStandardItem *CsvFile::findArea(const QString &country, const QString &state, const QString &area) const
+{
+    return m_index.value(indexKey({country, state, area}));
 }
 
 QStandardItem *CsvFile::findItem(const QString &name, const QStringList &path) const

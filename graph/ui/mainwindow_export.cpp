@@ -8,6 +8,7 @@
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
+#include "reportfile.h"
 #include "savefile.h"
 
 #include <QDebug>
@@ -83,6 +84,14 @@ void MainWindow::exportCsv()
     setFile(fileName, 7);
     writeIntervalFile(fileName);
     const QString means = QFileInfo(fileName).absolutePath() + QStringLiteral("/minmaxavg.csv");
+    // The file dialog asked about the chosen file only; the means file is asked for here.
+    const bool chosen = QFileInfo(means) == QFileInfo(fileName);
+    if (!chosen && QFileInfo(means).isFile()
+        && QMessageBox::question(this, tr("Exporter"),
+                                 tr("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(means),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     if (!m_statistics.exportMeans(m_statistics.intervalsOf(0), means))
         showExportError(means);
 }
@@ -223,7 +232,12 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
     printer.setResolution(85);
-    printer.setOutputFileName(fileName);
+    ReportFile output(fileName);
+    if (!output.open()) {
+        showExportError(fileName);
+        return;
+    }
+    printer.setOutputFileName(output.temporaryPath());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setCreator(QStringLiteral("Vyrgraph"));
     printer.setDocName(documentName);
@@ -372,8 +386,13 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             paintFrame(false);
         }
     }
-    if (!painter.end() || !QFileInfo::exists(fileName)) {
-        showExportError(fileName);
+    if (!painter.end() || !output.commit()) {
+        logFailure(QStringLiteral("Report \"%1\" not written [Failed]").arg(fileName));
+        QMessageBox::warning(this, tr("Erreur à l'exportation"),
+                             tr("Le rapport %1 n'a pas pu être écrit en entier (disque plein ?). Le fichier "
+                                "précédent est conservé.")
+                                 .arg(fileName),
+                             QMessageBox::Ok);
         return;
     }
     // Only the report just written goes to the desktop's opener.

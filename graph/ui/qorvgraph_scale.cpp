@@ -13,7 +13,7 @@ const qint64 month62 = 62 * day;
 
 QDateTime localTime(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(quint32(seconds)));
+    return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
 double secondsOf(const QDateTime &when)

@@ -1,5 +1,7 @@
 #include "timeaxis.h"
 
+#include <cmath>
+
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
@@ -17,8 +19,10 @@ const double minimumLabelGap = 6;
 
 QDateTime axisDateTime(double value)
 {
-    const auto seconds = quint32(qint64(value));
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    // Far outside any date a sign records: held at the bound rather than converted blindly.
+    const double limit = 1e15;
+    const double clamped = std::isfinite(value) ? qBound(-limit, value, limit) : 0.0;
+    return QDateTime::fromSecsSinceEpoch(qint64(clamped));
 }
 
 DayScaleDraw::DayScaleDraw()

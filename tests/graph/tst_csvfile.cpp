@@ -86,8 +86,10 @@ class TestCsvFile : public QObject
 private slots:
     void records_data();
     void records();
-    void oddRecordsWarn_data();
-    void oddRecordsWarn();
+    void badRecordsCounted_data();
+    void badRecordsCounted();
+    void refused_data();
+    void refused();
     void headerAndLevels();
     void droppedPairLogged();
     void latin1AndZeroByte();
@@ -115,8 +117,6 @@ void TestCsvFile::records_data()
     QTest::newRow("last line without LF") << QByteArray("France;;IDF;Paris;0;30") << paris + QStringList{"      1|0|30"};
     QTest::newRow("last line ending with a semicolon lost")
         << QByteArray("France;;IDF;Paris;0;30\nFrance;;IDF;Lyon;0;30;") << paris + QStringList{"      1|0|30"};
-    QTest::newRow("unclosed quote at the end lost")
-        << QByteArray("France;;IDF;Paris;0;30\nFrance;;IDF;\"Lyon;0;30\n") << paris + QStringList{"      1|0|30"};
     QTest::newRow("quoted semicolon and line feed")
         << QByteArray("\"Fr;ance\";\"a\nb\";\"I\nDF\";Paris;0;30\n")
         << QStringList{"Fr;ance| | ", "  I\nDF| | ", "    Paris| | ", "      1|0|30"};
@@ -147,27 +147,68 @@ void TestCsvFile::records()
     QCOMPARE(boxes.texts, QStringList());
 }
 
-void TestCsvFile::oddRecordsWarn_data()
+void TestCsvFile::badRecordsCounted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("boxes");
-    const QString text = "Importation: L'enregistrement %1 comporte un nombre de champs incorrect<br/><br/>";
-    QTest::newRow("five fields") << QByteArray("France;x;IDF;Paris;0\n") << QStringList{text.arg("France / IDF / Paris")};
-    QTest::newRow("trailing semicolon") << QByteArray("France;;IDF;Paris;0;30;\nA;;B;C;1;2;3\n")
-                                        << QStringList{text.arg("France / IDF / Paris"), text.arg("A / B / C")};
-    QTest::newRow("markup in names") << QByteArray("A<b>;;B&C;D;0\n")
-                                     << QStringList{text.arg("A&lt;b&gt; / B&amp;C / D")};
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QStringList>("tree");
+    const QStringList paris = {"France| | ", "  IDF| | ", "    Paris| | ", "      1|0|30"};
+    const QByteArray good("France;;IDF;Paris;0;30\n");
+    QTest::newRow("five fields") << good + "France;x;IDF;Lyon;0\n" << 1 << paris;
+    QTest::newRow("trailing semicolon") << good + "France;;IDF;Paris;0;30;\nA;;B;C;1;2;3\n" << 2 << paris;
+    for (const char *speed : {"nan", "inf", "-inf", "1e19", "-1e19", "65536", "-1"})
+        QTest::newRow(speed) << good + "France;;IDF;Lyon;0;" + speed + "\n" << 1 << paris;
+    QTest::newRow("bad speed in a later pair drops the record")
+        << good + "France;;IDF;Lyon;0;30;31;nan\n" << 1 << paris;
+    QByteArray many = good;
+    for (int i = 0; i < 300; ++i)
+        many += "A;;B;C;0\n";
+    QTest::newRow("300 odd records, one message") << many << 300 << paris;
 }
 
-void TestCsvFile::oddRecordsWarn()
+void TestCsvFile::badRecordsCounted()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, boxes);
+    QFETCH(int, bad);
+    QFETCH(QStringList, tree);
     BoxCloser closer;
     Reading reading(bytes);
     QVERIFY(reading.opened);
-    QCOMPARE(closer.texts, boxes);
-    QCOMPARE(tree(reading.reader), QStringList());
+    QCOMPARE(::tree(reading.reader), tree);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().startsWith(QString("Importation: %1 enregistrement(s) du fichier ").arg(bad)),
+             qPrintable(closer.texts.first()));
+    QVERIFY(closer.texts.first().contains("/areas"));
+}
+
+void TestCsvFile::refused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QByteArray() << "est vide";
+    QTest::newRow("binary") << QByteArray("\0\x01\x02;\n", 5) << "est vide";
+    QTest::newRow("no valid record") << QByteArray("only;three;fields\n\x89PNG\x1a\n") << "aucun enregistrement";
+    QTest::newRow("only bad records") << QByteArray("A;;B;C;0;nan\n") << "aucun enregistrement";
+    QTest::newRow("unclosed quote at the end")
+        << QByteArray("France;;IDF;Paris;0;30\nFrance;;IDF;\"Lyon;0;30\n") << "guillemet";
+    QByteArray open("\"");
+    for (int i = 0; i < 20000; ++i)
+        open += "France;;IDF;Paris;0;30\n";
+    QTest::newRow("unclosed quote in a long file") << open << "guillemet";
+}
+
+void TestCsvFile::refused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    BoxCloser closer;
+    Reading reading(bytes);
+    QVERIFY(!reading.opened);
+    QCOMPARE(reading.reader.model()->rowCount(), 0);
+    QVERIFY(!reading.reader.findCountry("France"));
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(reason), qPrintable(closer.texts.first()));
+    QVERIFY(closer.texts.first().contains("/areas"));
 }
 
 void TestCsvFile::headerAndLevels()
@@ -220,11 +261,11 @@ void TestCsvFile::notOpened()
     QCOMPARE(cancelled.model()->rowCount(), 0);
     CsvFile missing;
     CsvFile::setPathChooser([] { return QDir::tempPath() + "/none.csv"; });
+    BoxCloser closer;
     QVERIFY(!missing.open());
     CsvFile::setPathChooser({});
-    Reading empty("only;three;fields\n");
-    QVERIFY(empty.opened);
-    QCOMPARE(empty.reader.model()->rowCount(), 0);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(closer.texts.first().contains("none.csv"));
 }
 
 VYR_TEST_MAIN(TestCsvFile)

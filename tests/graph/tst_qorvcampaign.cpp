@@ -53,6 +53,7 @@ private slots:
     void rebuildFromMeasures();
     void rebuildCreatesMissingTables();
     void rebuildWithoutMeasures();
+    void rebuildSkipsRowsWithoutDate();
     void rebuildBesideExistingCampaigns();
     void gettersOfMissingCampaign();
     void campaignDatesStartAtMidnight();
@@ -129,6 +130,24 @@ void TestQorvCampaign::rebuildWithoutMeasures()
     QCOMPARE(count("campaign"), 0);
     QCOMPARE(count("campaign_details"), 0);
     QVERIFY(!campaigns.checkCampaigns(nullptr, QDateTime()));
+}
+
+void TestQorvCampaign::rebuildSkipsRowsWithoutDate()
+{
+    const QString path = dbPath("textdates");
+    StatsDbGenerator gen(path);
+    gen.addMeasure(local("2024-05-05 08:00:00"), 40);
+    QVERIFY(gen.write());
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    for (const char *date : {"'2024-06-01 10:00:00'", "NULL", "x'01'", "1e15"})
+        QVERIFY(db.exec(QString("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (%1, 50, 0)")
+                            .arg(date)));
+    QorvCampaign campaigns;
+    QVERIFY(campaigns.checkCampaigns(&db, local("2024-05-06 00:00:00")));
+    QCOMPARE(rows("SELECT camp_date_begin, camp_date_end FROM campaign"),
+             QStringList({"2024-05-05 08:00:00|2024-05-05 08:00:00"}));
+    QCOMPARE(rows("SELECT cpd_date FROM campaign_details"), QStringList({"2024-05-05 08:00:00"}));
 }
 
 void TestQorvCampaign::rebuildBesideExistingCampaigns()

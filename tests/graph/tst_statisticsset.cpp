@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace vyrgraph;
 
@@ -120,6 +123,10 @@ private slots:
     void loadCancelKeepsPartialData();
     void loadMissingFile();
     void otherDirectionSkipped();
+    void unreadableRowsLeftOut_data();
+    void unreadableRowsLeftOut();
+    void periodBeyond32Bits();
+    void driverErrorShown();
     void samplesBuckets();
     void threeIntervalsWithFiller();
     void nonAlignedStart();
@@ -423,14 +430,119 @@ void TestStatisticsSet::otherDirectionSkipped()
     const QString path = dbPath("direction2");
     StatsDbGenerator gen(path);
     gen.addMeasure(local("2021-03-01 10:00:00"), 40, 2).addMeasure(local("2021-03-01 10:01:00"), 50, 0);
+    RecordingFeedback feedback;
     StatisticsSet set;
-    QCOMPARE(load(set, gen, path), 2);
-    MessageCapture capture;
+    QCOMPARE(load(set, gen, path), 1);
     bool stepped;
     QCOMPARE(set.build(local("2021-03-01 10:00:00"), local("2021-03-01 10:29:59"), stepped), 1);
-    QVERIFY(capture.contains("direction other than 0 and 1 skipped"));
     QCOMPARE(set.readingCount(0), 1);
     QVERIFY(set.samplesOf(2) == nullptr);
+    QCOMPARE(feedback.notices, QStringList({QString::fromUtf8("Statistiques|1 mesures illisibles ignorées")}));
+}
+
+void TestStatisticsSet::unreadableRowsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("outgoing");
+    const QString inPeriod = QString::number(local("2021-03-01 11:00:00").toSecsSinceEpoch());
+    QStringList textDates;
+    for (int i = 0; i < 60; ++i)
+        textDates << QString("'2021-03-01 10:%1:00', 49, 0").arg(i, 2, 10, QChar('0'));
+    QTest::newRow("text dates") << textDates << 0;
+    QTest::newRow("null and blob dates") << QStringList({"NULL, 49, 0", "x'00', 49, 1"}) << 0;
+    QTest::newRow("real date") << QStringList({inPeriod + ".5, 49, 0"}) << 0;
+    QTest::newRow("absurd speeds") << QStringList({inPeriod + ", 100000, 0", inPeriod + ", 256, 1",
+                                                   inPeriod + ", -3, 0", inPeriod + ", 'fast', 0",
+                                                   inPeriod + ", 60.5, 0"})
+                                   << 0;
+    QTest::newRow("directions") << QStringList({inPeriod + ", 80, NULL", inPeriod + ", 80, 2", inPeriod + ", 80, -1",
+                                                inPeriod + ", 80, 'in'", inPeriod + ", 51, 1"})
+                                << 1;
+}
+
+// Rows the recorder cannot have written change no figure and are reported once; the units
+// row is no measure and is not counted.
+void TestStatisticsSet::unreadableRowsLeftOut()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, outgoing);
+    const QString path = dbPath("unreadable");
+    StatsDbGenerator gen(path);
+    for (int i = 0; i < 60; ++i)
+        gen.addMeasure(local("2021-03-01 10:00:00").addSecs(60 * i), 49);
+    QVERIFY(gen.write());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery insert(raw);
+        for (const QString &row : values)
+            QVERIFY2(insert.exec("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (" + row + ")"),
+                     qPrintable(insert.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase("raw");
+    RecordingFeedback feedback;
+    StatisticsSet set;
+    QCOMPARE(set.loadStatistics(path, local("1960-01-01 00:00:00"), local("2037-01-01 00:00:00")), 60 + outgoing);
+    bool stepped;
+    set.build(local("2021-03-01 10:00:00"), local("2021-03-01 11:59:59"), stepped);
+    QCOMPARE(set.readingCount(0), 60);
+    QCOMPARE(set.meanSpeed(0), 49.0);
+    QCOMPARE(set.readingCount(1), outgoing);
+    QCOMPARE(feedback.notices, QStringList({QString::fromUtf8("Statistiques|%1 mesures illisibles ignorées")
+                                                .arg(values.size() - outgoing)}));
+}
+
+// A campaign from 1969 to 2107 holds measures on both sides of 1970 and of 2106.
+void TestStatisticsSet::periodBeyond32Bits()
+{
+    const QString path = dbPath("wideperiod");
+    StatsDbGenerator gen(path);
+    gen.addMeasure(local("1969-12-31 23:10:00"), 40)
+        .addMeasure(local("2021-03-01 10:00:00"), 50)
+        .addMeasure(local("2106-03-01 10:00:00"), 60)
+        .addMeasure(local("2107-01-01 10:00:00"), 70);
+    RecordingFeedback feedback;
+    StatisticsSet set;
+    QCOMPARE(load(set, gen, path, local("1969-01-01 00:00:00"), local("2107-12-31 23:59:59")), 4);
+    QCOMPARE(set.startDate(), local("1969-12-31 23:10:00"));
+    QCOMPARE(set.endDate(), local("2107-01-01 10:00:00"));
+    set.createSample(local("1969-01-01 00:00:00"), local("2107-12-31 23:59:59"));
+    QCOMPARE(set.readingCount(0), 4);
+    QCOMPARE(set.vehicleNumber(local("1969-01-01 00:00:00"), local("2107-12-31 23:59:59"), 0), 4);
+    // The measure of 1969 lies in the half hour that starts at 23:00, not in a later one.
+    QVERIFY(set.samplesOf(0)->contains(local("1969-12-31 23:00:00").toSecsSinceEpoch()));
+    QVERIFY(set.samplesOf(0)->contains(local("2107-01-01 10:00:00").toSecsSinceEpoch()));
+    int lowest = 0;
+    int highest = 0;
+    set.xmSpeed(local("2106-01-01 00:00:00"), local("2107-12-31 23:59:59"), 0, lowest, highest);
+    QCOMPARE(lowest, 60);
+    QCOMPARE(highest, 70);
+    QCOMPARE(StatisticsSet::isoToTime("2107-01-01 10:00:00"), local("2107-01-01 10:00:00").toSecsSinceEpoch());
+    QVERIFY(feedback.notices.isEmpty());
+}
+
+// A table that cannot be made (a view holds its name): the user reads SQLite's own reason.
+void TestStatisticsSet::driverErrorShown()
+{
+    const QString path = dbPath("viewname");
+    StatsDbGenerator gen(path);
+    gen.setCampaignTables(false).addMeasure(local("2021-03-01 10:00:00"), 40);
+    QVERIFY(gen.write());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery view(raw);
+        QVERIFY(view.exec("CREATE VIEW campaign AS SELECT 1 AS camp_id"));
+    }
+    QSqlDatabase::removeDatabase("raw");
+    RecordingFeedback feedback;
+    MessageCapture capture;
+    StatisticsSet set;
+    set.loadStatistics(path, local("2021-01-01 00:00:00"), local("2021-12-31 00:00:00"));
+    QVERIFY2(feedback.notices.join("\n").contains("view campaign already exists"), qPrintable(feedback.notices.join("\n")));
+    QVERIFY(!capture.contains("Table creation error \"\""));
 }
 
 void TestStatisticsSet::samplesBuckets()

@@ -3,6 +3,7 @@
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
 #include "dynaplot.h"
+#include "filesizelimit.h"
 #include "graphlog.h"
 #include "graphpaths.h"
 #include "graphsession.h"
@@ -116,6 +117,15 @@ DialogScript::Step chooseUnwritable(const QString &path)
         QVERIFY2(dialog, modal->metaObject()->className());
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         dialog->QDialog::accept();
+    };
+}
+
+DialogScript::Step press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY2(box && box->button(button), modal->metaObject()->className());
+        box->button(button)->click();
     };
 }
 
@@ -273,6 +283,8 @@ private slots:
     void frameworkTextsInTheLanguage();
     void mixedStoreModes();
     void exportFailuresAreShown();
+    void failedReportKeepsThePrevious();
+    void meansFileReplacedOnlyWhenConfirmed();
     void fileKinds_data();
     void fileKinds();
     void oneDirectionFiles_data();
@@ -866,6 +878,82 @@ void TestVyrgraphRun::exportFailuresAreShown()
     QVERIFY(!fDebugMode());
     const QByteArray log = fileBytes(QORV_LOGFILE());
     QCOMPARE(log.count("minmaxavg.csv\" not written [Failed]"), 2);
+}
+
+// The report is written in a temporary file beside the target: a write that fails part-way
+// (the file size limit stands for a full disk) leaves the previous report as it was.
+void TestVyrgraphRun::failedReportKeepsThePrevious()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/reports");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/report.pdf");
+    const QByteArray previous = "%PDF-1.4 the previous report\n%%EOF\n";
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(previous) == previous.size());
+    }
+    {
+        // The dialog is accepted directly: it would otherwise ask to replace the file.
+        DialogScript script({reportBoxes({true, true, true, true, true, false}, {true, true, true, true, true, false}),
+                             chooseUnwritable(file), pressOk()});
+        FileSizeLimit limit(16 * 1024);
+        QMetaObject::invokeMethod(&window, "exportPdf");
+        QCOMPARE(script.remaining(), 0);
+        QVERIFY2(script.seen.value(2).contains(QStringLiteral("Le fichier précédent est conservé")),
+                 qPrintable(script.seen.join(" | ")));
+    }
+    QCOMPARE(fileBytes(file), previous);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(m_catcher.opened.isEmpty());
+
+    // Without the limit the new report replaces the old one, readable by others.
+    DialogScript script({reportBoxes({true, true, true, true, true, false}, {true, false, false, false, false, false}),
+                         chooseUnwritable(file)});
+    QMetaObject::invokeMethod(&window, "exportPdf");
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(pdfPages(file), 2);
+    QVERIFY(QFile::permissions(file) & QFile::ReadOther);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+}
+
+void TestVyrgraphRun::meansFileReplacedOnlyWhenConfirmed()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString folder = QDir::tempPath() + QStringLiteral("/means");
+    QDir().mkpath(folder);
+    const QString means = folder + QStringLiteral("/minmaxavg.csv");
+    {
+        QFile old(means);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("kept\n") == 5);
+    }
+    {
+        DialogScript script({chooseFile(folder + QStringLiteral("/intervals.csv")), press(QMessageBox::No)});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.value(1),
+                 QString::fromUtf8("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(means));
+    }
+    QCOMPARE(fileBytes(means), QByteArray("kept\n"));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/intervals.csv")));
+    {
+        DialogScript script({chooseUnwritable(folder + QStringLiteral("/intervals.csv")), press(QMessageBox::Yes)});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+    }
+    QVERIFY(fileBytes(means).startsWith("Date;Min;Max;Moyenne\n"));
+    // Choosing the means file itself was confirmed in the file dialog: no second question.
+    {
+        DialogScript script({chooseUnwritable(means)});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(script.seen.size(), 1);
+    }
+    QVERIFY(fileBytes(means).startsWith("Date;Min;Max;Moyenne\n"));
 }
 
 void TestVyrgraphRun::fileKinds_data()

@@ -121,6 +121,7 @@ void TestComMonitoring::refusedFiles_data()
     QTest::newRow("revision 101") << header(0xA1B2C3D5, 101) + body << "revision 101 too recent - abort";
     QTest::newRow("truncated entries") << header(0xA1B2C3D5, 100) + body.left(body.size() - 3)
                                        << "corrupted - abort";
+    QTest::newRow("time of a zone without a name") << QByteArray::fromHex("a1b2c3d50000006400000002000000000050590052000000000000000000000000000000000000000000000000ffffffff000042000b003a25008b0000000025892a0000000001") << "corrupted - abort";
     QTest::newRow("count beyond entries") << header(0xA1B2C3D5, 100) + QByteArray::fromHex("ffffffff")
                                           << "corrupted - abort";
     QTest::newRow("short header") << QByteArray::fromHex("a1b2") << "corrupted - abort";

@@ -21,6 +21,8 @@ private slots:
     void statisticsLogAppends();
     void transactionLog();
     void openFailure();
+    void passwordNeverLogged_data();
+    void passwordNeverLogged();
 
 private:
     static QByteArray readAll(const QString &path);
@@ -124,6 +126,32 @@ void TestFrameExchangeLogs::openFailure()
     frame.appendStatisticsLog(QStringLiteral("x"), missing);
     QCOMPARE(capture.lines().filter(QStringLiteral("Cannot open ") + missing + " - abort").size(), 2);
     QVERIFY(!QFile::exists(missing));
+}
+
+void TestFrameExchangeLogs::passwordNeverLogged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("request") << "SBTPW-Kz81!pw-300";
+    QTest::newRow("answer echo") << "OK-SBTPW-Kz81!pw-300";
+    QTest::newRow("inside a frame") << "\x02" "0016SBTPW-Kz81!pw-300\x03";
+}
+
+// Every path that logs a request or a frame: the debug log and the transaction log.
+void TestFrameExchangeLogs::passwordNeverLogged()
+{
+    QFETCH(QString, text);
+    const QString file = path(QStringLiteral("trans.log"));
+    MessageCapture capture;
+    QorvFrame frame;
+    QString request = text;
+    frame.findFunctionCode(request);
+    QorvFrame::FunctionCode code;
+    frame.identifyPacket(text, &code);
+    QorvFrame::appendTransactionLog(text.toLatin1(), file);
+    const QByteArray logged = capture.lines().join('\n').toLatin1() + readAll(file);
+    QVERIFY2(!logged.contains("Kz81") && !logged.contains("4b 7a 38 31"), logged.constData());
+    QVERIFY(capture.contains(QStringLiteral("SBTPW")));
+    QVERIFY(readAll(file).contains("SBTPW"));
 }
 
 VYR_TEST_CORE_MAIN(TestFrameExchangeLogs)
