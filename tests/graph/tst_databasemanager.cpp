@@ -64,8 +64,8 @@ private slots:
     void missingFileRefused();
     void checkDatabaseCreatesMissingTables();
     void measureMapKeepsMultiMapOrder();
-    void storedValuesReadAsTheyAre_data();
-    void storedValuesReadAsTheyAre();
+    void storedValueTypes_data();
+    void storedValueTypes();
     void periodCountedAlone();
     void measureMapHoldsFarTimesAndBoundsOddValues();
 };
@@ -269,29 +269,27 @@ void TestDatabaseManager::measureMapKeepsMultiMapOrder()
     QCOMPARE(int(map.upperBound(5) - map.begin()), 5);
 }
 
-// Values of other types than the recorder's integers read as the driver's variants read them.
-void TestDatabaseManager::storedValuesReadAsTheyAre_data()
+// Rows of other stored types than the recorder's integers are left out and counted.
+void TestDatabaseManager::storedValueTypes_data()
 {
     QTest::addColumn<QString>("values"); // meas_date, meas_speed, meas_direction
     QTest::addColumn<int>("count");
-    QTest::addColumn<qint64>("time");
-    QTest::addColumn<int>("speed");
-    QTest::addColumn<int>("direction");
-    QTest::newRow("integers") << "1000, 50, 1" << 1 << qint64(1000) << 50 << 1;
-    QTest::newRow("reals rounded") << "1000.6, 50.5, 1" << 1 << qint64(1001) << 51 << 1;
-    QTest::newRow("null direction") << "1000, 50, NULL" << 1 << qint64(1000) << 50 << 0;
-    QTest::newRow("text direction") << "1000, 50, 'out'" << 1 << qint64(1000) << 50 << 0;
-    QTest::newRow("text speed reads 0") << "1000, 'fast', 1" << 0 << qint64(0) << 0 << 0;
-    QTest::newRow("text date outside every period") << "'2024-01-01 10:00:00', 50, 1" << 0 << qint64(0) << 0 << 0;
+    QTest::addColumn<qint64>("unreadable");
+    // Only whole numbers are what the recorder writes: any other stored type is a row left
+    // out of the figures and counted.
+    QTest::newRow("integers") << "1000, 50, 1" << 1 << qint64(0);
+    QTest::newRow("reals") << "1000.6, 50.5, 1" << 0 << qint64(1);
+    QTest::newRow("null direction") << "1000, 50, NULL" << 0 << qint64(1);
+    QTest::newRow("text direction") << "1000, 50, 'out'" << 0 << qint64(1);
+    QTest::newRow("text speed") << "1000, 'fast', 1" << 0 << qint64(1);
+    QTest::newRow("text date") << "'2024-01-01 10:00:00', 50, 1" << 0 << qint64(1);
 }
 
-void TestDatabaseManager::storedValuesReadAsTheyAre()
+void TestDatabaseManager::storedValueTypes()
 {
     QFETCH(QString, values);
     QFETCH(int, count);
-    QFETCH(qint64, time);
-    QFETCH(int, speed);
-    QFETCH(int, direction);
+    QFETCH(qint64, unreadable);
     const QString path = dbPath("types");
     QFile::remove(path);
     StatsDbGenerator gen(path);
@@ -311,10 +309,11 @@ void TestDatabaseManager::storedValuesReadAsTheyAre()
     qint64 first = -1, last = -1;
     short units = -1;
     QCOMPARE(db.readMeasures(map, nullptr, &first, &last, &units, 0, 5000, 15), count);
+    QCOMPARE(db.unreadableRows(), unreadable);
     if (count > 0) {
-        QCOMPARE(qint64(map.begin()->time), time);
-        QCOMPARE(int(map.begin()->measure.speed), speed);
-        QCOMPARE(int(map.begin()->measure.direction), direction);
+        QCOMPARE(qint64(map.begin()->time), qint64(1000));
+        QCOMPARE(int(map.begin()->measure.speed), 50);
+        QCOMPARE(int(map.begin()->measure.direction), 1);
     }
 }
 
