@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -63,7 +64,12 @@ ModalAction chooseFile(const QString &path, QString *seen = nullptr)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // The folder first, then the bare name typed in the name field: selectFile() leaves the
+        // field as it is while the field has the focus, which depends on window activation.
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->selectFile(QFileInfo(path).fileName());
+        if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            nameEdit->setText(QFileInfo(path).fileName());
         static_cast<QDialog *>(dialog)->accept();
     };
 }
