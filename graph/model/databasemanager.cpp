@@ -420,9 +420,11 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     *minDate = 0;
     *maxDate = 0;
     // Dates that are no number never fall in a period: counted here, over the whole table.
+    // SQLite orders NULL before every number and text and blobs after them, so both ends of
+    // the date index hold them and the count costs two index seeks, not a table scan.
     m_unreadable = 0;
-    QSqlQuery dates = getRecord(QStringLiteral(
-        "SELECT count(*) FROM measure WHERE typeof(meas_date) IN ('null', 'text', 'blob')"));
+    QSqlQuery dates = getRecord(QStringLiteral("SELECT (SELECT count(*) FROM measure WHERE meas_date IS NULL) + "
+                                               "(SELECT count(*) FROM measure WHERE meas_date >= '')"));
     if (dates.isValid())
         m_unreadable = dates.value(0).toLongLong();
     dates.finish();

@@ -3,6 +3,7 @@
 #include "calendarselector.h"
 #include "clock.h"
 #include "extendedscheduler.h"
+#include "filedialogchoice.h"
 #include "messagecapture.h"
 #include "modalsequence.h"
 #include "quickform.h"
@@ -64,12 +65,7 @@ ModalAction chooseFile(const QString &path, QString *seen = nullptr)
             dialog->reject();
             return;
         }
-        // The folder first, then the bare name typed in the name field: selectFile() leaves the
-        // field as it is while the field has the focus, which depends on window activation.
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->selectFile(QFileInfo(path).fileName());
-        if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            nameEdit->setText(QFileInfo(path).fileName());
+        chooseInFileDialog(dialog, path);
         static_cast<QDialog *>(dialog)->accept();
     };
 }

@@ -283,6 +283,9 @@ void TestDatabaseManager::storedValueTypes_data()
     QTest::newRow("text direction") << "1000, 50, 'out'" << 0 << qint64(1);
     QTest::newRow("text speed") << "1000, 'fast', 1" << 0 << qint64(1);
     QTest::newRow("text date") << "'2024-01-01 10:00:00', 50, 1" << 0 << qint64(1);
+    QTest::newRow("null date") << "NULL, 50, 1" << 0 << qint64(1);
+    QTest::newRow("blob date") << "x'00', 50, 1" << 0 << qint64(1);
+    QTest::newRow("empty text date") << "'', 50, 1" << 0 << qint64(1);
 }
 
 void TestDatabaseManager::storedValueTypes()

@@ -4,6 +4,7 @@
 
 #include "apppaths.h"
 #include "dialogscript.h"
+#include "filedialogchoice.h"
 #include "messagecapture.h"
 #include "windowtestmain.h"
 
@@ -33,7 +34,7 @@ DialogScript::Step chooseFile(const QString &path, QString *proposed = nullptr)
             return;
         if (proposed)
             *proposed = files->selectedFiles().value(0);
-        files->selectFile(path);
+        chooseInFileDialog(files, path);
         QMetaObject::invokeMethod(files, "accept");
     };
 }

@@ -3,6 +3,7 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "filedialogchoice.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "qdialogcrc.h"
@@ -31,7 +32,7 @@ ModalAnswer *chooseFile(const QString &path, QString *startDirectory)
         if (!dialog)
             return;
         *startDirectory = dialog->directory().absolutePath();
-        dialog->selectFile(path);
+        chooseInFileDialog(dialog, path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }
