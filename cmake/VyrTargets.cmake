@@ -34,8 +34,14 @@ function(vyr_test label name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Paris;LC_ALL=C.UTF-8")
+  set(environment "QT_QPA_PLATFORM=offscreen;TZ=Europe/Paris;LC_ALL=C.UTF-8")
+  if(VYR_SANITIZE)
+    # The instrumented debug build runs several times slower: the same tests get five times
+    # the time, and so does each test function (Qt Test stops one after 300 s otherwise).
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 5")
+    list(APPEND environment "QTEST_FUNCTION_TIMEOUT=1500000")
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # vyr_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark executable in bench/.
