@@ -60,16 +60,20 @@ qint64 integerColumn(sqlite3_stmt *row, int column)
     }
 }
 
-// The statistics recorder writes whole-number dates, speeds of one byte and the
-// directions 0 (incoming) and 1 (outgoing); a row of anything else was not written by it.
-// Reads the column types, so it comes before any other read of the row's columns.
-bool isRecordedMeasure(sqlite3_stmt *row)
+// Whether the date, speed and direction are all stored as whole numbers. Reads the column
+// types, so it comes before any other read of the row's columns.
+bool hasIntegerColumns(sqlite3_stmt *row)
 {
     for (int column = 0; column < 3; ++column)
         if (sqlite3_column_type(row, column) != SQLITE_INTEGER)
             return false;
-    const qint64 speed = sqlite3_column_int64(row, 1);
-    const qint64 direction = sqlite3_column_int64(row, 2);
+    return true;
+}
+
+// The statistics recorder writes speeds of one byte and the directions 0 (incoming) and
+// 1 (outgoing); a row of anything else was not written by it.
+bool isRecordedMeasure(qint64 speed, qint64 direction)
+{
     return speed >= 0 && speed <= 255 && (direction == 0 || direction == 1);
 }
 
@@ -471,13 +475,14 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             cancelled = progress && progress->wasCanceled();
         }
         ++counter;
-        const bool recorded = isRecordedMeasure(row);
-        const qint64 time = integerColumn(row, 0);
-        const int speed = int(integerColumn(row, 1));
-        const int direction = int(integerColumn(row, 2));
+        // Each column is read once, straight from the row when it holds a whole number.
+        const bool integers = hasIntegerColumns(row);
+        const qint64 time = integers ? sqlite3_column_int64(row, 0) : integerColumn(row, 0);
+        const qint64 speed = integers ? sqlite3_column_int64(row, 1) : integerColumn(row, 1);
         if (time == 0 && speed == 0)
             continue; // the units row, not a measure
-        if (!recorded) {
+        const qint64 direction = integers ? sqlite3_column_int64(row, 2) : -1;
+        if (!integers || !isRecordedMeasure(speed, direction)) {
             ++m_unreadable;
             continue;
         }
@@ -487,7 +492,7 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
             first = time;
         if (time > last)
             last = time;
-        measures.insert(time, RawMeasure{speed, direction});
+        measures.insert(time, RawMeasure{int(speed), int(direction)});
     }
     // A step that fails (a damaged page) ends the loop like the last row: tell them apart.
     if (ran && !cancelled && step != SQLITE_DONE) {
