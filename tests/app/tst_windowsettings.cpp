@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "apppaths.h"
+#include "dialogscript.h"
 #include "languagefiles.h"
 #include "overallsettings.h"
 #include "welcome.h"
@@ -17,32 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Answers, in turn, each modal dialog that opens while it lives, and records the class
-// of each one it met.
-class DialogScript : public QObject
-{
-public:
-    using Step = std::function<void(QDialog *)>;
-    explicit DialogScript(QList<Step> steps)
-        : m_steps(std::move(steps))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || m_steps.isEmpty())
-                return;
-            m_met << QString::fromLatin1(dialog->metaObject()->className());
-            m_steps.takeFirst()(dialog);
-        });
-        m_timer.start(10);
-    }
-    QStringList met() const { return m_met; }
-
-private:
-    QTimer m_timer;
-    QList<Step> m_steps;
-    QStringList m_met;
-};
 
 void accept(QDialog *dialog)
 {
