@@ -33,6 +33,7 @@ struct MainWindowTestAccess
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
     static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
+    static void resetFirmwareCompatibility(MainWindow &w) { w.fFirmwareCompatible = true; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {
         w.fDetecting = on;
