@@ -306,7 +306,8 @@ void TestDetection::scannerRows()
 void TestDetection::rowOfPortWithoutSerialNumber()
 {
     SimulatedSign other(SimulatedSign::V4);
-    m_inventory->set({listedPort(other.portName(), QString()), listedPort(m_sign->portName(), QString())});
+    other.setSilent(true);
+    m_inventory->set({listedPort(m_sign->portName(), QString()), listedPort(other.portName(), QString())});
 
     MessageCapture log;
     DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(m_sign->portName())});

@@ -49,6 +49,13 @@ void TestStartUpDetection::unsupportedFirmwareEndsProgram()
     customSplashScreen splash(QPixmap(40, 20));
     QtSingleApplication instance(QStringLiteral("vyrcom-startup-test"));
     DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(QStringLiteral("A1"))});
+    // Should the event loop run, it ends at once.
+    QTimer loopRuns;
+    connect(&loopRuns, &QTimer::timeout, this, [&] {
+        if (window.isVisible())
+            QCoreApplication::exit(99);
+    });
+    loopRuns.start(10);
 
     QCOMPARE(detectSignAndRun(window, splash, instance), 1);
 
