@@ -409,7 +409,7 @@ bool MainWindow::confirmFirmware()
                              ? tr("VyrCom %1 n'est pas compatible avec le logiciel embarqué de votre radar (%2)"
                                   "<br/><br/>Vous pouvez installer la dernière version de VyrCom  en vous connectant "
                                   "<br/>sur le site ")
-                                       .arg(QLatin1String(VYRCOM_REVISION), currentFrame.getFirmwareRevision().toHtmlEscaped())
+                                       .arg(QLatin1String(VYRCOM_REVISION), currentFrame.getFirmwareRevision())
                                    + QLatin1String(MakerWebSite)
                                    + tr("<br/><br/>Cette mise  à jour vous permettra de bénéficier des toutes dernières "
                                         "évolutions <br/>et de garantir un paramétrage optimal de votre équipement.")

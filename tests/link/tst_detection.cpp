@@ -6,6 +6,7 @@
 #include "apppaths.h"
 #include "clock.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "modeflags.h"
 #include "portselect.h"
 #include "progresstasks.h"
@@ -51,6 +52,8 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
+    void detectionTriggers_data();
+    void detectionTriggers();
     void identification_data();
     void identification();
     void unsupportedFirmware_data();
@@ -109,6 +112,27 @@ void TestDetection::cleanupTestCase()
 {
     MessageCapture quiet;
     m_window.reset();
+}
+
+void TestDetection::detectionTriggers_data()
+{
+    QTest::addColumn<QString>("trigger"); // a button's object name, or "action" for the tool bar's
+    QTest::newRow("tool-bar action") << "action";
+    QTest::newRow("page tool button") << "tb2_toolButton_3";
+    QTest::newRow("statistics page") << "gb52_toolButton_3";
+    QTest::newRow("no sign panel") << "gb59_toolButton_1";
+}
+
+void TestDetection::detectionTriggers()
+{
+    QFETCH(QString, trigger);
+    ModalAnswer no(QMessageBox::No);
+    if (trigger == QLatin1String("action"))
+        Access::detectAction(*m_window)->trigger();
+    else
+        m_window->findChild<QAbstractButton *>(trigger)->click();
+    QVERIFY(no.answered());
+    QCOMPARE(no.text(), QStringLiteral("Désirez-vous lancer une détection automatique du matériel ?\n"));
 }
 
 void TestDetection::identification_data()
