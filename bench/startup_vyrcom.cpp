@@ -3,6 +3,7 @@
 #include "firstshowexit.h"
 #include "app/startup.h"
 #include "link/linkseams.h"
+#include "platform/platformaddress.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,10 @@ int main(int argc, char **argv)
     }
     // Any free port: a port held by another program would stop the start on a message box.
     setQueryServerPort(0);
+    // The web platform at a closed port of 127.0.0.1: the internet check fails at once and the
+    // start goes on without the update check, never reaching out of the machine.
+    PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:1/"), QStringLiteral("127.0.0.1"));
     // Once the start-up asks whether to detect a sign, answer it "Non" here (ModalAnswer of
-    // tests/support, compiled in), and point the web platform's address at 127.0.0.1.
+    // tests/support, compiled in).
     return runVyrcom(argc, argv);
 }
