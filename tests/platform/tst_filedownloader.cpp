@@ -3,7 +3,7 @@
 #include "platform/filedownloader.h"
 #include "testmain.h"
 
-#include <QSignalSpy>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -18,21 +18,26 @@ QByteArray packageBody()
     return body;
 }
 
-// Counts the downloaded() signals and samples progress() at each notification.
+// Counts the downloaded() signals; samples progress() and the target file's size while
+// the transfer runs.
 struct Run
 {
     int emissions = 0;
     QList<float> progressSeen;
+    qint64 largestFileSeen = 0;
 };
 
-Run waitUntilDownloaded(FileDownloader &downloader, int timeoutMs = 10000)
+Run waitUntilDownloaded(FileDownloader &downloader, const QString &target = QString(), int timeoutMs = 10000)
 {
     Run run;
     QObject::connect(&downloader, &FileDownloader::downloaded, [&run] { ++run.emissions; });
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (!downloader.isFinished())
-            run.progressSeen << downloader.progress();
+        if (downloader.isFinished())
+            return;
+        run.progressSeen << downloader.progress();
+        if (!target.isEmpty())
+            run.largestFileSeen = qMax(run.largestFileSeen, QFileInfo(target).size());
     });
     sampler.start(2);
     (void)QTest::qWaitFor([&] { return run.emissions > 0; }, timeoutMs); // the caller counts
@@ -85,7 +90,7 @@ void TestFileDownloader::transfers()
     QTemporaryDir dir;
     const QString target = fileMode ? dir.filePath("setup") : QString();
     FileDownloader downloader(QUrl(server.baseUrl() + "download/setup"), target, nullptr);
-    const Run run = waitUntilDownloaded(downloader);
+    const Run run = waitUntilDownloaded(downloader, target);
 
     QCOMPARE(run.emissions, 1);
     QVERIFY(downloader.succeeded());
@@ -96,6 +101,8 @@ void TestFileDownloader::transfers()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), packageBody());
         QVERIFY(downloader.downloadedData().isEmpty());
+        // Streamed: the file grew while the transfer ran, the package never held whole.
+        QVERIFY(run.largestFileSeen > 0);
     } else {
         QCOMPARE(downloader.downloadedData(), packageBody());
     }
