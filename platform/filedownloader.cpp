@@ -40,6 +40,11 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
 
 FileDownloader::~FileDownloader()
 {
+    // The manager outlives the other members: an unfinished reply it takes with it must not
+    // reach the slots of a half-destroyed downloader.
+    disconnect(&m_WebCtrl, nullptr, this, nullptr);
+    if (m_reply)
+        disconnect(m_reply, nullptr, this, nullptr);
     if (file.isOpen())
         file.close();
 }
