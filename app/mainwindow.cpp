@@ -62,6 +62,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initDatabaseManager();
     createPageToolButtons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
+    connect(gb53_toolButton_4, &QToolButton::clicked, this, &MainWindow::pushReport);
     setDiagnosticButtonIcons();
     checkSettings(false);
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));

@@ -16,6 +16,8 @@ class Audit;
 class AuthenticationStore;
 class CommunicationLayer;
 class Console;
+class HttpRequestParams;
+class HttpRequestWorker;
 class PortManager;
 class PortSelect;
 class ProgressTasks;
@@ -31,6 +33,7 @@ class StatsDaoLayer;
 class VyrxxDaoLayer;
 class Welcome;
 class OVERALL_SETTINGS;
+class ProgressTasks;
 class qorvController;
 class QAction;
 class QCloseEvent;
@@ -121,7 +124,34 @@ public slots:
     // Asks once per run for the record-mode unlock, then switches record mode.
     void recordMode();
 
+    // Web platform (platform/mainwindow_internet.cpp): the internet check, which shows the
+    // status-bar indicator and returns the internet flag (no argument: a manual check with
+    // a busy window), the completion of the window's own requests, the audit report upload
+    // and the platform site in the browser.
+    bool pingServer(bool fManual);
+    bool pingServer() { return pingServer(true); }
+    bool getInternet() const { return fInternet; }
+    void handle_result(HttpRequestWorker *worker);
+    void pushReport();
+    void vOpenBrowser();
+    // Software update at start-up (platform/mainwindow_softwareupdate.cpp): true exactly
+    // when the verified installer was started, and the program must then end.
+    bool softwareUpdate();
+
 public:
+    void showChangelog(QString homepage);
+    void setInternet(bool on);
+    bool isRequestPending() const { return fRequestPending; }
+    void setRequestPending(bool pending) { fRequestPending = pending; }
+    bool isRequestSucceeded() const { return fRequestSucceeded; }
+    void setRequestSucceeded(bool succeeded) { fRequestSucceeded = succeeded; }
+    // Restricted: the file menu, when next built, leaves out open, save, reset and settings.
+    bool isMenuRestricted() const { return fMenuRestricted; }
+    void setMenuRestricted(bool restricted) { fMenuRestricted = restricted; }
+    // Read by the functionality check.
+    bool isOptionsUnlocked() const { return fOptionsUnlocked; }
+    void setOptionsUnlocked(bool unlocked) { fOptionsUnlocked = unlocked; }
+
     // Locale name of the user interface ("fr_FR", "de_DE").
     QString locale() const;
     void setLocale(const QString &name);
@@ -346,4 +376,17 @@ private:
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 
+    // Web platform (platform/mainwindow_*.cpp).
+    void replaceBusyWindow(QWidget *parent, const QString &text);
+    void closeBusyWindow();
+    bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
+    bool startInstaller(const QString &file);
+
+    // The open busy window of a long operation; null while none is open.
+    ProgressTasks *pBusyWindow = nullptr;
+    bool fInternet = false;
+    bool fRequestPending = false;
+    bool fRequestSucceeded = false;
+    bool fMenuRestricted = false;
+    bool fOptionsUnlocked = false;
 };

@@ -78,8 +78,11 @@ void MainWindow::createActions()
     aboutAct->setText(aboutAct->text().arg(QLatin1String(VYRCOM_NAME)));
 
     fileMenu = menuBar()->addMenu(tr("&Fichier"));
-    for (QAction *action : {openAct, saveAct, resetAct, settingsAct, languageAct, eraseAct, quitAct})
-        fileMenu->addAction(action);
+    for (QAction *action : {openAct, saveAct, resetAct, settingsAct, languageAct, eraseAct, quitAct}) {
+        const bool restricted = action == openAct || action == saveAct || action == resetAct || action == settingsAct;
+        if (!(fMenuRestricted && restricted))
+            fileMenu->addAction(action);
+    }
     helpMenu = menuBar()->addMenu(tr("&Aide"));
     helpMenu->addAction(aboutAct);
     createLinkActions();

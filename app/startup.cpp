@@ -182,6 +182,16 @@ int runVyrcom(int argc, char **argv)
     int status = 0;
     {
         MainWindow window(locale, translator, &splash);
+        showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche connexion Internet"));
+        window.pingServer(false);
+        if (window.getInternet()) {
+            showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche des mises à jour ..."));
+            if (window.softwareUpdate()) {
+                // The installer runs: it replaces the program, which ends before its event loop.
+                splash.finish(&window);
+                return 0;
+            }
+        }
         status = detectSignAndRun(window, splash, instance);
     }
     return status;

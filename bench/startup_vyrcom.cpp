@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "app/startup.h"
 #include "link/linkseams.h"
+#include "platform/platformaddress.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
     }
     // Any free port: a port held by another program would stop the start on a message box.
     setQueryServerPort(0);
-    // Once the start-up checks the web platform, point its address at 127.0.0.1 here.
+    // The web platform at a closed port of 127.0.0.1: the internet check fails at once and the
+    // start goes on without the update check, never reaching out of the machine.
+    PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:1/"), QStringLiteral("127.0.0.1"));
     return runVyrcom(argc, argv);
 }

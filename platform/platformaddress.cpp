@@ -8,6 +8,7 @@ namespace {
 // The platform's production address; the override setting must name a host under the domain.
 const char kBuiltInApiBase[] = "https://api.vyrweb.example/";
 const char kBuiltInAcceptedDomain[] = "vyrweb.example";
+const char kSiteUrl[] = "https://www.vyrweb.example/";
 
 struct Address
 {
@@ -41,6 +42,11 @@ QString PlatformAddress::acceptedDomain()
 QString PlatformAddress::requestUrl(const QString &requestName)
 {
     return apiBase() + QStringLiteral("v8/api.php?request=") + requestName;
+}
+
+QString PlatformAddress::siteUrl()
+{
+    return QString::fromLatin1(kSiteUrl);
 }
 
 void PlatformAddress::setForTesting(const QString &apiBase, const QString &acceptedDomain)

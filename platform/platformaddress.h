@@ -17,6 +17,9 @@ QString acceptedDomain();
 // requester appends its own query pairs ("&session=...", "&prod_identification=...").
 QString requestUrl(const QString &requestName);
 
+// The platform's web site, opened in the user's browser.
+QString siteUrl();
+
 // Test seam: replaces the built-in base and domain for the rest of the process, so tests
 // and benchmarks can point the program at a local server whose port is known only at run
 // time. Only test and benchmark executables call it, before they build any window.

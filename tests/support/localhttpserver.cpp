@@ -38,7 +38,7 @@ const QSslKey &fixtureKey()
     return key;
 }
 
-void trustFixtureCertificate()
+void trustCertificateOnce()
 {
     static QMutex mutex;
     static bool trusted = false;
@@ -206,7 +206,8 @@ void HttpServerEngine::answer(QTcpSocket *socket, const LocalHttpServer::Request
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!reply.unknownLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += extraHeaders + "Connection: close\r\n\r\n";
     if (reply.chunkSize > 0 && status == reply.status) {
         socket->write(head);
@@ -273,7 +274,7 @@ LocalHttpServer::LocalHttpServer(Scheme scheme, Threading threading) : d(new Sta
     d->scheme = scheme;
     d->threading = threading;
     if (scheme == Https)
-        trustFixtureCertificate();
+        trustCertificateOnce();
     d->engine = new HttpServerEngine(d.get(), scheme);
     bool listening = false;
     if (threading == OwnThread) {
@@ -299,6 +300,11 @@ LocalHttpServer::~LocalHttpServer()
     } else {
         delete d->engine;
     }
+}
+
+void LocalHttpServer::trustFixtureCertificate()
+{
+    trustCertificateOnce();
 }
 
 bool LocalHttpServer::isListening() const

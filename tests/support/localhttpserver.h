@@ -49,6 +49,7 @@ public:
         QByteArray challengeRealm; // not empty: 401 Basic challenge unless the request is authorised
         int chunkSize = 0;         // above 0: the body leaves in chunks of this many bytes
         int chunkGapMs = 0;        // with this pause between two chunks
+        bool unknownLength = false; // no Content-Length: the closed connection ends the body
 
         static Reply json(const QByteArray &body);
         static Reply text(const QByteArray &body); // "text/html", e.g. a body that is not JSON
@@ -73,6 +74,10 @@ public:
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer &) = delete;
     LocalHttpServer &operator=(const LocalHttpServer &) = delete;
+
+    // Trusts the fixture certificate in this process, as the constructor does: for a child
+    // program that talks to a server of its parent.
+    static void trustFixtureCertificate();
 
     bool isListening() const;
     quint16 port() const;

@@ -1,0 +1,126 @@
+#include "filedownloader.h"
+
+#include "app/clock.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+namespace {
+
+const char kCompletionLog[] = "void FileDownloader::fileDownloaded(QNetworkReply*)";
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+} // namespace
+
+FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs)
+    : QObject(parent), localFileName(std::move(localFileName))
+{
+    connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
+
+    QNetworkRequest request(url);
+    if (url.toString().startsWith(QLatin1String("https"))) {
+        qDebug() << "secured url - need to specify ssl level";
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setProtocol(QSsl::TlsV1_3OrLater);
+        request.setSslConfiguration(ssl);
+        connect(&m_WebCtrl, &QNetworkAccessManager::sslErrors, this, &FileDownloader::printSslError);
+    }
+    if (inactivityTimeoutMs > 0)
+        request.setTransferTimeout(VyrClock::delay(inactivityTimeoutMs));
+
+    m_reply = m_WebCtrl.get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
+}
+
+FileDownloader::~FileDownloader()
+{
+    // The manager outlives the other members: an unfinished reply it takes with it must not
+    // reach the slots of a half-destroyed downloader.
+    disconnect(&m_WebCtrl, nullptr, this, nullptr);
+    if (m_reply)
+        disconnect(m_reply, nullptr, this, nullptr);
+    if (file.isOpen())
+        file.close();
+}
+
+float FileDownloader::progress() const
+{
+    if (bytesTotal <= 0)
+        return 0.0f;
+    return float(bytesReceived) / float(bytesTotal) * 100.0f;
+}
+
+void FileDownloader::moveToFile(QNetworkReply *reply)
+{
+    if (m_writeFailed)
+        return;
+    const QByteArray bytes = reply->readAll();
+    if (file.write(bytes) != bytes.size()) {
+        // A file with a hole would pass for a shorter download: stop the transfer here.
+        qCritical() << "Write error on" << localFileName << file.errorString();
+        m_writeFailed = true;
+        reply->abort();
+    }
+}
+
+void FileDownloader::updateProgress(qint64 read, qint64 total)
+{
+    if (isFileMode() && !m_writeFailed) {
+        if (!file.isOpen()) {
+            bytesReceived = 0;
+            bytesTotal = 0;
+            file.setFileName(localFileName);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                qWarning() << "Cannot create" << localFileName << file.errorString() << "- bytes kept in memory";
+        }
+        if (file.isOpen())
+            moveToFile(m_reply);
+    }
+    bytesReceived = read;
+    bytesTotal = total;
+}
+
+void FileDownloader::fileDownloaded(QNetworkReply *pReply)
+{
+    m_error = pReply->error();
+    qDebug() << kCompletionLog << "network reply status" << errorName(m_error);
+    qDebug() << kCompletionLog << "network reply request URL" << pReply->request().url().toString();
+    qDebug() << kCompletionLog << "network reply URL" << pReply->url().toString();
+
+    // What the last progress notification left in the reply: the whole body in memory mode,
+    // normally nothing in file mode, where it goes to the file as well.
+    if (file.isOpen()) {
+        moveToFile(pReply);
+        if (!file.flush()) {
+            qCritical() << "Write error on" << localFileName << file.errorString();
+            m_writeFailed = true;
+        }
+    } else {
+        m_DownloadedData = pReply->readAll();
+    }
+    qDebug() << kCompletionLog << "Stored bytes" << m_DownloadedData.size();
+
+    pReply->deleteLater();
+    m_reply = nullptr;
+    if (file.isOpen())
+        file.close();
+    m_ended = true;
+    emit downloaded();
+}
+
+void FileDownloader::printSslError(QNetworkReply *reply, QList<QSslError> rgList)
+{
+    if (!reply) {
+        qDebug() << "Empty reply - couldn't inspect anything ?";
+        return;
+    }
+    for (const QSslError &error : rgList)
+        qDebug() << "SSL error" << int(error.error()) << error.errorString();
+    qDebug() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
+}
