@@ -33,7 +33,6 @@ class StatsDaoLayer;
 class VyrxxDaoLayer;
 class Welcome;
 class OVERALL_SETTINGS;
-class ProgressTasks;
 class qorvController;
 class QAction;
 class QCloseEvent;
@@ -372,11 +371,10 @@ private:
     bool waitReconnectionGuard(qint64 remainingMs);
     bool confirmFirmware();
     PortSelect *pPortSelect = nullptr;     // only while a manual detection asks for its port
-    ProgressTasks *pBusyWindow = nullptr;  // the reset's busy window
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 
-    // Web platform (platform/mainwindow_*.cpp).
+    // Web platform (platform/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);
     void closeBusyWindow();
     bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());

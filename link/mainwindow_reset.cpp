@@ -28,12 +28,7 @@ void MainWindow::resetHardware()
     const ushort autoTest = currentFrame.getAutoTest();
 
     qDebug() << "Hardware reset procedure";
-    if (pBusyWindow) {
-        qDebug() << "Obsolete window removal";
-        delete pBusyWindow;
-        pBusyWindow = nullptr;
-    }
-    pBusyWindow = new ProgressTasks(activeWindowOr(this), tr("Réinitialisation du matériel"), 0);
+    replaceBusyWindow(activeWindowOr(this), tr("Réinitialisation du matériel"));
 
     currentFrame.setTimeout(ResetTimeoutSeconds);
     if (exchangeFrame(QorvFrame::RESET, &currentFrame, nullptr, false)) {
@@ -51,8 +46,7 @@ void MainWindow::resetHardware()
     }
 
     qDebug() << "Removing progressTasks dialog";
-    delete pBusyWindow;
-    pBusyWindow = nullptr;
+    closeBusyWindow();
     closePort();
     automaticHardwareDetection(true);
     emit transmissionDone(QorvFrame::RESET, 0);
