@@ -167,8 +167,10 @@ void TestControllerLocalList::classification()
         controller->updateLocalList(unid);
         QCOMPARE(controller->localFiles(unid), list == "local" ? QStringList{name} : QStringList());
         QCOMPARE(controller->unsupportedFiles(unid), list == "unsupported" ? QStringList{name} : QStringList());
-        // Decoded once; the second update trusts the cached verdict.
+        // Decoded once; the second update trusts the cached verdict without reading the file.
         QCOMPARE(loads(log), update == 0 && list != "none" ? 1 : 0);
+        if (update == 1)
+            QCOMPARE(hashes(log), 0);
         if (list == "none")
             QVERIFY(log.contains(QString("adding \"%1\" to local list - rejected (filename length expected= 18 )").arg(name)));
     }
