@@ -32,6 +32,9 @@ class qorvController : public QObject
     Q_PROPERTY(int nbparamfile READ paramFileCount NOTIFY paramFileSelected)
 
 public:
+    // Verdicts of the summary cache: day-file name to its SHA-1 and modification time.
+    using SummaryMap = QMap<QString, QPair<QByteArray, QDateTime>>;
+
     // Both owners pass no parent; the controller takes none whatever is given. The device
     // model stays owned by its creator.
     qorvController(QObject *parent, QorvFrame *frame);
@@ -281,9 +284,9 @@ private:
     QString summaryPath(const QString &szId) const;
     // The UNID of the current sign; empty, with a warning naming the operation, without one.
     QString currentUnid(const char *operation) const;
-    void addToSummary(QMap<QString, QPair<QByteArray, QDateTime>> &summary, const char *listName,
+    void addToSummary(SummaryMap &summary, const char *listName,
                       const QString &szId, const QString &szFileName);
-    bool isInSummary(QMap<QString, QPair<QByteArray, QDateTime>> &summary, const char *listName,
+    bool isInSummary(SummaryMap &summary, const char *listName,
                      const char *changedLine, const QString &szId, const QString &szFileName);
 
     QorvFrame *currentFrame = nullptr;
@@ -313,8 +316,8 @@ private:
     QString appRelease;
     QString appDate;
     QStringList warningEvents;
-    QMap<QString, QPair<QByteArray, QDateTime>> summaryWhiteList;
-    QMap<QString, QPair<QByteArray, QDateTime>> summaryBlackList;
+    SummaryMap summaryWhiteList;
+    SummaryMap summaryBlackList;
     QString sessionId;
 
     // The device models the controller created (the scan's); only these are deleted.

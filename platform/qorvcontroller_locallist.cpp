@@ -24,6 +24,20 @@ constexpr int kDayNameLength = 18;
 // The cache keeps the bytes Qt 5.15 streams by default, whatever Qt reads it later.
 constexpr QDataStream::Version kSummaryStreamVersion = QDataStream::Qt_5_15;
 
+// One verdict map of the cache; emptied, false, when its entries cannot all be read, name
+// a file twice (Qt reads a map as a multi-map: a second entry would hide the first) or hold
+// a time that is no local date-time, which no file has.
+bool readSummaryMap(QDataStream &in, qorvController::SummaryMap &map)
+{
+    in >> map;
+    bool readable = in.status() == QDataStream::Ok && map.uniqueKeys().size() == map.size();
+    for (auto entry = map.cbegin(); readable && entry != map.cend(); ++entry)
+        readable = entry->second.isValid() && entry->second.timeSpec() == Qt::LocalTime;
+    if (!readable)
+        map.clear();
+    return readable;
+}
+
 } // namespace
 
 QString qorvController::summaryPath(const QString &szId) const
@@ -125,18 +139,10 @@ void qorvController::loadSummary(QString szId)
         qWarning() << "szId=" << szId << "Detected" << device << "File" << path << "doesn't matched [Failed]";
     } else {
         qDebug() << "szId=" << szId << "File" << path << "authenticated [Ok]";
-        // Qt empties a map whose entries cannot all be read.
-        in >> summaryWhiteList;
-        if (in.status() != QDataStream::Ok) {
-            summaryWhiteList.clear();
+        if (!readSummaryMap(in, summaryWhiteList))
             qWarning() << "unserialize error for White List - abort";
-        } else {
-            in >> summaryBlackList;
-            if (in.status() != QDataStream::Ok) {
-                summaryBlackList.clear();
-                qWarning() << "unserialize error for Black List - abort";
-            }
-        }
+        else if (!readSummaryMap(in, summaryBlackList))
+            qWarning() << "unserialize error for Black List - abort";
     }
     qDebug() << "szId=" << szId << "White list size=" << summaryWhiteList.size() << "Black list size="
              << summaryBlackList.size();
@@ -172,7 +178,7 @@ QByteArray qorvController::fileSignature(QString szPath)
     return digest;
 }
 
-void qorvController::addToSummary(QMap<QString, QPair<QByteArray, QDateTime>> &summary, const char *listName,
+void qorvController::addToSummary(SummaryMap &summary, const char *listName,
                                   const QString &szId, const QString &szFileName)
 {
     const QString path = statsFilePath(szId, szFileName);
@@ -185,7 +191,7 @@ void qorvController::addToSummary(QMap<QString, QPair<QByteArray, QDateTime>> &s
     qDebug() << "szId=" << szId << "Adding" << szFileName << QStringLiteral("to %1 list").arg(QString(listName).toLower());
 }
 
-bool qorvController::isInSummary(QMap<QString, QPair<QByteArray, QDateTime>> &summary, const char *listName,
+bool qorvController::isInSummary(SummaryMap &summary, const char *listName,
                                  const char *changedLine, const QString &szId, const QString &szFileName)
 {
     const auto entry = summary.find(szFileName);

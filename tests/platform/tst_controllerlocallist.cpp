@@ -255,6 +255,8 @@ void TestControllerLocalList::damagedCache_data()
     QTest::newRow("revision 31") << "revision" << 2 << "ACL serialization error - abort";
     QTest::newRow("cut in the white list") << "cut 60" << 2 << "unserialize error for White List - abort";
     QTest::newRow("cut in the black list") << "cut -4" << 1 << "unserialize error for Black List - abort";
+    QTest::newRow("a name twice") << "duplicate" << 2 << "unserialize error for White List - abort";
+    QTest::newRow("a time that is not local") << "utc" << 2 << "unserialize error for White List - abort";
 }
 
 void TestControllerLocalList::damagedCache()
@@ -277,6 +279,19 @@ void TestControllerLocalList::damagedCache()
         bytes[7] = 31;
     else if (damage.startsWith("cut"))
         bytes = damage == "cut -4" ? bytes.left(bytes.size() - 4) : bytes.left(60);
+    if (damage == "duplicate" || damage == "utc") {
+        // The file's own digest and time, under a second entry or in UTC.
+        const QString path = dir() + "20210301235959.bin";
+        const QByteArray digest = qorvController::fileSignature(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        qorvController::SummaryMap white;
+        white.insertMulti("20210301235959.bin", {digest, damage == "utc" ? modified.toUTC() : modified});
+        if (damage == "duplicate")
+            white.insertMulti("20210301235959.bin", {QByteArray(20, 'x'), modified});
+        bytes.clear();
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(0xA0B0C0D0) << qint32(32) << writtenAt << unid << white << qorvController::SummaryMap();
+    }
     QVERIFY(cache.resize(0));
     QCOMPARE(cache.write(bytes), qint64(bytes.size()));
     cache.close();
