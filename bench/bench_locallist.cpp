@@ -117,7 +117,8 @@ void BM_LocalListTouched10(benchmark::State &state)
     if (!prepare(state, controller))
         return;
     decodedFiles = hashedFiles = 0;
-    QDateTime touched(FirstDay.addDays(DayCount + 1), QTime(0, 0));
+    // Later at every iteration of every run, so that each touch is a change.
+    static QDateTime touched(FirstDay.addDays(DayCount + 1), QTime(0, 0));
     for (auto _ : state) {
         state.PauseTiming();
         touched = touched.addSecs(1);
