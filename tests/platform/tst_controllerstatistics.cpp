@@ -199,6 +199,11 @@ void TestControllerStatistics::packCountedUntilReplaced()
     controller->createStatPack(unid, 4);
     QVERIFY(log.contains("Local list empty - nothing to optimize"));
     QCOMPARE(controller->serverDays(unid), 0);
+    // A first name that is no date gives no window (its day would never reach the last one).
+    controller->setLocalFiles(unid, {"-0000000000000.bin", "20210310235959.bin"});
+    controller->createStatPack(unid, 4);
+    QVERIFY(log.contains("are not dates - nothing packed"));
+    QCOMPARE(controller->serverDays(unid), 0);
 
     controller->updateLocalList(unid);
     // A day the platform reported already stays once.
