@@ -32,6 +32,9 @@ class qorvController : public QObject
     Q_PROPERTY(int nbparamfile READ paramFileCount NOTIFY paramFileSelected)
 
 public:
+    // Verdicts of the summary cache: day-file name to its SHA-1 and modification time.
+    using SummaryMap = QMap<QString, QPair<QByteArray, QDateTime>>;
+
     // Both owners pass no parent; the controller takes none whatever is given. The device
     // model stays owned by its creator.
     qorvController(QObject *parent, QorvFrame *frame);
@@ -58,6 +61,56 @@ public:
     void clearTaskPool();
 
     void setStatsRoot(QString szRoot) { statsRoot = szRoot; }
+
+    // ---- Statistics days: names "yyyyMMddHHmmss.bin", a complete day at 23:59:59 ----
+
+    // The date of a day name in the default locale's short form; empty when it is no date.
+    static QString dayFromFileName(QString szName);
+    static QString fileNameToDate(QString szName) { return dayFromFileName(szName); }
+
+    // The three day lists of a sign, each kept sorted: the days the platform holds (and
+    // those the next upload skips), the readable local day files, the local day files the
+    // antenna check refuses. A sign without an entry has empty lists.
+    QStringList serverFiles(QString szId) const { return serverStatLists.value(szId); }
+    QStringList localFiles(QString szId) const { return localStatLists.value(szId); }
+    QStringList unsupportedFiles(QString szId) const { return unsupportedStatLists.value(szId); }
+    void setServerFiles(QString szId, QStringList rgFiles);
+    void setLocalFiles(QString szId, QStringList rgFiles);
+    void setUnsupportedFiles(QString szId, QStringList rgFiles);
+    // A name already listed changes nothing.
+    void addServerFile(QString szId, QString szName);
+    void addLocalFile(QString szId, QString szName);
+    void addUnsupportedFile(QString szId, QString szName);
+
+    // Narrows the sign's next upload to the pack window of the strategy (1 year, 2 semester,
+    // 3 trimester, 4 month, 5 week before the last local day; any other value all days):
+    // the days before the window and the unsupported files enter the server-day list, which
+    // counts them until the next statistics-list reply replaces it.
+    void createStatPack(QString szId, int strategy);
+    // Whether a local day file can be sent: decoded into the scratch model, it must come
+    // from the maker's own radar with an antenna model, or with no antenna ("0") from a V5
+    // firmware.
+    bool checkMinAntenna(QorvFrame *frame, QString szPath);
+
+    // ---- Local lists and their summary cache "<dir>/<UNID>-summary.lst" ----
+
+    // Rebuilds the sign's local and unsupported lists from its statistics directory; only
+    // new or changed day files are decoded, the other verdicts come from the cache.
+    void updateLocalList(QString szId);
+    // The sign name of the newest local day file, read into the selected sign's model;
+    // "Radar" without one.
+    QString radarNameLocal(QString szId);
+    // Share of the local days that the platform holds, in percent; 100 without local days.
+    float localSynchroLevel(QString szId);
+    void loadSummary(QString szId);
+    void saveSummary(QString szId);
+    // SHA-1 of the whole file; empty when it cannot be read.
+    static QByteArray fileSignature(QString szPath);
+    void addToWhiteList(QString szId, QString szFileName);
+    void addToBlackList(QString szId, QString szFileName);
+    // True when the file kept its cached verdict: same modification time, or same digest.
+    bool isInWhiteList(QString szId, QString szFileName);
+    bool isInBlackList(QString szId, QString szFileName);
 
     // The position request; no caller, outside the meta-object.
     void verifyPosition(QString szId);
@@ -131,6 +184,8 @@ signals:
 public slots:
     void updateProgressBar();
     void getStatsAvailable();
+    // Lists the parameter-file root's "*.bin" files with their modification times.
+    void updateFileList();
     QByteArray encodeQString(QString toEncode);
     // Selects the sign's device model and task record; false, selection unchanged, when the
     // sign is not pooled.
@@ -149,22 +204,50 @@ private slots:
 public:
     Q_INVOKABLE void setCancel(bool fCancel = false);
     Q_INVOKABLE void setParamFile(QString szFileName);
+    // The current sign's stored days (its model's first and last day).
+    Q_INVOKABLE QString startStats();
+    Q_INVOKABLE QString endStats();
+    Q_INVOKABLE int totalStats();
+    // First and last local day; the local lists are built first when the sign has none.
+    Q_INVOKABLE QString startStatsLocal(QString szId);
+    Q_INVOKABLE QString endStatsLocal(QString szId);
+    Q_INVOKABLE int totalStatsLocal(QString szId) { return localStatLists.value(szId).size(); }
+    Q_INVOKABLE void localVerifyStatistics(QString szId);
+    // Server days over local days, in percent (above 100 when the platform holds more);
+    // 100 without local days.
+    Q_INVOKABLE float synchroProgress(QString szId);
+    // The next free parameter file name of the current sign, "<name>.bin" or "<name>(N).bin",
+    // in "<parameter-file root><UNID>/"; empty when no such folder can be made.
+    Q_INVOKABLE QString getFileName();
+    // "<statistics root><UNID>", created with its parents when missing; empty when the UNID
+    // would leave the root or the folder cannot be created.
+    Q_INVOKABLE QString getStatsDir(QString szId);
     Q_INVOKABLE void verifyLock(QString szId = QStringLiteral("000000000000"));
     Q_INVOKABLE void verifyAccount(QString szId = QStringLiteral("000000000000"));
     Q_INVOKABLE void verifyConnection(QString szId = QStringLiteral("000000000000"));
     // True when the sign's connection type is 1 ("bluetooth").
     Q_INVOKABLE bool uploadAuthorized(QString szId);
+    Q_INVOKABLE int serverDays(QString szId) { return serverStatLists.value(szId).size(); }
+    Q_INVOKABLE QString serverStart(QString szId);
+    Q_INVOKABLE QString serverEnd(QString szId);
     Q_INVOKABLE int taskProgressSize(QString szId);
     Q_INVOKABLE QString taskProgressMessage(QString szId);
     Q_INVOKABLE int taskProgressProgress(QString szId);
     Q_INVOKABLE int taskProgressStatus(QString szId);
     Q_INVOKABLE bool taskProgressRunning(QString szId);
     Q_INVOKABLE int taskProgressId(QString szId);
+    // Removes the local day files recorded in part, except the newest local day.
+    Q_INVOKABLE void clearIncompleteStats(QString szId);
     Q_INVOKABLE bool getLocked(QString szId) { return lockStates.value(szId, false); }
+    Q_INVOKABLE int getStatPacks() { return statPacks; }
+    Q_INVOKABLE void setStatPacks(int statPacks = 0) { this->statPacks = statPacks; }
     Q_INVOKABLE bool getAccount(QString szId) { return accountStates.value(szId, false); }
     Q_INVOKABLE QString getAppRelase() { return appRelease; }
     Q_INVOKABLE QString getAppDate() { return appDate; }
     Q_INVOKABLE void pingServer(QString szId);
+    // Whether the current sign's local days match its stored days, and its server days.
+    Q_INVOKABLE bool getRadarSync();
+    Q_INVOKABLE bool getCloudSync();
     // True the first time an event name is given.
     Q_INVOKABLE bool getWarningEvents(QString szEvent);
     Q_INVOKABLE int getLastTaskId() { return lastTaskId; }
@@ -189,6 +272,22 @@ private:
     int taskValue(const QString &szId, int (TaskInfo::*getter)() const) const;
     // The text with the session id, and any session field, masked (see SessionMask).
     QString masked(const QString &text, const QString &otherId = QString()) const;
+
+    // A sorted, duplicate-free merge of names into one list of a map.
+    static void addFiles(QMap<QString, QStringList> &lists, const QString &szId, const QStringList &rgNames);
+    // "<root><name>", created when missing with the log lines of getStatsDir; empty when the
+    // name fails the path rule or the folder cannot be made.
+    static QString ensureFolder(const QString &root, const QString &name);
+    // "<statistics directory>/<name>" without creating anything; empty when the UNID or the
+    // name would leave the folder.
+    QString statsFilePath(const QString &szId, const QString &szName) const;
+    QString summaryPath(const QString &szId) const;
+    // The UNID of the current sign; empty, with a warning naming the operation, without one.
+    QString currentUnid(const char *operation) const;
+    void addToSummary(SummaryMap &summary, const char *listName,
+                      const QString &szId, const QString &szFileName);
+    bool isInSummary(SummaryMap &summary, const char *listName,
+                     const char *changedLine, const QString &szId, const QString &szFileName);
 
     QorvFrame *currentFrame = nullptr;
     QMap<QString, QorvFrame *> framePool;
@@ -217,8 +316,8 @@ private:
     QString appRelease;
     QString appDate;
     QStringList warningEvents;
-    QMap<QString, QPair<QByteArray, QDateTime>> summaryWhiteList;
-    QMap<QString, QPair<QByteArray, QDateTime>> summaryBlackList;
+    SummaryMap summaryWhiteList;
+    SummaryMap summaryBlackList;
     QString sessionId;
 
     // The device models the controller created (the scan's); only these are deleted.
