@@ -1,9 +1,9 @@
 // vyrble's relay end to end in one process: vyrcom's end of the session (a local server),
 // the bridge window, its link worker and the simulated sign with its credits. A 1 KB
 // request goes to the sign, whose 4 KB answer comes back, with logging off and with the
-// log of "-d -D". Then the link worker alone writes 16 to 64 KB while the sign grants its
-// credits 32 frames at a time: the time of write() itself (cutting and queueing) and the
-// time until the sign holds every byte.
+// log of "-d -D". Then the link worker alone writes 16 to 64 KB of 1 KB requests while the
+// sign grants its credits 32 frames at a time: the time of write() itself (cutting and
+// queueing) and the time until the sign holds every byte.
 #include "app/apppaths.h"
 #include "app/clock.h"
 #include "app/messagehandler.h"
@@ -109,7 +109,10 @@ void BM_WriteWithGradualCredits(benchmark::State &state)
     FakeTerminalIoSign sign;
     sign.setCreditGrant(32);
     GattBackend::setCurrent(&sign);
-    const QByteArray bytes(int(state.range(0)), 'w');
+    // Requests of 1 KB, each ended by CR, as vyrcom sends them.
+    QByteArray bytes(int(state.range(0)), 'w');
+    for (int end = 1023; end < bytes.size(); end += 1024)
+        bytes[end] = '\r';
     double queueing = 0;
     for (auto _ : state) {
         state.PauseTiming();

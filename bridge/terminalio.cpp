@@ -217,7 +217,7 @@ int terminalIO::write(QByteArray rgBuffer)
     }
     const bool secret = SessionPasswordMask::carriesRequest(rgBuffer);
     for (int at = 0; at < rgBuffer.size(); at += FrameSize)
-        mSendQueue.append(Frame {rgBuffer.mid(at, FrameSize), secret});
+        mSendQueue.push_back(Frame {rgBuffer.mid(at, FrameSize), secret});
     sendQueued();
     // Frames left for lack of credits go out as credits arrive: every byte given is taken.
     return rgBuffer.size();
@@ -233,7 +233,7 @@ int terminalIO::sendQueued()
 {
     if (mSendTimer)
         mSendTimer->stop();
-    if (mSendQueue.isEmpty() || !mDevice)
+    if (mSendQueue.empty() || !mDevice)
         return 0;
     // No frame leaves while a grant of local credits waits for its confirmation; the
     // queue is kept and tried again shortly.
@@ -245,24 +245,25 @@ int terminalIO::sendQueued()
         return 0;
     }
     int sent = 0;
-    while (mRemoteCredits > 0 && !mSendQueue.isEmpty()) {
+    while (mRemoteCredits > 0 && !mSendQueue.empty()) {
         --mRemoteCredits;
-        const Frame frame = mSendQueue.takeFirst();
+        const Frame frame = std::move(mSendQueue.front());
+        mSendQueue.pop_front();
         sent += frame.bytes.size();
         const QString text = frame.secret ? QStringLiteral("SBTPW") : QString::fromUtf8(frame.bytes);
         qDebug() << "Send=[" << text << "]" << frame.bytes.size() << "remoteCredits=" << mRemoteCredits << "localCredit"
                  << mDevice->rxCredits();
         mDevice->setUartCharacteristic(UART_SERVICE_NAME, UART_RX_UUID, frame.bytes, false);
     }
-    if (!mSendQueue.isEmpty())
-        qCritical() << "Remaining characters in fifo : " << mSendQueue.size();
+    if (!mSendQueue.empty())
+        qCritical() << "Remaining characters in fifo : " << int(mSendQueue.size());
     return sent;
 }
 
 int terminalIO::queuedFrames()
 {
     QMutexLocker lock(&mSendMutex);
-    return mSendQueue.size();
+    return int(mSendQueue.size());
 }
 
 quint64 terminalIO::valueNumber(const QByteArray &value)
@@ -301,7 +302,7 @@ void terminalIO::receive(QLowEnergyCharacteristic c, QBluetoothUuid uuid, QByteA
                 qCritical() << " Unable to send credits";
             // Frames that waited for credits leave now: nothing else would send the end of
             // a request.
-            if (!mSendQueue.isEmpty())
+            if (!mSendQueue.empty())
                 sendQueued();
         }
         dumpParameters();

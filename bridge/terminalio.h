@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
 
 class Device;
 class QTimer;
@@ -163,7 +164,7 @@ private:
     QByteArray mExpectedAnswer;
     QElapsedTimer mMonitorTimer;
     QMutex mSendMutex;
-    QVector<Frame> mSendQueue;
+    std::deque<Frame> mSendQueue; // taken from the front frame by frame
     QMutex mReceiveMutex;
     QByteArray mReceiveBuffer;
 
