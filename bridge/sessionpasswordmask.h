@@ -17,6 +17,12 @@ public:
     // Text of one whole block (a request or an answer gathered up to its terminator).
     static QString blockText(const QByteArray &block);
 
+    // Whether bytes hold a session password request (or its echo).
+    static bool carriesRequest(const QByteArray &bytes);
+    // The bytes without any session password request: each one from its command word up to
+    // and with its carriage return (or the end) is left out.
+    static QByteArray withoutRequests(const QByteArray &bytes);
+
 private:
     static QString maskedText(int length);
 

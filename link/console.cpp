@@ -7,10 +7,15 @@
 Console::Console(QWidget *parent) : QPlainTextEdit(parent)
 {
     document()->setMaximumBlockCount(MaximumLines);
+    setColors(Qt::black, Qt::green);
+}
+
+void Console::setColors(Qt::GlobalColor base, Qt::GlobalColor text)
+{
     QPalette colours = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Qt::black);
-        colours.setColor(group, QPalette::Text, Qt::green);
+        colours.setColor(group, QPalette::Base, base);
+        colours.setColor(group, QPalette::Text, text);
     }
     setPalette(colours);
 }

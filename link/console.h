@@ -17,6 +17,8 @@ public:
 
     void appendData(const QByteArray &data);
     void setEchoEnabled(bool set);
+    // Background and text colours in every colour group.
+    void setColors(Qt::GlobalColor base, Qt::GlobalColor text);
 
 signals:
     void getData(QByteArray data);

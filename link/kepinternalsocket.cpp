@@ -82,15 +82,24 @@ int KepInternalSocket::send(const QByteArray &payload, PacketType type)
         qCritical() << "No socket available - abort";
         return -1;
     }
-    if (payload.size() > PacketCodec::MaxPayload) {
+    // A data payload above the frame limit (a long answer of the sign) goes as several data
+    // frames; the receiver's buffer joins them. Orders and statuses are short by nature.
+    if (payload.size() > PacketCodec::MaxPayload && type != Data) {
         qCritical() << "Payload of" << payload.size() << "bytes exceeds the frame limit of"
                     << PacketCodec::MaxPayload << "- abort";
         return -1;
     }
-    m_scratch = m_codec->build(payload, type);
-    const qint64 written = m_socket->write(m_scratch);
-    qDebug() << "Server Send=[" << PacketCodec::logText(m_scratch) << "]" << written;
-    return written == m_scratch.size() ? payload.size() : -1;
+    int offset = 0;
+    do {
+        m_scratch = m_codec->build(payload.mid(offset, PacketCodec::MaxPayload), type);
+        qDebug() << "Server Send=[" << PacketCodec::logText(m_scratch) << "]";
+        if (m_socket->write(m_scratch) != m_scratch.size()) {
+            qCritical() << "Frame of" << m_scratch.size() << "bytes not written - abort";
+            return -1;
+        }
+        offset += PacketCodec::MaxPayload;
+    } while (offset < payload.size());
+    return payload.size();
 }
 
 QByteArray KepInternalSocket::payload()

@@ -24,7 +24,8 @@ public:
     void connectToServer(const QString &serverName);
     void close();
     bool isConnected() const;
-    // Returns the payload length when the whole frame was written, -1 otherwise.
+    // Returns the payload length when every frame was written, -1 otherwise. A data payload
+    // above PacketCodec::MaxPayload is cut into several data frames.
     int send(const QByteArray &payload, PacketType type);
     // Takes the oldest received payload not yet taken (one per readyRead); empty when none.
     QByteArray payload();

@@ -285,7 +285,7 @@ void TestPacketCodec::sendLimitsAndUnconnected()
     Pair pair = connectPair();
     QVERIFY(pair.serverSide);
     QCOMPARE(pair.client->send(QByteArray(4090, 'a'), KepInternalSocket::Data), 4090);
-    QCOMPARE(pair.client->send(QByteArray(4091, 'a'), KepInternalSocket::Data), -1);
+    QCOMPARE(pair.client->send(QByteArray(4091, 'a'), KepInternalSocket::Open), -1);
     QVERIFY(log.contains("exceeds the frame limit"));
 }
 
