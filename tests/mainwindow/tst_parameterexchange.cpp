@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kDelayScale = 0.2;
 // Small enough that the 45 s and 25 s waits last a fraction of a second.
-constexpr double kWaitScale = 0.01;
+constexpr double kWaitScale = 0.05;
 
 const char kSuccessText[] = "Le matériel a été correctement configuré";
 const char kErrorText[] =

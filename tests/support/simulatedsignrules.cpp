@@ -46,7 +46,7 @@ const Rules kCommonAnswers = {
     {"GAFTY", "OK-AFTY-RM-AM-1-RM-0816-5\r"},
     {"GDYNA", "OK-DYNA-0-12-06\r"},
     {"GCFGW", "OK-CFGW-0000AB12\r"},
-    {"GFLSH", "OK-FLSH-070-4-1-12-99-07-59\r"},
+    {"GFLSH", "OK-FLSH-070-4-1-4-99-07-59\r"},
     {"GPOWR", "OK-POWR-120-115-112\r"},
     {"GAFPW", "OK-AFPW-1-118\r"},
     {"GMODE", "OK-MODE-ABS-SML-CLS-KM\r"},
