@@ -4,6 +4,8 @@
 // time on the line), and the exchange count.
 #include "windowbenchmain.h"
 
+#include "audit.h"
+
 #include "portmanager.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
@@ -11,6 +13,17 @@
 
 #include <benchmark/benchmark.h>
 
+
+// The window names this struct its friend: a detection clears the history window before
+// the read that follows it, and so does each case here.
+struct MainWindowTestAccess
+{
+    static void clearHistory(MainWindow &w)
+    {
+        if (w.pAudit)
+            w.pAudit->clearHistory();
+    }
+};
 
 namespace {
 
@@ -48,6 +61,8 @@ void BM_ReadAllParameters(benchmark::State &state)
     }
     QorvFrame *frame = window->currentFrameAddress();
     frame->setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
+    MainWindowTestAccess::clearHistory(*window);
+    window->getFrame(false); // the first read of a run also lays out the pages
 
     double lineAndAnswerMs = 0;
     int exchanges = 0;
