@@ -62,6 +62,7 @@ private slots:
     void pageButtonsAfterLanguageChanges();
     void resets_data();
     void resets();
+    void resetMenuAction();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -314,6 +315,10 @@ void TestParameterPages::pageButtonsAfterLanguageChanges_data()
     QTest::newRow("reload page 1") << "tb1_toolButton_6";
     QTest::newRow("reload page 2") << "tb2_toolButton_6";
     QTest::newRow("reload page 3") << "tb3_toolButton_6";
+    QTest::newRow("reload statistics") << "gb45_toolButton_2";
+    QTest::newRow("reload summary") << "gb52_toolButton_2";
+    QTest::newRow("send diagnostics") << "gb53_toolButton_5";
+    QTest::newRow("send messages") << "gb23_pushButton_send";
 }
 
 void TestParameterPages::pageButtonsAfterLanguageChanges()
@@ -325,7 +330,7 @@ void TestParameterPages::pageButtonsAfterLanguageChanges()
     QCoreApplication::processEvents();
     // Without a sign both slots say so once: one box per connection.
     ModalBoxes boxes;
-    m_window->findChild<QToolButton *>(button)->click();
+    m_window->findChild<QAbstractButton *>(button)->click();
     QCOMPARE(boxes.boxes(), QStringList{QString::fromUtf8(kNoDevice)});
 }
 
@@ -389,6 +394,25 @@ void TestParameterPages::resets()
     QCOMPARE(m_window->gb2_radioButton_3->isChecked(), anyReset);
     QCOMPARE(m_window->gb2_radioButton_6->isChecked(), anyReset);
     QCOMPARE(m_window->gb37_radioButton_1->isChecked(), anyReset);
+}
+
+void TestParameterPages::resetMenuAction()
+{
+    QAction *action = nullptr;
+    for (QAction *candidate : m_window->findChildren<QAction *>()) {
+        if (candidate->text() == QString::fromUtf8("&Réinitialiser"))
+            action = candidate;
+    }
+    QVERIFY(action);
+    // Closed with Escape: counts as not "Oui".
+    ModalAnswer question([](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->escapeButton()->click();
+    });
+    MessageCapture quiet;
+    action->trigger();
+    QVERIFY(question.answered());
+    QVERIFY(question.text().startsWith(QString::fromUtf8("Vous allez réinitialiser les paramètres.")));
 }
 
 VYR_WINDOW_TEST_MAIN(TestParameterPages)
