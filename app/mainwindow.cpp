@@ -44,6 +44,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     loadWindowSettings();
     createConsole();
     connectTerminalPage();
+    connectDetection();
 
     gb2_toolButton_4->hide();
     lblInternet->hide();

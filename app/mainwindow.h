@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindowform.h"
+#include "portinfo.h"
 #include "qorvframe.h"
 #include "statistics/campaignrec.h"
 
@@ -19,6 +20,8 @@ class AuthenticationStore;
 class CommunicationLayer;
 class Console;
 class PortManager;
+class PortSelect;
+class ProgressTasks;
 class QDialogCRC;
 class QElapsedTimer;
 class Qt_progress;
@@ -101,6 +104,24 @@ public slots:
     bool authentication(QString szDevice, QString szPort);
     // Writes the connected sign's Bluetooth code sheet as a PDF and opens it.
     void bluetoothSheet();
+
+    // Device detection (link/mainwindow_detection.cpp): the sign chosen in the scanner,
+    // the serial ports without a dialog, or one port chosen by hand; each port opened with
+    // the high-speed profile, then the default one, until a sign answers.
+    void hardwareDetection(bool fullDownload = true);
+    void automaticHardwareDetection(bool fullDownload = true);
+    void manualHardwareDetection(bool fullDownload = true);
+    void detectPort(QStringList rgPort, PortInfo::portType type, bool basic = false, bool needAuth = false);
+    bool detectHardwareType(QProgressDialog *progress, bool needAuth);
+    void setHardware(int hardware);
+    int getHardware() const { return iHardware; }
+    bool hardwareV4() const { return iHardware == 4; }
+    bool firmwareCompatibility() const { return fFirmwareCompatible; }
+    void setDetectionRunning(bool running) { fDetecting = running; }
+    bool isDetectionRunning() const { return fDetecting; }
+    // Resets the sign, checks its display delays once it has restarted and detects again
+    // (link/mainwindow_reset.cpp).
+    void resetHardware();
     // Asks once per run for the record-mode unlock, then switches record mode.
     void recordMode();
 
@@ -371,6 +392,14 @@ private:
     // Seconds; the port detection fills them from the settings before use.
     ushort wOpenTimeout = 10;
     ushort wDiscoveryTimeout = 5;
+    // Device detection.
+    void connectDetection();
+    void loadDetectionTimeouts();
+    bool waitReconnectionGuard(qint64 remainingMs);
+    bool confirmFirmware();
+    PortSelect *pPortSelect = nullptr;     // only while a manual detection asks for its port
+    ProgressTasks *pBusyWindow = nullptr;  // the reset's busy window
+    bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 
 };

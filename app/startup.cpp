@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "startupdetection.h"
 
 #include "apppaths.h"
 #include "clock.h"
@@ -181,12 +182,7 @@ int runVyrcom(int argc, char **argv)
     int status = 0;
     {
         MainWindow window(locale, translator, &splash);
-        window.show();
-        splash.finish(&window);
-        QCoreApplication::processEvents();
-        instance.setActivationWindow(&window, true);
-        status = app.exec();
-        qDebug() << "End of execution";
+        status = detectSignAndRun(window, splash, instance);
     }
     return status;
 }

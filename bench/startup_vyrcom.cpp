@@ -1,6 +1,7 @@
 // vyrcom's own start-up, run by the start-up benchmark in the temporary home it prepared;
 // the process ends when the main window is first shown.
 #include "firstshowexit.h"
+#include "modalanswer.h"
 #include "app/startup.h"
 #include "link/linkseams.h"
 
@@ -16,6 +17,8 @@ void watchMainWindow()
 {
     static FirstShowExit exitAtShow("MainWindow");
     QCoreApplication::instance()->installEventFilter(&exitAtShow);
+    // The start-up asks whether to detect a sign: the benchmark has none.
+    new ModalAnswer(QMessageBox::No, 120000);
 }
 Q_COREAPP_STARTUP_FUNCTION(watchMainWindow)
 } // namespace
@@ -32,7 +35,6 @@ int main(int argc, char **argv)
     }
     // Any free port: a port held by another program would stop the start on a message box.
     setQueryServerPort(0);
-    // Once the start-up asks whether to detect a sign, answer it "Non" here (ModalAnswer of
-    // tests/support, compiled in), and point the web platform's address at 127.0.0.1.
+    // Once the start-up checks the web platform, point its address at 127.0.0.1 here.
     return runVyrcom(argc, argv);
 }

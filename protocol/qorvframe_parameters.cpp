@@ -85,6 +85,11 @@ void QorvFrame::setTimeoutForFunction(FunctionCode code)
     case GNLUX_AMBIENT:
         nTimeout = 20;
         break;
+    case RESET:
+        // The sign acknowledges a reset only once it has restarted; a shorter wait would
+        // send it RESET again while it restarts.
+        nTimeout = 30;
+        break;
     default:
         break;
     }

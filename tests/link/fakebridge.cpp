@@ -3,13 +3,53 @@
 // refused, "MUTE" -> no status, anything else -> "CONNECTED"), echoes data packets, and ends
 // on a close order. It prints its process id, its server, its arguments and the open order
 // on standard output (the caller's log file).
+//
+// Relay mode: when VYR_FAKE_BRIDGE_SIGN names a simulated sign's pseudo-terminal, data
+// packets are written to that terminal instead and what the sign answers comes back as data
+// packets, so that the sign's rules and records serve Bluetooth tests too.
 #include "link/bluetoothleport.h"
 #include "link/kepinternalsocket.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const char SignEnvironment[] = "VYR_FAKE_BRIDGE_SIGN";
+
+// The sign's terminal, raw and non-blocking; -1 when it cannot be opened.
+int openSignLine(const QString &path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    termios raw {};
+    if (::tcgetattr(fd, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+    }
+    return fd;
+}
+
+void writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return;
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,6 +64,22 @@ int main(int argc, char *argv[])
         return 1;
 
     KepInternalSocket session(server);
+    const QString signPath = qEnvironmentVariable(SignEnvironment);
+    const int signLine = signPath.isEmpty() ? -1 : openSignLine(signPath);
+    if (!signPath.isEmpty()) {
+        std::printf("fake bridge relays to: %s (%s)\n", qPrintable(signPath), signLine >= 0 ? "open" : "not open");
+        std::fflush(stdout);
+    }
+    QSocketNotifier *answers = nullptr;
+    if (signLine >= 0) {
+        answers = new QSocketNotifier(signLine, QSocketNotifier::Read, &app);
+        QObject::connect(answers, &QSocketNotifier::activated, &app, [&] {
+            char buffer[4096];
+            const ssize_t n = ::read(signLine, buffer, sizeof buffer);
+            if (n > 0)
+                session.send(QByteArray(buffer, int(n)), KepInternalSocket::Data);
+        });
+    }
     QObject::connect(&session, &KepInternalSocket::sessionEnd, &app, &QCoreApplication::quit);
     QObject::connect(&session, &KepInternalSocket::error, &app, [](const QString &) { QCoreApplication::quit(); });
     QObject::connect(&session, &KepInternalSocket::readyRead, &app, [&](KepInternalSocket::PacketType type) {
@@ -40,7 +96,10 @@ int main(int argc, char *argv[])
             }
             break;
         case KepInternalSocket::Data:
-            session.send(payload, KepInternalSocket::Data);
+            if (signLine >= 0)
+                writeAll(signLine, payload);
+            else
+                session.send(payload, KepInternalSocket::Data);
             break;
         case KepInternalSocket::Close:
             session.close();

@@ -31,8 +31,10 @@ struct MainWindowTestAccess
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
     static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
+    static QAction *detectAction(MainWindow &w) { return w.detectToolAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
     static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
+    static void resetFirmwareCompatibility(MainWindow &w) { w.fFirmwareCompatible = true; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {
         w.fDetecting = on;

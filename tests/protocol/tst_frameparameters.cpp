@@ -399,6 +399,7 @@ void TestFrameParameters::timeouts_data()
     QTest::newRow("SAFTB kavro") << int(QorvFrame::SAFTB) << "KAVRO" << 3 + 2 * 2;
     QTest::newRow("diagnostic") << int(QorvFrame::GDGSM_DIAG) << "RADAR" << 60;
     QTest::newRow("ambient") << int(QorvFrame::GNLUX_AMBIENT) << "RADAR" << 20;
+    QTest::newRow("reset") << int(QorvFrame::RESET) << "RADAR" << 30;
     QTest::newRow("other") << int(QorvFrame::GNLUX) << "RADAR" << 3;
 }
 

@@ -51,6 +51,8 @@ struct SimulatedSign::State
     QList<Rule> rules;
     QByteArray unknownAnswer;
     bool silent = false;
+    int silentRequests = 0;
+    int answerBaud = 0;
     int delayMs = 0;
     int chunkSize = 0;
     int gapMs = 20;
@@ -91,6 +93,24 @@ struct SimulatedSign::State
         }
     }
 
+    // The line settings of a pseudo-terminal are shared by both sides: the master reads
+    // what the program set on the slave.
+    int baudRate() const
+    {
+        termios line {};
+        if (master < 0 || ::tcgetattr(master, &line) != 0)
+            return 0;
+        static const QPair<speed_t, int> speeds[] = {
+            {B9600, 9600},     {B19200, 19200},   {B38400, 38400},   {B57600, 57600},
+            {B115200, 115200}, {B230400, 230400}, {B460800, 460800}, {B921600, 921600},
+        };
+        const speed_t speed = ::cfgetospeed(&line);
+        for (const auto &entry : speeds)
+            if (entry.first == speed)
+                return entry.second;
+        return 0;
+    }
+
     char xonByte() const { return revision < 500 ? char(0x63) : char(0x09); }
 
     // Queues the answer to a request (under the lock); the read loop sends it, so that the
@@ -98,6 +118,12 @@ struct SimulatedSign::State
     void queueAnswer(const QByteArray &request)
     {
         if (silent)
+            return;
+        if (silentRequests > 0) {
+            --silentRequests;
+            return;
+        }
+        if (answerBaud > 0 && baudRate() != answerBaud)
             return;
         QByteArray reply = unknownAnswer;
         for (const Rule &r : qAsConst(rules)) {
@@ -352,6 +378,24 @@ void SimulatedSign::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->silent = silent;
+}
+
+void SimulatedSign::setSilentFor(int requests)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->silentRequests = requests;
+}
+
+void SimulatedSign::setAnswerBaudRate(int baud)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->answerBaud = baud;
+}
+
+int SimulatedSign::lineBaudRate() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->baudRate();
 }
 
 void SimulatedSign::setAnswerDelay(int ms)

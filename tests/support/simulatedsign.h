@@ -20,7 +20,9 @@
 // prefix rule (addPrefixRule) for requests with fields. A request without rule gets the
 // unknown answer (none by default). Behaviours: silent (records, answers nothing), slow (a
 // delay before each answer), split (answers cut into chunks with a gap between them), hang-up
-// (the line drops; the pseudo-terminal's master side closes); reconnect() then plugs the sign
+// (the line drops; the pseudo-terminal's master side closes), deaf to the next n requests
+// (setSilentFor), or tuned to one speed (setAnswerBaudRate: requests that arrive while the
+// line is set to another speed get no answer); reconnect() then plugs the sign
 // in again on a new pseudo-terminal (portName() names it), keeping rules and records.
 // sendRaw() writes unsolicited bytes. Every method may be called from any thread; the sign
 // runs on its own thread.
@@ -51,6 +53,11 @@ public:
     void setUnknownAnswer(const QByteArray &answer);
 
     void setSilent(bool silent);
+    void setSilentFor(int requests);
+    // 0 answers at any speed.
+    void setAnswerBaudRate(int baud);
+    // The speed the program has set on the line; 0 when it cannot be read.
+    int lineBaudRate() const;
     void setAnswerDelay(int ms);
     void setSplitAnswers(int chunkSize, int gapMs = 20);
     void setRevision(int revision);

@@ -1,0 +1,29 @@
+#include "startupdetection.h"
+
+#include "customsplashscreen.h"
+#include "mainwindow.h"
+#include "qtsingleapplication.h"
+
+#include <QApplication>
+#include <QDebug>
+
+int detectSignAndRun(MainWindow &window, customSplashScreen &splash, QtSingleApplication &instance)
+{
+    splash.showStatusMessage(QObject::tr("Recherche d'un matériel"), Qt::black);
+    QCoreApplication::processEvents();
+    window.hardwareDetection(true);
+
+    if (!window.firmwareCompatibility()) {
+        splash.finish(&window);
+        QCoreApplication::processEvents();
+        qCritical() << "Exiting application due to incompatibility between VyrCom & Firmware";
+        return 1;
+    }
+    window.show();
+    splash.finish(&window);
+    QCoreApplication::processEvents();
+    instance.setActivationWindow(&window, true);
+    const int status = QApplication::exec();
+    qDebug() << "End of execution";
+    return status;
+}

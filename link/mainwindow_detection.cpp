@@ -1,0 +1,435 @@
+// Device detection: the sign chosen among the ports and Bluetooth signs that the port
+// manager sees, each port opened with both speed profiles until a sign answers, then the
+// sign's generation, firmware and model identified.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "audit.h"
+#include "authenticationstore.h"
+#include "clock.h"
+#include "commonitoring.h"
+#include "modeflags.h"
+#include "portmanager.h"
+#include "portselect.h"
+#include "scanner.h"
+#include "startup.h"
+
+#include <QCollator>
+#include <QDebug>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QPair>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr ushort DefaultOpenTimeout = 10;
+constexpr ushort DefaultDiscoveryTimeout = 5;
+constexpr int ReconnectionGuardMs = 10000;
+constexpr int WaitStepMs = 100;
+constexpr int HighSpeedProfile = 1;
+constexpr int DefaultProfile = 0;
+constexpr int SmallReceiveBuffer = 60;
+constexpr int LargeReceiveBuffer = 1024;
+const char SignNamePrefix[] = "VASK";
+const char MakerWebSite[] = "www.vasktel.example";
+
+// (kind, name) of a device, keyed by its address.
+using DeviceMap = QMap<QString, QPair<PortInfo::portType, QString>>;
+
+// A serial port without a serial number is told apart by its port name.
+QString deviceKey(const PortInfo &info)
+{
+    return info.type == PortInfo::SerialType && info.address.isEmpty() ? info.name : info.address;
+}
+
+QString deviceIcon(const PortInfo &info, bool open)
+{
+    switch (info.type) {
+    case PortInfo::SerialType:
+        if (info.connectionKind() == PortInfo::UsbConnection)
+            return open ? QStringLiteral(":/images/48x48/logo_usb-connected.png")
+                        : QStringLiteral(":/images/48x48/logo_usb-disconnected.png");
+        break;
+    case PortInfo::BluetoothType:
+        return QStringLiteral(":/images/64x64/logo_bluetooth-disconnected.png");
+    case PortInfo::NetworkType:
+        return QStringLiteral(":/images/48x48/logo_network.png");
+    case PortInfo::BluetoothLeType:
+        break;
+    }
+    return open ? QStringLiteral(":/images/64x64/logo_bluetooth-connected.png")
+                : QStringLiteral(":/images/64x64/logo_bluetooth-disconnected.png");
+}
+
+QProgressDialog *detectionProgress(QWidget *parent, const QString &label, int maximum)
+{
+    auto *progress = new QProgressDialog(label, QObject::tr("Cancel"), 0, maximum, parent, Qt::FramelessWindowHint);
+    progress->setWindowTitle(QObject::tr("Vyrcom"));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->show();
+    return progress;
+}
+
+} // namespace
+
+void MainWindow::connectDetection()
+{
+    connect(gb45_toolButton_3, SIGNAL(clicked()), this, SLOT(automaticHardwareDetection()));
+    connect(gb52_toolButton_3, SIGNAL(clicked()), this, SLOT(hardwareDetection()));
+    connect(gb59_toolButton_1, SIGNAL(clicked()), this, SLOT(hardwareDetection()));
+}
+
+void MainWindow::hardwareDetection(bool fullDownload)
+{
+    QMessageBox question(QMessageBox::Question, tr("Vyrcom"),
+                         tr("Désirez-vous lancer une détection automatique du matériel ?\n"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.button(QMessageBox::Yes)->setText(tr("Oui"));
+    question.button(QMessageBox::No)->setText(tr("Non"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+
+    closePort();
+    currentFrame.init();
+    PortManager *manager = portManager();
+    if (!manager) {
+        qWarning() << "PortManager initialization failure";
+        return;
+    }
+    const QList<PortInfo> inventory = manager->inventory();
+
+    DeviceMap devices;
+    DeviceMap selection;
+    {
+        QPointer<Scanner> scanner = new Scanner(manager, this);
+        for (const PortInfo &info : inventory) {
+            const QString key = deviceKey(info);
+            bool open = false;
+            if (info.type == PortInfo::SerialType) {
+                open = manager->isOpen(info.name);
+                scanner->addPort(info.name, key);
+            } else if (info.type == PortInfo::BluetoothLeType) {
+                if (!info.name.startsWith(QLatin1String(SignNamePrefix)) && !QORV_DEBUGMODE()) {
+                    qDebug() << "Device " << info.name << "filtered";
+                    continue;
+                }
+                open = manager->isOpen(info.address);
+            }
+            if (!devices.contains(key))
+                scanner->addDevice(info.name, QPixmap(deviceIcon(info, open)), key);
+            devices[key] = qMakePair(info.type, info.name);
+        }
+        qDebug() << "Total device list size=" << devices.size();
+
+        if (!devices.isEmpty() && scanner->exec() == QDialog::Accepted && scanner) {
+            const QString address = scanner->deviceAddress();
+            const QString name = scanner->deviceName();
+            qDebug() << "current address=" << address;
+            qDebug() << "Current name=" << name;
+            qDebug() << "Manual mode=" << scanner->isManual();
+            if (scanner->isManual()) {
+                const auto entry = std::find_if(inventory.cbegin(), inventory.cend(),
+                                                [&](const PortInfo &info) { return info.name == name; });
+                if (entry != inventory.cend())
+                    selection[address] = qMakePair(entry->type, name);
+            } else if (devices.contains(address)) {
+                selection[address] = devices.value(address);
+            }
+        }
+        delete scanner;
+    }
+    qDebug() << "Total scan device size=" << selection.size();
+    if (selection.isEmpty())
+        return;
+
+    QStringList ports;
+    for (auto it = selection.cbegin(); it != selection.cend(); ++it)
+        ports << (it.value().first == PortInfo::SerialType ? it.value().second : it.key());
+    QCollator order;
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(ports.begin(), ports.end(), order);
+
+    const QString address = selection.lastKey();
+    const PortInfo::portType kind = selection.last().first;
+    const QString name = selection.last().second;
+    manager->selectPort(kind);
+    if (kind == PortInfo::SerialType) {
+        detectPort(ports, kind, fullDownload, false);
+        return;
+    }
+
+    if (!authentication(name, address))
+        return;
+    detectPort(ports, kind, fullDownload, true);
+    manager = portManager();
+    if (manager && manager->isOpen(QString()) && pAuthStore) {
+        pAuthStore->setPassword(name, currentFrame.getSessionPassword());
+        if (!pAuthStore->save(QORV_DEVICESFILE())) {
+            qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
+            gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
+        }
+    }
+    const QString shown = lblPort->text();
+    qDebug() << "Searching for port name associated with" << shown;
+    if (selection.contains(shown))
+        lblPort->setText(selection.value(shown).second);
+}
+
+void MainWindow::automaticHardwareDetection(bool fullDownload)
+{
+    // The serial ports of the inventory, USB ones first, each group in inventory order.
+    QStringList usb;
+    QStringList other;
+    if (PortManager *manager = portManager()) {
+        const QList<PortInfo> inventory = manager->inventory();
+        for (const PortInfo &info : inventory) {
+            if (info.type != PortInfo::SerialType)
+                continue;
+            (info.connectionKind() == PortInfo::UsbConnection ? usb : other) << info.name;
+        }
+    }
+    detectPort(usb + other, PortInfo::SerialType, fullDownload, false);
+}
+
+void MainWindow::manualHardwareDetection(bool fullDownload)
+{
+    qDebug() << "Selection manuelle d'un port";
+    delete pPortSelect;
+    pPortSelect = new PortSelect(this);
+    for (int i = 0; i < comboBox_port->count(); ++i)
+        pPortSelect->comboBoxPortSelect->addItem(comboBox_port->itemText(i));
+
+    QPointer<PortSelect> dialog = pPortSelect;
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    QString port;
+    if (accepted) {
+        comboBox_port->setCurrentIndex(dialog->comboBoxPortSelect->currentIndex());
+        port = dialog->comboBoxPortSelect->currentText();
+    }
+    delete dialog;
+    pPortSelect = nullptr;
+    if (!accepted)
+        return;
+    qDebug() << "User select manually Port=" << QStringList {port};
+    detectPort({port}, PortInfo::SerialType, fullDownload, false);
+}
+
+void MainWindow::loadDetectionTimeouts()
+{
+    wOpenTimeout = DefaultOpenTimeout;
+    wDiscoveryTimeout = DefaultDiscoveryTimeout;
+    QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return;
+    settings.beginGroup(QStringLiteral("misc"));
+    wOpenTimeout = ushort(settings.value(QStringLiteral("openTimeOut"), DefaultOpenTimeout).toInt());
+    wDiscoveryTimeout = ushort(settings.value(QStringLiteral("discoveryTimeOut"), DefaultDiscoveryTimeout).toInt());
+    settings.endGroup();
+}
+
+bool MainWindow::waitReconnectionGuard(qint64 remainingMs)
+{
+    const int seconds = int(remainingMs / 1000);
+    std::unique_ptr<QProgressDialog> wait(detectionProgress(this, tr("Initialisation"), seconds + 1));
+    for (qint64 elapsed = 0; elapsed < remainingMs; elapsed += WaitStepMs) {
+        if (wait->wasCanceled())
+            return false;
+        wait->setValue(int(elapsed / 1000));
+        QCoreApplication::processEvents();
+        QThread::msleep(ulong(VyrClock::delay(WaitStepMs)));
+    }
+    return !wait->wasCanceled();
+}
+
+void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool basic, bool needAuth)
+{
+    loadDetectionTimeouts();
+    std::unique_ptr<QProgressDialog> progress(detectionProgress(this, tr("Recherche:"), rgPort.size()));
+    fDetecting = true;
+    bool found = false;
+    for (int index = 0; index < rgPort.size() && !found && !progress->wasCanceled(); ++index) {
+        const QString port = rgPort.at(index);
+        PortManager *manager = portManager();
+        qDebug() << " Communication parameters Port=" << port << "Speed=" << (manager ? manager->baudRate() : 0);
+        progress->setValue(index);
+        progress->setLabelText(tr("Ouverture du port '%1'...").arg(port));
+        QCoreApplication::processEvents();
+        gb80_message->appendPlainText(tr("Waiting for port open completion"));
+        qDebug() << "waiting for port open completion...";
+
+        for (int profile : {HighSpeedProfile, DefaultProfile}) {
+            if (found || progress->wasCanceled())
+                break;
+            setHardware(profile == HighSpeedProfile ? 4 : 3);
+            if (manager)
+                manager->selectPort(type);
+
+            const QDateTime last = ComMonitoring(QORV_CONNECTIONFILE()).lastConnection(port);
+            qDebug() << "Last connection with device" << port << "=" << last;
+            const qint64 sinceLast = last.isValid() ? last.msecsTo(VyrClock::now()) : ReconnectionGuardMs;
+            if (needAuth && sinceLast >= 0 && sinceLast < ReconnectionGuardMs
+                && !waitReconnectionGuard(ReconnectionGuardMs - sinceLast)) {
+                progress->cancel();
+                break;
+            }
+
+            if (!openPort(port, needAuth, profile)) {
+                qCritical() << "Cannot open port" << port;
+                break;
+            }
+            if (pAudit)
+                pAudit->clearHistory();
+            currentFrame.init();
+            progress->setLabelText(tr("Interrogation du port '%1'...").arg(port));
+            QCoreApplication::processEvents();
+            found = detectHardwareType(progress.get(), needAuth);
+            if (!found) {
+                qDebug() << "Closing port as device detection failed for" << port;
+                closePort();
+                qDebug() << "Selecting new speed profile for" << port;
+            }
+        }
+    }
+    fDetecting = false;
+    const bool cancelled = progress->wasCanceled();
+    progress.reset();
+
+    if (fQuitRequested) {
+        // Quitting now would end every local event loop the program still runs, the
+        // exchanges' waits among them; the running loop ends once control is back to it.
+        // Before the event loop runs, the start-up reads firmwareCompatibility() instead.
+        fQuitRequested = false;
+        if (QThread::currentThread()->loopLevel() > 0)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    if (cancelled)
+        return;
+    if (!found) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Aucun matériel n'a été détecté ?\n\nPouvez-vous :\n\n"
+                                "1. Vérifier que les pilotes USB/Bluetooth sont installés,\n\n"
+                                "2. Vérifier que l'appareil est sous tension,\n\n"
+                                "3. Relancer le test de détection.\n\n"),
+                             QMessageBox::Ok);
+        return;
+    }
+    // With `basic`, the full read of the sign's parameters follows here once the pages
+    // that show them exist.
+    Q_UNUSED(basic)
+}
+
+bool MainWindow::detectHardwareType(QProgressDialog *progress, bool needAuth)
+{
+    if (!needAuth) {
+        qDebug() << "Standard device detection";
+        if (!exchangeFrame(QorvFrame::GTIME, &currentFrame, progress, false)) {
+            qCritical() << "Detection error";
+            return false;
+        }
+    } else {
+        qDebug() << "Session device detection";
+        if (!exchangeFrame(QorvFrame::SBTPW, &currentFrame, nullptr, false)) {
+            qCritical() << "Authentication error";
+            return false;
+        }
+    }
+    if (!exchangeFrame(QorvFrame::GIDEN, &currentFrame, progress, false)) {
+        qCritical() << "Transmission error";
+        return false;
+    }
+
+    const QString revision = currentFrame.getFirmwareRevision();
+    if (!QorvFrame::isRevisionAbove399(revision)) {
+        qDebug() << "V3 hardware detection confirmed";
+        setHardware(3);
+    } else {
+        qDebug() << "Additionnal V4 hardware verification";
+        if (exchangeFrame(QorvFrame::GFWRV, &currentFrame, progress, false)) {
+            if (currentFrame.getFirmwareRevision() == revision)
+                qDebug() << "V4 hardware detection confirmed";
+            else
+                qCritical() << "Firmware revision mismatch " << revision << "!=" << currentFrame.getFirmwareRevision();
+            setHardware(4);
+        }
+    }
+    qDebug() << "Hardware type :" << currentFrame.getHardwareModel();
+
+    const bool verdict = confirmFirmware();
+
+    if (!currentFrame.isFunctionSupported(QorvFrame::GMTRL, revision)) {
+        qDebug() << "Hardware type :" << currentFrame.getHardwareModel() << " detection error";
+        return verdict;
+    }
+    qDebug() << "Checking Hardware type";
+    if (!exchangeFrame(QorvFrame::GMTRL, &currentFrame, progress, false)) {
+        qWarning() << "Transmission error - possibly hardware/firmware compatibility issue";
+        currentFrame.setHardwareModel(QStringLiteral("RADAR"));
+        qDebug() << "Hardware type (default):" << currentFrame.getHardwareModel();
+        return true;
+    }
+    qDebug() << "Hardware type detected" << currentFrame.getHardwareModel();
+    if (iHardware == 4
+        && (currentFrame.getHardwareModel() != QLatin1String("MERLON")
+            || currentFrame.getHardwareModelNumber() != QLatin1String("04"))) {
+        qWarning() << "Incoherence dans la détection de carte V4";
+        setHardware(3);
+    }
+    qDebug() << "Detected Hardware type = " << currentFrame.getHardwareModel()
+             << " Firmware=" << currentFrame.getHardwareModelNumber() << " V4=" << (iHardware == 4);
+    return true;
+}
+
+// Whether this program supports the sign's firmware; an unsupported one is told once and
+// ends the program after the detection, except in debug mode.
+bool MainWindow::confirmFirmware()
+{
+    bool tooRecent = false;
+    QString message;
+    if (currentFrame.isFirmwareSupported(QLatin1String(VYRCOM_REVISION), &tooRecent, &message))
+        return true;
+    if (QORV_DEBUGMODE()) {
+        qDebug() << "Ignoring firmware compatibility issue when debug mode activated [Ok]";
+        return true;
+    }
+    const QString text = tooRecent
+                             ? tr("VyrCom %1 n'est pas compatible avec le logiciel embarqué de votre radar (%2)"
+                                  "<br/><br/>Vous pouvez installer la dernière version de VyrCom  en vous connectant "
+                                  "<br/>sur le site ")
+                                       .arg(QLatin1String(VYRCOM_REVISION), currentFrame.getFirmwareRevision())
+                                   + QLatin1String(MakerWebSite)
+                                   + tr("<br/><br/>Cette mise  à jour vous permettra de bénéficier des toutes dernières "
+                                        "évolutions <br/>et de garantir un paramétrage optimal de votre équipement.")
+                             : message;
+    QMessageBox::warning(this, tr("Vyrcom"), text, QMessageBox::Ok);
+    fFirmwareCompatible = false;
+    fQuitRequested = true;
+    qDebug() << "Quit application";
+    return false;
+}
+
+void MainWindow::setHardware(int hardware)
+{
+    qDebug() << "Hardware type=" << hardware;
+    iHardware = hardware;
+    PortManager *manager = portManager();
+    if (!manager)
+        return;
+    if (hardware >= 1 && hardware <= 3)
+        manager->setReceiveBufferSize(SmallReceiveBuffer);
+    else if (hardware == 4)
+        manager->setReceiveBufferSize(LargeReceiveBuffer);
+}

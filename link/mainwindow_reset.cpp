@@ -1,0 +1,59 @@
+// The sign's reset: RESET, the sign's restart waited for behind a busy window, its display
+// delays checked, then a new detection.
+#include "mainwindow.h"
+
+#include "clock.h"
+#include "progresstasks.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+constexpr int ResetTimeoutSeconds = 30;
+constexpr int RestartMs = 30000;
+constexpr int StepMs = 100;
+
+QWidget *activeWindowOr(QWidget *fallback)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+} // namespace
+
+void MainWindow::resetHardware()
+{
+    const ushort autoShutdown = currentFrame.getAutoShutdown();
+    const ushort autoTest = currentFrame.getAutoTest();
+
+    qDebug() << "Hardware reset procedure";
+    if (pBusyWindow) {
+        qDebug() << "Obsolete window removal";
+        delete pBusyWindow;
+        pBusyWindow = nullptr;
+    }
+    pBusyWindow = new ProgressTasks(activeWindowOr(this), tr("Réinitialisation du matériel"), 0);
+
+    currentFrame.setTimeout(ResetTimeoutSeconds);
+    if (exchangeFrame(QorvFrame::RESET, &currentFrame, nullptr, false)) {
+        for (int elapsed = 0; elapsed < RestartMs; elapsed += StepMs) {
+            pBusyWindow->setText(tr("Reset en cours (%1 sec.) ...").arg(ResetTimeoutSeconds - elapsed / 1000));
+            QCoreApplication::processEvents();
+            QThread::msleep(ulong(VyrClock::delay(StepMs)));
+        }
+        pBusyWindow->setText(tr("Vérification des paramètres"));
+        if (exchangeFrame(QorvFrame::GAFDL, &currentFrame, nullptr, false)
+            && (currentFrame.getAutoShutdown() != autoShutdown || currentFrame.getAutoTest() != autoTest))
+            QMessageBox::warning(activeWindowOr(this), tr("Vyrcom"),
+                                 tr("Les délais de gestion d'affichage ont été modifiés.<br/>Pouvez-vous vérifier ?"),
+                                 QMessageBox::Ok);
+    }
+
+    qDebug() << "Removing progressTasks dialog";
+    delete pBusyWindow;
+    pBusyWindow = nullptr;
+    closePort();
+    automaticHardwareDetection(true);
+    emit transmissionDone(QorvFrame::RESET, 0);
+}

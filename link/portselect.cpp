@@ -1,0 +1,9 @@
+#include "portselect.h"
+
+#include "vyrcomresources.h"
+
+PortSelect::PortSelect(QWidget *parent) : QDialog(parent)
+{
+    ensureVyrcomResources();
+    setupUi(this);
+}

@@ -1,0 +1,139 @@
+// Detection of a Bluetooth Low Energy sign through the fake bridge relaying to a simulated
+// sign: the session login, the wait after a recent connection and the password stored.
+#include "detectiontest.h"
+#include "fakebridgecopy.h"
+#include "mainwindowaccess.h"
+
+#include "apppaths.h"
+#include "authenticationstore.h"
+#include "clock.h"
+#include "commonitoring.h"
+#include "messagecapture.h"
+#include "windowtestmain.h"
+
+#include <QLineEdit>
+#include <QSettings>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+const QString kName = QStringLiteral("VASK-0A1B");
+const QString kAddress = QStringLiteral("00:1A:7D:DA:71:13");
+const char kRelayVariable[] = "VYR_FAKE_BRIDGE_SIGN";
+} // namespace
+
+class TestBleDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void sessionDetection_data();
+    void sessionDetection();
+
+private:
+    std::shared_ptr<InjectedInventory> m_inventory;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+    QString m_code;
+};
+
+void TestBleDetection::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    VyrClock::setDelayScale(0.05);
+    QVERIFY(useOwnFakeBridge());
+    m_inventory = useInjectedPorts();
+    m_code = QorvFrame().getShortIdFromAdvertisedName(kName);
+    QCOMPARE(m_code.size(), 4);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestBleDetection::init()
+{
+    VyrClock::advance(60000);
+    m_sign.reset(new SimulatedSign(SimulatedSign::V4));
+    QVERIFY(m_sign->isValid());
+    // The bridge starts detached from this process and inherits its environment.
+    qputenv(kRelayVariable, m_sign->portName().toLocal8Bit());
+    m_inventory->set({}, {PortInfo(PortInfo::BluetoothLeType, kName, kAddress)});
+    Access::authenticationStore(*m_window)->removePassword(kName);
+    QFile::remove(QORV_DEVICESFILE());
+}
+
+void TestBleDetection::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    qunsetenv(kRelayVariable);
+    m_sign.reset();
+}
+
+void TestBleDetection::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+void TestBleDetection::sessionDetection_data()
+{
+    QTest::addColumn<int>("lastConnectionAgoMs"); // -1: never connected
+    QTest::addColumn<int>("countdownMaximum");    // -1: no countdown
+    QTest::newRow("first connection") << -1 << -1;
+    QTest::newRow("connected 3 s ago") << 3000 << 8;
+    QTest::newRow("connected 11 s ago") << 11000 << -1;
+}
+
+void TestBleDetection::sessionDetection()
+{
+    QFETCH(int, lastConnectionAgoMs);
+    QFETCH(int, countdownMaximum);
+    ComMonitoring history(QORV_CONNECTIONFILE());
+    history.deleteDevice(kAddress);
+    if (lastConnectionAgoMs >= 0)
+        history.addDevice(kAddress, VyrClock::now().addMSecs(-lastConnectionAgoMs));
+    QVERIFY(history.saveDeviceList(QORV_CONNECTIONFILE()));
+
+    QList<int> countdowns;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (progress && progress->isVisible() && progress->labelText() == QStringLiteral("Initialisation")
+                && !countdowns.contains(progress->maximum()))
+                countdowns << progress->maximum();
+        }
+    });
+    watch.start(5);
+
+    MessageCapture log;
+    DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(kAddress),
+                            [this](QDialog *login) {
+                                login->findChild<QLineEdit *>(QStringLiteral("gb81_lineEdit"))->setText(m_code);
+                                login->accept();
+                            }});
+    m_window->hardwareDetection();
+    watch.stop();
+
+    QCOMPARE(script.met(), (QStringList {"QMessageBox", "Scanner", "BleAuthentication"}));
+    QCOMPARE(script.boxes().size(), 1);
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    const QList<QByteArray> requests = m_sign->requests();
+    QVERIFY2(requests.value(0).startsWith("SBTPW-" + m_code.toLatin1()), requests.value(0).constData());
+    QVERIFY(requests.contains("GIDEN"));
+    QCOMPARE(m_window->getHardware(), 4);
+    QCOMPARE(countdowns, countdownMaximum < 0 ? QList<int>() : QList<int> {countdownMaximum});
+    // The session password is kept under the advertised name, and the status bar shows it.
+    AuthenticationStore stored(QORV_DEVICESFILE(), false);
+    QCOMPARE(stored.password(kName), m_code);
+    QCOMPARE(Access::portLabel(*m_window)->text(), kName);
+}
+
+VYR_WINDOW_TEST_MAIN(TestBleDetection)
+#include "tst_bledetection.moc"

@@ -1,0 +1,468 @@
+// The window's device detection on serial ports: identification of the sign behind a port,
+// the port loop, the scanner and manual roads, the automatic detection and the reset.
+#include "detectiontest.h"
+#include "mainwindowaccess.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "modeflags.h"
+#include "portselect.h"
+#include "progresstasks.h"
+#include "windowtestmain.h"
+
+#include <QComboBox>
+#include <QSettings>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+const char kGtimeAnswer[] = "OK-TIME-14-30-00-15-12-26\r";
+
+// A sign of the given firmware revision and GMTRL answer ("MODEL-NUMBER").
+void setUpSign(SimulatedSign &sign, int revision, const QByteArray &model)
+{
+    sign.clearRules();
+    sign.setRevision(revision);
+    sign.addRule("GTIME", kGtimeAnswer);
+    sign.addRule("GIDEN", "OK-IDEN-" + QByteArray::number(revision) + "-SIGN 1\r");
+    sign.addRule("GFWRV-0", "OK-FWRV-0-4.12-0\r");
+    sign.addRule("GMTRL", "OK-MTRL-" + model + "\r");
+    sign.addPrefixRule("RESET", "OK\r");
+}
+
+QByteArray joined(const QList<QByteArray> &requests)
+{
+    QByteArrayList list(requests);
+    return list.join(',');
+}
+
+} // namespace
+
+class TestDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void detectionTriggers_data();
+    void detectionTriggers();
+    void identification_data();
+    void identification();
+    void unsupportedFirmware_data();
+    void unsupportedFirmware();
+    void portLoop_data();
+    void portLoop();
+    void automaticTriesUsbPortsFirst();
+    void scannerChoice();
+    void scannerRows_data();
+    void scannerRows();
+    void rowOfPortWithoutSerialNumber();
+    void nothingToDetect_data();
+    void nothingToDetect();
+    void manualDetection_data();
+    void manualDetection();
+    void resetWaitsAndDetectsAgain();
+
+private:
+    bool signPortOpen() { return m_window->portManager()->isOpen(QString()); }
+
+    std::shared_ptr<InjectedInventory> m_inventory;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+};
+
+void TestDetection::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    VyrClock::setDelayScale(0.05);
+    // A silent profile costs three discovery time-outs.
+    QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).setValue(QStringLiteral("misc/discoveryTimeOut"), 2);
+    m_inventory = useInjectedPorts();
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestDetection::init()
+{
+    VyrClock::advance(60000);
+    m_sign.reset(new SimulatedSign(SimulatedSign::Empty));
+    QVERIFY(m_sign->isValid());
+    setUpSign(*m_sign, 450, "MERLON-04");
+    Access::resetFirmwareCompatibility(*m_window);
+}
+
+void TestDetection::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+    m_inventory->set({});
+    QORV_DEBUGMODE() = false;
+}
+
+void TestDetection::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+void TestDetection::detectionTriggers_data()
+{
+    QTest::addColumn<QString>("trigger"); // a button's object name, or "action" for the tool bar's
+    QTest::newRow("tool-bar action") << "action";
+    QTest::newRow("page tool button") << "tb2_toolButton_3";
+    QTest::newRow("statistics page") << "gb52_toolButton_3";
+    QTest::newRow("no sign panel") << "gb59_toolButton_1";
+}
+
+void TestDetection::detectionTriggers()
+{
+    QFETCH(QString, trigger);
+    ModalAnswer no(QMessageBox::No);
+    if (trigger == QLatin1String("action"))
+        Access::detectAction(*m_window)->trigger();
+    else
+        m_window->findChild<QAbstractButton *>(trigger)->click();
+    QVERIFY(no.answered());
+    QCOMPARE(no.text(), QStringLiteral("Désirez-vous lancer une détection automatique du matériel ?\n"));
+}
+
+void TestDetection::identification_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<int>("silentFor");
+    QTest::addColumn<int>("answerBaud");
+    QTest::addColumn<QByteArray>("requests");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<bool>("incoherence");
+    const QByteArray v3 = "GTIME,GTIME,GTIME,GTIME,GIDEN,GMTRL";
+    const QByteArray v4 = "GTIME,GIDEN,GFWRV-0,GMTRL";
+    QTest::newRow("V3 silent at high speed") << 399 << QByteArray("MERLON-04") << 3 << 0 << v3 << 57600 << 3 << false;
+    QTest::newRow("V3 at the default speed only") << 399 << QByteArray("RADAR-03") << 0 << 57600 << v3 << 57600 << 3
+                                                  << false;
+    QTest::newRow("V4 MERLON-04") << 450 << QByteArray("MERLON-04") << 0 << 0 << v4 << 460800 << 4 << false;
+    QTest::newRow("V4 of another model") << 450 << QByteArray("RADAR-05") << 0 << 0 << v4 << 460800 << 3 << true;
+}
+
+void TestDetection::identification()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, model);
+    QFETCH(int, silentFor);
+    QFETCH(int, answerBaud);
+    QFETCH(QByteArray, requests);
+    QFETCH(int, baud);
+    QFETCH(int, generation);
+    QFETCH(bool, incoherence);
+    setUpSign(*m_sign, revision, model);
+    m_sign->setSilentFor(silentFor);
+    m_sign->setAnswerBaudRate(answerBaud);
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+
+    QCOMPARE(script.boxes(), QStringList());
+    QVERIFY(signPortOpen());
+    QCOMPARE(joined(m_sign->requests()), requests);
+    QCOMPARE(m_sign->lineBaudRate(), baud);
+    QCOMPARE(m_window->getHardware(), generation);
+    QCOMPARE(m_window->hardwareV4(), generation == 4);
+    QCOMPARE(m_window->portManager()->receiveBufferSize(), generation == 4 ? 1024 : 60);
+    QCOMPARE(log.contains(QStringLiteral("Incoherence dans la détection de carte V4")), incoherence);
+    QVERIFY(!m_window->isDetectionRunning());
+}
+
+void TestDetection::unsupportedFirmware_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::newRow("outside debug mode") << false;
+    QTest::newRow("debug mode") << true;
+}
+
+void TestDetection::unsupportedFirmware()
+{
+    QFETCH(bool, debug);
+    QORV_DEBUGMODE() = debug;
+    setUpSign(*m_sign, 510, "RADAR-05");
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+
+    // GMTRL answers: the sign counts as found, and no quit reached the exchanges' waits.
+    QVERIFY(signPortOpen());
+    QVERIFY(m_sign->requests().contains("GMTRL"));
+    QCOMPARE(m_window->firmwareCompatibility(), debug);
+    QCOMPARE(log.contains(QStringLiteral("Ignoring firmware compatibility issue when debug mode activated [Ok]")),
+             debug);
+    if (debug) {
+        QCOMPARE(script.boxes(), QStringList());
+    } else {
+        QCOMPARE(script.boxes().size(), 1);
+        const QString box = script.boxes().constFirst();
+        QVERIFY2(box.contains(QStringLiteral("VyrCom 5.58 n'est pas compatible")), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("(510)")), qPrintable(box));
+        QVERIFY(log.contains(QStringLiteral("Quit application")));
+    }
+}
+
+void TestDetection::portLoop_data()
+{
+    QTest::addColumn<QStringList>("ports"); // "sign" stands for the sign's terminal
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("gtimeRequests");
+    QTest::newRow("first port does not open") << QStringList {"/nonexistent/ttyVYR0", "sign"} << false << true << 1;
+    QTest::newRow("silent sign") << QStringList {"sign"} << true << false << 6;
+    QTest::newRow("no port") << QStringList() << false << false << 0;
+}
+
+void TestDetection::portLoop()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(bool, silent);
+    QFETCH(bool, found);
+    QFETCH(int, gtimeRequests);
+    ports.replaceInStrings(QStringLiteral("sign"), m_sign->portName());
+    m_sign->setSilent(silent);
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort(ports, PortInfo::SerialType);
+
+    QCOMPARE(signPortOpen(), found);
+    QCOMPARE(m_sign->requests().count("GTIME"), gtimeRequests);
+    if (ports.size() > 1)
+        QVERIFY(log.contains(QStringLiteral("Cannot open port \"/nonexistent/ttyVYR0\"")));
+    QCOMPARE(script.boxes().size(), found ? 0 : 1);
+    if (!found)
+        QVERIFY(script.boxes().constFirst().startsWith(QStringLiteral("Aucun matériel n'a été détecté ?")));
+}
+
+void TestDetection::automaticTriesUsbPortsFirst()
+{
+    SimulatedSign other(SimulatedSign::V4);
+    QVERIFY(other.isValid());
+    m_inventory->set({listedPort(other.portName(), QStringLiteral("B1"), false),
+                      listedPort(m_sign->portName(), QStringLiteral("U1"), true)});
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->gb45_toolButton_3->click();
+
+    QCOMPARE(script.met(), QStringList());
+    QVERIFY(signPortOpen());
+    QCOMPARE(m_sign->requests().value(0), QByteArray("GTIME"));
+    QCOMPARE(other.requests(), QList<QByteArray>());
+}
+
+void TestDetection::scannerChoice()
+{
+    SimulatedSign other(SimulatedSign::V4);
+    m_inventory->set({listedPort(other.portName(), QStringLiteral("A0")),
+                      listedPort(m_sign->portName(), QStringLiteral("A1"))});
+
+    MessageCapture log;
+    DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(QStringLiteral("A1"))});
+    m_window->gb59_toolButton_1->click();
+
+    QCOMPARE(script.met(), (QStringList {"QMessageBox", "Scanner"}));
+    QVERIFY(signPortOpen());
+    QCOMPARE(m_window->portManager()->portName(), m_sign->portName());
+    QCOMPARE(m_sign->requests().value(0), QByteArray("GTIME"));
+    QCOMPARE(other.requests(), QList<QByteArray>());
+}
+
+void TestDetection::scannerRows_data()
+{
+    QTest::addColumn<QStringList>("serial"); // "path|serial number"
+    QTest::addColumn<QStringList>("bluetooth"); // "name|address"
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("one address twice") << QStringList {"/dev/ttyUSB0|S1", "/dev/ttyUSB1|S1"} << QStringList() << false
+                                       << QStringList {"/dev/ttyUSB0|S1"};
+    QTest::newRow("no serial numbers") << QStringList {"/dev/ttyUSB0|", "/dev/ttyUSB1|"} << QStringList() << false
+                                       << QStringList {"/dev/ttyUSB0|/dev/ttyUSB0", "/dev/ttyUSB1|/dev/ttyUSB1"};
+    const QStringList signs {"VASK-0A1B|00:1A:7D:DA:71:01", "Speaker|00:1A:7D:DA:71:02"};
+    QTest::newRow("other Bluetooth names filtered") << QStringList() << signs << false
+                                                    << QStringList {"VASK-0A1B|00:1A:7D:DA:71:01"};
+    QTest::newRow("debug mode offers every sign") << QStringList() << signs << true << signs;
+}
+
+void TestDetection::scannerRows()
+{
+    QFETCH(QStringList, serial);
+    QFETCH(QStringList, bluetooth);
+    QFETCH(bool, debug);
+    QFETCH(QStringList, rows);
+    QORV_DEBUGMODE() = debug;
+    QList<SerialPortDescription> ports;
+    for (const QString &entry : serial)
+        ports << listedPort(entry.section(QLatin1Char('|'), 0, 0), entry.section(QLatin1Char('|'), 1));
+    QList<PortInfo> signs;
+    for (const QString &entry : bluetooth)
+        signs << PortInfo(PortInfo::BluetoothLeType, entry.section(QLatin1Char('|'), 0, 0),
+                          entry.section(QLatin1Char('|'), 1));
+    m_inventory->set(ports, signs);
+
+    QStringList shown;
+    MessageCapture log;
+    // "Ok" without a row: nothing is chosen, nothing is detected.
+    DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(QString(), &shown)});
+    m_window->hardwareDetection();
+
+    QCOMPARE(shown, rows);
+    QCOMPARE(script.met(), (QStringList {"QMessageBox", "Scanner"}));
+    QCOMPARE(log.contains(QStringLiteral("Device  \"Speaker\" filtered")), !bluetooth.isEmpty() && !debug);
+}
+
+void TestDetection::rowOfPortWithoutSerialNumber()
+{
+    SimulatedSign other(SimulatedSign::V4);
+    other.setSilent(true);
+    m_inventory->set({listedPort(m_sign->portName(), QString()), listedPort(other.portName(), QString())});
+
+    MessageCapture log;
+    DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(m_sign->portName())});
+    m_window->hardwareDetection();
+
+    QVERIFY(signPortOpen());
+    QCOMPARE(m_window->portManager()->portName(), m_sign->portName());
+    QCOMPARE(other.requests(), QList<QByteArray>());
+}
+
+void TestDetection::nothingToDetect_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("met");
+    QTest::newRow("question answered Non") << true << int(QMessageBox::No) << QStringList {"QMessageBox"};
+    QTest::newRow("scanner rejected") << true << int(QMessageBox::Yes) << QStringList {"QMessageBox", "Scanner"};
+    QTest::newRow("empty inventory") << false << int(QMessageBox::Yes) << QStringList {"QMessageBox"};
+}
+
+void TestDetection::nothingToDetect()
+{
+    QFETCH(bool, listed);
+    QFETCH(int, answer);
+    QFETCH(QStringList, met);
+    if (listed)
+        m_inventory->set({listedPort(m_sign->portName(), QStringLiteral("A1"))});
+
+    MessageCapture log;
+    // The scanner, when it comes, is rejected by the script.
+    DetectionScript script({DetectionScript::press(QMessageBox::StandardButton(answer))});
+    m_window->hardwareDetection();
+    QTest::qWait(50);
+
+    QCOMPARE(script.met(), met);
+    QCOMPARE(script.boxes().size(), 1);
+    QVERIFY(!signPortOpen());
+    QCOMPARE(m_sign->requests(), QList<QByteArray>());
+}
+
+void TestDetection::manualDetection_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("port chosen") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+void TestDetection::manualDetection()
+{
+    QFETCH(bool, accepted);
+    // The terminal page lists the system's ports only: the sign's terminal is added.
+    m_window->comboBox_port->addItem(m_sign->portName());
+    const int signIndex = m_window->comboBox_port->count() - 1;
+    m_window->comboBox_port->setCurrentIndex(0);
+
+    QStringList offered;
+    MessageCapture log;
+    DetectionScript script({[&](QDialog *dialog) {
+        auto *select = qobject_cast<PortSelect *>(dialog);
+        QVERIFY(select);
+        QCOMPARE(select->windowTitle(), QStringLiteral("Choix du port de communication"));
+        for (int i = 0; i < select->comboBoxPortSelect->count(); ++i)
+            offered << select->comboBoxPortSelect->itemText(i);
+        select->comboBoxPortSelect->setCurrentIndex(signIndex);
+        if (accepted)
+            select->buttonBox->button(QDialogButtonBox::Ok)->click();
+        else
+            select->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    }});
+    m_window->manualHardwareDetection();
+    m_window->comboBox_port->removeItem(signIndex);
+
+    QStringList listed;
+    for (int i = 0; i < m_window->comboBox_port->count(); ++i)
+        listed << m_window->comboBox_port->itemText(i);
+    QCOMPARE(offered, listed << m_sign->portName());
+    QCOMPARE(signPortOpen(), accepted);
+    QCOMPARE(m_sign->requests().isEmpty(), !accepted);
+    QCOMPARE(log.contains(QStringLiteral("User select manually Port=")), accepted);
+    QCOMPARE(m_window->findChildren<PortSelect *>().size(), 0);
+}
+
+void TestDetection::resetWaitsAndDetectsAgain()
+{
+    m_inventory->set({listedPort(m_sign->portName(), QStringLiteral("A1"))});
+    {
+        MessageCapture quiet;
+        QVERIFY(Access::openSign(*m_window, *m_sign));
+    }
+    // Slower than the usual 3 s time-out, well within the reset's 30 s.
+    m_sign->setAnswerDelay(VyrClock::delay(10000));
+
+    QStringList texts;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (ProgressTasks *busy : m_window->findChildren<ProgressTasks *>()) {
+            const QString text = busy->gb57_label_2->text();
+            if (texts.isEmpty() || texts.constLast() != text)
+                texts << text;
+            if (text.startsWith(QStringLiteral("Reset en cours")))
+                m_sign->setAnswerDelay(0);
+        }
+    });
+    watch.start(1);
+    QList<int> done;
+    connect(m_window.get(), &MainWindow::transmissionDone, this,
+            [&](QorvFrame::FunctionCode code, int status) { done << int(code) << status; });
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->resetHardware();
+    watch.stop();
+
+    const QList<QByteArray> requests = m_sign->requests();
+    QCOMPARE(requests.count("RESET"), 1);
+    QCOMPARE(requests.value(0), QByteArray("RESET"));
+    QCOMPARE(texts.value(0), QStringLiteral("Réinitialisation du matériel"));
+    QCOMPARE(texts.value(1), QStringLiteral("Reset en cours (30 sec.) ..."));
+    QVERIFY2(texts.contains(QStringLiteral("Reset en cours (1 sec.) ...")), qPrintable(texts.join(QLatin1Char('\n'))));
+    QCOMPARE(texts.filter(QStringLiteral("Reset en cours")).size(), 30);
+    QCOMPARE(texts.constLast(), QStringLiteral("Vérification des paramètres"));
+    QCOMPARE(m_window->findChildren<ProgressTasks *>().size(), 0);
+    // The port was closed, then the automatic detection found the sign again.
+    QVERIFY(log.contains(QStringLiteral("Removing progressTasks dialog")));
+    const int closing = log.lines().indexOf(QRegularExpression(QStringLiteral(".*Closing port .* \\[done\\]")));
+    QVERIFY(closing >= 0);
+    QVERIFY(requests.indexOf("GTIME") > requests.indexOf("RESET"));
+    QVERIFY(signPortOpen());
+    QCOMPARE(script.boxes(), QStringList());
+    QCOMPARE(done, (QList<int> {int(QorvFrame::RESET), 0}));
+}
+
+VYR_WINDOW_TEST_MAIN(TestDetection)
+#include "tst_detection.moc"
