@@ -81,6 +81,8 @@ private slots:
     void sendSequence();
     void refusedCommandStopsReadBack();
     void frameRequest();
+    void detectionReadsAll_data();
+    void detectionReadsAll();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -430,6 +432,34 @@ void TestParameterExchange::frameRequest()
     m_sign->addRule("GRDEX", "NO\r");
     m_window->frameRequest(QorvFrame::GRDEX);
     QCOMPARE(done.size(), 2);
+}
+
+void TestParameterExchange::detectionReadsAll_data()
+{
+    QTest::addColumn<bool>("basic");
+    QTest::newRow("detection with the full read") << true;
+    QTest::newRow("detection alone") << false;
+}
+
+void TestParameterExchange::detectionReadsAll()
+{
+    QFETCH(bool, basic);
+    startSign(SimulatedSign::V4, 450);
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    ModalBoxes boxes;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, basic, false);
+    const Words requests = m_sign->requests();
+    QCOMPARE(requests.value(0), QByteArray("GTIME"));
+    QCOMPARE(requests.contains("GAFTY"), basic);
+    if (basic) {
+        // The read runs to its end on the model the detection initialised.
+        QCOMPARE(requests.last(), QByteArray("GREVM"));
+        QVERIFY(requests.contains("GDISC"));
+        QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(),
+                 QString::fromUtf8("Acquisition des paramètres matériels effectuée"));
+    }
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 VYR_WINDOW_TEST_MAIN(TestParameterExchange)
