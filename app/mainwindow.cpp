@@ -63,8 +63,14 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     createPageToolButtons();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
     connect(gb53_toolButton_4, &QToolButton::clicked, this, &MainWindow::pushReport);
+    connect(gb45_toolButton_2, SIGNAL(clicked()), this, SLOT(reload()));
+    connect(gb52_toolButton_2, SIGNAL(clicked()), this, SLOT(reload()));
+    connect(gb53_toolButton_5, SIGNAL(clicked()), this, SLOT(transmitData()));
     setDiagnosticButtonIcons();
+    resetFactory();
+    tab2_comboBox_position->setCurrentIndex(GetIhmKnurl(currentFrame.getMode()));
     checkSettings(false);
+    connect(gb23_pushButton_send, SIGNAL(clicked(bool)), this, SLOT(transmitData()));
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
 
@@ -90,6 +96,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     // Tests that build only a window have no single-instance component.
     if (QtSingleApplication *instance = QtSingleApplication::instance())
         connect(instance, SIGNAL(messageReceived(QString)), this, SLOT(closeRequest(QString)));
+    speedConstraintMode(true);
     qDebug() << "Fin initialisation";
 }
 
@@ -198,6 +205,7 @@ void MainWindow::createShortcuts()
         {"Ctrl+F8", SLOT(showHideDiagnostic())},
         {"Ctrl+F9", SLOT(showHideReseller())},
         {"Ctrl+F10", SLOT(showHideTechnical())},
+        {"F5", SLOT(reload())},
     };
     for (const WindowShortcut &shortcut : shortcuts)
         new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), this, shortcut.slot);
@@ -242,6 +250,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         qDebug() << "Language change Event detected. identification";
         const int matrixResolution = gb26_comboBox_2->currentIndex();
+        currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
         retranslateUi(this);
         createActions();
@@ -251,6 +260,8 @@ void MainWindow::changeEvent(QEvent *event)
         showHideTechnical(false);
 
         gb26_comboBox_2->setCurrentIndex(matrixResolution);
+        currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
+        mapFrameToGui(&currentFrame);
     }
     QMainWindow::changeEvent(event);
 }

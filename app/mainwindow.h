@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <QMainWindow>
+
+#include <functional>
+#include <initializer_list>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -22,6 +25,7 @@ class PortManager;
 class PortSelect;
 class ProgressTasks;
 class QDialogCRC;
+class QElapsedTimer;
 class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
@@ -196,6 +200,44 @@ public:
     void setFile(const QString &file, int kind);
     void setPath(const QString &path, int kind);
 
+    // Device parameters (mainwindow/). The pages are a view of a device model: the map fills
+    // every widget from it, the collection copies the editable ones back.
+    void mapFrameToGui(QorvFrame *pFrame);
+    void collectFrameFromGui(QorvFrame *pFrame);
+    // Selector wheel: position index of tab2_comboBox_position -> display mode (0 for an
+    // unknown index), and back (6 for an unknown mode).
+    int getRealKnurl(int index);
+    int GetIhmKnurl(int mode);
+    // "Mph" for unit 1, "Km/h" otherwise, on the unit labels of the parameter pages.
+    void updateUnits(short unit);
+    // Attaches (true) or detaches the speed-constraint hooks of the "Paramètres" thresholds.
+    void speedConstraintMode(bool fMode);
+    // Waits for the radar antenna: GDISC every 500 ms until it is reported or 45 s have
+    // passed since `elapsed` started.
+    void deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *progress);
+    // Reads GRADR until the gain is not 0 (25 s at most, 200 ms apart); false for any
+    // other code.
+    bool synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag);
+    // Reads the charger state and appends it to the sign's charger-state file.
+    void requestFeederStatus();
+
+public slots:
+    // Reads every parameter of the sign; the outcome is shown only with fDisplay.
+    void getFrame(bool fDisplay = true);
+    void reload();
+    // One command for a dialog, answered with transmissionDone (nothing on a failed exchange).
+    void frameRequest(QorvFrame::FunctionCode frameId);
+    void transmitData();
+    void transmitFrame();
+    // Asks, then resets to the level of the page on show.
+    void reset();
+    void resetCustomer();
+    void resetReseller();
+    void resetFactory();
+    // The speed-constraint hooks; they change no value.
+    void speedConstraint(int value);
+    void speedConstraintF();
+
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
@@ -345,6 +387,20 @@ private:
     bool writeXon();
     void echoRequest(const QByteArray &bytes);
     void serverIcon(const char *image);
+
+    // Device parameters (mainwindow/).
+    bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
+    bool exchangeEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes);
+    void forEachLuminosityCurve(const std::function<bool(int kind, int level, int colour)> &exchange);
+    void readAdvancedLuminosity();
+    void sendAdvancedLuminosity();
+    void showTransmissionSuccess(const QString &text, bool box);
+    void showTransmissionErrors();
+    void resetToDefaults(unsigned short level);
+    void showFlashButtons(QorvFrame &frame);
+    void showFirmwareRevision(QorvFrame &frame);
+    void showAlternativeDisplayKind(QorvFrame &frame);
+    void showServers();
 
     CommunicationLayer *pCommunication = nullptr;
     AuthenticationStore *pAuthStore = nullptr; // session passwords, from the communication start on

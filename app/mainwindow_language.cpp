@@ -161,6 +161,8 @@ void MainWindow::languageFile(QString szISO)
 
 void MainWindow::installTranslator(QString file)
 {
+    // The form is translated again from the device model: unsent edits go there first.
+    collectFrameFromGui(&currentFrame);
     const QString path = installedLanguageDirectory();
     qDebug() << "Global language change. loading" << file << "from path" << path;
 

@@ -1,22 +1,14 @@
 // Single exchanges of the main window against the simulated sign on a pseudo-terminal:
 // wall time per exchange beside the sign's delay plus the bytes' time on the line, and the
 // process CPU time per exchange (the wait must not spin).
-#include "mainwindow.h"
+#include "windowbenchmain.h"
 
-#include "apppaths.h"
-#include "clock.h"
-#include "linkseams.h"
 #include "portmanager.h"
 #include "simulatedsign.h"
-#include "temporaryhome.h"
 
-#include <QApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -66,33 +58,5 @@ BENCHMARK(BM_SingleExchange)
 
 int main(int argc, char **argv)
 {
-    TemporaryHome home;
-    if (!home.isValid()) {
-        std::fprintf(stderr, "cannot create the temporary home\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setQueryServerPort(0);
-    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
-    if (!setApplicationRoots()) {
-        std::fprintf(stderr, "no documents or data location in the temporary home\n");
-        return 1;
-    }
-    checkDirectories();
-    QFile settings(QORV_SETTINGSFILE());
-    if (!settings.open(QIODevice::WriteOnly))
-        return 1;
-    settings.close();
-    // Only warnings reach the terminal.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type >= QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    auto mainWindow = std::make_unique<MainWindow>(QStringLiteral("fr"), nullptr, nullptr);
-    window = mainWindow.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    mainWindow.reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv, window);
 }

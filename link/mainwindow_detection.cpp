@@ -308,6 +308,7 @@ void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool ba
     const bool cancelled = progress->wasCanceled();
     progress.reset();
 
+    const bool quitting = fQuitRequested;
     if (fQuitRequested) {
         // Quitting now would end every local event loop the program still runs, the
         // exchanges' waits among them; the running loop ends once control is back to it.
@@ -327,9 +328,9 @@ void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool ba
                              QMessageBox::Ok);
         return;
     }
-    // With `basic`, the full read of the sign's parameters follows here once the pages
-    // that show them exist.
-    Q_UNUSED(basic)
+    // A program that is ending reads nothing more: its quit would end the read's waits.
+    if (basic && !quitting)
+        getFrame(true);
 }
 
 bool MainWindow::detectHardwareType(QProgressDialog *progress, bool needAuth)

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "clock.h"
+#include "gradrrec.h"
 #include "progresstasks.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ QWidget *activeWindowOr(QWidget *fallback)
 
 void MainWindow::resetHardware()
 {
+    const ushort gain = currentFrame.gradrRecord()->getGain();
     const ushort autoShutdown = currentFrame.getAutoShutdown();
     const ushort autoTest = currentFrame.getAutoTest();
 
@@ -38,6 +40,14 @@ void MainWindow::resetHardware()
             QThread::msleep(ulong(VyrClock::delay(StepMs)));
         }
         pBusyWindow->setText(tr("Vérification des paramètres"));
+        if (synchronizeAntenna(QorvFrame::GRADR, &currentFrame, nullptr, false)
+            && currentFrame.gradrRecord()->getGain() != gain)
+            QMessageBox::warning(activeWindowOr(this), tr("Vyrcom"),
+                                 tr("Le gain du radar a été modifié.<br/>Ancienne valeur : <b>%1</b> <br/>Nouvelle "
+                                    "valeur : <b>%2</b> <br/>Pouvez-vous vérifier ?")
+                                     .arg(gain)
+                                     .arg(currentFrame.gradrRecord()->getGain()),
+                                 QMessageBox::Ok);
         if (exchangeFrame(QorvFrame::GAFDL, &currentFrame, nullptr, false)
             && (currentFrame.getAutoShutdown() != autoShutdown || currentFrame.getAutoTest() != autoTest))
             QMessageBox::warning(activeWindowOr(this), tr("Vyrcom"),

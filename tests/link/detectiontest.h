@@ -128,7 +128,9 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog *>(dialog) || dialog == m_last)
+            // The progress dialogs of the detection and of the read that follows it stay.
+            if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog *>(dialog)
+                || dialog->inherits("Qt_progress") || dialog == m_last)
                 return;
             m_last = dialog;
             m_met << QString::fromLatin1(dialog->metaObject()->className());

@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "commonitoring.h"
 #include "messagecapture.h"
+#include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
 #include <QLineEdit>
@@ -60,6 +61,8 @@ void TestBleDetection::init()
     VyrClock::advance(60000);
     m_sign.reset(new SimulatedSign(SimulatedSign::V4));
     QVERIFY(m_sign->isValid());
+    // A found sign is read in full.
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
     // The bridge starts detached from this process and inherits its environment.
     qputenv(kRelayVariable, m_sign->portName().toLocal8Bit());
     m_inventory->set({}, {PortInfo(PortInfo::BluetoothLeType, kName, kAddress)});

@@ -5,11 +5,13 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "gradrrec.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "modeflags.h"
 #include "portselect.h"
 #include "progresstasks.h"
+#include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
 #include <QComboBox>
@@ -27,6 +29,8 @@ const char kGtimeAnswer[] = "OK-TIME-14-30-00-15-12-26\r";
 void setUpSign(SimulatedSign &sign, int revision, const QByteArray &model)
 {
     sign.clearRules();
+    // A found sign is read in full.
+    SimulatedSignRules::load(sign, SimulatedSign::V4);
     sign.setRevision(revision);
     sign.addRule("GTIME", kGtimeAnswer);
     sign.addRule("GIDEN", "OK-IDEN-" + QByteArray::number(revision) + "-SIGN 1\r");
@@ -421,6 +425,8 @@ void TestDetection::resetWaitsAndDetectsAgain()
         MessageCapture quiet;
         QVERIFY(Access::openSign(*m_window, *m_sign));
     }
+    // The gain the antenna synchronisation will find changed.
+    Access::frame(*m_window).gradrRecord()->setGain(100);
     // Slower than the usual 3 s time-out, well within the reset's 30 s.
     m_sign->setAnswerDelay(VyrClock::delay(10000));
 
@@ -459,8 +465,14 @@ void TestDetection::resetWaitsAndDetectsAgain()
     const int closing = log.lines().indexOf(QRegularExpression(QStringLiteral(".*Closing port .* \\[done\\]")));
     QVERIFY(closing >= 0);
     QVERIFY(requests.indexOf("GTIME") > requests.indexOf("RESET"));
+    // The antenna is synchronised before the detection, and the changed gain told.
+    QVERIFY(requests.indexOf("GRADR") > requests.indexOf("RESET"));
+    QVERIFY(requests.indexOf("GRADR") < requests.indexOf("GTIME"));
     QVERIFY(signPortOpen());
-    QCOMPARE(script.boxes(), QStringList());
+    QCOMPARE(script.boxes(), QStringList {QStringLiteral("Le gain du radar a été modifié.<br/>Ancienne valeur : <b>100</b> "
+                                                         "<br/>Nouvelle valeur : <b>120</b> <br/>Pouvez-vous vérifier ?")});
+    // The detection reads the sign in full.
+    QCOMPARE(requests.last(), QByteArray("GREVM"));
     QCOMPARE(done, (QList<int> {int(QorvFrame::RESET), 0}));
 }
 

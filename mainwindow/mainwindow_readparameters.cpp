@@ -1,0 +1,284 @@
+// Reading every parameter of the connected sign in one fixed sequence of function codes, the
+// user's reload, and the single-command service of the parameter dialogs.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "audit.h"
+#include "clock.h"
+#include "gstchrec.h"
+#include "qtprogress.h"
+#include "signfilepath.h"
+#include "startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+namespace {
+
+using F = QorvFrame;
+
+constexpr int kDiscoveryLimitMs = 45000;
+constexpr int kDiscoveryPauseMs = 500;
+constexpr int kAntennaLimitMs = 25000;
+constexpr int kAntennaPauseMs = 200;
+constexpr int kAntennaCountdown = 250;
+
+} // namespace
+
+bool MainWindow::exchangeIfSupported(QorvFrame::FunctionCode code)
+{
+    if (!currentFrame.isFunctionSupported(code))
+        return true;
+    return exchangeFrame(code, &currentFrame, nullptr, false);
+}
+
+bool MainWindow::exchangeEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes)
+{
+    bool result = true;
+    for (QorvFrame::FunctionCode code : codes)
+        result = exchangeIfSupported(code) && result;
+    return result;
+}
+
+void MainWindow::getFrame(bool fDisplay)
+{
+    const bool zoneSignalsBlocked = gb3_comboBox->blockSignals(true);
+
+    bool progressCreated = false;
+    if (!pQtProgress) {
+        pQtProgress = new Qt_progress(this);
+        pQtProgress->resetEmission();
+        pQtProgress->resetErrors();
+        pQtProgress->show();
+        progressCreated = true;
+    }
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const int savedMode = currentFrame.getMode();
+    qDebug() << "getFrame :" << VYRCOM_NAME << "revision" << VYRCOM_REVISION << VYRCOM_REVISION_DATE;
+
+    collectFrameFromGui(&currentFrame);
+    const QString revision = currentFrame.getFirmwareRevision();
+    const int modeLimit = QorvFrame::getModeLimit(revision);
+    currentFrame.setRevisionAbove210(QorvFrame::isRevisionAbove210(revision));
+
+    // Display hardware; the message list follows it once the messages page reads it.
+    bool result = exchangeIfSupported(F::GAFTY);
+    result = exchangeIfSupported(F::GDYNA) && result;
+    result = exchangeIfSupported(F::GCFGW) && result;
+    if (currentFrame.isFunctionSupported(F::GCFGW)) {
+        for (const QString &line : currentFrame.getIdentityReport())
+            qDebug().noquote() << line;
+    }
+    result = exchangeIfSupported(F::GFLSH) && result;
+    result = exchangeIfSupported(F::GTRIC) && result;
+
+    for (int mode = 1; mode < modeLimit; ++mode) {
+        currentFrame.setMode(mode);
+        const F::FunctionCode code = (mode == 4 || mode == 5) ? F::GETV_CUSTOM : F::GETV;
+        result = exchangeFrame(code, &currentFrame, nullptr, false) && result;
+    }
+
+    result = exchangeEachSupported({F::GCOMM, F::GPOWR, F::GAFPW, F::GMODE, F::GTIME, F::GAFDL, F::GIDEN,
+                                    F::GFWRV, F::GPLHR, F::GPNTS, F::GAFLM, F::GANLM, F::GOFST, F::GUNID}) && result;
+    deviceDiscovery(elapsed, pQtProgress);
+    result = exchangeIfSupported(F::GRDRM) && result;
+    result = exchangeIfSupported(F::GDFLT) && result;
+    if (currentFrame.isFunctionSupported(F::GRADR))
+        result = synchronizeAntenna(F::GRADR, &currentFrame, nullptr, false) && result;
+    if (currentFrame.isFunctionSupported(F::GRDEX)) {
+        result = exchangeFrame(F::GRDEX, &currentFrame, nullptr, false) && result;
+        if (!result)
+            qWarning() << "Trame" << currentFrame.getFunctionDescription(F::GRDEX) << "[Failed";
+    }
+    result = exchangeEachSupported({F::GAFCL, F::GMEMT, F::STATS_GCF, F::STATS_GDR, F::GFEAT}) && result;
+    result = exchangeIfSupported(F::GAMBR) && result;
+
+    exchangeIfSupported(F::STATS_GCONF);
+    if (currentFrame.isFunctionSupported(F::STATS_LIST)) {
+        exchangeFrame(F::STATS_INFO, &currentFrame, nullptr, false);
+        exchangeFrame(F::STATS_LIST, &currentFrame, nullptr, false);
+    } else {
+        qDebug() << "Paquet" << int(F::STATS_LIST) << "[Unsupported]";
+    }
+    if (currentFrame.isFunctionSupported(F::GSTCH))
+        requestFeederStatus();
+    else
+        qDebug() << "Unsupported packet" << int(F::GSTCH);
+    // The power-monitoring statistics are recorded by the statistics side once it reads them.
+    if (!currentFrame.isFunctionSupported(F::PSTAT_LIST))
+        qDebug() << "Unsupported packet" << int(F::PSTAT_LIST);
+    exchangeFrame(currentFrame.isV5Firmware() ? F::STATS_INFO : F::STATS_INF, &currentFrame, nullptr, false);
+
+    result = exchangeIfSupported(F::GMSPY) && result;
+    if (!gb50_checkBox->isChecked())
+        qDebug() << "Outdoor luminosity test skipped";
+    if (currentFrame.isFunctionSupported(F::GAFTB))
+        readAdvancedLuminosity();
+    result = exchangeEachSupported({F::GAFNE, F::GAFTE, F::GTEMP, F::GBATT, F::GTGSM, F::GMOLT, F::GSERV}) && result;
+    if (!gb56_checkBox_1->isChecked())
+        qDebug() << "Vasktel server Connection test skipped";
+    result = exchangeEachSupported({F::GSMID, F::GREVM, F::GFWUP}) && result;
+
+    currentFrame.setMode(savedMode);
+    mapFrameToGui(&currentFrame);
+
+    if (progressCreated) {
+        pQtProgress->hide();
+        delete pQtProgress;
+        pQtProgress = nullptr;
+    }
+
+    if (fDisplay) {
+        if (result)
+            showTransmissionSuccess(tr("Acquisition des paramètres matériels effectuée"), false);
+        else
+            showTransmissionErrors();
+    }
+    gb3_comboBox->blockSignals(zoneSignalsBlocked);
+}
+
+// The eight luminosity curves: the text display keeps amber only, the numeric display has
+// all three colours, each at the low then the high energy level.
+void MainWindow::forEachLuminosityCurve(const std::function<bool(int kind, int level, int colour)> &exchange)
+{
+    for (int kind = 0; kind <= 1; ++kind) {
+        for (int level = 0; level <= 1; ++level) {
+            for (int colour = 0; colour <= 2; ++colour) {
+                const QString curve = QStringLiteral("Advanced Luminosity : Frame device= %1 level= %2 color= %3")
+                                          .arg(kind)
+                                          .arg(level)
+                                          .arg(colour);
+                if (kind == 0 && colour != 2) {
+                    qDebug().noquote() << curve << "blocked (unsupported by device)";
+                    continue;
+                }
+                qDebug().noquote() << curve << (exchange(kind, level, colour) ? "OK" : "* FAILED *");
+            }
+        }
+    }
+}
+
+void MainWindow::readAdvancedLuminosity()
+{
+    forEachLuminosityCurve([this](int kind, int level, int colour) {
+        currentFrame.setHeapBuffer(QorvFrame::getLuminosityLevelText(kind, level, colour));
+        return exchangeFrame(F::GAFTB, &currentFrame, nullptr, false);
+    });
+}
+
+void MainWindow::deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *progress)
+{
+    const bool optimised = currentFrame.isFunctionSupported(F::GDISC);
+    qDebug() << " Device discovery start. Optimized timing=" << optimised;
+    const int limitSeconds = kDiscoveryLimitMs / 1000;
+    if (progress) {
+        progress->resetSynchronisation();
+        progress->setSynchronisationMaximum(limitSeconds);
+    }
+    // The 45 s count from the start of the read; the bar shows them in the sign's seconds.
+    const qint64 limitMs = VyrClock::delay(kDiscoveryLimitMs);
+    do {
+        if (progress)
+            progress->setSynchronisationValue(int(qMin<qint64>(elapsed.elapsed() * limitSeconds / limitMs, limitSeconds)));
+        if (optimised)
+            exchangeFrame(F::GDISC, &currentFrame, nullptr, false);
+        if (!currentFrame.isAntennaDetected())
+            pauseWithEvents(kDiscoveryPauseMs);
+    } while (!currentFrame.isAntennaDetected() && elapsed.elapsed() < limitMs);
+    if (progress)
+        progress->setSynchronisationValue(limitSeconds);
+
+    if (optimised && !currentFrame.isAntennaDetected())
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Défaut sur l'antenne radar\nle matériel n'est peut-être pas correctement configuré."));
+    qDebug() << "Device discovery end. Antenna=" << currentFrame.isAntennaDetected()
+             << " Num=" << currentFrame.isNumericDisplayDetected() << " Txt=" << currentFrame.isTextDisplayDetected();
+}
+
+bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag)
+{
+    if (code != F::GRADR)
+        return false;
+    qDebug() << "Antenna synchronization algorithm";
+    QElapsedTimer started;
+    started.start();
+    const qint64 limitMs = VyrClock::delay(kAntennaLimitMs);
+    int countdown = kAntennaCountdown;
+    bool result = false;
+    do {
+        if (exchangeFrame(code, model, cancel, flag)) {
+            result = currentFrame.hasRadarGain();
+            --countdown;
+            if (!result) {
+                qDebug() << "Antenna initialization in progress ..." << countdown;
+                pauseWithEvents(kAntennaPauseMs);
+            }
+        } else {
+            qWarning() << "Error with Radar antenna gain packet - contact local reseller";
+        }
+    } while (!result && started.elapsed() < limitMs);
+    return result;
+}
+
+void MainWindow::requestFeederStatus()
+{
+    qDebug() << "Requesting detailed feeder status";
+    if (!exchangeFrame(F::GSTCH, &currentFrame, nullptr, false)) {
+        qCritical() << "Feeder request failed";
+        return;
+    }
+    // An identifier that would leave the share folder gives no path, and no file is written.
+    const QString path =
+        SignFilePath::build(QORV_SHAREDIR(), currentFrame.getUnid(), QStringLiteral("-loader_state.txt"));
+    if (!currentFrame.gstchRecord()->writeFeederState(path))
+        qCritical().noquote() << "Charger state not written to" << path;
+}
+
+void MainWindow::reload()
+{
+    if (deviceConnected(false))
+        getFrame(true);
+}
+
+void MainWindow::frameRequest(QorvFrame::FunctionCode frameId)
+{
+    if (!deviceConnected(false)) {
+        emit transmissionDone(frameId, -1);
+        return;
+    }
+    qDebug() << "Frame request started" << int(frameId) << "...";
+    collectFrameFromGui(&currentFrame);
+    if (exchangeFrame(frameId, &currentFrame, nullptr, false)) {
+        qDebug() << "Frame request donne successfully" << int(frameId);
+        emit transmissionDone(frameId, 0);
+    }
+    qDebug() << "Frame request terminated";
+}
+
+void MainWindow::showTransmissionSuccess(const QString &text, bool box)
+{
+    if (pAudit) {
+        pAudit->setStatusIcon(1);
+        pAudit->setStatusText(text);
+    }
+    if (box)
+        QMessageBox::information(this, tr("Vyrcom"), text);
+}
+
+void MainWindow::showTransmissionErrors()
+{
+    const QString text =
+        tr("Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.");
+    if (!pAudit) {
+        QMessageBox::warning(this, tr("Vyrcom"), text);
+        return;
+    }
+    pAudit->setStatusIcon(8);
+    pAudit->setStatusText(text);
+    commReport();
+}

@@ -1,0 +1,466 @@
+// Reading all parameters, sending all parameters and the single-command service, against
+// the simulated sign.
+#include "mainwindowaccess.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "modalboxes.h"
+#include "simulatedsignrules.h"
+#include "windowtestmain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+using Words = QList<QByteArray>;
+Q_DECLARE_METATYPE(SimulatedSign::Model)
+Q_DECLARE_METATYPE(QorvFrame::FunctionCode)
+
+namespace {
+
+constexpr double kDelayScale = 0.2;
+// Small enough that the 45 s and 25 s waits last a fraction of a second.
+constexpr double kWaitScale = 0.05;
+
+const char kSuccessText[] = "Le matériel a été correctement configuré";
+const char kErrorText[] =
+    "Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.";
+
+Words repeated(const QByteArray &word, int count)
+{
+    return Words() << QVector<QByteArray>(count, word).toList();
+}
+
+const Words kCurves = {"GAFTB-T-0-L", "GAFTB-T-0-H", "GAFTB-N-0-L", "GAFTB-N-1-L",
+                       "GAFTB-N-2-L", "GAFTB-N-0-H", "GAFTB-N-1-H", "GAFTB-N-2-H"};
+
+// The command word of a request: its first field, two for the statistics words.
+QByteArray commandWord(const QByteArray &request)
+{
+    const QList<QByteArray> fields = request.split('-');
+    if (fields.size() > 1 && (fields.at(0) == "STATS" || fields.at(0) == "PSTAT"))
+        return fields.at(0) + '-' + fields.at(1);
+    return fields.at(0);
+}
+
+Words commandWords(const Words &requests)
+{
+    Words words;
+    for (const QByteArray &request : requests)
+        words << commandWord(request);
+    return words;
+}
+
+} // namespace
+
+class TestParameterExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void readSequence_data();
+    void readSequence();
+    void readResult_data();
+    void readResult();
+    void readWithoutDisplay();
+    void deviceDiscovery_data();
+    void deviceDiscovery();
+    void zeroGainHoldsAntennaStep();
+    void chargerStateFile_data();
+    void chargerStateFile();
+    void sendSequence_data();
+    void sendSequence();
+    void refusedCommandStopsReadBack();
+    void frameRequest();
+    void detectionReadsAll_data();
+    void detectionReadsAll();
+
+private:
+    QorvFrame &frame() { return Access::frame(*m_window); }
+    void startSign(SimulatedSign::Model model, int revision);
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+};
+
+void TestParameterExchange::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestParameterExchange::init()
+{
+    VyrClock::setDelayScale(kDelayScale);
+    VyrClock::advance(60000);
+    MessageCapture quiet;
+    // A fresh model shown on the pages: each read starts from the same values.
+    frame().init();
+    m_window->mapFrameToGui(&frame());
+}
+
+void TestParameterExchange::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+    VyrClock::setDelayScale(kDelayScale);
+}
+
+void TestParameterExchange::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+    VyrClock::setDelayScale(1.0);
+}
+
+// A sign answering every command of the read and the send for `revision`, the port open,
+// the model on that revision and the antenna known from an earlier discovery.
+void TestParameterExchange::startSign(SimulatedSign::Model model, int revision)
+{
+    m_sign.reset(new SimulatedSign(model));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, model);
+    SimulatedSignRules::setRevision(*m_sign, revision);
+    MessageCapture quiet;
+    QVERIFY(Access::openSign(*m_window, *m_sign));
+    frame().setFirmwareRevision(QString::number(revision));
+    frame().setAntennaDetected(true);
+    m_sign->clearRecords();
+}
+
+void TestParameterExchange::readSequence_data()
+{
+    QTest::addColumn<SimulatedSign::Model>("model");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<Words>("requests");
+
+    // Firmware 211: five-digit revision range checks, modes 1 to 7, no GDISC (the antenna
+    // flag of an earlier read stands), statistics summary of the old firmware.
+    QTest::newRow("211") << SimulatedSign::V4 << 211
+                         << (Words{"GAFTY", "GTRIC", "GETV1", "GETV2", "GETV3", "GETV4", "GETV5", "GETV6", "GETV7",
+                                   "GCOMM", "GPOWR", "GAFPW", "GMODE", "GTIME", "GAFDL", "GIDEN", "GPLHR", "GPNTS",
+                                   "GAFLM", "GANLM", "GOFST", "GUNID", "GRDRM", "GDFLT", "GRADR", "GAFCL", "GMEMT",
+                                   "STATS-GCF", "STATS-GDR", "GFEAT", "STATS-INF", "GMSPY"}
+                             + kCurves + Words{"GAFNE-G", "GAFTE-G", "GTEMP", "GBATT", "GTGSM", "GSERV"});
+    // Firmware 137: five display modes, nothing from 140 on.
+    QTest::newRow("137") << SimulatedSign::V4 << 137
+                         << Words{"GETV1", "GETV2", "GETV3", "GETV4", "GETV5", "GCOMM", "GPOWR", "GMODE",
+                                  "GTIME", "GAFDL", "GIDEN", "GPLHR", "GPNTS", "GAFLM", "GANLM", "GOFST",
+                                  "GRADR", "GAFCL", "GMEMT", "STATS-GCF", "STATS-INF"};
+    // Firmware 512: V5 speed requests, GDISC answered with the antenna, the statistics store,
+    // the charger state, no V4-only command.
+    QTest::newRow("512") << SimulatedSign::V5 << 512
+                         << (Words{"GAFTY", "GDYNA", "GCFGW", "GFLSH", "GTRIC", "GETVI-01", "GETVI-02", "GETVI-03",
+                                   "GETVI-04", "GETVI-05", "GETVI-06", "GETVI-07", "GPOWR", "GAFPW", "GMODE",
+                                   "GTIME", "GAFDL", "GIDEN", "GFWRV-0", "GPLHR", "GAFLM", "GOFST", "GUNID",
+                                   "GDISC", "GRDRM", "GDFLT", "GRADR", "GRDEX", "GAMBR", "STATS-GCONF",
+                                   "STATS-INFO", "STATS-LIST-08", "GSTCH", "STATS-INFO", "GMSPY"}
+                             + kCurves
+                             + Words{"GAFNE-G", "GAFTE-G", "GTEMP", "GBATT", "GTGSM", "GMOLT", "GSERV", "GSMID",
+                                     "GREVM"});
+}
+
+void TestParameterExchange::readSequence()
+{
+    QFETCH(SimulatedSign::Model, model);
+    QFETCH(int, revision);
+    QFETCH(Words, requests);
+    startSign(model, revision);
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->getFrame(true);
+    QCOMPARE(m_sign->requests(), requests);
+    // Every counted step succeeded: the history window says so and nothing was shown.
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8("Acquisition des paramètres matériels effectuée"));
+    QVERIFY(boxes.boxes().isEmpty());
+    QCOMPARE(boxes.historyShown(), 0);
+    QVERIFY(!Access::progressDialog(*m_window));
+}
+
+void TestParameterExchange::readResult_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("success");
+    // Counted steps make the result false; the statistics list, the charger state and the
+    // luminosity curves never do.
+    QTest::newRow("counted GMODE") << QByteArray("GMODE") << QByteArray("NO\r") << false;
+    QTest::newRow("counted speed mode 3") << QByteArray("GETVI-03") << QByteArray("NO\r") << false;
+    QTest::newRow("counted GAFTY") << QByteArray("GAFTY") << QByteArray("NO\r") << false;
+    QTest::newRow("statistics list") << QByteArray("STATS-LIST-08") << QByteArray("NO\r") << true;
+    QTest::newRow("statistics configuration") << QByteArray("STATS-GCONF") << QByteArray("NO\r") << true;
+    QTest::newRow("charger state") << QByteArray("GSTCH") << QByteArray("NO\r") << true;
+    QTest::newRow("luminosity curve") << QByteArray("GAFTB-N-1-H") << QByteArray("NO\r") << true;
+}
+
+void TestParameterExchange::readResult()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, success);
+    startSign(SimulatedSign::V5, 512);
+    m_sign->addRule(request, answer);
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->getFrame(true);
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), success ? QString::fromUtf8("Acquisition des paramètres matériels effectuée")
+                                                                      : QString::fromUtf8(kErrorText));
+    // A failed read shows the history window, never a box while the window exists.
+    QCOMPARE(boxes.historyShown(), success ? 0 : 1);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestParameterExchange::readWithoutDisplay()
+{
+    startSign(SimulatedSign::V5, 512);
+    m_sign->addRule("GMODE", "NO\r");
+    Access::audit(*m_window)->setStatusText(QStringLiteral("before"));
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->getFrame(false);
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QStringLiteral("before"));
+    QCOMPARE(boxes.historyShown(), 0);
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+void TestParameterExchange::deviceDiscovery_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("discovery");
+    QTest::addColumn<bool>("firstAnswerEnds");
+    QTest::addColumn<bool>("warning");
+    // Without GDISC the model never learns of the antenna: the wait lasts its 45 s.
+    QTest::newRow("no GDISC") << 211 << QByteArray() << false << false;
+    QTest::newRow("antenna at once") << 512 << QByteArray("OK-DISC-1-1-1\r") << true << false;
+    QTest::newRow("antenna missing") << 512 << QByteArray("OK-DISC-0-1-1\r") << false << true;
+}
+
+void TestParameterExchange::deviceDiscovery()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, discovery);
+    QFETCH(bool, firstAnswerEnds);
+    QFETCH(bool, warning);
+    startSign(revision > 499 ? SimulatedSign::V5 : SimulatedSign::V4, revision);
+    if (!discovery.isEmpty())
+        m_sign->addRule("GDISC", discovery);
+    frame().setAntennaDetected(false);
+    VyrClock::setDelayScale(kWaitScale);
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    QElapsedTimer read;
+    read.start();
+    m_window->getFrame(false);
+    const int discoveries = m_sign->requests().count("GDISC");
+    if (firstAnswerEnds) {
+        QCOMPARE(discoveries, 1);
+    } else {
+        // The wait cannot end before 45 s (through the seam) from the start of the read.
+        QVERIFY(read.elapsed() >= VyrClock::delay(45000));
+        QCOMPARE(discoveries > 0, !discovery.isEmpty());
+    }
+    const QString antennaWarning = QString::fromUtf8("Défaut sur l'antenne radar\nle matériel n'est peut-être pas correctement configuré.");
+    QCOMPARE(boxes.boxes().contains(antennaWarning), warning);
+}
+
+void TestParameterExchange::zeroGainHoldsAntennaStep()
+{
+    startSign(SimulatedSign::V5, 512);
+    m_sign->addRule("GRADR", "OK-RADR-000-130\r");
+    VyrClock::setDelayScale(kWaitScale);
+    ModalBoxes boxes;
+    MessageCapture capture;
+    QElapsedTimer read;
+    read.start();
+    m_window->getFrame(true);
+    QVERIFY(read.elapsed() >= VyrClock::delay(25000));
+    QVERIFY(m_sign->requests().count("GRADR") > 1);
+    QVERIFY(capture.contains(QStringLiteral("Antenna initialization in progress ...")));
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8(kErrorText));
+    // The antenna step ends by itself: the read goes on to its last command.
+    QCOMPARE(m_sign->requests().last(), QByteArray("GREVM"));
+}
+
+void TestParameterExchange::chargerStateFile_data()
+{
+    QTest::addColumn<QByteArray>("unid");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("sign identifier") << QByteArray("0123456789AB") << true;
+    QTest::newRow("identifier leaving the folder") << QByteArray("../x") << false;
+}
+
+void TestParameterExchange::chargerStateFile()
+{
+    QFETCH(QByteArray, unid);
+    QFETCH(bool, written);
+    startSign(SimulatedSign::V5, 512);
+    m_sign->addRule("GUNID", "OK-UNID-" + unid + "\r");
+    const QDir share(QORV_SHAREDIR());
+    const QString name = QString::fromLatin1(unid) + QStringLiteral("-loader_state.txt");
+    QFile::remove(share.filePath(name));
+    ModalBoxes boxes;
+    MessageCapture capture;
+    m_window->getFrame(false);
+    QCOMPARE(frame().getUnid(), QString::fromLatin1(unid));
+    QVERIFY(m_sign->requests().contains("GSTCH"));
+    QCOMPARE(QFile::exists(share.filePath(name)), written);
+    // Nothing lands beside the share folder either.
+    QVERIFY(!QFile::exists(share.absoluteFilePath(QStringLiteral("../x-loader_state.txt"))));
+    if (written) {
+        QFile file(share.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("CHARGE_CV"));
+    }
+}
+
+void TestParameterExchange::sendSequence_data()
+{
+    QTest::addColumn<SimulatedSign::Model>("model");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<QByteArray>("readBackStart");
+
+    const Words curves = repeated("SAFTB", 8);
+    // Modes 4 and 5 always use SETV, V5 firmware takes every mode with it; the bus levels,
+    // points and light thresholds are V4's.
+    QTest::newRow("211") << SimulatedSign::V4 << 211
+                         << (Words{"GIDEN", "ADMIN$SETV1", "ADMIN$SETV2", "ADMIN$SETV3", "SETV4", "SETV5",
+                                   "ADMIN$SETV6", "ADMIN$SETV7", "STRIC", "ADMIN$SCOMM", "ADMIN$SPOWR", "SAFPW", "SMODE", "STIME",
+                                   "SRADR", "SAFDL", "SIDEN", "SPLHR", "SPNTS", "SAFLM", "SANLM", "SOFST",
+                                   "STATS-SDR"}
+                             + curves + Words{"SMSPY", "SSERV"})
+                         << QByteArray("GAFTY");
+    // Five modes, and neither curves nor flash nor the V5 statistics configuration.
+    QTest::newRow("137") << SimulatedSign::V4 << 137
+                         << Words{"GIDEN", "ADMIN$SETV1", "ADMIN$SETV2", "ADMIN$SETV3", "SETV4", "SETV5", "ADMIN$SCOMM",
+                                  "ADMIN$SPOWR", "SMODE", "STIME", "SRADR", "SAFDL", "SIDEN", "SPLHR", "SPNTS",
+                                  "SAFLM", "SANLM", "SOFST"}
+                         << QByteArray("GETV1");
+    QTest::newRow("512") << SimulatedSign::V5 << 512
+                         << (Words{"GIDEN", "GFWRV"} + repeated("SETVI", 7)
+                             + Words{"STRIC", "SPOWR", "SAFPW", "SMODE", "STIME", "SRADR", "SAFDL", "SIDEN", "SPLHR",
+                                     "SAFLM", "SOFST"}
+                             + curves + Words{"SMSPY", "SDYNA", "SFLSH", "SSERV", "SAMBR", "STATS-SCONF"})
+                         << QByteArray("GAFTY");
+}
+
+void TestParameterExchange::sendSequence()
+{
+    QFETCH(SimulatedSign::Model, model);
+    QFETCH(int, revision);
+    QFETCH(Words, words);
+    QFETCH(QByteArray, readBackStart);
+    startSign(model, revision);
+    {
+        // The model and the pages hold what the sign stores, as after a detection.
+        ModalBoxes boxes;
+        MessageCapture quiet;
+        m_window->getFrame(false);
+    }
+    const Words read = m_sign->requests();
+    m_sign->clearRecords();
+
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->transmitData();
+    const Words sent = m_sign->requests();
+    QCOMPARE(commandWords(sent.mid(0, words.size())), words);
+    // All accepted: the whole sign is read back, then the success box.
+    QCOMPARE(sent.mid(words.size()), read);
+    QCOMPARE(sent.value(words.size()), readBackStart);
+    QCOMPARE(boxes.boxes(), QStringList{QString::fromUtf8(kSuccessText)});
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8(kSuccessText));
+}
+
+void TestParameterExchange::refusedCommandStopsReadBack()
+{
+    startSign(SimulatedSign::V4, 211);
+    {
+        ModalBoxes boxes;
+        MessageCapture quiet;
+        m_window->getFrame(false);
+    }
+    m_sign->clearRecords();
+    // An offset outside -9..9 cannot be built: the engine's box once, the send fails.
+    frame().setSpeedOffset(20);
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->transmitData();
+    const Words words = commandWords(m_sign->requests());
+    QVERIFY(!words.contains("SOFST"));
+    QCOMPARE(words.last(), QByteArray("SSERV"));
+    QVERIFY(!words.contains("GAFTY"));
+    QCOMPARE(boxes.boxes(), QStringList{QString::fromUtf8("Erreur interne - contactez votre revendeur")});
+    QCOMPARE(boxes.historyShown(), 1);
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8(kErrorText));
+}
+
+void TestParameterExchange::frameRequest()
+{
+    qRegisterMetaType<QorvFrame::FunctionCode>("QorvFrame::FunctionCode");
+    QSignalSpy done(m_window.get(), SIGNAL(transmissionDone(QorvFrame::FunctionCode, int)));
+    {
+        ModalAnswer answer(QMessageBox::Ok);
+        MessageCapture quiet;
+        m_window->frameRequest(QorvFrame::GRDEX);
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.text(), QString::fromUtf8("Opération impossible, aucun matériel n'est connecté"));
+    }
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(1).toInt(), -1);
+
+    startSign(SimulatedSign::V5, 512);
+    MessageCapture quiet;
+    m_window->frameRequest(QorvFrame::GRDEX);
+    QCOMPARE(m_sign->requests(), Words{"GRDEX"});
+    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.at(1).at(0).value<QorvFrame::FunctionCode>(), QorvFrame::GRDEX);
+    QCOMPARE(done.at(1).at(1).toInt(), 0);
+
+    // A failed exchange answers nothing.
+    m_sign->addRule("GRDEX", "NO\r");
+    m_window->frameRequest(QorvFrame::GRDEX);
+    QCOMPARE(done.size(), 2);
+}
+
+void TestParameterExchange::detectionReadsAll_data()
+{
+    QTest::addColumn<bool>("basic");
+    QTest::newRow("detection with the full read") << true;
+    QTest::newRow("detection alone") << false;
+}
+
+void TestParameterExchange::detectionReadsAll()
+{
+    QFETCH(bool, basic);
+    startSign(SimulatedSign::V4, 450);
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    ModalBoxes boxes;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, basic, false);
+    const Words requests = m_sign->requests();
+    QCOMPARE(requests.value(0), QByteArray("GTIME"));
+    QCOMPARE(requests.contains("GAFTY"), basic);
+    if (basic) {
+        // The read runs to its end on the model the detection initialised.
+        QCOMPARE(requests.last(), QByteArray("GREVM"));
+        QVERIFY(requests.contains("GDISC"));
+        QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(),
+                 QString::fromUtf8("Acquisition des paramètres matériels effectuée"));
+    }
+    QVERIFY(boxes.boxes().isEmpty());
+}
+
+VYR_WINDOW_TEST_MAIN(TestParameterExchange)
+#include "tst_parameterexchange.moc"
