@@ -124,6 +124,9 @@ public slots:
     // Resets the sign, checks its display delays once it has restarted and detects again
     // (link/mainwindow_reset.cpp).
     void resetHardware();
+    // Hands the sign's port over to the firmware programming dialog; the port stays closed
+    // afterwards (service/mainwindow_firmwareupdate.cpp).
+    void updateRadar();
     // Asks once per run for the record-mode unlock, then switches record mode.
     void recordMode();
 

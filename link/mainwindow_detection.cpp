@@ -90,6 +90,7 @@ void MainWindow::connectDetection()
     connect(gb45_toolButton_3, SIGNAL(clicked()), this, SLOT(automaticHardwareDetection()));
     connect(gb52_toolButton_3, SIGNAL(clicked()), this, SLOT(hardwareDetection()));
     connect(gb59_toolButton_1, SIGNAL(clicked()), this, SLOT(hardwareDetection()));
+    connect(gb31_pushButton_1, SIGNAL(clicked()), this, SLOT(updateRadar()));
 }
 
 void MainWindow::hardwareDetection(bool fullDownload)
