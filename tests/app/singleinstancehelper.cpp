@@ -36,6 +36,7 @@ int main(int argc, char **argv)
     MainWindow window(QStringLiteral("fr_FR"), nullptr, nullptr);
     window.show();
     instance.setActivationWindow(&window, true);
+    qWarning() << "First instance window shown";
     const int status = app.exec();
     qWarning() << "First instance stopped";
     return status;

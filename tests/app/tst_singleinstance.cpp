@@ -62,6 +62,7 @@ private slots:
 
 private:
     bool startFirstInstance();
+    bool logHolds(const char *text) const;
     QString settingsFile() const { return QORV_SETTINGSFILE(); }
 
     QProcess m_first;
@@ -90,6 +91,12 @@ void TestSingleInstance::cleanup()
         m_first.kill();
         m_first.waitForFinished();
     }
+}
+
+bool TestSingleInstance::logHolds(const char *text) const
+{
+    QFile log(QORV_LOGFILE());
+    return log.open(QIODevice::ReadOnly) && log.readAll().contains(text);
 }
 
 bool TestSingleInstance::startFirstInstance()
@@ -122,6 +129,9 @@ void TestSingleInstance::runningInstanceStopsOnRequest()
     QtSingleApplication second(QStringLiteral(VYR_INSTANCE_IDENTITY));
     QVERIFY(second.isRunning());
 
+    // A stop request that comes while the first instance is still building its window is
+    // read before the window listens for it: wait for the window, as a user would.
+    QTRY_VERIFY_WITH_TIMEOUT(logHolds("First instance window shown"), 20000);
     BoxAnswers boxes;
     QVERIFY(claimRunningInstance(second));
 
