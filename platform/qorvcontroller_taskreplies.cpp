@@ -67,8 +67,10 @@ void qorvController::handle_resultStatList(HttpRequestWorker *worker)
             qDebug() << "Response for" << reply.value(QStringLiteral("prod_id")).toString();
             // A day "yyyy-MM-dd" is the name of its complete day file.
             QStringList days;
-            for (const QVariant &element : reply.value(QStringLiteral("data")).toList())
-                days << entryText(element.toMap(), "downloaded").remove(QLatin1Char('-')) + QStringLiteral("235959.bin");
+            for (const QVariant &element : reply.value(QStringLiteral("data")).toList()) {
+                const QString day = entryText(element.toMap(), "downloaded").remove(QLatin1Char('-'));
+                days << day + QStringLiteral("235959.bin");
+            }
             setServerFiles(id, days);
             emit statListSucceed(id);
         }

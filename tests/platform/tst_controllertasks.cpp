@@ -298,13 +298,11 @@ void TestControllerTasks::lockValues()
 
 void TestControllerTasks::taskEntryStored()
 {
-    m_server->setReply("progress",
-                       LocalHttpServer::Reply::json(tasks({entry("k1", 2,
-                                                                 R"(,"id":"41","code":2,"size":"12x","message":"calcul",)"
-                                                                 R"("progress":55,"created":"2024-03-05T10:00:00",)"
-                                                                 R"("updated":"2024-03-05T10:30:00","closed":"never",)"
-                                                                 R"("duration":1800,"eta":"600")"),
-                                                           entry("k1", 2, R"(,"id":42,"message":"second")")})));
+    const QByteArray full = R"(,"id":"41","code":2,"size":"12x","message":"calcul","progress":55,)"
+                            R"("created":"2024-03-05T10:00:00","updated":"2024-03-05T10:30:00",)"
+                            R"("closed":"never","duration":1800,"eta":"600")";
+    m_server->setReply("progress", LocalHttpServer::Reply::json(
+                                       tasks({entry("k1", 2, full), entry("k1", 2, R"(,"id":42,"message":"second")")})));
     sendAndWait("progress");
     // The last entry stays; what it lacks reads as 0 or an invalid date.
     const TaskInfo *task = m_controller->findTask(kId);
@@ -313,11 +311,7 @@ void TestControllerTasks::taskEntryStored()
     QCOMPARE(task->getProgress(), 0);
     QVERIFY(!task->getCreated().isValid());
 
-    m_server->setReply("progress", LocalHttpServer::Reply::json(tasks({entry(
-                                       "k1", 2,
-                                       R"(,"id":"41","code":2,"size":"12x","message":"calcul","progress":55,)"
-                                       R"("created":"2024-03-05T10:00:00","updated":"2024-03-05T10:30:00",)"
-                                       R"("closed":"never","duration":1800,"eta":"600")")})));
+    m_server->setReply("progress", LocalHttpServer::Reply::json(tasks({entry("k1", 2, full)})));
     sendAndWait("progress");
     QCOMPARE(task->getId(), 41);
     QCOMPARE(task->getCode(), 2);

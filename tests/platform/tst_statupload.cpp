@@ -119,6 +119,7 @@ private:
 
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<QorvFrame> m_frame;
+    std::unique_ptr<QorvFrame> m_foreign;
     std::unique_ptr<qorvController> m_controller;
 };
 
@@ -178,6 +179,7 @@ void TestStatUpload::cleanup()
 {
     m_controller.reset();
     m_frame.reset();
+    m_foreign.reset();
 }
 
 bool TestStatUpload::waitForUpload()
@@ -319,6 +321,7 @@ void TestStatUpload::earlyEnds_data()
     const QStringList packing{sending, "statUploadStart(" + kId + ")", "taskChanged(Archivage statistiques,false)",
                               "taskChanged(Archivage statistiques,true)"};
     const QString done = "taskChanged(Done,true)";
+    const QStringList packFailed{"statUploadFailed(" + kId + ",L'archive des statistiques n'a pas pu être créée)", done};
     QTest::newRow("unknown sign") << "FEDCBA987654" << ""
                                   << QStringList{"statUploadFailed(FEDCBA987654,Radar inconnu)"}
                                   << "warning\tvoid qorvController::pushStatistics(QString) unknown device "
@@ -327,13 +330,18 @@ void TestStatUpload::earlyEnds_data()
         << kId << "no folder"
         << QStringList{sending, "statUploadFailed(" + kId + ",Aucun répertoire de statistiques pour ce radar)", done}
         << "warning\tMissing directory \"" + QORV_STATSDIR() + kId + "\"";
+    // A pooled sign whose id would lead out of the statistics root, to an existing folder.
+    QTest::newRow("a sign id leaving the root")
+        << "../outside12" << "unsafe id"
+        << QStringList{sending, "statUploadFailed(../outside12,Aucun répertoire de statistiques pour ce radar)", done}
+        << "critical\tSign identifier '../outside12' cannot name a file";
     QTest::newRow("the archive cannot be written")
         << kId << "folder at the archive path"
-        << packing + QStringList{"statUploadFailed(" + kId + ",L'archive des statistiques n'a pas pu être créée)", done}
+        << packing + packFailed
         << "warning\tArchive file \"" + kArchiveName + "\" removed [Failed]";
     QTest::newRow("a file too large to pack")
         << kId << "large file"
-        << packing + QStringList{"statUploadFailed(" + kId + ",L'archive des statistiques n'a pas pu être créée)", done}
+        << packing + packFailed
         << "warning\tCannot archive";
 }
 
@@ -346,6 +354,11 @@ void TestStatUpload::earlyEnds()
         QVERIFY(QDir(signDir()).removeRecursively());
     } else if (setup == "folder at the archive path") {
         QVERIFY(QDir().mkpath(archivePath()));
+    } else if (setup == "unsafe id") {
+        QVERIFY(QDir().mkpath(QORV_STATSDIR() + sign));
+        m_foreign.reset(new QorvFrame);
+        m_foreign->setUnid(sign);
+        QVERIFY(m_controller->addFrame(m_foreign.get()));
     } else if (setup == "large file") {
         // An archive of an earlier failed upload, and a sparse file beyond what an entry holds.
         QVERIFY(writeFile(archivePath(), "stale"));
