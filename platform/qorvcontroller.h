@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class HttpRequestWorker;
 class QorvFrame;
@@ -115,6 +116,13 @@ public:
     // The position request; no caller, outside the meta-object.
     void verifyPosition(QString szId);
 
+    // Applies the "task" list of a task reply, each entry to the sign its "atmel" names.
+    void parseTaskList(QVariantMap reply);
+    // Removes the sign's upload archive from the statistics root, when there is one.
+    void removeUploadArchive(QString szId);
+    // "<statistics root>stats_upload-<UNID>.dbz1"; empty when the UNID cannot name a file.
+    QString uploadArchivePath(const QString &szId) const;
+
     // The sign's name from its device model; the id itself for a sign not pooled.
     QString deviceName(QString szId) const;
     // The task record's texts while the sign has an active task, else empty.
@@ -194,8 +202,16 @@ public slots:
 
 private slots:
     void handle_resultReport(HttpRequestWorker *worker);
+    // The platform's days replace the sign's server list.
+    void handle_resultStatList(HttpRequestWorker *worker);
+    // The archive is accepted: the reply's task becomes the sign's active task.
+    void handle_resultStatUpload(HttpRequestWorker *worker);
     void handle_resultPosition(HttpRequestWorker *worker);
     void handle_resultConnection(HttpRequestWorker *worker);
+    // The task entries of one sign (the worker's tag), without lock states.
+    void handle_resultProgress(HttpRequestWorker *worker);
+    // The task entries of the session's signs (parseTaskList); the tag is the session id.
+    void handle_resultProgressFull(HttpRequestWorker *worker);
     void handle_resultLock(HttpRequestWorker *worker);
     void handle_resultAccount(HttpRequestWorker *worker);
     void handle_resultPing(HttpRequestWorker *worker);
@@ -204,6 +220,9 @@ private slots:
 public:
     Q_INVOKABLE void setCancel(bool fCancel = false);
     Q_INVOKABLE void setParamFile(QString szFileName);
+    // Posts a small picture of the program to the platform's base address, a check of the
+    // multipart upload; the outcome is only logged.
+    Q_INVOKABLE void upload();
     // The current sign's stored days (its model's first and last day).
     Q_INVOKABLE QString startStats();
     Q_INVOKABLE QString endStats();
@@ -222,8 +241,24 @@ public:
     // "<statistics root><UNID>", created with its parents when missing; empty when the UNID
     // would leave the root or the folder cannot be created.
     Q_INVOKABLE QString getStatsDir(QString szId);
+    // Removes the sign's ".bin" files and the current sign's "stats-<UNID>.dbz1" of the
+    // statistics root.
+    Q_INVOKABLE void deleteStats(QString szId);
+    // Asks which days the platform holds for the sign (statListSucceed or statListFailed).
+    Q_INVOKABLE void verifyStatistics(QString szId = QStringLiteral("000000000000"));
+    // Asks for the progress of the sign's platform task, with its key when one is held.
+    Q_INVOKABLE void verifyProgress(QString szId = QStringLiteral("000000000000"));
+    // Asks for the tasks of every sign of the session.
+    Q_INVOKABLE void verifyProgressFull();
     Q_INVOKABLE void verifyLock(QString szId = QStringLiteral("000000000000"));
     Q_INVOKABLE void verifyAccount(QString szId = QStringLiteral("000000000000"));
+    // Packs the sign's days that the platform lacks, within the pack window, into
+    // "<statistics root>stats_upload-<UNID>.dbz1" and posts it. Every upload that starts
+    // ends with statUploadSucceed or statUploadFailed.
+    Q_INVOKABLE void pushStatistics(QString szId = QStringLiteral("000000000000"));
+    // The share, in percent, of the days from the sign's first stored day up to its last one
+    // that have a complete day file; -1 for a sign not pooled.
+    Q_INVOKABLE int getStatsProgress(QString szId = QStringLiteral("000000000000"));
     Q_INVOKABLE void verifyConnection(QString szId = QStringLiteral("000000000000"));
     // True when the sign's connection type is 1 ("bluetooth").
     Q_INVOKABLE bool uploadAuthorized(QString szId);
@@ -263,11 +298,18 @@ private:
     bool beginSignRequest(const char *signature, const QString &szId);
     HttpRequestParams signRequest(const QString &szId, const QString &url, const QString &method);
     void send(const QString &tag, HttpRequestParams params, void (qorvController::*replySlot)(HttpRequestWorker *));
-    // The common head of the replies: the handler, the body and the tag, the session id (and
-    // the one a subscription reply brings) masked.
+    // The common head of the replies: the handler, the body, the label (none when null) and
+    // the tag, the session id (and the one a subscription reply brings) masked.
     void logReplyHead(const char *signature, const HttpRequestWorker *worker, const char *idLabel = "Id=",
                       const QString &newSession = QString()) const;
     void logReplyTree(const char *prefix, const QVariant &tree) const;
+    // The reply body as JSON, read as UTF-8 or Latin-1 text; an empty body does not parse.
+    static QVariantMap parseReply(const HttpRequestWorker *worker, bool &ok, bool latin1 = false);
+    // One task entry of a progress or task reply for sign szId, whose record held status
+    // previous before it: the record, the lock state (task replies), the key and the signal.
+    void applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock);
+    // The end of an upload that cannot go on: the failure, and the step closed.
+    void abandonUpload(const QString &szId, const QString &reason);
     // A number of the sign's task record, 0 when it has none.
     int taskValue(const QString &szId, int (TaskInfo::*getter)() const) const;
     // The text with the session id, and any session field, masked (see SessionMask).

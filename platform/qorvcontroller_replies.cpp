@@ -10,16 +10,6 @@
 
 namespace {
 
-// The reply body as JSON. An empty body is not JSON (the reader takes a null text as an
-// empty value).
-QVariantMap parseReply(const HttpRequestWorker *worker, bool &ok)
-{
-    QString text = QString::fromUtf8(worker->response);
-    if (text.isNull())
-        text = QLatin1String("");
-    return JsonCodec::parse(text, ok).toMap();
-}
-
 // The text of member name of every object of list listName, in order.
 QStringList listMembers(const QVariantMap &reply, const char *listName, const char *name)
 {
@@ -37,11 +27,23 @@ bool isTrueText(const QString &value)
 
 } // namespace
 
+// An empty body is not JSON (the reader takes a null text as an empty value).
+QVariantMap qorvController::parseReply(const HttpRequestWorker *worker, bool &ok, bool latin1)
+{
+    QString text = latin1 ? QString::fromLatin1(worker->response) : QString::fromUtf8(worker->response);
+    if (text.isNull())
+        text = QLatin1String("");
+    return JsonCodec::parse(text, ok).toMap();
+}
+
 void qorvController::logReplyHead(const char *signature, const HttpRequestWorker *worker, const char *idLabel,
                                   const QString &newSession) const
 {
-    qDebug() << signature << "Response=" << masked(QString::fromUtf8(worker->response), newSession) << idLabel
-             << masked(worker->id(), newSession);
+    QDebug line = qDebug();
+    line << signature << "Response=" << masked(QString::fromUtf8(worker->response), newSession);
+    if (idLabel)
+        line << idLabel;
+    line << masked(worker->id(), newSession);
 }
 
 void qorvController::logReplyTree(const char *prefix, const QVariant &tree) const

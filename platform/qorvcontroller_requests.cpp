@@ -8,6 +8,7 @@
 #include "sessionmask.h"
 
 #include <QDebug>
+#include <QUrl>
 
 namespace {
 const QString kPost = QStringLiteral("POST");
@@ -44,6 +45,37 @@ void qorvController::send(const QString &tag, HttpRequestParams params,
     auto *worker = new HttpRequestWorker(this, tag);
     connect(worker, &HttpRequestWorker::on_execution_finished, this, replySlot);
     worker->execute(&params);
+}
+
+void qorvController::verifyStatistics(QString szId)
+{
+    if (beginSignRequest("void qorvController::verifyStatistics(QString)", szId))
+        send(szId, signRequest(szId, PlatformAddress::requestUrl(QStringLiteral("statisticslist")), kPost),
+             &qorvController::handle_resultStatList);
+}
+
+void qorvController::verifyProgress(QString szId)
+{
+    if (!beginSignRequest("void qorvController::verifyProgress(QString)", szId))
+        return;
+    HttpRequestParams params = signRequest(szId, PlatformAddress::requestUrl(QStringLiteral("progress")), kPost);
+    if (hasActiveTask(szId)) {
+        qDebug() << "szId" << szId << "Active task available" << activeTaskKey(szId) << "(Official)"
+                 << (currentTask ? currentTask->getKey() : QString());
+        params.addVariable(QStringLiteral("key"), activeTaskKey(szId));
+    }
+    send(szId, params, &qorvController::handle_resultProgress);
+}
+
+void qorvController::verifyProgressFull()
+{
+    setTask(tr("Etat d'avancement des integrations..."), false);
+    // The id comes from the platform: encoded, it cannot add pairs of its own to the query.
+    const QString url = QStringLiteral("%1&%2=%3")
+                            .arg(PlatformAddress::requestUrl(QStringLiteral("task")), QStringLiteral("session"),
+                                 QString::fromLatin1(QUrl::toPercentEncoding(sessionId)));
+    qDebug() << "Requesting" << masked(url);
+    send(sessionId, HttpRequestParams(url, kGet), &qorvController::handle_resultProgressFull);
 }
 
 void qorvController::verifyLock(QString szId)

@@ -11,9 +11,8 @@
 #include "platform/qorvcontroller.h"
 #include "platform/sessionmask.h"
 #include "protocol/qorvframe.h"
+#include "signalrecorder.h"
 #include "testmain.h"
-
-#include <QMetaMethod>
 
 #include <functional>
 #include <memory>
@@ -25,42 +24,6 @@ namespace {
 const QString kId = QStringLiteral("0123456789AB");
 const QByteArray kSession = "Se55ion-4f1d9c0e";
 const int kWaitMs = 20000; // a loaded machine may take seconds over a TLS handshake
-
-// Every signal of the controller, in order of emission, as "name(arg,arg)".
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *meta = source->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod signal = meta->method(i);
-            if (signal.methodType() != QMetaMethod::Signal)
-                continue;
-            const QByteArray slot = "1record(" + signal.parameterTypes().join(',') + ")";
-            connect(source, QByteArray("2" + signal.methodSignature()).constData(), this, slot.constData());
-        }
-    }
-    QStringList records;
-
-private slots:
-    void record() { add({}); }
-    void record(int a) { add({QString::number(a)}); }
-    void record(float a) { add({QString::number(double(a))}); }
-    void record(QString a) { add({a}); }
-    void record(QString a, bool b) { add({a, b ? "true" : "false"}); }
-    void record(QString a, int b) { add({a, QString::number(b)}); }
-    void record(QString a, QString b) { add({a, b}); }
-
-private:
-    void add(const QStringList &arguments)
-    {
-        const QMetaMethod signal = sender()->metaObject()->method(senderSignalIndex());
-        records << QString::fromLatin1(signal.name()) + '(' + arguments.join(',') + ')';
-    }
-};
 
 // The controller's state for the sign, in one comparable text.
 QString stateText(qorvController &controller)
@@ -83,6 +46,9 @@ void send(qorvController &controller, const QString &name, const QString &id = k
         {"connection", [](qorvController &c, const QString &i) { c.verifyConnection(i); }},
         {"ping", [](qorvController &c, const QString &i) { c.pingServer(i); }},
         {"subscribe", [](qorvController &c, const QString &i) { c.subscribeSession({i}); }},
+        {"statisticslist", [](qorvController &c, const QString &i) { c.verifyStatistics(i); }},
+        {"progress", [](qorvController &c, const QString &i) { c.verifyProgress(i); }},
+        {"task", [](qorvController &c, const QString &) { c.verifyProgressFull(); }},
     };
     senders.value(name)(controller, id);
 }
@@ -108,6 +74,10 @@ private slots:
     void requests();
     void unknownSignSendsNothing_data();
     void unknownSignSendsNothing();
+    void progressKey_data();
+    void progressKey();
+    void taskRequest_data();
+    void taskRequest();
     void subscribeBody_data();
     void subscribeBody();
     void replies_data();
@@ -152,7 +122,7 @@ void TestControllerRequests::requests_data()
     QTest::addColumn<QByteArray>("body");
 
     const QByteArray form = "prod_identification=" + kId.toLatin1();
-    for (const char *name : {"lock", "account", "connection", "ping"})
+    for (const char *name : {"lock", "account", "connection", "ping", "statisticslist", "progress"})
         QTest::newRow(name) << name << QByteArray("POST") << "/v8/api.php?request=" + QByteArray(name) << form;
     QTest::newRow("position") << "position" << QByteArray("GET")
                               << QByteArray("/v8/api.php?request=position&prod_identification=0123456789AB"
@@ -208,6 +178,10 @@ void TestControllerRequests::unknownSignSendsNothing_data()
     QTest::newRow("connection") << "connection" << "void qorvController::verifyConnection(QString)"
                                 << QByteArray("verifyConnection");
     QTest::newRow("ping") << "ping" << "void qorvController::pingServer(QString)" << QByteArray();
+    QTest::newRow("statisticslist") << "statisticslist" << "void qorvController::verifyStatistics(QString)"
+                                    << QByteArray("verifyStatistics");
+    QTest::newRow("progress") << "progress" << "void qorvController::verifyProgress(QString)"
+                              << QByteArray("verifyProgress");
 }
 
 void TestControllerRequests::unknownSignSendsNothing()
@@ -234,6 +208,72 @@ void TestControllerRequests::unknownSignSendsNothing()
     QVERIFY(m_server->waitForRequests(1, kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
     QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestControllerRequests::progressKey_data()
+{
+    QTest::addColumn<QString>("key"); // the sign's active task key; null: none held
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("logLine"); // a line the request logs, or empty
+
+    const QByteArray id = "prod_identification=" + kId.toLatin1();
+    QTest::newRow("no key") << QString() << id << QString();
+    QTest::newRow("key") << "k1" << "key=k1&" + id
+                         << R"(debug	szId "0123456789AB" Active task available "k1" (Official) "official")";
+    // An upload reply without task leaves an empty key: it is held, and sent.
+    QTest::newRow("empty key") << "" << "key=&" + id
+                               << R"(debug	szId "0123456789AB" Active task available "" (Official) "official")";
+}
+
+void TestControllerRequests::progressKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, logLine);
+    if (!key.isNull())
+        m_controller->addActiveTask(kId, key);
+    m_controller->findTask(kId)->setKey("official");
+    MessageCapture log;
+    m_controller->verifyProgress(kId);
+    QVERIFY(m_server->waitForRequests(1, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
+    QTEST(m_server->requests().at(0).body, "body");
+    if (!logLine.isEmpty())
+        QVERIFY2(log.contains(logLine), qPrintable(log.lines().join('\n')));
+    else
+        QVERIFY(!log.contains("Active task available"));
+}
+
+void TestControllerRequests::taskRequest_data()
+{
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("session") << "s-42" << QByteArray("/v8/api.php?request=task&session=s-42");
+    QTest::newRow("no session") << "" << QByteArray("/v8/api.php?request=task&session=");
+    QTest::newRow("id with query characters")
+        << "a&b=c d" << QByteArray("/v8/api.php?request=task&session=a%26b%3Dc%20d");
+}
+
+void TestControllerRequests::taskRequest()
+{
+    QFETCH(QString, session);
+    m_controller->setSession(session);
+    SignalRecorder recorder(m_controller.get());
+    m_controller->verifyProgressFull();
+    QCOMPARE(recorder.records, QStringList{"taskChanged(Etat d'avancement des integrations...,false)"});
+    // The worker is tagged with the session id.
+    const QList<HttpRequestWorker *> workers = m_controller->findChildren<HttpRequestWorker *>();
+    QCOMPARE(workers.size(), 1);
+    QCOMPARE(workers.at(0)->id(), session);
+    QVERIFY(m_server->waitForRequests(1, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
+    const LocalHttpServer::Request request = m_server->requests().at(0);
+    QCOMPARE(request.method, QByteArray("GET"));
+    QTEST(request.target, "target");
+    QVERIFY(request.body.isEmpty());
+    const PlatformRequest *row = findPlatformRequest("task", PlatformRequester::Controller);
+    QVERIFY(row);
+    QCOMPARE(row->urlQueryKey, QString("session"));
+    QCOMPARE(recorder.records.last(), QString("taskChanged(Done,true)"));
 }
 
 void TestControllerRequests::subscribeBody_data()
@@ -438,6 +478,9 @@ void TestControllerRequests::sessionIdNeverLogged()
     m_server->setReply("account", LocalHttpServer::Reply::json(R"({"account":[{"registered":true}],"session":)"
                                                                R"("x","note":")" + kSession + R"("})"));
     m_server->setReply("lock", LocalHttpServer::Reply::text(R"(not JSON "session":")" + kSession + R"(")"));
+    m_server->setReply("task", LocalHttpServer::Reply::json(R"({"task":[{"key":"k1","status":2,"atmel":")"
+                                                            + kId.toLatin1() + R"(","message":")" + kSession
+                                                            + R"("}],"session":")" + kSession + R"("})"));
 
     std::unique_ptr<MessageCapture> capture;
     QtMessageHandler previous = nullptr;
@@ -457,16 +500,20 @@ void TestControllerRequests::sessionIdNeverLogged()
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
     const QString session = QString::fromLatin1(kSession);
     QCOMPARE(m_controller->getSession(), session);
-    for (const char *name : {"ping", "account", "connection", "lock"}) {
+    for (const char *name : {"ping", "account", "connection", "lock", "task"}) {
         send(*m_controller, name);
         QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
     }
+    // A failed task request: the error text names the URL, which holds the session id.
+    m_server->setReply("task", LocalHttpServer::Reply::withStatus(500, "{}"));
+    m_controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
     // A new session replaces the old one: neither id shows.
     m_server->setReply("subscribe", LocalHttpServer::Reply::json(R"({"session":")" + other + R"("})"));
     m_controller->subscribeSession({kId});
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*m_controller), kWaitMs);
     QCOMPARE(m_controller->getSession(), QString::fromLatin1(other));
-    QCOMPARE(m_server->requests().size(), 6);
+    QCOMPARE(m_server->requests().size(), 8);
 
     QStringList lines;
     if (toLogFile) {
@@ -484,6 +531,8 @@ void TestControllerRequests::sessionIdNeverLogged()
     const QString joined = lines.join('\n');
     QVERIFY2(joined.contains("Original url"), qPrintable(joined));
     QVERIFY(joined.contains("Subscribe session request success"));
+    QVERIFY(joined.contains("Task progress request success"));
+    QVERIFY(joined.contains("Result progress error"));
     for (const QString &line : qAsConst(lines)) {
         QVERIFY2(!line.contains(session), qPrintable(line));
         QVERIFY2(!line.contains(QString::fromLatin1(other)), qPrintable(line));
