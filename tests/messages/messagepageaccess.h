@@ -7,6 +7,8 @@
 
 #include "aftyrec.h"
 #include "filedialogchoice.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
 #include "modalanswer.h"
 #include "qledmatrix.h"
 
@@ -30,6 +32,11 @@ struct MainWindowTestAccess
         w.wNextNumber = 1;
         w.insertTestMessage();
         w.setMatrixResolution();
+    }
+    // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
+    static bool openSign(MainWindow &w, const SimulatedSign &sign)
+    {
+        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
     }
     static void clearTable(MainWindow &w) { w.matrixTableClear(); }
     static void loadImageSymbols(MainWindow &w, const QString &locale) { w.loadImageSymbols(locale); }
