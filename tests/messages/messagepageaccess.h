@@ -13,6 +13,10 @@
 #include "qledmatrix.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -81,6 +85,35 @@ inline QStringList pageTexts(MainWindow &w)
         texts << Access::script(w).get(n).message();
     return texts;
 }
+
+// Answers every message box that opens while it lives with the button of `text`, and counts
+// them.
+class BoxCounter : public QObject
+{
+public:
+    explicit BoxCounter(const QString &text) : m_text(text)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            ++m_count;
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == m_text)
+                    button->click();
+            }
+        });
+        m_poll.start(10);
+    }
+    int count() const { return m_count; }
+
+private:
+    QString m_text;
+    QTimer m_poll;
+    QPointer<QMessageBox> m_last;
+    int m_count = 0;
+};
 
 // Actions for ModalAnswer: the button of `text` in a message box; `path` in a file dialog, or
 // its cancellation for an empty path.

@@ -2,6 +2,7 @@
 // editor's commands, pictograms and imported images, the factory messages.
 #include "messagepageaccess.h"
 
+#include "ledbox.h"
 #include "messagecapture.h"
 #include "windowtestmain.h"
 
@@ -22,15 +23,6 @@ namespace {
 const QStringList kBlankRows = {"", "", "", "", ""};
 const QStringList kNoImage = {"aucune", "aucune", "aucune", "aucune", "aucune"};
 const QList<quint16> kDefaultNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-
-int litLeds(QLedMatrix *matrix)
-{
-    int lit = 0;
-    for (int r = 0; r < matrix->rowCount(); ++r)
-        for (int c = 0; c < matrix->columnCount(); ++c)
-            lit += matrix->colorAt(r, c).rgba() == GText::litColor;
-    return lit;
-}
 
 } // namespace
 
@@ -144,7 +136,7 @@ void TestMessagePage::storeAndEditRows()
     clickRow(2);
     QCOMPARE(window().gb27_lineEdit->text(), QStringLiteral("LENT"));
     QCOMPARE(Access::current(window()).message(), QStringLiteral("LENT"));
-    QVERIFY(litLeds(Access::preview(window())) > 0);
+    QVERIFY(litCount(*Access::preview(window())) > 0);
     window().gb27_lineEdit->selectAll();
     QTest::keyClicks(window().gb27_lineEdit, QStringLiteral("STOP"));
     window().gb27_pushButton_1->click();
@@ -154,7 +146,7 @@ void TestMessagePage::storeAndEditRows()
     // After the store the editor is blank again, numbered for a new row.
     QVERIFY(window().gb27_lineEdit->text().isEmpty());
     QCOMPARE(Access::current(window()).number(), quint16(6));
-    QCOMPARE(litLeds(Access::preview(window())), 0);
+    QCOMPARE(litCount(*Access::preview(window())), 0);
 }
 
 void TestMessagePage::eraseRow()
@@ -195,7 +187,7 @@ void TestMessagePage::symbolChoice()
     clickRow(0);
     window().gb27_comboBox_2->setCurrentIndex(4);
     QCOMPARE(Access::current(window()).numImage(), quint16(4));
-    QVERIFY(litLeds(Access::preview(window())) > 0);
+    QVERIFY(litCount(*Access::preview(window())) > 0);
     window().gb27_pushButton_1->click();
     QCOMPARE(tableColumn(window(), 2).first(), QStringLiteral("Danger"));
 
@@ -208,7 +200,7 @@ void TestMessagePage::symbolChoice()
     QVERIFY(window().gb27_lineEdit->text().isEmpty());
     QVERIFY(Access::current(window()).message().isEmpty());
     QVERIFY(Access::current(window()).image().isEmpty());
-    QCOMPARE(litLeds(Access::preview(window())), 0);
+    QCOMPARE(litCount(*Access::preview(window())), 0);
 }
 
 void TestMessagePage::typingLeavesPictogram()
@@ -359,7 +351,7 @@ void TestMessagePage::importedImage()
     QCOMPARE(Access::current(window()).message(), tagged);
     QCOMPARE(Access::current(window()).numImage(), GText::userImage);
     QCOMPARE(Access::current(window()).image(), path);
-    QCOMPARE(litLeds(Access::preview(window())), 16 * 64);
+    QCOMPARE(litCount(*Access::preview(window())), 16 * 64);
     QCOMPARE(window().getPath(5), m_files.path());
 
     window().gb27_pushButton_1->click();
@@ -372,7 +364,7 @@ void TestMessagePage::importedImage()
     QCOMPARE(window().gb27_comboBox_2->currentIndex(), -1);
     QCOMPARE(Access::current(window()).image(), path);
     QCOMPARE(window().gb27_lineEdit->text(), tagged);
-    QCOMPARE(litLeds(Access::preview(window())), 16 * 64);
+    QCOMPARE(litCount(*Access::preview(window())), 16 * 64);
 }
 
 void TestMessagePage::missingImportedImage()

@@ -4,6 +4,7 @@
 #include "messagepageaccess.h"
 
 #include "clock.h"
+#include "ledbox.h"
 #include "messagecapture.h"
 #include "modeflags.h"
 #include "setvrec.h"
@@ -29,15 +30,6 @@ const QStringList kBlankRows = {"", "", "", "", ""};
 const char kLoadError[] = "Erreur de chargement des données";
 // The sign's answers and the read's pauses run five times faster.
 constexpr double kDelayScale = 0.2;
-
-int ledsOf(QLedMatrix *matrix, QRgb colour)
-{
-    int count = 0;
-    for (int r = 0; r < matrix->rowCount(); ++r)
-        for (int c = 0; c < matrix->columnCount(); ++c)
-            count += matrix->colorAt(r, c).rgba() == colour;
-    return count;
-}
 
 // A list of `texts` numbered from 1, saved for `resolution`.
 bool writeMessageFile(const QString &path, const QStringList &texts, int resolution)
@@ -342,14 +334,13 @@ void TestMessageSets::languageChangeKeepsMessages()
     Access::script(window()).setBrightness(2);
     window().setLocale(QStringLiteral("de_DE"));
 
+    BoxCounter boxes(QStringLiteral("Non"));
     for (int round = 0; round < 2; ++round) {
-        ModalAnswer none(QMessageBox::Ok, 300);
         MessageCapture quiet;
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&window(), &change);
-        QTest::qWait(350);
-        QVERIFY(!none.answered());
     }
+    QCOMPARE(boxes.count(), 0);
     window().setLocale(QStringLiteral("fr"));
     QCOMPARE(pageTexts(window()), QStringList({"MESSAGE 1", "MESSAGE 2", "MESSAGE 3", "MESSAGE 4", "MESSAGE 5"}));
     QCOMPARE(tableColumn(window(), 1), pageTexts(window()));
@@ -362,13 +353,9 @@ void TestMessageSets::languageChangeKeepsMessages()
     QCOMPARE(window().gb26_comboBox_1->currentIndex(), 2);
 
     // The model choice reaches its slot once after the changes: one question.
-    ModalAnswer first(clickButton(QStringLiteral("Non")));
     MessageCapture quiet;
     window().gb26_comboBox_2->setCurrentIndex(0);
-    QVERIFY(first.answered());
-    ModalAnswer second(QMessageBox::No, 300);
-    QTest::qWait(350);
-    QVERIFY(!second.answered());
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(window().gb26_comboBox_2->currentIndex(), 1);
 }
 
@@ -426,7 +413,7 @@ void TestMessageSets::testMessage()
         QTest::keyClicks(dialog->gb36_lineEdit_1, QStringLiteral(" X"));
         if (debug) {
             dialog->gb36_checkBox_1->setChecked(true);
-            litWhenFull = ledsOf(dialog->findChild<QLedMatrix *>(), GText::litColor);
+            litWhenFull = litCount(*dialog->findChild<QLedMatrix *>());
         }
         accept ? dialog->accept() : dialog->reject();
     });

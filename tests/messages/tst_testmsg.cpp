@@ -2,8 +2,8 @@
 // flag, and the message it hands back.
 #include "testmsg.h"
 
+#include "ledbox.h"
 #include "messagecapture.h"
-#include "qledmatrix.h"
 #include "testmain.h"
 
 #include <QCheckBox>
@@ -17,13 +17,9 @@ namespace {
 
 constexpr int kLeds = 16 * 54;
 
-int ledsOf(const QLedMatrix *matrix, QRgb colour)
+int unlitCount(const QLedMatrix &matrix)
 {
-    int count = 0;
-    for (int r = 0; r < matrix->rowCount(); ++r)
-        for (int c = 0; c < matrix->columnCount(); ++c)
-            count += matrix->colorAt(r, c).rgba() == colour;
-    return count;
+    return ledColors(matrix).count(GText::unlitColor);
 }
 
 } // namespace
@@ -93,17 +89,17 @@ void TestTestMsg::preview()
     QTest::keyClicks(dialog.gb36_lineEdit_1, text);
     dialog.gb36_checkBox_1->setChecked(full);
 
-    QCOMPARE(ledsOf(matrix, GText::litColor) + ledsOf(matrix, GText::unlitColor), kLeds);
+    QCOMPARE(litCount(*matrix) + unlitCount(*matrix), kLeds);
     if (lit < 0)
-        QVERIFY(ledsOf(matrix, GText::litColor) > 0 && ledsOf(matrix, GText::litColor) < kLeds);
+        QVERIFY(litCount(*matrix) > 0 && litCount(*matrix) < kLeds);
     else
-        QCOMPARE(ledsOf(matrix, GText::litColor), lit);
+        QCOMPARE(litCount(*matrix), lit);
     QCOMPARE(dialog.message().message(), text);
     QCOMPARE(dialog.message().fullFill(), full);
 
     // Unchecking draws the text again.
     dialog.gb36_checkBox_1->setChecked(false);
-    QCOMPARE(ledsOf(matrix, GText::litColor) == 0, text.isEmpty());
+    QCOMPARE(litCount(*matrix) == 0, text.isEmpty());
 }
 
 void TestTestMsg::setMessageShowsIt()
@@ -116,8 +112,19 @@ void TestTestMsg::setMessageShowsIt()
     dialog.setMessage(message);
     QCOMPARE(dialog.gb36_lineEdit_1->text(), QStringLiteral("ESSAI"));
     QVERIFY(dialog.gb36_checkBox_1->isChecked());
-    QCOMPARE(ledsOf(dialog.findChild<QLedMatrix *>(), GText::litColor), kLeds);
+    QCOMPARE(litCount(*dialog.findChild<QLedMatrix *>()), kLeds);
     QVERIFY(log.contains(QStringLiteral("MatrixRef.fFullFill true")));
+
+    // The same text and flag in another alignment: the widgets do not change, the preview does.
+    message.setFullFill(false);
+    message.setHAlignment(Qt::AlignLeft);
+    dialog.setMessage(message);
+    const QRect left = litRect(*dialog.findChild<QLedMatrix *>());
+    message.setHAlignment(Qt::AlignRight);
+    dialog.setMessage(message);
+    const QRect right = litRect(*dialog.findChild<QLedMatrix *>());
+    QVERIFY(!left.isNull());
+    QVERIFY2(right.left() > left.left(), qPrintable(QStringLiteral("%1 %2").arg(left.left()).arg(right.left())));
 }
 
 void TestTestMsg::messageKeepsOtherFields()
