@@ -71,6 +71,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     tab2_comboBox_position->setCurrentIndex(GetIhmKnurl(currentFrame.getMode()));
     checkSettings(false);
     connect(gb23_pushButton_send, SIGNAL(clicked(bool)), this, SLOT(transmitData()));
+    connect(gb35_toolButton_1, SIGNAL(clicked(bool)), this, SLOT(checkTestMsg()));
+    connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
 
@@ -85,6 +87,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
         recordMode();
     }
 
+    initMessagePage();
     pAudit = new Audit;
     pAudit->setDebugMode(QORV_DEBUGMODE());
     serverStart();
@@ -250,16 +253,21 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         qDebug() << "Language change Event detected. identification";
         const int matrixResolution = gb26_comboBox_2->currentIndex();
+        // Only this window's own connections: the style keeps one on every widget.
+        disconnect(gb26_comboBox_2, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
         retranslateUi(this);
         createActions();
         createToolBars();
+        createMessageToolBar();
         createVerticalMenu();
         showHideReseller(false);
         showHideTechnical(false);
+        translateMatrices();
 
         gb26_comboBox_2->setCurrentIndex(matrixResolution);
+        connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
         mapFrameToGui(&currentFrame);
     }

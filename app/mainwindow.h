@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gtext.h"
+#include "gtextscript.h"
 #include "mainwindowform.h"
 #include "portinfo.h"
 #include "qorvframe.h"
@@ -48,6 +50,9 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class QTranslator;
+class QLedMatrix;
+class QTableWidgetItem;
+class TestMsg;
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -446,4 +451,70 @@ private:
     bool fRequestSucceeded = false;
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;
+
+    // Message page (messages/mainwindow_messagepage.cpp, messages/mainwindow_messagesets.cpp):
+    // the message in the editor, shown on the preview, and the window's message list, whose
+    // numbers 1 to 5 are the table rows, 6 the start-up test message and 7 to 9 the flash
+    // images.
+private slots:
+    void matrixReset();
+    void matrixFontUp();
+    void matrixFontDown();
+    void matrixAlignLeft();
+    void matrixAlignHCenter();
+    void matrixAlignRight();
+    void matrixAlignTop();
+    void matrixAlignVCenter();
+    void matrixAlignBottom();
+    void matrixFontSelect();
+    void matrixImageSelect();
+    void matrixTextUpdated(QString szText);
+    void matrixSymbolUpdated(int indice);
+    void loadImageSymbols(QString szLocale);
+    void removeImageItem();
+    void insertImageItem();
+
+    // Row of the table holding message `id`, -1 when none.
+    int matrixTableSearch(ushort id);
+    void matrixTableCreate();
+    void matrixTableInsert();
+    void matrixTableEdit(QTableWidgetItem *item);
+    void matrixTableEdit();
+    void matrixTableClear();
+    void matrixTableDelete();
+    // Stores the message in the editor into the list and its table row.
+    void matrixTableUpdate();
+    // Flash image `number` (7 to 9); true when the display can show it (16 x 64).
+    bool setFlashImage(int number = 1);
+
+    void vInitMatrixDefaultFactory();
+    void matrixResolutionCheck(int wRes);
+    void loadMatrices();
+    void saveMatrices();
+    void translateMatrices();
+    void checkTestMsg();
+    // The lowest message index (1 to 5) shown from `speed` on in display mode 4 or 5, 6 for
+    // none; the lowest speed of message `iMessage` in those modes, 999 for none.
+    int messageSpeed(int speed, QorvFrame *pCFrame);
+    int speedMessage(int iMessage, QorvFrame *pCFrame);
+
+private:
+    void initMessagePage();
+    void createMessageToolBar();
+    void setMatrixResolution();
+    // The default list: five blank rows, the test message and the flash images.
+    bool insertTestMessage();
+    // The test message and the flash images of the default list, after its rows.
+    bool insertTestAndFlashMessages();
+    // Puts the messages 1 to 5 of a list just read into their rows, then shows message 6 and
+    // the brightness; after a file load or, `translating`, the language rebuild.
+    void showLoadedMessages(bool translating);
+    bool askMessageQuestion(const QString &text, bool yesByDefault);
+    void showMessageError(const QString &text);
+
+    QLedMatrix *ledMatrix = nullptr;
+    GText curMessage;
+    quint16 wNextNumber = 1;
+    GTextScript messageScript;
+    TestMsg *testMsgDialog = nullptr;
 };

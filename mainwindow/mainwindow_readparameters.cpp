@@ -2,6 +2,7 @@
 // user's reload, and the single-command service of the parameter dialogs.
 #include "mainwindow.h"
 
+#include "aftyrec.h"
 #include "apppaths.h"
 #include "audit.h"
 #include "clock.h"
@@ -66,8 +67,16 @@ void MainWindow::getFrame(bool fDisplay)
     const int modeLimit = QorvFrame::getModeLimit(revision);
     currentFrame.setRevisionAbove210(QorvFrame::isRevisionAbove210(revision));
 
-    // Display hardware; the message list follows it once the messages page reads it.
+    // Display hardware: a known message matrix, or any V5 sign, rebuilds the default list
+    // for it, whatever the outcome of the exchange.
     bool result = exchangeIfSupported(F::GAFTY);
+    if (currentFrame.isFunctionSupported(F::GAFTY)
+        && (currentFrame.aftyRecord()->getResolutionIndex() != -1 || currentFrame.isV5Firmware())) {
+        messageScript.clear();
+        wNextNumber = 1;
+        insertTestMessage();
+        setMatrixResolution();
+    }
     result = exchangeIfSupported(F::GDYNA) && result;
     result = exchangeIfSupported(F::GCFGW) && result;
     if (currentFrame.isFunctionSupported(F::GCFGW)) {
