@@ -659,6 +659,13 @@ void TestDialogOpeners::flashSettings()
 
 void TestDialogOpeners::flashIndicators()
 {
+    // A text display without the flash module: the flash rows are hidden.
+    MessageCapture quiet;
+    m_window->checkFlashDisplay(false);
+    QVERIFY(m_window->gb3_radioButton_1->isHidden());
+    QVERIFY(m_window->gb6_label_16->isHidden());
+    QVERIFY(m_window->gb3_label_12->isHidden());
+
     giveOwnTextDisplay();
     frame().setFlashTriggerSpeed(50);
     frame().setMode(4);
@@ -672,7 +679,6 @@ void TestDialogOpeners::flashIndicators()
         parameters[n]->setValue(speeds[n]);
         reseller[n]->setValue(speeds[4 - n]);
     }
-    MessageCapture quiet;
     m_window->checkFlashDisplay(false);
 
     QLabel *parameterLabels[] = {m_window->gb3_label_11, m_window->gb3_label_12, m_window->gb3_label_13,
