@@ -55,6 +55,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     startCommunication();
     createClock();
     createShortcuts();
+    connectDialogOpeners();
     currentFrame.init();
     createVerticalMenu();
     pController = new qorvController(nullptr, nullptr);

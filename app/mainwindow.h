@@ -53,6 +53,15 @@ class QTranslator;
 class QLedMatrix;
 class QTableWidgetItem;
 class TestMsg;
+class QShortcut;
+class Configurator;
+class Dynamic;
+class FlashSettings;
+class Luminosity;
+class AdvLuminosity;
+class MaxSpeed;
+class RadarSettingsBasic;
+class Statistics;
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -245,6 +254,36 @@ public slots:
     // The speed-constraint hooks; they change no value.
     void speedConstraint(int value);
     void speedConstraintF();
+
+public slots:
+    // Parameter dialogs (mainwindow/mainwindow_*openers.cpp): each opens its dialog on the
+    // device model, runs it modally and copies the values back when it is accepted.
+    // The hardware configuration word; GCFGW and SCFGW go through frameRequest while the
+    // dialog is open, and a rejected dialog writes the word it opened with back to the sign.
+    void configurator();
+    // Brings the dynamic-display row and the widgets it locks in line with the pages.
+    void checkDynamicDisplay();
+    void DynamicDisplay(bool fMode = false);
+    // Flash row and indicators; a click on "Oui" or "Non" of either page also switches the flash.
+    void checkFlashDisplay(bool fMode = false);
+    void flashDisplay(bool fMode = false);
+    void luminosity();
+    void AdvancedLuminosity();
+    // Display trigger of the alternative display.
+    void checkMaxSpeed();
+    void checkSmileDisplayDuration();
+    // Radar model, range and power saving; the gain-extension record is read and written
+    // through frameRequest while the dialog is open.
+    void checkRadarSettingsBasic();
+    // The three gain digits of the maker's own radar.
+    void checkRadarSettings();
+    void speedOffset();
+    // Statistics recording mode, read from and sent to the sign at once.
+    void statistics();
+
+public:
+    void showDynamicDisplayRow(bool visible);
+    void showFlashWidgets(bool present);
 
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
@@ -517,4 +556,20 @@ private:
     quint16 wNextNumber = 1;
     GTextScript messageScript;
     TestMsg *testMsgDialog = nullptr;
+    // Parameter dialogs: the connections of their openers, and each dialog while it is open.
+    void connectDialogOpeners();
+    void showFlashIndicators();
+    Configurator *pConfigurator = nullptr;
+    Dynamic *pDynamic = nullptr;
+    FlashSettings *pFlashSettings = nullptr;
+    Luminosity *pLuminosity = nullptr;
+    AdvLuminosity *pAdvLuminosity = nullptr;
+    MaxSpeed *pMaxSpeed = nullptr;
+    RadarSettingsBasic *pRadarSettingsBasic = nullptr;
+    Statistics *pStatistics = nullptr;
+    // Window shortcuts; luminosity and speed offset are locked while the dynamic display is on.
+    QShortcut *scAdvancedLuminosity = nullptr;
+    QShortcut *scLuminosity = nullptr;
+    QShortcut *scStatistics = nullptr;
+    QShortcut *scSpeedOffset = nullptr;
 };

@@ -138,7 +138,7 @@ void MainWindow::createToolBars()
         {{&Ui::MainWindow::tb1_toolButton_6, &Ui::MainWindow::tb2_toolButton_6, &Ui::MainWindow::tb3_toolButton_6},
          ":/images/reload.png", QT_TR_NOOP("Recharger les paramètres"), {}, SLOT(reload()), false},
         {{nullptr, nullptr, &Ui::MainWindow::tb3_toolButton_7}, ":/images/24x24/configure-2.png",
-         QT_TR_NOOP("Configuration du matériel"), {}, nullptr, false},
+         QT_TR_NOOP("Configuration du matériel"), {}, SLOT(configurator()), false},
     };
 
     for (const ToolAction &entry : toolActions) {

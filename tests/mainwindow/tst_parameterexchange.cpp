@@ -7,6 +7,7 @@
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "modalboxes.h"
+#include "requestwords.h"
 #include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
@@ -17,7 +18,6 @@
 #include <memory>
 
 using Access = MainWindowTestAccess;
-using Words = QList<QByteArray>;
 Q_DECLARE_METATYPE(SimulatedSign::Model)
 Q_DECLARE_METATYPE(QorvFrame::FunctionCode)
 
@@ -31,30 +31,8 @@ const char kSuccessText[] = "Le matériel a été correctement configuré";
 const char kErrorText[] =
     "Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.";
 
-Words repeated(const QByteArray &word, int count)
-{
-    return Words() << QVector<QByteArray>(count, word).toList();
-}
-
 const Words kCurves = {"GAFTB-T-0-L", "GAFTB-T-0-H", "GAFTB-N-0-L", "GAFTB-N-1-L",
                        "GAFTB-N-2-L", "GAFTB-N-0-H", "GAFTB-N-1-H", "GAFTB-N-2-H"};
-
-// The command word of a request: its first field, two for the statistics words.
-QByteArray commandWord(const QByteArray &request)
-{
-    const QList<QByteArray> fields = request.split('-');
-    if (fields.size() > 1 && (fields.at(0) == "STATS" || fields.at(0) == "PSTAT"))
-        return fields.at(0) + '-' + fields.at(1);
-    return fields.at(0);
-}
-
-Words commandWords(const Words &requests)
-{
-    Words words;
-    for (const QByteArray &request : requests)
-        words << commandWord(request);
-    return words;
-}
 
 } // namespace
 

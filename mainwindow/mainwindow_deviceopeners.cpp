@@ -1,0 +1,209 @@
+// Openers of the dialogs that talk to the sign while they are open (configuration word,
+// radar gain) or right after (statistics mode), the radar gain digits, and the connections
+// of every dialog opener to the pages and the window shortcuts.
+#include "mainwindow.h"
+
+#include "configurator.h"
+#include "gradrrec.h"
+#include "modeflags.h"
+#include "radarsettings.h"
+#include "radarsettingsbasic.h"
+#include "rdexrec.h"
+#include "statistics.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QShortcut>
+
+namespace {
+
+constexpr ushort kOwnRadarModel = 2;  // the maker's own radar: its gain is set digit by digit
+constexpr int kManualRange = 3;       // "Règlages manuels": the gain matches no preset
+constexpr int kExtendedStorage = 0;   // "Etendu"
+constexpr int kCondensedStorage = 1;  // "Condensé"
+
+} // namespace
+
+void MainWindow::connectDialogOpeners()
+{
+    connect(gb2_radioButton_3, SIGNAL(clicked(bool)), this, SLOT(checkSmileDisplayDuration()));
+    connect(gb2_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(checkMaxSpeed()));
+    connect(gb2_radioButton_5, SIGNAL(clicked(bool)), this, SLOT(DynamicDisplay(bool)));
+    connect(gb2_radioButton_6, SIGNAL(clicked(bool)), this, SLOT(checkDynamicDisplay()));
+    connect(gb2_toolButton_3, SIGNAL(clicked(bool)), this, SLOT(DynamicDisplay(bool)));
+    connect(gb3_radioButton_1, SIGNAL(clicked(bool)), this, SLOT(checkFlashDisplay(bool)));
+    connect(gb3_radioButton_2, SIGNAL(clicked(bool)), this, SLOT(checkFlashDisplay(bool)));
+    connect(gb3_toolButton_1, SIGNAL(clicked(bool)), this, SLOT(flashDisplay(bool)));
+    connect(gb6_radioButton_1, SIGNAL(clicked(bool)), this, SLOT(checkFlashDisplay(bool)));
+    connect(gb6_radioButton_2, SIGNAL(clicked(bool)), this, SLOT(checkFlashDisplay(bool)));
+    connect(gb6_toolButton_1, SIGNAL(clicked(bool)), this, SLOT(flashDisplay(bool)));
+    connect(gb9_toolButton_1, SIGNAL(clicked(bool)), this, SLOT(checkRadarSettingsBasic()));
+    connect(gb32_pushButton_1, SIGNAL(clicked(bool)), this, SLOT(luminosity()));
+
+    scAdvancedLuminosity = new QShortcut(QKeySequence(QStringLiteral("Ctrl+B")), this, SLOT(AdvancedLuminosity()));
+    scLuminosity = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this, SLOT(luminosity()));
+    scStatistics = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this, SLOT(statistics()));
+    scSpeedOffset = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this, SLOT(speedOffset()));
+}
+
+void MainWindow::configurator()
+{
+    qDebug() << "Configurator" << currentFrame.getConfigurationWord();
+    if (pConfigurator)
+        return;
+    const uint initialWord = currentFrame.getConfigurationWord();
+    qDebug() << "Configurator. Configuration word reference" << initialWord;
+    pConfigurator = new Configurator(this, &currentFrame);
+    connect(pConfigurator, SIGNAL(sendHardwareConfiguration(QorvFrame::FunctionCode)), this,
+            SLOT(frameRequest(QorvFrame::FunctionCode)));
+    connect(pConfigurator, SIGNAL(sendHardwareReset()), this, SLOT(resetHardware()));
+    connect(this, SIGNAL(transmissionDone(QorvFrame::FunctionCode, int)), pConfigurator,
+            SLOT(transmissionStatus(QorvFrame::FunctionCode, int)));
+
+    if (pConfigurator->exec() == QDialog::Accepted) {
+        qDebug() << "dlgConfigurator accepted" << pConfigurator->confWord();
+        currentFrame.setConfigurationWord(pConfigurator->confWord());
+    } else {
+        currentFrame.setConfigurationWord(initialWord);
+        qDebug() << "dlgConfigurator ignored. Initial confWord restored" << initialWord;
+        exchangeFrame(QorvFrame::SCFGW, &currentFrame);
+    }
+
+    disconnect(pConfigurator, nullptr, nullptr, nullptr);
+    disconnect(this, nullptr, pConfigurator, nullptr);
+    delete pConfigurator;
+    pConfigurator = nullptr;
+}
+
+void MainWindow::checkRadarSettingsBasic()
+{
+    qDebug() << "RadarSettings settings";
+    collectFrameFromGui(&currentFrame);
+    if (pRadarSettingsBasic)
+        return;
+    // What the dialog's "Reset", "Rafraichir" and "Envoyer" change, put back on Cancel.
+    const RdexRec openingRdex = *currentFrame.rdexRecord();
+    pRadarSettingsBasic = new RadarSettingsBasic(this, &currentFrame);
+    qDebug() << "Entering radarSettingsBasic settings procedure";
+    connect(pRadarSettingsBasic, SIGNAL(sendRadarSettings(QorvFrame::FunctionCode)), this,
+            SLOT(frameRequest(QorvFrame::FunctionCode)));
+    connect(this, SIGNAL(transmissionDone(QorvFrame::FunctionCode, int)), pRadarSettingsBasic,
+            SLOT(transmissionStatus(QorvFrame::FunctionCode, int)));
+    pRadarSettingsBasic->setDebugMode(QORV_DEBUGMODE());
+
+    if (pRadarSettingsBasic->exec() == QDialog::Accepted) {
+        const int model = pRadarSettingsBasic->gb39_comboBox_1->currentIndex();
+        currentFrame.setRadarModelIndex(ushort(model));
+        qDebug() << "Radar mode=" << model;
+        if (currentFrame.getRadarModelIndex() == kOwnRadarModel) {
+            GradrRec *gain = currentFrame.gradrRecord();
+            // A gain that matches no preset keeps its own tens and units.
+            const int range = pRadarSettingsBasic->gb39_comboBox_2->currentIndex();
+            if (range != kManualRange)
+                gain->applyPreset(uint(range));
+            gain->setGainHundreds(pRadarSettingsBasic->gb39_checkBox_1->isChecked() ? 1 : 0);
+            gain->computeGain(gain->getGainHundreds(), gain->getGainTens(), gain->getGainUnits());
+        }
+        mapFrameToGui(&currentFrame);
+        qDebug() << "radarSettingsBasic settings achieved";
+    } else {
+        qDebug() << "Restoring previous gain";
+        *currentFrame.rdexRecord() = openingRdex;
+    }
+
+    disconnect(pRadarSettingsBasic, nullptr, nullptr, nullptr);
+    disconnect(this, nullptr, pRadarSettingsBasic, nullptr);
+    delete pRadarSettingsBasic;
+    pRadarSettingsBasic = nullptr;
+    qDebug() << "radarSettingsBasic settings ended";
+}
+
+void MainWindow::checkRadarSettings()
+{
+    if (currentFrame.getRadarModelIndex() != kOwnRadarModel)
+        return;
+    GradrRec *gain = currentFrame.gradrRecord();
+    qDebug() << "RadarSettings settings ----------";
+    qDebug() << "Model    :" << currentFrame.getRadarModelIndex();
+    qDebug() << "Firmware :" << currentFrame.getAntennaModel();
+    qDebug() << "Power saving :" << gain->getGainHundreds();
+    qDebug() << "Max signal   :" << gain->getGainTens();
+    qDebug() << "Detection threshold   :" << gain->getGainUnits();
+    collectFrameFromGui(&currentFrame);
+
+    RadarSettings dialog(this);
+    dialog.gb38_comboBox_1->setCurrentIndex(currentFrame.getRadarModelIndex());
+    dialog.gb38_lineEdit_2->setText(currentFrame.getAntennaModel());
+    dialog.gb38_spinBox_1->setValue(gain->getGainHundreds());
+    dialog.gb38_spinBox_2->setValue(gain->getGainTens());
+    dialog.gb38_spinBox_3->setValue(gain->getGainUnits());
+    dialog.powerEnergy(gain->getGainHundreds());
+
+    qDebug() << "Entering RadarSettings settings procedure";
+    if (dialog.exec() == QDialog::Accepted) {
+        currentFrame.setRadarModelIndex(ushort(dialog.gb38_comboBox_1->currentIndex()));
+        if (currentFrame.getRadarModelIndex() == kOwnRadarModel)
+            gain->computeGain(ushort(dialog.gb38_spinBox_1->value()), ushort(dialog.gb38_spinBox_2->value()),
+                              ushort(dialog.gb38_spinBox_3->value()));
+        mapFrameToGui(&currentFrame);
+        qDebug() << "RadarSettings settings achieved";
+    }
+    qDebug() << "RadarSettings settings ended";
+}
+
+void MainWindow::statistics()
+{
+    qDebug() << "Statistics settings";
+    if (!deviceConnected(false))
+        return;
+    collectFrameFromGui(&currentFrame);
+    const bool v5 = currentFrame.isV5Firmware();
+    exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
+    if (pStatistics)
+        return;
+
+    pStatistics = new Statistics(this);
+    const bool hasStatistics = currentFrame.getStatisticsCount() >= 1;
+    pStatistics->gb33_checkBox_1->setChecked(hasStatistics);
+    pStatistics->gb33_checkBox_1->setEnabled(hasStatistics);
+    const int storage = currentFrame.getStatisticsStorageMode();
+    if (storage == kExtendedStorage) {
+        qDebug() << "QORV_STAT_LONG selected";
+        pStatistics->gb33_radioButton_1->setChecked(true);
+    } else if (storage == kCondensedStorage) {
+        qDebug() << "QORV_STAT_SHORT selected";
+        pStatistics->gb33_radioButton_2->setChecked(true);
+    }
+
+    qDebug() << "Entering statistics settings procedure";
+    if (pStatistics->exec() == QDialog::Accepted) {
+        qDebug() << "Check new parameters";
+        int newStorage = -1;
+        if (pStatistics->gb33_radioButton_1->isChecked()) {
+            qDebug() << "Extended mode required";
+            if (storage == kCondensedStorage)
+                newStorage = kExtendedStorage;
+        } else if (pStatistics->gb33_radioButton_2->isChecked()) {
+            qDebug() << "Condensed mode required";
+            if (storage == kExtendedStorage)
+                newStorage = kCondensedStorage;
+        }
+        if (newStorage >= 0) {
+            qDebug() << "New mode";
+            currentFrame.setStatisticsStorageMode(newStorage);
+            qDebug() << "Sending new mode to device";
+            mapFrameToGui(&currentFrame);
+            if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
+                QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
+            } else {
+                // The sign kept its mode: a later send of all parameters must not switch it
+                // without the offer to save its statistics first.
+                currentFrame.setStatisticsStorageMode(storage);
+                mapFrameToGui(&currentFrame);
+            }
+        }
+    }
+    delete pStatistics;
+    pStatistics = nullptr;
+    qDebug() << "Statistics settings ended";
+}
