@@ -73,6 +73,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     connect(gb23_pushButton_send, SIGNAL(clicked(bool)), this, SLOT(transmitData()));
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
+    connectStatistics();
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),
