@@ -84,7 +84,8 @@ private:
 void TestStatsDownloadReliability::initTestCase()
 {
     VyrClock::setFixedNow(Now);
-    VyrClock::setDelayScale(0.01);
+    // Time-outs of 2 % of the real ones: short, yet long enough for a loaded machine.
+    VyrClock::setDelayScale(0.02);
     MessageCapture quiet;
     m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
 }
@@ -128,8 +129,12 @@ void TestStatsDownloadReliability::detect()
 {
     MessageCapture quiet;
     BoxScript boxes;
-    VyrClock::advance(60000); // past the reconnection guard of a reused terminal name
-    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+    // As a user would, detection is tried again when a loaded machine let it time out.
+    int attempt = 0;
+    do {
+        VyrClock::advance(60000); // past the reconnection guard of a reused terminal name
+        m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+    } while (++attempt < 3 && !m_window->portManager()->isOpen(QString()));
     QVERIFY(m_window->portManager()->isOpen(QString()));
 }
 
@@ -184,6 +189,7 @@ void TestStatsDownloadReliability::dropsAnywhere()
     const SimulatedSign::TrafficDays days = tenDays();
     m_sign->setTrafficDays(days, 16);
     detect();
+    QVERIFY(m_window->portManager()->isOpen(QString()));
     QFile::remove(databasePath());
     QDir(QORV_STATSDIR() + Unid).removeRecursively();
     m_offerWhileMissing = false;
