@@ -76,6 +76,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
+    connectStatistics();
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),

@@ -107,6 +107,18 @@ public:
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
     // Older firmware: the day loaded into pCFrame, records newer than the day's stored time.
     bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true);
+    // Whether the last statistics download stored every day the sign holds: the erase of the
+    // sign's memory, and a change of its recording mode, wait for it.
+    bool isStatsDownloadComplete() const { return fStatsDownloadComplete; }
+    // The warning that not every day was stored, followed by what is kept or left unchanged.
+    void warnIncompleteTransfer(const QString &consequence);
+
+public slots:
+    // Statistics download (statistics/mainwindow_statsdownload.cpp): the sign's summary, the
+    // day loop into the sign's database, and the erase of the sign's statistics memory.
+    void getStats();
+    bool downloadStats(QString fileName, bool fRemove = false);
+    void dropStats(bool fAutoRemove = false, QString szQuestion = QString());
 
 public slots:
     bool openPort(QString szPort, bool fKeepAlive, int profile = 0);
@@ -572,4 +584,8 @@ private:
     QShortcut *scLuminosity = nullptr;
     QShortcut *scStatistics = nullptr;
     QShortcut *scSpeedOffset = nullptr;
+    // Statistics download.
+    void connectStatistics();
+    bool statisticsAntennaFault();
+    bool fStatsDownloadComplete = false;
 };

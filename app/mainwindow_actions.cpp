@@ -53,7 +53,7 @@ void MainWindow::createActions()
         {&MainWindow::resetAct, QT_TR_NOOP("&Réinitialiser"), QT_TR_NOOP("Alt+R"),
          QT_TR_NOOP("Paramétres par défaut"), ":/images/reset.png", SLOT(reset())},
         {&MainWindow::eraseAct, QT_TR_NOOP("&Effacer"), QT_TR_NOOP("Alt+E"),
-         QT_TR_NOOP("Effacer les statistiques du radar"), ":/images/erase.png", nullptr},
+         QT_TR_NOOP("Effacer les statistiques du radar"), ":/images/erase.png", SLOT(dropStats())},
         {&MainWindow::settingsAct, QT_TR_NOOP("&Paramètrage"), QT_TR_NOOP("Alt+P"), QT_TR_NOOP("Configuration"),
          ":/images/settings.png", SLOT(checkSettings())},
         {&MainWindow::languageAct, QT_TR_NOOP("&Langue"), QT_TR_NOOP("Alt+L"), QT_TR_NOOP("Langue du logiciel"),
@@ -108,7 +108,7 @@ void MainWindow::createToolBars()
         {&MainWindow::saveToolAct, QT_TR_NOOP("Sauvegarder la configuration"), nullptr, ":/images/save.png",
          nullptr, true},
         {&MainWindow::statisticsToolAct, QT_TR_NOOP("Télécharger les statistiques"), nullptr,
-         ":/images/statistics.png", nullptr, false},
+         ":/images/statistics.png", SLOT(getStats()), false},
         {&MainWindow::testToolAct, QT_TR_NOOP("Tester le matériel"), nullptr, ":/images/test.png", nullptr, false},
     };
 

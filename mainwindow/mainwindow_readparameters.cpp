@@ -148,6 +148,11 @@ void MainWindow::getFrame(bool fDisplay)
         else
             showTransmissionErrors();
     }
+    // A sign that reports no statistics from 1 January 2011 holds only expired ones.
+    if (currentFrame.getStatisticsStartDate() == QDate(2011, 1, 1) && currentFrame.getStatisticsCount() == 0)
+        dropStats(false, tr("<b>Optimisation</b><br/><br/>Votre équipement contient des statistiques échues<br/>"
+                            "qui ne sont plus exploitables.<br/><br/>Voulez-vous les effacer pour optimiser le "
+                            "temps de<br/>téléchargement des statistiques futures ?<br/>"));
     gb3_comboBox->blockSignals(zoneSignalsBlocked);
 }
 

@@ -1,9 +1,12 @@
 #include "simulatedsign.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QPair>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -37,6 +40,60 @@ struct Segment
 
 constexpr char PausePoint = 0x1C;
 
+QByteArray ddMMyy(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyy")).toLatin1();
+}
+
+QDate dayOf(const QByteArray &text)
+{
+    const QDate day = QDate::fromString(QString::fromLatin1(text), QStringLiteral("ddMMyy"));
+    return day.isValid() ? day.addYears(100) : day;
+}
+
+// The vehicles of a day in time order, each with its hour, minute and second of the day.
+struct DayVehicle
+{
+    int hour, minute, second, speed, direction;
+};
+
+QList<DayVehicle> dayVehicles(const QDate &day, QList<SimulatedSign::Vehicle> vehicles)
+{
+    std::sort(vehicles.begin(), vehicles.end(),
+              [](const SimulatedSign::Vehicle &a, const SimulatedSign::Vehicle &b) { return a.time < b.time; });
+    const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    QList<DayVehicle> out;
+    for (const SimulatedSign::Vehicle &v : vehicles) {
+        const int t = int(v.time - start);
+        out.append({t / 3600, (t % 3600) / 60, t % 60, v.speed, v.direction});
+    }
+    return out;
+}
+
+// A day buffer as the sign records it. V5 (detailed): a timestamp word (hour, minute) per
+// minute, then one word per vehicle (seconds / 2 and direction, speed). Older signs (two-way
+// records): hour and minute bytes, then (seconds / 2, speed) pairs, 0x20 in the seconds byte
+// marking the second direction.
+QByteArray dayBuffer(const QDate &day, const QList<SimulatedSign::Vehicle> &vehicles, bool v5)
+{
+    QByteArray data;
+    int hour = -1, minute = -1;
+    for (const DayVehicle &v : dayVehicles(day, vehicles)) {
+        if (v.hour != hour || v.minute != minute) {
+            hour = v.hour;
+            minute = v.minute;
+            data += v5 ? char(0x40 | hour) : char(0x80 + hour);
+            data += v5 ? char(0x40 | minute) : char(0x80 + minute);
+        }
+        if (v5)
+            data += char(0x80 | ((v.second / 2) << 2) | (v.direction ? 0x02 : 0x00));
+        else
+            data += char(0x40 + v.second / 2 + (v.direction ? 0x20 : 0x00));
+        data += char(v.speed + 32);
+    }
+    return data;
+}
+
 } // namespace
 
 struct SimulatedSign::State
@@ -67,6 +124,86 @@ struct SimulatedSign::State
     QList<QByteArray> requests;
     QByteArray received;
     std::thread worker;
+    std::atomic<qint64> sent {0};
+    bool traffic = false;
+    QMap<QByteArray, QByteArray> overrides;
+    SimulatedSign::TrafficDays days;
+    int pauseInterval = 0;
+    int erases = 0;
+    int dropIndex = -1;
+    int dropOffset = 0;
+    bool dropped = false;
+
+    QByteArray dayData(const QDate &day) const
+    {
+        const QList<SimulatedSign::Vehicle> vehicles = days.value(day);
+        return dayBuffer(day, vehicles, revision >= 500);
+    }
+
+    QByteArray withPauses(const QByteArray &data) const
+    {
+        if (pauseInterval <= 0)
+            return data;
+        QByteArray out;
+        for (int i = 0; i < data.size(); i += pauseInterval)
+            out += data.mid(i, pauseInterval) + PausePoint;
+        return out;
+    }
+
+    // The answers of the statistics commands, built from the days the sign holds.
+    bool trafficAnswer(const QByteArray &request, QByteArray *reply)
+    {
+        if (!traffic)
+            return false;
+        const QDate first = days.isEmpty() ? QDate(2024, 1, 1) : days.firstKey();
+        const QDate last = days.isEmpty() ? first : days.lastKey();
+        if (revision >= 500) {
+            if (request == "STATS-INFO") {
+                *reply = "OK-STATS-INFO-SD-1-0-x-" + QByteArray::number(days.size()) + "-45%-" + ddMMyy(first) + '\r';
+            } else if (request.startsWith("STATS-LIST-")) {
+                *reply = "OK-STATS-LIST-" + request.mid(11) + '-' + QByteArray::number(days.size());
+                for (auto it = days.cbegin(); it != days.cend(); ++it)
+                    *reply += '-' + ddMMyy(it.key()) + (it.value().isEmpty() ? "000" : "001");
+                *reply += '\r';
+            } else if (request.startsWith("STATS-READ-")) {
+                const QList<QByteArray> fields = request.split('-');
+                const QDate day = dayOf(fields.value(3));
+                if (fields.size() != 5 || !days.contains(day)) {
+                    *reply = "ERR\r";
+                    return true;
+                }
+                const QByteArray data = dayData(day);
+                *reply = "OK-STATS-READ-" + fields.at(2) + '-' + fields.at(3) + '-' + fields.at(4) + '-'
+                         + QByteArray::number(data.size(), 16).rightJustified(6, '0') + '-' + withPauses(data) + '\r';
+            } else if (request == "STATS-CLEAR") {
+                days.clear();
+                ++erases;
+                *reply = "OK-STATS-CLEAR\r";
+            } else {
+                return false;
+            }
+            return true;
+        }
+        if (request == "STATS-INF") {
+            int count = 0;
+            for (const auto &vehicles : qAsConst(days))
+                count += vehicles.size();
+            *reply = "OK-STATS-INF-" + ddMMyy(first) + '-' + ddMMyy(last) + '-' + QByteArray::number(count) + '\r';
+        } else if (request.startsWith("STATS-GPS-")) {
+            const QByteArray data = dayData(dayOf(request.mid(10)));
+            *reply = "OK-STATS-GPS-" + QByteArray::number(data.size()).rightJustified(8, '0')
+                     + (data.isEmpty() ? QByteArray() : '-' + withPauses(data)) + '\r';
+        } else if (request == "STATS-CLR") {
+            days.clear();
+            ++erases;
+            *reply = "OK-STATS-CLR\r";
+        } else if (request == "STATS-GCF") {
+            *reply = "OK-STATS-GCF-SECOND\r";
+        } else {
+            return false;
+        }
+        return true;
+    }
 
     void wake()
     {
@@ -84,8 +221,10 @@ struct SimulatedSign::State
         qsizetype done = 0;
         while (fd >= 0 && done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n > 0)
+            if (n > 0) {
                 done += n;
+                sent += n;
+            }
             else if (n < 0 && errno != EAGAIN && errno != EINTR)
                 break;
             else
@@ -117,7 +256,7 @@ struct SimulatedSign::State
     // sign keeps reading while it holds an answer back.
     void queueAnswer(const QByteArray &request)
     {
-        if (silent)
+        if (dropped || silent)
             return;
         if (silentRequests > 0) {
             --silentRequests;
@@ -126,11 +265,20 @@ struct SimulatedSign::State
         if (answerBaud > 0 && baudRate() != answerBaud)
             return;
         QByteArray reply = unknownAnswer;
-        for (const Rule &r : qAsConst(rules)) {
-            if (r.prefix ? request.startsWith(r.request) : request == r.request) {
-                reply = r.answer;
-                break;
+        if (overrides.contains(request)) {
+            reply = overrides.value(request);
+        } else if (!trafficAnswer(request, &reply)) {
+            for (const Rule &r : qAsConst(rules)) {
+                if (r.prefix ? request.startsWith(r.request) : request == r.request) {
+                    reply = r.answer;
+                    break;
+                }
             }
+        }
+        if (requests.size() - 1 == dropIndex) {
+            reply = reply.left(dropOffset);
+            dropped = true;
+            dropIndex = -1;
         }
         bool first = true;
         bool afterXon = false;
@@ -437,6 +585,7 @@ bool SimulatedSign::reconnect()
         if (!openLine(&d->master, &d->slave, &d->name))
             return false;
         d->hungUp = false;
+        d->dropped = false;
         d->pending.clear();
         // Answers of the dropped line never reach the new one.
         d->queue.clear();
@@ -455,10 +604,69 @@ void SimulatedSign::sendRaw(const QByteArray &bytes)
     d->wake();
 }
 
+void SimulatedSign::setTrafficDays(const TrafficDays &days, int pauseInterval)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->traffic = true;
+    d->days = days;
+    d->pauseInterval = pauseInterval;
+}
+
+SimulatedSign::TrafficDays SimulatedSign::trafficDays() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->days;
+}
+
+int SimulatedSign::eraseCount() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->erases;
+}
+
+QByteArray SimulatedSign::dayData(const QDate &day) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->dayData(day);
+}
+
+void SimulatedSign::setOverride(const QByteArray &request, const QByteArray &answer)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (answer.isEmpty())
+        d->overrides.remove(request);
+    else
+        d->overrides.insert(request, answer);
+}
+
+void SimulatedSign::dropAt(int requestIndex, int byteOffset)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->dropIndex = requestIndex;
+    d->dropOffset = byteOffset;
+}
+
+bool SimulatedSign::isDropped() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->dropped;
+}
+
+void SimulatedSign::resume()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->dropped = false;
+}
+
 QList<QByteArray> SimulatedSign::requests() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->requests;
+}
+
+qint64 SimulatedSign::sentBytes() const
+{
+    return d->sent;
 }
 
 QByteArray SimulatedSign::received() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
+#include <QMap>
 #include <QList>
 #include <QString>
 
@@ -32,6 +34,19 @@
 // revision (0x63 below 500, 0x09 from 500; setRevision, 450 for V4, 511 for V5). An XON byte
 // at the front of the input is always taken off and never becomes part of a request. The sign
 // keeps reading requests while it holds or delays an answer.
+//
+// Traffic (setTrafficDays): the sign holds a list of vehicles per day and answers the
+// statistics commands from it, for the requested day, before any rule: V5 (revision 500 on)
+// STATS-INFO, STATS-LIST and STATS-READ with a detailed day buffer; older signs STATS-INF and
+// STATS-GPS with a two-way record buffer (the line read as "SECOND"); the erase (STATS-CLEAR,
+// STATS-CLR) empties the days and is counted. Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
+// with a pause interval, a pause point follows each such number of day bytes. Vehicle
+// seconds are even (both buffers count seconds in twos).
+//
+// Drops: dropAt(n, k) cuts the answer to request n (counted from 0 since the last
+// clearRecords) after k bytes; the sign then answers nothing until resume(), or until it is
+// plugged in again after hangUp() (reconnect(): a new pseudo-terminal, a new portName(), the
+// same rules, days and records).
 class SimulatedSign
 {
 public:
@@ -65,8 +80,33 @@ public:
     bool reconnect();
     void sendRaw(const QByteArray &bytes);
 
+    struct Vehicle
+    {
+        qint64 time; // Unix seconds, an even second of the day
+        int speed;   // km/h, 20 to 200
+        int direction;
+        bool operator==(const Vehicle &other) const
+        {
+            return time == other.time && speed == other.speed && direction == other.direction;
+        }
+    };
+    using TrafficDays = QMap<QDate, QList<Vehicle>>;
+    void setTrafficDays(const TrafficDays &days, int pauseInterval = 0);
+    TrafficDays trafficDays() const;
+    int eraseCount() const;
+    // The day buffer the sign sends for a day (without pause points).
+    QByteArray dayData(const QDate &day) const;
+    // An answer to one exact request ahead of the traffic answers and the rules (a refused
+    // day read, a refused erase); an empty answer removes it.
+    void setOverride(const QByteArray &request, const QByteArray &answer);
+
+    void dropAt(int requestIndex, int byteOffset = 0);
+    bool isDropped() const;
+    void resume();
+
     QList<QByteArray> requests() const;
     QByteArray received() const; // every byte received, requests and single bytes (XON) alike
+    qint64 sentBytes() const;    // every byte the sign has written, since it was made
     bool waitForRequests(int count, int timeoutMs = 5000) const;
     bool waitForReceived(int byteCount, int timeoutMs = 5000) const;
     void clearRecords();

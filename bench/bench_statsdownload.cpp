@@ -1,0 +1,121 @@
+// Downloading a year of statistics (365 listed days) from the simulated sign into the sign's
+// database: the first download into a new file and the second one, which resumes from the
+// stored days. Wall time per download beside the line-and-answer time of the bytes on the
+// line (requests and answers at 57600 baud), the requests, and the write transactions of the
+// database (its file change counter).
+#include "windowbenchmain.h"
+
+#include "portmanager.h"
+#include "simulatedsign.h"
+#include "statistics/statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statssconfrec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+constexpr double LineBitsPerByte = 10.0;
+constexpr double LineBaudRate = 57600.0;
+constexpr int VehiclesPerDay = 400;
+
+MainWindow *window = nullptr;
+
+SimulatedSign::TrafficDays year(const QDate &last)
+{
+    SimulatedSign::TrafficDays days;
+    for (int back = 364; back >= 0; --back) {
+        const QDate day = last.addDays(-back);
+        const qint64 start = QDateTime(day, QTime(5, 0)).toSecsSinceEpoch();
+        QList<SimulatedSign::Vehicle> vehicles;
+        for (int i = 0; i < VehiclesPerDay; ++i)
+            vehicles.append({start + 84 * i, 30 + (i * 7 + back) % 60, i % 2});
+        days.insert(day, vehicles);
+    }
+    return days;
+}
+
+// SQLite raises the file change counter (header bytes 24..27) once per write transaction.
+quint32 changeCounter(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(28);
+    return header.size() == 28 ? qFromBigEndian<quint32>(header.constData() + 24) : 0;
+}
+
+void BM_DownloadYear(benchmark::State &state)
+{
+    const bool secondRun = state.range(0) == 1;
+    SimulatedSign sign(SimulatedSign::V5);
+    const QDate today = VyrClock::today();
+    sign.setTrafficDays(year(today));
+    VyrClock::advance(60000);
+    PortManager *manager = window->portManager();
+    if (!sign.isValid() || !manager->selectPort(PortInfo::SerialType) || !window->openPort(sign.portName(), false, 0)) {
+        state.SkipWithError("the simulated sign cannot be opened");
+        return;
+    }
+    QorvFrame *frame = window->currentFrameAddress();
+    frame->setFirmwareRevision(QStringLiteral("511"));
+    frame->setUnid(QStringLiteral("0123456789AB"));
+    frame->statsSconfRecord()->setRecordingMode(true);
+    frame->statsListRecord()->setDayMap({});
+    const QString path = statisticsDatabasePath(frame->getDeviceFileName());
+    if (!window->exchangeFrame(QorvFrame::STATS_INFO, frame) || !window->exchangeFrame(QorvFrame::STATS_LIST, frame)) {
+        state.SkipWithError("no summary or day list");
+        return;
+    }
+
+    double lineAndAnswerMs = 0;
+    int requests = 0;
+    quint32 transactions = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        if (secondRun && !window->downloadStats(path)) {
+            state.SkipWithError("the first download failed");
+            break;
+        }
+        const quint32 before = changeCounter(path);
+        sign.clearRecords();
+        const qint64 sentBefore = sign.sentBytes();
+        state.ResumeTiming();
+        const bool stored = window->downloadStats(path);
+        state.PauseTiming();
+        if (!stored || !window->isStatsDownloadComplete()) {
+            state.SkipWithError("the download did not store every day");
+            break;
+        }
+        const QByteArray received = sign.received();
+        const double bytes = double(received.size() + sign.sentBytes() - sentBefore);
+        lineAndAnswerMs = bytes * LineBitsPerByte / LineBaudRate * 1000.0;
+        requests = sign.requests().size();
+        transactions = changeCounter(path) - before;
+        state.ResumeTiming();
+    }
+    state.counters["line_and_answer_ms"] = lineAndAnswerMs;
+    state.counters["requests"] = requests;
+    state.counters["transactions"] = transactions;
+    QMetaObject::invokeMethod(window, "closePort");
+}
+
+} // namespace
+
+BENCHMARK(BM_DownloadYear)
+    ->ArgNames({"second_run"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+int main(int argc, char **argv)
+{
+    return runWindowBenchmarks(argc, argv, window);
+}

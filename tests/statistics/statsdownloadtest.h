@@ -1,0 +1,97 @@
+#pragma once
+
+// Support of the window's statistics download tests: the vehicles a simulated sign records,
+// and a script that answers the boxes of a download as they open.
+
+#include "simulatedsign.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPair>
+#include <QProgressDialog>
+#include <QStringList>
+#include <QTimer>
+
+// `count` vehicles of the day from 06:00 on, 62 s apart (even seconds, one per minute at
+// most), speeds 30 to 89, every third one outgoing; `seed` shifts the speeds.
+inline QList<SimulatedSign::Vehicle> recordedVehicles(const QDate &day, int count, int seed = 0)
+{
+    QList<SimulatedSign::Vehicle> vehicles;
+    const qint64 start = QDateTime(day, QTime(6, 0)).toSecsSinceEpoch();
+    for (int i = 0; i < count; ++i)
+        vehicles.append({start + 62 * i, 30 + (i * 7 + seed) % 60, i % 3 == 2 ? 1 : 0});
+    return vehicles;
+}
+
+// The "date speed direction" lines of the vehicles, in time order.
+inline QStringList vehicleLines(const SimulatedSign::TrafficDays &days)
+{
+    QStringList lines;
+    for (const auto &vehicles : days)
+        for (const SimulatedSign::Vehicle &v : vehicles)
+            lines << QStringLiteral("%1 %2 %3").arg(v.time).arg(v.speed).arg(v.direction);
+    lines.sort();
+    return lines;
+}
+
+// Answers each message box with buttons as it opens: with the button of the first answer
+// whose text fragment the box holds, else with the box's default button; records the box
+// texts in order. A box without buttons (the erase's busy box) is recorded once and left.
+// With a cancel label, the progress dialog is cancelled once its label holds that text.
+class BoxScript : public QObject
+{
+public:
+    explicit BoxScript(QList<QPair<QString, QMessageBox::StandardButton>> answers = {}, QString cancelLabel = {})
+        : m_answers(std::move(answers)), m_cancelLabel(std::move(cancelLabel))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &BoxScript::poll);
+        m_timer.start(5);
+    }
+    QStringList boxes() const { return m_boxes; }
+    QStringList questions() const { return m_questions; }
+    QString busyText() const { return m_busy; }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
+            if (!m_cancelLabel.isEmpty() && !m_cancelled && progress->labelText().contains(m_cancelLabel)) {
+                m_cancelled = true;
+                progress->cancel();
+            }
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        if (box->buttons().isEmpty()) {
+            m_busy = box->text();
+            return;
+        }
+        m_boxes << box->text();
+        if (box->icon() == QMessageBox::Question)
+            m_questions << box->text();
+        QAbstractButton *chosen = box->defaultButton() ? box->defaultButton() : box->buttons().first();
+        for (const auto &answer : qAsConst(m_answers)) {
+            if (box->text().contains(answer.first) && box->button(answer.second)) {
+                chosen = box->button(answer.second);
+                break;
+            }
+        }
+        chosen->click();
+    }
+
+    QTimer m_timer;
+    QList<QPair<QString, QMessageBox::StandardButton>> m_answers;
+    QString m_cancelLabel;
+    QStringList m_boxes;
+    QStringList m_questions;
+    QString m_busy;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,585 @@
+// The window's statistics download against the simulated sign: the summary, the resumable
+// day loop, the erase and its conditions, and what starts them.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "modeflags.h"
+#include "moderec.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+#include "simulatedsignrules.h"
+#include "statistics/statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statsdownloadtest.h"
+#include "statssconfrec.h"
+#include "statstestdb.h"
+#include "windowtestmain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSettings>
+#include <QToolButton>
+
+#include <memory>
+
+struct MainWindowTestAccess
+{
+    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static bool openSign(MainWindow &w, const SimulatedSign &sign)
+    {
+        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
+    }
+    static QAction *statisticsAction(MainWindow &w) { return w.statisticsToolAct; }
+    static QAction *eraseAction(MainWindow &w) { return w.eraseAct; }
+};
+using Access = MainWindowTestAccess;
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDateTime Now(Today, QTime(18, 30));
+const char Unid[] = "0123456789AB";
+const char Erased[] = "Effacement des statistiques effectué";
+const char EraseFailed[] = "L'effacement des statistiques a échoué.\n";
+const char Incomplete[] = "Transfert incomplet";
+const char NoSign[] = "Opération impossible, aucun matériel n'est connecté";
+const char EraseOffer[] = "Transfert terminé\n\nVoulez-vous effacer les statistiques ?\n";
+
+using Answers = QList<QPair<QString, QMessageBox::StandardButton>>;
+
+QString ddMMyy(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyy"));
+}
+
+// The sign's days: `count` days up to today, each with a few vehicles.
+SimulatedSign::TrafficDays trafficDays(const QDate &last, int count, const QList<QDate> &skipped = {})
+{
+    SimulatedSign::TrafficDays days;
+    for (int i = count - 1; i >= 0; --i) {
+        const QDate day = last.addDays(-i);
+        if (!skipped.contains(day))
+            days.insert(day, recordedVehicles(day, 5 + i, i));
+    }
+    return days;
+}
+
+} // namespace
+
+class TestStatsDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void emptySummary_data();
+    void emptySummary();
+    void unlistedDaySkipped();
+    void secondDownloadResumes_data();
+    void secondDownloadResumes();
+    void cancelAfterCurrentDay();
+    void antennaDefect_data();
+    void antennaDefect();
+    void failedDayKeepsStatistics_data();
+    void failedDayKeepsStatistics();
+    void failedDayReadAgain_data();
+    void failedDayReadAgain();
+    void completeRunOffersErase_data();
+    void completeRunOffersErase();
+    void removeAfterCompleteRun();
+    void eraseOutcomes_data();
+    void eraseOutcomes();
+    void eraseWaitsForSlowSign();
+    void emptyFileName();
+    void unsafeIdentifierNoDownload();
+    void triggersReachTheirSlots_data();
+    void triggersReachTheirSlots();
+    void staleStatisticsOffer();
+
+private:
+    QorvFrame &frame() { return Access::frame(*m_window); }
+    // A sign of that generation holding the days; V5 signs are listed as the read on
+    // connection lists them.
+    void connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days);
+    QString databasePath() { return statisticsDatabasePath(frame().getDeviceFileName()); }
+    QStringList storedVehicles() const;
+    QString status(const QDate &day) const;
+    int requestsStarting(const QByteArray &prefix) const;
+    QByteArray dayRead(const QDate &day);
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+    QString m_dbPath;
+};
+
+void TestStatsDownload::initTestCase()
+{
+    VyrClock::setFixedNow(Now);
+    VyrClock::setDelayScale(0.01);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestStatsDownload::init()
+{
+    VyrClock::setFixedNow(Now);
+    QORV_DEBUGMODE() = false;
+}
+
+void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days)
+{
+    m_sign.reset(new SimulatedSign(model));
+    QVERIFY(m_sign->isValid());
+    m_sign->setTrafficDays(days, 64);
+    MessageCapture quiet;
+    QVERIFY(Access::openSign(*m_window, *m_sign));
+    frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame().setUnid(QString::fromLatin1(Unid));
+    frame().setDeviceName(QStringLiteral("SIGN 1"));
+    frame().modeRecord()->setUnit(0);
+    frame().clearDeviceFaults();
+    frame().statsListRecord()->setDayMap({});
+    frame().statsSconfRecord()->setRecordingMode(true); // detailed day buffers
+    frame().setStatisticsStorageMode(0);
+    frame().setStatisticsDirectionMode(1);
+    if (model == SimulatedSign::V5)
+        QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    m_dbPath = databasePath();
+    QFile::remove(m_dbPath);
+    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+    m_sign->clearRecords();
+}
+
+void TestStatsDownload::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+    QORV_DEBUGMODE() = false;
+}
+
+void TestStatsDownload::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+QStringList TestStatsDownload::storedVehicles() const
+{
+    QStringList lines = RawStatsFile(m_dbPath).column(
+        QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction FROM measure WHERE meas_date > 0"));
+    lines.sort();
+    return lines;
+}
+
+QString TestStatsDownload::status(const QDate &day) const
+{
+    return RawStatsFile(m_dbPath)
+        .column(QStringLiteral("SELECT cpd_status FROM campaign_details WHERE cpd_date LIKE '%1%'")
+                    .arg(day.toString(Qt::ISODate)))
+        .value(0, QStringLiteral("none"));
+}
+
+int TestStatsDownload::requestsStarting(const QByteArray &prefix) const
+{
+    int count = 0;
+    for (const QByteArray &request : m_sign->requests())
+        count += request.startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
+void TestStatsDownload::emptySummary_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+void TestStatsDownload::emptySummary()
+{
+    QFETCH(int, model);
+    connectSign(SimulatedSign::Model(model), {});
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
+    QCOMPARE(m_sign->requests().size(), 1);
+    QVERIFY(!QFile::exists(m_dbPath));
+    QVERIFY(m_window->isStatsDownloadComplete());
+}
+
+void TestStatsDownload::unlistedDaySkipped()
+{
+    const QDate unlisted = Today.addDays(-2);
+    connectSign(SimulatedSign::V5, trafficDays(Today, 4, {unlisted}));
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(requestsStarting("STATS-READ-08-" + ddMMyy(unlisted).toLatin1()), 0);
+    // The campaign may give it a row, marked complete: nothing waits for it.
+    QVERIFY(status(unlisted) == QLatin1String("none") || status(unlisted) == QLatin1String("0"));
+    QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+}
+
+void TestStatsDownload::secondDownloadResumes_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+void TestStatsDownload::secondDownloadResumes()
+{
+    QFETCH(int, model);
+    const QDate yesterday = Today.addDays(-1);
+    VyrClock::setFixedNow(Now.addDays(-1));
+    SimulatedSign::TrafficDays days = trafficDays(yesterday, 3);
+    // Yesterday, while it was running, the sign held only its first vehicles.
+    const QList<SimulatedSign::Vehicle> wholeDay = days.value(yesterday);
+    days[yesterday] = wholeDay.mid(0, 2);
+    connectSign(SimulatedSign::Model(model), days);
+    {
+        MessageCapture log;
+        BoxScript boxes;
+        m_window->getStats();
+        QCOMPARE(status(yesterday), QStringLiteral("2"));
+    }
+
+    VyrClock::setFixedNow(Now);
+    days[yesterday] = wholeDay;
+    days.insert(Today, recordedVehicles(Today, 4, 9));
+    m_sign->setTrafficDays(days, 64);
+    if (model == SimulatedSign::V5)
+        QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+
+    for (int back = 3; back >= 2; --back) {
+        const QString skipped = Today.addDays(-back).toString(QStringLiteral("dd/MM/yyyy"));
+        QVERIFY2(log.contains(QStringLiteral("Recording statistics for %1 already completed - download skip").arg(skipped)),
+                 qPrintable(skipped));
+    }
+    const QByteArray read = model == SimulatedSign::V5 ? "STATS-READ-08-" : "STATS-GPS-";
+    QCOMPARE(requestsStarting(read + ddMMyy(Today.addDays(-2)).toLatin1()), 0);
+    QVERIFY(requestsStarting(read + ddMMyy(yesterday).toLatin1()) >= 1);
+    QVERIFY(requestsStarting(read + ddMMyy(Today).toLatin1()) >= 1);
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(status(yesterday), QStringLiteral("0"));
+    QCOMPARE(status(Today), QStringLiteral("2"));
+}
+
+void TestStatsDownload::cancelAfterCurrentDay()
+{
+    connectSign(SimulatedSign::V4, trafficDays(Today, 4));
+    m_sign->setAnswerDelay(15); // the progress label is seen while the first day is read
+    const QDate first = Today.addDays(-3);
+    MessageCapture log;
+    BoxScript boxes({}, QStringLiteral("Téléchargement: %1").arg(first.toString(QStringLiteral("dd/MM/yyyy"))));
+    m_window->getStats();
+    QVERIFY(boxes.cancelled());
+    QCOMPARE(requestsStarting("STATS-GPS-"), 1);
+    QCOMPARE(status(first), QStringLiteral("0"));
+    QVERIFY(log.contains(QStringLiteral("Download process cancelled by user")));
+    QVERIFY(boxes.questions().isEmpty());
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().startsWith(QLatin1String(Incomplete)));
+    QVERIFY(!m_window->isStatsDownloadComplete());
+}
+
+void TestStatsDownload::antennaDefect_data()
+{
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("downloaded");
+    const QString fault = QStringLiteral("Opération indisponible suite à un défaut de l'antenne radar");
+    const QString force = QStringLiteral("Forcer le téléchargement des statistiques ?");
+    QTest::newRow("outside debug mode") << false << int(QMessageBox::Yes) << QStringList{fault} << false;
+    QTest::newRow("debug mode, Non") << true << int(QMessageBox::No) << QStringList{fault, force} << false;
+    // The download runs; the erase that follows stops at the defect.
+    QTest::newRow("debug mode, Oui") << true << int(QMessageBox::Yes) << QStringList{fault, force, fault} << true;
+}
+
+void TestStatsDownload::antennaDefect()
+{
+    QFETCH(bool, debug);
+    QFETCH(int, answer);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, downloaded);
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    frame().setDeviceFault(2, true); // bit 2, the radar's
+    QORV_DEBUGMODE() = debug;
+    MessageCapture log;
+    BoxScript script({{QStringLiteral("Forcer"), QMessageBox::StandardButton(answer)}});
+    m_window->getStats();
+    QCOMPARE(script.boxes(), boxes);
+    QCOMPARE(requestsStarting("STATS-INFO") == 1, downloaded);
+    QCOMPARE(QFile::exists(m_dbPath), downloaded);
+    // The erase is never forced past the defect.
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+}
+
+void TestStatsDownload::failedDayKeepsStatistics_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("failedBack"); // days before today
+    QTest::newRow("V5, past day") << int(SimulatedSign::V5) << 2;
+    QTest::newRow("V5, today") << int(SimulatedSign::V5) << 0;
+    QTest::newRow("older sign, past day") << int(SimulatedSign::V4) << 2;
+    QTest::newRow("older sign, today") << int(SimulatedSign::V4) << 0;
+}
+
+QByteArray TestStatsDownload::dayRead(const QDate &day)
+{
+    return frame().isV5Firmware() ? "STATS-READ-08-" + ddMMyy(day).toLatin1() + "-0000"
+                                     : "STATS-GPS-" + ddMMyy(day).toLatin1();
+}
+
+void TestStatsDownload::failedDayKeepsStatistics()
+{
+    QFETCH(int, model);
+    QFETCH(int, failedBack);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 4));
+    const QDate failed = Today.addDays(-failedBack);
+    if (failedBack == 0) {
+        // Stored once while it was running: a failed read of it must not pass for stored.
+        MessageCapture log;
+        BoxScript boxes;
+        QVERIFY(m_window->downloadStats(m_dbPath));
+        QCOMPARE(status(Today), QStringLiteral("2"));
+    }
+    m_sign->setOverride(dayRead(failed), "ERR\r");
+    m_sign->clearRecords();
+
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QVERIFY(requestsStarting(dayRead(failed)) >= 1);
+    QVERIFY(boxes.questions().isEmpty());
+    QCOMPARE(requestsStarting("STATS-CLEAR") + requestsStarting("STATS-CLR"), 0);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().startsWith(QLatin1String(Incomplete)), qPrintable(boxes.boxes().join('|')));
+    QVERIFY(boxes.boxes().first().contains(QStringLiteral("Les statistiques du radar sont conservées.")));
+    QVERIFY(!m_window->isStatsDownloadComplete());
+}
+
+void TestStatsDownload::failedDayReadAgain_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+void TestStatsDownload::failedDayReadAgain()
+{
+    // Past days only: nothing but the failed day asks for a read the next time.
+    QFETCH(int, model);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today.addDays(-1), 4));
+    const QDate failed = Today.addDays(-3);
+    m_sign->setOverride(dayRead(failed), "ERR\r");
+    {
+        MessageCapture log;
+        BoxScript boxes;
+        m_window->getStats();
+        QVERIFY(!m_window->isStatsDownloadComplete());
+    }
+    m_sign->setOverride(dayRead(failed), QByteArray());
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(requestsStarting(dayRead(failed)), model == SimulatedSign::V5 ? 2 : 1);
+    QCOMPARE(status(failed), QStringLiteral("0"));
+    QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+}
+
+void TestStatsDownload::completeRunOffersErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("V5, Oui") << int(SimulatedSign::V5) << int(QMessageBox::Yes);
+    QTest::newRow("V5, Non") << int(SimulatedSign::V5) << int(QMessageBox::No);
+    QTest::newRow("older sign, Oui") << int(SimulatedSign::V4) << int(QMessageBox::Yes);
+}
+
+void TestStatsDownload::completeRunOffersErase()
+{
+    QFETCH(int, model);
+    QFETCH(int, answer);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 5));
+    const QStringList recorded = vehicleLines(m_sign->trafficDays());
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::StandardButton(answer)}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), recorded);
+    // Each day once, and the go-ahead read of the first day.
+    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"),
+             model == SimulatedSign::V5 ? 6 : 5);
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    const bool erase = answer == QMessageBox::Yes;
+    QCOMPARE(m_sign->eraseCount(), erase ? 1 : 0);
+    QCOMPARE(boxes.boxes(), erase ? QStringList({EraseOffer, Erased}) : QStringList{EraseOffer});
+    QCOMPARE(QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).value(QStringLiteral("Data/statisticsFile")).toString(),
+             m_dbPath);
+    QCOMPARE(frame().getTimeout(), 3);
+}
+
+void TestStatsDownload::removeAfterCompleteRun()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 3));
+    MessageCapture log;
+    BoxScript boxes;
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "downloadStats", Q_ARG(QString, m_dbPath), Q_ARG(bool, true)));
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QVERIFY(boxes.questions().isEmpty());
+    QCOMPARE(boxes.boxes(), QStringList{Erased});
+}
+
+void TestStatsDownload::eraseOutcomes_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("erases");
+    const QString question = QStringLiteral("Voulez-vous effacer les statistiques ?\n");
+    QTest::newRow("Non") << int(QMessageBox::No) << QByteArray() << QStringList{question} << 0;
+    QTest::newRow("Oui, erased") << int(QMessageBox::Yes) << QByteArray() << QStringList{question, Erased} << 1;
+    QTest::newRow("Oui, refused") << int(QMessageBox::Yes) << QByteArray("OK-STATS-ERROR\r")
+                                  << QStringList{question, EraseFailed} << 0;
+}
+
+void TestStatsDownload::eraseOutcomes()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, erases);
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    if (!reply.isEmpty())
+        m_sign->setOverride("STATS-CLEAR", reply);
+    m_sign->setAnswerDelay(30); // the busy box stays while the sign erases
+    MessageCapture log;
+    BoxScript script({{QStringLiteral("effacer"), QMessageBox::StandardButton(answer)}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(script.boxes(), boxes);
+    QCOMPARE(m_sign->eraseCount(), erases);
+    QCOMPARE(requestsStarting("STATS-CLEAR") > 0, answer == QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        QCOMPARE(script.busyText(),
+                 QStringLiteral("Initialisation des statistiques en cours\nCette opération peut prendre quelques minutes..."));
+    QCOMPARE(frame().getTimeout(), 3);
+}
+
+void TestStatsDownload::eraseWaitsForSlowSign()
+{
+    // 20 s on the sign's side (scaled): past the 3 s and 6 s time-outs, well inside 120 s.
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    m_sign->setAnswerDelay(VyrClock::delay(20000));
+    MessageCapture log;
+    BoxScript script;
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats", Q_ARG(bool, true)));
+    QCOMPARE(script.boxes(), QStringList{Erased});
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 1);
+    QCOMPARE(frame().getTimeout(), 3);
+}
+
+void TestStatsDownload::emptyFileName()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    BoxScript script;
+    bool result = false;
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "downloadStats", Q_RETURN_ARG(bool, result), Q_ARG(QString, QString())));
+    QVERIFY(result);
+    QVERIFY(m_sign->requests().isEmpty());
+    QVERIFY(script.boxes().isEmpty());
+}
+
+void TestStatsDownload::unsafeIdentifierNoDownload()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    frame().setUnid(QStringLiteral(".."));
+    const QStringList before = QDir(QORV_STATSDIR()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    MessageCapture log;
+    BoxScript script;
+    m_window->getStats();
+    QCOMPARE(requestsStarting("STATS-READ"), 0);
+    QCOMPARE(QDir(QORV_STATSDIR()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(script.boxes().size(), 1);
+    QVERIFY(script.boxes().first().contains(QStringLiteral("aucun téléchargement")));
+}
+
+void TestStatsDownload::triggersReachTheirSlots_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("erase");
+    QTest::newRow("Alt+F5") << "Alt+F5" << false;
+    QTest::newRow("gb55_toolButton_1") << "gb55_toolButton_1" << false;
+    QTest::newRow("gb58_toolButton_1") << "gb58_toolButton_1" << false;
+    QTest::newRow("tool-bar action") << "statistics action" << false;
+    QTest::newRow("gb58_toolButton_2") << "gb58_toolButton_2" << true;
+    QTest::newRow("menu action") << "erase action" << true;
+}
+
+void TestStatsDownload::triggersReachTheirSlots()
+{
+    QFETCH(QString, trigger);
+    QFETCH(bool, erase);
+    // The download ends on its erase offer, the erase asks first; both answered "Non".
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    MessageCapture log;
+    BoxScript script;
+    if (trigger == QLatin1String("Alt+F5")) {
+        QTest::keyClick(m_window.get(), Qt::Key_F5, Qt::AltModifier);
+    } else if (trigger == QLatin1String("statistics action")) {
+        QAction *action = Access::statisticsAction(*m_window);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    } else if (trigger == QLatin1String("erase action")) {
+        Access::eraseAction(*m_window)->trigger();
+    } else {
+        auto *button = m_window->findChild<QToolButton *>(trigger);
+        QVERIFY(button);
+        button->click();
+    }
+    QTRY_COMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes().first(), erase ? QStringLiteral("Voulez-vous effacer les statistiques ?\n") : QString(EraseOffer));
+    QCOMPARE(requestsStarting("STATS-INFO"), erase ? 0 : 1);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    m_window->hide();
+}
+
+void TestStatsDownload::staleStatisticsOffer()
+{
+    m_sign.reset(new SimulatedSign(SimulatedSign::V4));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
+    m_sign->addRule("STATS-INF", "OK-STATS-INF-010111-010111-0\r");
+    m_sign->addRule("STATS-CLR", "OK-STATS-CLR\r");
+    {
+        MessageCapture quiet;
+        QVERIFY(Access::openSign(*m_window, *m_sign));
+    }
+    frame().setFirmwareRevision(QStringLiteral("450"));
+    MessageCapture log;
+    BoxScript script({{QStringLiteral("Optimisation"), QMessageBox::Yes}});
+    m_window->getFrame(false);
+    const QStringList offers = script.questions().filter(QStringLiteral("Optimisation"));
+    QCOMPARE(offers.size(), 1);
+    QVERIFY(offers.first().contains(QStringLiteral("statistiques échues")));
+    QCOMPARE(requestsStarting("STATS-CLR"), 1);
+}
+
+VYR_WINDOW_TEST_MAIN(TestStatsDownload)
+#include "tst_statsdownload.moc"

@@ -1,0 +1,328 @@
+// The statistics download when the line drops or the program dies: whatever the point, the
+// sign detected again and downloaded until the run completes leaves the database holding
+// each vehicle the sign recorded once, and the erase waits for the last missing day.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "messagecapture.h"
+#include "modeflags.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+#include "simulatedsignrules.h"
+#include "statistics/statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statsdbgenerator.h"
+#include "statsdownloadtest.h"
+#include "statstestdb.h"
+#include "windowtestmain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDateTime Now(Today, QTime(18, 30));
+const char Unid[] = "0123456789AB";
+const char EraseOffer[] = "Transfert terminé";
+
+// Ten days up to today, each with its own vehicles.
+SimulatedSign::TrafficDays tenDays()
+{
+    SimulatedSign::TrafficDays days;
+    for (int back = 9; back >= 0; --back) {
+        const QDate day = Today.addDays(-back);
+        days.insert(day, recordedVehicles(day, 30 + 3 * back, back));
+    }
+    return days;
+}
+
+struct Drop
+{
+    int request;    // index of the request whose answer is cut, from the first of getStats
+    int byteOffset; // bytes of that answer sent before the drop
+    bool reconnect; // the line is hung up and the sign plugged in again on a new terminal
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Drop)
+
+class TestStatsDownloadReliability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void dropsAnywhere_data();
+    void dropsAnywhere();
+    void killedInsideDayStore();
+
+private:
+    // Detects the sign on its current terminal: identification, then the full read.
+    void detect();
+    // Downloads until a run stores every day; the erase offer is refused and checked.
+    void downloadUntilComplete(int runs);
+    QStringList storedVehicles() const;
+    QStringList statuses() const;
+    // The database of the window's sign, named after its identifier and name.
+    QString databasePath() const;
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+    bool m_offerWhileMissing = false;
+    int m_offers = 0;
+};
+
+void TestStatsDownloadReliability::initTestCase()
+{
+    VyrClock::setFixedNow(Now);
+    // Time-outs of 2 % of the real ones: short, yet long enough for a loaded machine.
+    VyrClock::setDelayScale(0.02);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestStatsDownloadReliability::cleanup()
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+}
+
+void TestStatsDownloadReliability::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+QString TestStatsDownloadReliability::databasePath() const
+{
+    return statisticsDatabasePath(m_window->currentFrameAddress()->getDeviceFileName());
+}
+
+QStringList TestStatsDownloadReliability::storedVehicles() const
+{
+    QStringList lines = RawStatsFile(databasePath())
+                            .column(QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction "
+                                                   "FROM measure WHERE meas_date > 0"));
+    lines.sort();
+    return lines;
+}
+
+// "yyyy-MM-dd status" of every day row.
+QStringList TestStatsDownloadReliability::statuses() const
+{
+    return RawStatsFile(databasePath())
+        .column(QStringLiteral("SELECT substr(cpd_date, 1, 10) || ' ' || cpd_status FROM campaign_details "
+                               "ORDER BY cpd_date"));
+}
+
+void TestStatsDownloadReliability::detect()
+{
+    MessageCapture quiet;
+    BoxScript boxes;
+    // As a user would, detection is tried again when a loaded machine let it time out.
+    int attempt = 0;
+    do {
+        VyrClock::advance(60000); // past the reconnection guard of a reused terminal name
+        m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+    } while (++attempt < 3 && !m_window->portManager()->isOpen(QString()));
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+}
+
+void TestStatsDownloadReliability::downloadUntilComplete(int runs)
+{
+    const QStringList recorded = vehicleLines(m_sign->trafficDays());
+    for (int run = 0; run < runs && !m_window->isStatsDownloadComplete(); ++run) {
+        MessageCapture quiet;
+        BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+        m_window->getStats();
+        for (const QString &question : boxes.questions()) {
+            if (!question.startsWith(QString::fromUtf8(EraseOffer)))
+                continue;
+            ++m_offers;
+            if (storedVehicles() != recorded)
+                m_offerWhileMissing = true;
+        }
+    }
+}
+
+void TestStatsDownloadReliability::dropsAnywhere_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<Drop>("drop");
+    // First runs: V5, summary, go-ahead read, list, ten day reads; older signs, summary and
+    // ten day reads.
+    for (int model : {int(SimulatedSign::V5), int(SimulatedSign::V4)}) {
+        const bool v5 = model == SimulatedSign::V5;
+        const char *name = v5 ? "V5" : "older sign";
+        const int requests = v5 ? 13 : 11;
+        for (int request = 0; request < requests; ++request)
+            QTest::addRow("%s, after request %d", name, request) << model << Drop{request, 0, request % 2 == 1};
+        // Inside a day answer: in its header, just after it, in the data, before its CR.
+        const int dayRequest = v5 ? 5 : 3;
+        for (int offset : {12, 40, 120, -1})
+            QTest::addRow("%s, day answer at byte %d", name, offset) << model << Drop{dayRequest, offset, offset == 40};
+    }
+}
+
+void TestStatsDownloadReliability::dropsAnywhere()
+{
+    QFETCH(int, model);
+    QFETCH(Drop, drop);
+    m_sign.reset(new SimulatedSign(SimulatedSign::Model(model)));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::Model(model));
+    if (model == SimulatedSign::V5) {
+        // The newest firmware this program supports: a detection reads it in full.
+        SimulatedSignRules::setRevision(*m_sign, 509);
+        m_sign->setRevision(509);
+    }
+    const SimulatedSign::TrafficDays days = tenDays();
+    m_sign->setTrafficDays(days, 16);
+    detect();
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    QFile::remove(databasePath());
+    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+    m_offerWhileMissing = false;
+    m_offers = 0;
+
+    m_sign->clearRecords();
+    int offset = drop.byteOffset;
+    if (offset < 0) {
+        // Everything of the third day's answer but its CR: header, data and a pause point
+        // after every 16 bytes of data.
+        const int data = m_sign->dayData(days.keys().at(2)).size();
+        offset = (model == SimulatedSign::V5 ? 36 : 22) + data + (data + 15) / 16;
+    }
+    m_sign->dropAt(drop.request, offset);
+    {
+        MessageCapture quiet;
+        BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+        m_window->getStats();
+        QVERIFY(m_sign->isDropped());
+        QVERIFY(!m_window->isStatsDownloadComplete());
+        QVERIFY(boxes.questions().isEmpty());
+    }
+    if (drop.reconnect) {
+        const QString before = m_sign->portName();
+        m_sign->hangUp();
+        QVERIFY(m_sign->reconnect());
+        QVERIFY(m_sign->portName() != before);
+        detect();
+    } else {
+        m_sign->resume();
+    }
+    downloadUntilComplete(3);
+
+    QVERIFY(m_window->isStatsDownloadComplete());
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QStringList expected;
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        expected << it.key().toString(Qt::ISODate) + (it.key() == Today ? " 2" : " 0");
+    QCOMPARE(statuses(), expected);
+    QCOMPARE(m_offers, 1);
+    QVERIFY(!m_offerWhileMissing);
+    QCOMPARE(m_sign->eraseCount(), 0);
+}
+
+void TestStatsDownloadReliability::killedInsideDayStore()
+{
+    // A day whose store lasts: a condensed buffer of 288 five-minute slots, 400 vehicles at
+    // 50 km/h in each (115,200 vehicles from 2,304 bytes).
+    const QDate day = Today.addDays(-1);
+    QByteArray buffer;
+    for (int id = 0; id < 288; ++id) {
+        const char slot[] = {char(0x80 | ((id >> 7) & 0x03)), char(0x80 | (id & 0x7F)), char(50 + 32),
+                             char(0x80 | ((400 >> 7) & 0x7F)), char(0x80 | (400 & 0x7F)), char(0x80 | 10),
+                             char(0x80 | 2), char(0x80 | 50)};
+        buffer += QByteArray(slot, 8);
+    }
+    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
+    QVERIFY(m_sign->isValid());
+    m_sign->setRevision(509);
+    m_sign->setTrafficDays({{day, recordedVehicles(day, 1)}}); // listed with one block
+    const QByteArray field = day.toString(QStringLiteral("ddMMyy")).toLatin1();
+    m_sign->setOverride("STATS-READ-08-" + field + "-0000", "OK-STATS-READ-08-" + field + "-0000-"
+                                                                + QByteArray::number(buffer.size(), 16).rightJustified(6, '0')
+                                                                + '-' + buffer + '\r');
+
+    QorvFrame &frame = *m_window->currentFrameAddress();
+    frame.setFirmwareRevision(QStringLiteral("509"));
+    frame.setUnid(QString::fromLatin1(Unid));
+    frame.setDeviceName(QStringLiteral("SIGN 1"));
+    // The database already holds the day's row and the units row, so that the first write
+    // of the recorder is the day's own store.
+    const QString path = databasePath();
+    QFile::remove(path);
+    {
+        StatsDbGenerator generator(path);
+        StatsDbGenerator::Campaign campaign;
+        campaign.begin = day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        campaign.end = campaign.begin;
+        campaign.created = campaign.begin;
+        StatsDbGenerator::Detail detail;
+        detail.campaignId = generator.addCampaign(campaign);
+        detail.day = campaign.begin;
+        detail.status = 1;
+        generator.addDetail(detail);
+        generator.addMeasure(qint64(0), 1); // the units row: km/h
+        QVERIFY2(generator.write(), qPrintable(generator.errorText()));
+    }
+
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_statsrecorderchild"),
+                {m_sign->portName(), path});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    const QString journal = path + QStringLiteral("-journal");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(journal) && child.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::usleep(200);
+    QVERIFY2(QFile::exists(journal), "the child never began a day's store");
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    // Killed with its transaction open: the journal stays for the next opening to roll back.
+    QVERIFY(QFile::exists(journal));
+
+    QCOMPARE(RawStatsFile(path).column(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 1"});
+    QCOMPARE(RawStatsFile(path).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date > 0")),
+             QStringList{"0"});
+
+    // The next download, with the sign plugged in again, reads the day again, whole.
+    m_sign->hangUp();
+    QVERIFY(m_sign->reconnect());
+    m_sign->clearRecords();
+    {
+        MessageCapture quiet;
+        QVERIFY(m_window->portManager()->selectPort(PortInfo::SerialType));
+        QVERIFY(m_window->openPort(m_sign->portName(), false, 0));
+    }
+    frame.setStatisticsStorageMode(1); // condensed
+    frame.statsListRecord()->setDayMap({});
+    {
+        MessageCapture quiet;
+        QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame));
+        BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+        m_window->getStats();
+    }
+    QVERIFY(m_window->isStatsDownloadComplete());
+    QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 0"});
+    QCOMPARE(RawStatsFile(path).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date > 0")),
+             QStringList{"115200"});
+}
+
+VYR_WINDOW_TEST_MAIN(TestStatsDownloadReliability)
+#include "tst_statsdownloadreliability.moc"
