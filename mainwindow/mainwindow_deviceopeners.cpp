@@ -188,6 +188,16 @@ void MainWindow::statistics()
             if (storage == kExtendedStorage)
                 newStorage = kCondensedStorage;
         }
+        if (newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()) {
+            // Changing the mode may clear the sign's memory: its statistics are saved first,
+            // and the mode stays as it is unless every day was stored.
+            getStats();
+            if (!isStatsDownloadComplete()) {
+                warnIncompleteTransfer(tr("Le mode d'enregistrement du radar n'a pas été modifié : le changer "
+                                          "pourrait effacer des statistiques qui ne sont pas enregistrées."));
+                newStorage = -1;
+            }
+        }
         if (newStorage >= 0) {
             qDebug() << "New mode";
             currentFrame.setStatisticsStorageMode(newStorage);

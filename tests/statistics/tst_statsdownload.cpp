@@ -13,11 +13,14 @@
 #include "statistics/statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statsdownloadtest.h"
+#include "statistics.h"
 #include "statssconfrec.h"
 #include "statstestdb.h"
 #include "windowtestmain.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QSettings>
 #include <QToolButton>
@@ -100,6 +103,8 @@ private slots:
     void triggersReachTheirSlots_data();
     void triggersReachTheirSlots();
     void staleStatisticsOffer();
+    void modeChangeSavesFirst_data();
+    void modeChangeSavesFirst();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -579,6 +584,55 @@ void TestStatsDownload::staleStatisticsOffer()
     QCOMPARE(offers.size(), 1);
     QVERIFY(offers.first().contains(QStringLiteral("statistiques échues")));
     QCOMPARE(requestsStarting("STATS-CLR"), 1);
+}
+
+
+void TestStatsDownload::modeChangeSavesFirst_data()
+{
+    QTest::addColumn<bool>("dayFails");
+    QTest::newRow("every day stored") << false;
+    QTest::newRow("a day not stored") << true;
+}
+
+void TestStatsDownload::modeChangeSavesFirst()
+{
+    QFETCH(bool, dayFails);
+    connectSign(SimulatedSign::V5, trafficDays(Today.addDays(-1), 3));
+    m_sign->addPrefixRule("STATS-SCONF", "OK\r");
+    if (dayFails)
+        m_sign->setOverride(dayRead(Today.addDays(-2)), "ERR\r");
+    // The opener collects the pages first: they show this sign, so the download keeps its file.
+    m_window->mapFrameToGui(&frame());
+
+    // The recording-mode dialog: the other mode chosen, "save first" left as offered.
+    int shownMode = -1;
+    bool saveOffered = false;
+    QTimer dialogDriver;
+    connect(&dialogDriver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || shownMode >= 0)
+            return;
+        shownMode = dialog->gb33_radioButton_1->isChecked() ? 0 : 1;
+        saveOffered = dialog->gb33_checkBox_1->isEnabled() && dialog->gb33_checkBox_1->isChecked();
+        (shownMode == 0 ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    dialogDriver.start(5);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
+    m_window->statistics();
+
+    QVERIFY(shownMode >= 0);
+    QVERIFY(saveOffered);
+    QCOMPARE(databasePath(), m_dbPath);
+    QVERIFY(requestsStarting("STATS-READ") >= 1);
+    QCOMPARE(m_window->isStatsDownloadComplete(), !dayFails);
+    QCOMPARE(requestsStarting("STATS-SCONF"), dayFails ? 0 : 1);
+    QCOMPARE(frame().getStatisticsStorageMode(), dayFails ? shownMode : 1 - shownMode);
+    const QString unchanged = QStringLiteral("Le mode d'enregistrement du radar n'a pas été modifié");
+    QVERIFY2(dayFails == !boxes.boxes().filter(unchanged).isEmpty(), qPrintable(boxes.boxes().join('|')));
+    QVERIFY2(dayFails != boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")),
+             qPrintable(boxes.boxes().join('|')));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)
