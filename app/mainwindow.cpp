@@ -54,6 +54,10 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
 
     startCommunication();
     createClock();
+    populateTimeZones();
+    gb3_comboBox->hide();
+    connect(pClockTimer, SIGNAL(timeout()), this, SLOT(updateRadarClock()));
+    connect(stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(checkValues()));
     createShortcuts();
     connectDialogOpeners();
     currentFrame.init();
@@ -62,6 +66,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     pController->setStatsRoot(QORV_STATSDIR());
     initDatabaseManager();
     createPageToolButtons();
+    refreshSummary();
+    connectSummaryAndDiagnostics();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
     connect(gb53_toolButton_4, &QToolButton::clicked, this, &MainWindow::pushReport);
     connect(gb45_toolButton_2, SIGNAL(clicked()), this, SLOT(reload()));
@@ -71,6 +77,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     resetFactory();
     tab2_comboBox_position->setCurrentIndex(GetIhmKnurl(currentFrame.getMode()));
     checkSettings(false);
+    connectPageBehaviour();
     connect(gb23_pushButton_send, SIGNAL(clicked(bool)), this, SLOT(transmitData()));
     connect(gb35_toolButton_1, SIGNAL(clicked(bool)), this, SLOT(checkTestMsg()));
     connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));
@@ -93,6 +100,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     pAudit = new Audit;
     pAudit->setDebugMode(QORV_DEBUGMODE());
     serverStart();
+    checkFunctionalities();
 
     stackedWidget->setCurrentIndex(0);
     gb43_label_1->hide();
@@ -210,6 +218,7 @@ void MainWindow::createShortcuts()
         {"Ctrl+F8", SLOT(showHideDiagnostic())},
         {"Ctrl+F9", SLOT(showHideReseller())},
         {"Ctrl+F10", SLOT(showHideTechnical())},
+        {"Ctrl+F11", SLOT(autoShutDown())},
         {"F5", SLOT(reload())},
     };
     for (const WindowShortcut &shortcut : shortcuts)

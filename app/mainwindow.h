@@ -45,6 +45,7 @@ class QCloseEvent;
 class QEvent;
 class QIcon;
 class QLabel;
+class QKeySequence;
 class QMenu;
 class QProgressBar;
 class QTimer;
@@ -296,6 +297,51 @@ public slots:
 public:
     void showDynamicDisplayRow(bool visible);
     void showFlashWidgets(bool present);
+public:
+    // Picture of a GPRS row of the diagnostics page.
+    enum diagStepStatus { StepUnknown = 0, StepRunning = 1, StepOk = 2, StepFailed = 3 };
+
+public slots:
+    // Summary page (mainwindow/mainwindow_summary.cpp): the header and the tiles from the
+    // device model, one short exchange per tile button, the clock synchronisation.
+    void refreshSummary();
+    bool testBattery();
+    bool testTemperature();
+    bool testModem();
+    bool testLuminosity();
+    bool testInternet();
+    void synchronizeClock();
+    void updateRadarClock();
+
+    // Diagnostics page (mainwindow/mainwindow_diagnostics.cpp): component and GPRS rows
+    // from the model, the fault words read again, the sign's step-by-step GPRS test.
+    void selectDiagnostic();
+    void setHardwareDiagnostic(ushort sDefaul, QLabel *pLabel);
+    void displayGprsDiagnostic(diagStepStatus status, QLabel *pLabel, QString szExplain, QLabel *pExplain);
+    void initDisplayGprsDiagnostic(diagStepStatus status);
+    void globalDiagnostic();
+    void globalDiagnosticGprs();
+    void testHardware();
+    void gprsDiagnostic();
+
+    // Parameter page behaviour (mainwindow/mainwindow_pagebehaviour.cpp).
+    void checkLuminosityAuto(int state);
+    void triColor(int state);
+    void testMode();
+    void checkLuminosity();
+    void autoShutDown();
+    void synchronizeReferenceValues(int value);
+    void adjustMsgDisplay();
+    void statisticsDirection();
+    void switchUnits();
+    void amberMode(bool fMode);
+    void populateTimeZones();
+    void checkValues();
+    void timeZoneChanged(int tzIndex);
+
+    // Enables, hides and corrects the window for the sign in the device model
+    // (mainwindow/mainwindow_functionalities.cpp).
+    void checkFunctionalities();
 
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
@@ -488,6 +534,19 @@ private:
     PortSelect *pPortSelect = nullptr;     // only while a manual detection asks for its port
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
+
+    // Summary, diagnostics and page behaviour (mainwindow/).
+    struct GprsRow;
+    static const GprsRow *gprsRows();
+    void showGprsRow(int row, diagStepStatus status, const QString &explain = QString());
+    void showGprsStep(int step, bool ok);
+    bool runSummaryTest(QorvFrame::FunctionCode code, bool portCheck);
+    void convertSpeeds(short unit);
+    void applyAmberMode(bool fMode);
+    void leaveAmberMode();
+    void enableShortcut(const QKeySequence &keys, bool enabled);
+    void connectSummaryAndDiagnostics();
+    void connectPageBehaviour();
 
     // Web platform (platform/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);

@@ -109,7 +109,8 @@ void MainWindow::createToolBars()
          nullptr, true},
         {&MainWindow::statisticsToolAct, QT_TR_NOOP("Télécharger les statistiques"), nullptr,
          ":/images/statistics.png", SLOT(getStats()), false},
-        {&MainWindow::testToolAct, QT_TR_NOOP("Tester le matériel"), nullptr, ":/images/test.png", nullptr, false},
+        {&MainWindow::testToolAct, QT_TR_NOOP("Tester le matériel"), nullptr, ":/images/test.png", SLOT(testMode()),
+         false},
     };
 
     struct PageToolButton {
@@ -134,7 +135,7 @@ void MainWindow::createToolBars()
          SLOT(transmitData()),
          false},
         {{&Ui::MainWindow::tb1_toolButton_5, &Ui::MainWindow::tb2_toolButton_5, &Ui::MainWindow::tb3_toolButton_5},
-         ":/images/test.png", QT_TR_NOOP("Tester le matériel"), {}, nullptr, false},
+         ":/images/test.png", QT_TR_NOOP("Tester le matériel"), {}, SLOT(testMode()), false},
         {{&Ui::MainWindow::tb1_toolButton_6, &Ui::MainWindow::tb2_toolButton_6, &Ui::MainWindow::tb3_toolButton_6},
          ":/images/reload.png", QT_TR_NOOP("Recharger les paramètres"), {}, SLOT(reload()), false},
         {{nullptr, nullptr, &Ui::MainWindow::tb3_toolButton_7}, ":/images/24x24/configure-2.png",
@@ -232,6 +233,7 @@ void MainWindow::debugMode()
     }
     if (pAudit)
         pAudit->setDebugMode(QORV_DEBUGMODE());
+    checkFunctionalities();
 }
 
 void MainWindow::testUnitaires()

@@ -106,6 +106,7 @@ void MainWindow::hardwareDetection(bool fullDownload)
 
     closePort();
     currentFrame.init();
+    refreshSummary();
     PortManager *manager = portManager();
     if (!manager) {
         qWarning() << "PortManager initialization failure";
@@ -295,6 +296,7 @@ void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool ba
             if (pAudit)
                 pAudit->clearHistory();
             currentFrame.init();
+            refreshSummary();
             progress->setLabelText(tr("Interrogation du port '%1'...").arg(port));
             QCoreApplication::processEvents();
             found = detectHardwareType(progress.get(), needAuth);

@@ -292,6 +292,10 @@ void MainWindow::mapFrameToGui(QorvFrame *pFrame)
     gb54_label_11->setText(modem.isEmpty() ? tr("Aucun") : modem);
     gb54_label_13->setText(modem.isEmpty() ? tr("Aucun") : currentFrame.getRemoteSimIdentification());
 
+    refreshSummary();
+    globalDiagnostic();
+    globalDiagnosticGprs();
+    checkFunctionalities();
     speedConstraintMode(true);
 }
 

@@ -124,13 +124,19 @@ void MainWindow::getFrame(bool fDisplay)
     exchangeFrame(currentFrame.isV5Firmware() ? F::STATS_INFO : F::STATS_INF, &currentFrame, nullptr, false);
 
     result = exchangeIfSupported(F::GMSPY) && result;
-    if (!gb50_checkBox->isChecked())
+    if (gb50_checkBox->isChecked())
+        result = testLuminosity() && result;
+    else
         qDebug() << "Outdoor luminosity test skipped";
     if (currentFrame.isFunctionSupported(F::GAFTB))
         readAdvancedLuminosity();
     result = exchangeEachSupported({F::GAFNE, F::GAFTE, F::GTEMP, F::GBATT, F::GTGSM, F::GMOLT, F::GSERV}) && result;
-    if (!gb56_checkBox_1->isChecked())
+    if (gb56_checkBox_1->isChecked()) {
+        pingServer(true);
+        refreshSummary();
+    } else {
         qDebug() << "Vasktel server Connection test skipped";
+    }
     result = exchangeEachSupported({F::GSMID, F::GREVM, F::GFWUP}) && result;
 
     currentFrame.setMode(savedMode);

@@ -635,14 +635,19 @@ bool QorvFrame::processGprsDiagnosticAnswer(FunctionCode code)
     return true;
 }
 
+// Each known section queues its step with its own result once its value is read, so that
+// the diagnostics page shows a failed section as failed.
 bool QorvFrame::parseGprsDiagStatus(const QString &section, const QString &value)
 {
+    int step = 0;
+    bool result = false;
     if (section == QLatin1String("MODEM")) {
-        pushGprsDiagnosticStep(1);
+        step = 1;
         fModemOk = value == QLatin1String("1");
+        result = fModemOk;
         qDebug().noquote() << (fModemOk ? "GPRS diagnostic : modem [Ok]" : "GPRS diagnostic : modem [Failed]");
     } else if (section == QLatin1String("SIMCD")) {
-        pushGprsDiagnosticStep(2);
+        step = 2;
         if (value == QLatin1String("OK")) {
             nSimStatus = 0;
             qDebug().noquote() << "GPRS Diagnostic : SIM card [Ok]";
@@ -656,10 +661,13 @@ bool QorvFrame::parseGprsDiagStatus(const QString &section, const QString &value
             nSimStatus = 4;
             qDebug().noquote() << "GPRS Diagnostic : SIM [Failed] : Please, contact your local reseller";
         }
+        result = nSimStatus == 0;
     } else if (section == QLatin1String("NETWK")) {
-        pushGprsDiagnosticStep(4);
+        step = 4;
         if (value.size() != 3) {
             qDebug().noquote() << "GPRS Diagnostic : Incorrect network value - 3 bytes expected";
+            nGprsDiagnosticStep = step;
+            appendGprsDiagnosticStep(step, false);
             return false;
         }
         if (value.at(0) == QLatin1Char('N')) {
@@ -681,20 +689,25 @@ bool QorvFrame::parseGprsDiagStatus(const QString &section, const QString &value
         } else {
             nNetworkLevel = integer(level);
         }
+        result = nNetworkType == 1 || nNetworkType == 2;
     } else if (section == QLatin1String("DGPRS")) {
-        pushGprsDiagnosticStep(8);
+        step = 8;
         fGprsConnected = value == QLatin1String("OK");
+        result = fGprsConnected;
         qDebug().noquote() << (fGprsConnected ? "GPRS Diagnostic : GPRS connection [Ok]"
                                               : "GPRS Diagnostic : GPRS connection [Failed]");
     } else if (section == QLatin1String("DSERV")) {
-        pushGprsDiagnosticStep(16);
+        step = 16;
         fServerConnected = value == QLatin1String("OK");
+        result = fServerConnected;
         qDebug().noquote() << (fServerConnected ? "GPRS Diagnostic : Internet server connection [Ok]"
                                                 : "GPRS Diagnostic : Internet server connection [Failed]");
     } else {
         qDebug().noquote() << "parseGprsDiagStatus" << section << "unknown - ignored";
         return false;
     }
+    nGprsDiagnosticStep = step;
+    appendGprsDiagnosticStep(step, result);
     return true;
 }
 

@@ -385,6 +385,8 @@ void TestVyrcomWindow::hiddenWidgetsAndClock()
 void TestVyrcomWindow::pageMenuRowsShowTheirPage()
 {
     auto window = buildWindow();
+    // Without a sign, debug mode or loaded parameters the window keeps to page 0.
+    QORV_DEBUGMODE() = true;
     QListWidget *menu = window->listWidget;
     QCOMPARE(menu->count(), menuTexts.size());
     QCOMPARE(menu->iconSize(), QSize(32, 32));
@@ -420,6 +422,7 @@ void TestVyrcomWindow::pageMenuRowsShowTheirPage()
     QCOMPARE(menu->currentRow(), 6);
     QCOMPARE(window->stackedWidget->currentIndex(), 6);
     changeLanguage(&translator, false);
+    QORV_DEBUGMODE() = false;
 }
 
 void TestVyrcomWindow::manualRowToggles_data()
@@ -496,9 +499,10 @@ void TestVyrcomWindow::menusRebuiltOnLanguageChange()
         QCOMPARE(menuTitles(), QStringList({"&Fichier", "&Aide"}));
         QCOMPARE(toolActions(window.get()).size(), 6);
         QCOMPARE(window->listWidget->count(), 11);
-        // The rebuilt menu has its messages row back: only the settings check hides it.
+        // The rebuilt menu is brought in line with the model again: a sign without a
+        // message module keeps its messages row hidden.
         for (int row : rowsHiddenByBuild)
-            QCOMPARE(window->listWidget->item(row)->isHidden(), row != 6);
+            QVERIFY(window->listWidget->item(row)->isHidden());
     }
     QVERIFY(window->toolBar->isHidden());
 }

@@ -133,8 +133,12 @@ void TestDetection::detectionTriggers()
     ModalAnswer no(QMessageBox::No);
     if (trigger == QLatin1String("action"))
         Access::detectAction(*m_window)->trigger();
-    else
-        m_window->findChild<QAbstractButton *>(trigger)->click();
+    else {
+        // Page buttons that need a sign are disabled without one; the wiring is checked here.
+        auto *button = m_window->findChild<QAbstractButton *>(trigger);
+        button->setEnabled(true);
+        button->click();
+    }
     QVERIFY(no.answered());
     QCOMPARE(no.text(), QStringLiteral("Désirez-vous lancer une détection automatique du matériel ?\n"));
 }

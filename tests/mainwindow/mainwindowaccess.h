@@ -15,6 +15,8 @@ struct MainWindowTestAccess
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
     static Audit *audit(MainWindow &w) { return w.pAudit; }
     static Qt_progress *progressDialog(MainWindow &w) { return w.pQtProgress; }
+    static VyrxxDaoLayer *&daoLayer(MainWindow &w) { return w.pDaoLayer; }
+    static bool &offlineProfile(MainWindow &w) { return w.fOfflineProfile; }
 
     // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
     static bool openSign(MainWindow &w, const SimulatedSign &sign)

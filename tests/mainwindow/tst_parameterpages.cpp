@@ -171,6 +171,7 @@ void TestParameterPages::roundTrip()
     QCOMPARE(value(f), set);
 
     MessageCapture quiet;
+    ModalBoxes spyModeBox; // the fill announces a sign in spy mode
     m_window->mapFrameToGui(&f);
     // Collected into a model that starts elsewhere: every value comes from the pages.
     QorvFrame collected;
@@ -319,6 +320,9 @@ void TestParameterPages::pageButtonsAfterLanguageChanges_data()
     QTest::newRow("reload summary") << "gb52_toolButton_2";
     QTest::newRow("send diagnostics") << "gb53_toolButton_5";
     QTest::newRow("send messages") << "gb23_pushButton_send";
+    QTest::newRow("test page 1") << "tb1_toolButton_5";
+    QTest::newRow("test page 2") << "tb2_toolButton_5";
+    QTest::newRow("test page 3") << "tb3_toolButton_5";
 }
 
 void TestParameterPages::pageButtonsAfterLanguageChanges()
@@ -328,9 +332,12 @@ void TestParameterPages::pageButtonsAfterLanguageChanges()
     m_window->installTranslator(QString());
     m_window->installTranslator(QString());
     QCoreApplication::processEvents();
-    // Without a sign both slots say so once: one box per connection.
+    // Without a sign both slots say so once: one box per connection. The buttons that need
+    // a sign are disabled without one; the count of connections is what is checked here.
     ModalBoxes boxes;
-    m_window->findChild<QAbstractButton *>(button)->click();
+    auto *pageButton = m_window->findChild<QAbstractButton *>(button);
+    pageButton->setEnabled(true);
+    pageButton->click();
     QCOMPARE(boxes.boxes(), QStringList{QString::fromUtf8(kNoDevice)});
 }
 
@@ -366,6 +373,8 @@ void TestParameterPages::resets()
     frame().setDynamicDisplayEnabled(true);
     frame().setStatisticsDirectionMode(1);
     MessageCapture quiet;
+    // Parameters loaded: without them and without a sign the window keeps to page 0.
+    Access::offlineProfile(*m_window) = true;
     showMode(0);
     m_window->gb2_radioButton_4->setChecked(true);
     m_window->stackedWidget->setCurrentIndex(page);
@@ -394,6 +403,7 @@ void TestParameterPages::resets()
     QCOMPARE(m_window->gb2_radioButton_3->isChecked(), anyReset);
     QCOMPARE(m_window->gb2_radioButton_6->isChecked(), anyReset);
     QCOMPARE(m_window->gb37_radioButton_1->isChecked(), anyReset);
+    Access::offlineProfile(*m_window) = false;
 }
 
 void TestParameterPages::resetMenuAction()

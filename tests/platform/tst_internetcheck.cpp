@@ -248,6 +248,8 @@ void TestInternetCheck::reportUpload()
 
     BusyTexts during(*window);
     ModalAnswer outcome(QMessageBox::Ok);
+    // The summary offers the button once a ping reached the platform.
+    window->gb53_toolButton_4->setEnabled(true);
     window->gb53_toolButton_4->click();
 
     QVERIFY(outcome.answered());

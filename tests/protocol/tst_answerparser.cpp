@@ -12,6 +12,8 @@
 
 using Check = std::function<void(QorvFrame &)>;
 Q_DECLARE_METATYPE(Check)
+using Steps = QList<QPair<qint32, bool>>;
+Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(QorvFrame::FunctionCode)
 
 // Answers of the sign turned into the model's values and its records.
@@ -437,34 +439,61 @@ void TestAnswerParser::gprsDiagnosticSections_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<Check>("check");
+    QTest::addColumn<Steps>("queued");
     using F = QorvFrame;
-    QTest::newRow("modem failed") << "OK-DGSM-MODEM-0" << Check([](F &f) { QVERIFY(!f.isModemOk()); });
-    QTest::newRow("SIM PIN") << "OK-DGSM-SIMCD-PN" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 2); });
-    QTest::newRow("SIM other") << "OK-DGSM-SIMCD-ZZ" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 4); });
+    const auto none = Check([](F &) {});
+    QTest::newRow("modem ok") << "OK-DGSM-MODEM-1" << Check([](F &f) { QVERIFY(f.isModemOk()); }) << Steps{{1, true}};
+    QTest::newRow("modem failed") << "OK-DGSM-MODEM-0" << Check([](F &f) { QVERIFY(!f.isModemOk()); })
+                                  << Steps{{1, false}};
+    QTest::newRow("SIM ok") << "OK-DGSM-SIMCD-OK" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 0); })
+                            << Steps{{2, true}};
+    QTest::newRow("SIM missing") << "OK-DGSM-SIMCD-NO" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 1); })
+                                 << Steps{{2, false}};
+    QTest::newRow("SIM PIN") << "OK-DGSM-SIMCD-PN" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 2); })
+                             << Steps{{2, false}};
+    QTest::newRow("SIM other") << "OK-DGSM-SIMCD-ZZ" << Check([](F &f) { QCOMPARE(f.getSimStatus(), 4); })
+                               << Steps{{2, false}};
+    QTest::newRow("standard") << "OK-DGSM-NETWK-N18" << Check([](F &f) {
+        QCOMPARE(f.getNetworkType(), 1);
+        QCOMPARE(f.getNetworkLevel(), 18);
+    }) << Steps{{4, true}};
     QTest::newRow("roaming") << "OK-DGSM-NETWK-R15" << Check([](F &f) {
         QCOMPARE(f.getNetworkType(), 2);
         QCOMPARE(f.getNetworkLevel(), 15);
-    });
+    }) << Steps{{4, true}};
+    QTest::newRow("unknown network") << "OK-DGSM-NETWK-X15" << Check([](F &f) { QCOMPARE(f.getNetworkType(), 0); })
+                                     << Steps{{4, false}};
     QTest::newRow("no network") << "OK-DGSM-NETWK-NNO" << Check([](F &f) {
         QCOMPARE(f.getNetworkType(), 4);
         QCOMPARE(f.getNetworkLevel(), 0);
-    });
-    QTest::newRow("network wrong size") << "OK-DGSM-NETWK-N1" << Check([](F &f) { QCOMPARE(f.getNetworkType(), 0); });
-    QTest::newRow("GPRS") << "OK-DGSM-DGPRS-OK" << Check([](F &f) { QVERIFY(f.isGprsConnected()); });
-    QTest::newRow("server") << "OK-DGSM-DSERV-KO" << Check([](F &f) { QVERIFY(!f.isServerConnected()); });
-    QTest::newRow("unknown section") << "OK-DGSM-OTHER-1" << Check([](F &f) { QVERIFY(f.gprsDiagnosticSteps().isEmpty()); });
+    }) << Steps{{4, false}};
+    QTest::newRow("network wrong size") << "OK-DGSM-NETWK-N1" << Check([](F &f) { QCOMPARE(f.getNetworkType(), 0); })
+                                        << Steps{{4, false}};
+    QTest::newRow("GPRS") << "OK-DGSM-DGPRS-OK" << Check([](F &f) { QVERIFY(f.isGprsConnected()); })
+                          << Steps{{8, true}};
+    QTest::newRow("GPRS failed") << "OK-DGSM-DGPRS-KO" << Check([](F &f) { QVERIFY(!f.isGprsConnected()); })
+                                 << Steps{{8, false}};
+    QTest::newRow("server") << "OK-DGSM-DSERV-OK" << Check([](F &f) { QVERIFY(f.isServerConnected()); })
+                            << Steps{{16, true}};
+    QTest::newRow("server failed") << "OK-DGSM-DSERV-KO" << Check([](F &f) { QVERIFY(!f.isServerConnected()); })
+                                   << Steps{{16, false}};
+    QTest::newRow("unknown section") << "OK-DGSM-OTHER-1" << none << Steps{};
 }
 
 void TestAnswerParser::gprsDiagnosticSections()
 {
     QFETCH(QString, line);
     QFETCH(Check, check);
+    QFETCH(Steps, queued);
     QorvFrame frame;
     frame.clearGprsDiagnosticSteps();
     frame.setNetworkType(0);
     frame.setAnswerText(line + QLatin1Char('\r'));
     QVERIFY(frame.processGprsDiagnosticAnswer(QorvFrame::GDGSM_DIAG));
     check(frame);
+    QCOMPARE(frame.gprsDiagnosticSteps(), queued);
+    if (!queued.isEmpty())
+        QCOMPARE(frame.getGprsDiagnosticStep(), queued.first().first);
 }
 
 void TestAnswerParser::gprsDiagnosticSteps()

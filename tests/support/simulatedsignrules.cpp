@@ -59,7 +59,7 @@ const Rules kCommonAnswers = {
     {"GDFLT", "OK-DFLT-000000-0-0\r"},
     {"GRDEX", "OK-RDEX-6-4-20-25-10-30\r"},
     {"GAMBR", "OK-AMBR-0\r"},
-    {"GMSPY", "OK-MSPY-2-30\r"},
+    {"GMSPY", "OK-MSPY-0-30\r"},
     {"GAFNE-G", "OK-AFNE-G-0000\r"},
     {"GAFTE-G", "OK-AFTE-G-00000\r"},
     {"GTEMP", "OK-TEMP-P25-M03-P40\r"},

@@ -1,0 +1,271 @@
+// The window brought in line with the sign in the device model: rows, actions and buttons
+// offered by firmware revision, model, debug mode, loaded parameters and the open port.
+#include "mainwindowaccess.h"
+
+#include "aftyrec.h"
+#include "clock.h"
+#include "gradrrec.h"
+#include "messagecapture.h"
+#include "modalboxes.h"
+#include "modeflags.h"
+#include "spyrec.h"
+#include "windowtestmain.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPixmap>
+
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+constexpr double kDelayScale = 0.2;
+const char kSpyText[] = "Ce radar est paramétré en mode espion.\n\nLes statistiques de vitesse sont enregistrées "
+                        "mais ne sont pas affichées pour le public.\n";
+
+// What a row expects; directions: 0 hidden, 1 shown but disabled, 2 shown and enabled.
+struct Expected
+{
+    bool messagesHidden;
+    int directions;
+    bool gainButton;
+    bool offered; // debug, loaded or port open
+    bool reset;
+    bool portItems;
+    bool forcedPage0;
+    bool firmwareEditable;
+    bool textLabel;
+    bool textGroups;
+    bool spyGroup;
+    bool spyBox;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class TestFunctionalities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void offered_data();
+    void offered();
+    void fleetPageStays();
+    void lockLabels_data();
+    void lockLabels();
+
+private:
+    QorvFrame &frame() { return Access::frame(*m_window); }
+    QAction *action(const QString &text) const;
+    bool rowEnabled(const QString &title) const;
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+};
+
+void TestFunctionalities::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestFunctionalities::init()
+{
+    VyrClock::setDelayScale(kDelayScale);
+    MessageCapture quiet;
+    frame().init();
+}
+
+void TestFunctionalities::cleanup()
+{
+    MessageCapture quiet;
+    QORV_DEBUGMODE() = false;
+    Access::offlineProfile(*m_window) = false;
+    m_window->setHardware(3);
+    // Closing the port shows the statistics page: a spy-mode sign says so once more.
+    ModalBoxes boxes;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    m_sign.reset();
+}
+
+void TestFunctionalities::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+QAction *TestFunctionalities::action(const QString &text) const
+{
+    for (QAction *candidate : m_window->findChildren<QAction *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool TestFunctionalities::rowEnabled(const QString &title) const
+{
+    const int row = m_window->menuRow(title);
+    return row >= 0 && (m_window->listWidget->item(row)->flags() & Qt::ItemIsEnabled);
+}
+
+void TestFunctionalities::offered_data()
+{
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<int>("functions");
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("radar");
+    QTest::addColumn<int>("spyMode");
+    QTest::addColumn<bool>("messageModule");
+    QTest::addColumn<Expected>("expected");
+    // messagesHidden, directions, gainButton, offered, reset, portItems, forcedPage0,
+    // firmwareEditable, textLabel, textGroups, spyGroup, spyBox
+    QTest::newRow("offline V5") << "560" << 0x1f << false << false << false << 0 << 2 << 0 << false
+                                << Expected{true, 2, true, false, false, false, true, false, true, true, true, false};
+    QTest::newRow("offline with message module") << "560" << 0x0f << false << false << false << 0 << 2 << 0 << true
+                                << Expected{false, 1, true, false, false, false, true, false, true, true, true, false};
+    QTest::newRow("debug without port") << "560" << 0 << true << false << false << -1 << 3 << 0 << true
+                                        << Expected{false, 1, false, true, true, false, false, true, false, false,
+                                                    true, false};
+    QTest::newRow("parameters loaded") << "450" << 0x10 << false << true << false << 1 << 1 << 0 << true
+                                       << Expected{false, 2, true, true, true, false, false, false, false, true, true,
+                                                   false};
+    QTest::newRow("old firmware") << "130" << 0x1f << false << true << false << 2 << 0 << 1 << true
+                                  << Expected{true, 0, true, true, true, false, false, false, false, true, false,
+                                              false};
+    QTest::newRow("port open, spy mode") << "511" << 0x0f << false << false << true << 2 << 2 << 1 << true
+                                         << Expected{false, 1, true, true, false, true, false, false, false, true,
+                                                     true, true};
+    QTest::newRow("debug with port") << "511" << 0x1f << true << false << true << 0 << 4 << 0 << true
+                                     << Expected{false, 2, false, true, true, true, false, false, true, true, true,
+                                                 false};
+}
+
+void TestFunctionalities::offered()
+{
+    QFETCH(QString, revision);
+    QFETCH(int, functions);
+    QFETCH(bool, debug);
+    QFETCH(bool, loaded);
+    QFETCH(bool, portOpen);
+    QFETCH(int, resolution);
+    QFETCH(int, radar);
+    QFETCH(int, spyMode);
+    QFETCH(bool, messageModule);
+    QFETCH(Expected, expected);
+
+    if (portOpen) {
+        m_sign.reset(new SimulatedSign(SimulatedSign::V5));
+        QVERIFY(m_sign->isValid());
+        MessageCapture quiet;
+        QVERIFY(Access::openSign(*m_window, *m_sign));
+    }
+    MessageCapture capture;
+    ModalBoxes boxes;
+    QORV_DEBUGMODE() = debug;
+    Access::offlineProfile(*m_window) = loaded;
+    // A page change reads the pages back into the model: the page first, then the sign.
+    m_window->stackedWidget->setCurrentIndex(3);
+    frame().setFirmwareRevision(revision);
+    frame().setSupportedFunctions(ushort(functions));
+    frame().aftyRecord()->setResolutionIndex(resolution);
+    frame().setRadarModelIndex(ushort(radar));
+    frame().spyRecord()->setSpyMode(ushort(spyMode));
+    frame().setMessageModulePresent(messageModule);
+    const int boxesBefore = boxes.boxes().size();
+    m_window->mapFrameToGui(&frame());
+    m_window->checkFunctionalities();
+
+    const int messages = m_window->menuRow(QStringLiteral("Messages"));
+    QCOMPARE(m_window->listWidget->item(messages)->isHidden(), expected.messagesHidden);
+    QCOMPARE(capture.contains(QStringLiteral("Message functionnality unavailable for firmware revision - tab removed")),
+             revision == QLatin1String("130"));
+    QCOMPARE(m_window->groupBox_37->isHidden(), expected.directions == 0);
+    if (expected.directions != 0)
+        QCOMPARE(m_window->groupBox_37->isEnabled(), expected.directions == 2);
+    QCOMPARE(m_window->gb9_toolButton_1->isEnabled(), expected.gainButton);
+    QCOMPARE(m_window->gb9_spinBox_1->maximum(), int(frame().gradrRecord()->getGainMax()));
+
+    QVERIFY(action(QStringLiteral("&Ouvrir"))->isEnabled());
+    QCOMPARE(action(QStringLiteral("Enregi&strer"))->isEnabled(), expected.offered);
+    QCOMPARE(action(QStringLiteral("&Réinitialiser"))->isEnabled(), expected.reset);
+    for (const char *text : {"&Paramètrage", "&Effacer", "Tester le matériel", "Télécharger les statistiques"})
+        QVERIFY2(action(QString::fromUtf8(text))->isEnabled() == expected.portItems, text);
+    for (QWidget *button : {m_window->tb1_toolButton_1, m_window->tb2_toolButton_2, m_window->tb3_toolButton_1,
+                            m_window->gb45_toolButton_2, m_window->gb49_toolButton_2, m_window->gb61_toolButton_1})
+        QVERIFY2(button->isEnabled() == expected.offered, qPrintable(button->objectName()));
+    for (QWidget *button : {m_window->tb1_toolButton_4, m_window->tb2_toolButton_3, m_window->tb3_toolButton_4})
+        QVERIFY2(button->isEnabled() == expected.portItems, qPrintable(button->objectName()));
+    for (const char *title : {"Paramètres", "Revendeur", "Usine", "Transmission", "Synthèse"})
+        QVERIFY2(rowEnabled(QString::fromUtf8(title)) == expected.offered, title);
+    QVERIFY(rowEnabled(QStringLiteral("VyrWeb")));
+    QVERIFY(rowEnabled(QStringLiteral("Statistiques")));
+
+    QCOMPARE(m_window->stackedWidget->currentIndex(), expected.forcedPage0 ? 0 : 3);
+    QCOMPARE(!m_window->gb9_lineEdit_firmware->isReadOnly(), expected.firmwareEditable);
+    QCOMPARE(!m_window->gb26_label_1->isHidden(), expected.textLabel);
+    QCOMPARE(!m_window->gb26_comboBox_1->isHidden(), expected.textLabel);
+    QCOMPARE(m_window->groupBox_26->isEnabled(), expected.textGroups);
+    QCOMPARE(m_window->groupBox_27->isEnabled(), expected.textGroups);
+    QCOMPARE(!m_window->groupBox_43->isHidden(), expected.spyGroup);
+    // The spy box comes with every check: the fill of the pages and the explicit call.
+    QCOMPARE(boxes.boxes().size() - boxesBefore, expected.spyBox ? 2 : 0);
+    if (expected.spyBox)
+        QCOMPARE(boxes.boxes().last(), QString::fromUtf8(kSpyText));
+    QCOMPARE(m_window->gb100_toolButton_2->isHidden(), !debug);
+    QVERIFY(m_window->toolBar_text->isHidden());
+}
+
+void TestFunctionalities::fleetPageStays()
+{
+    MessageCapture quiet;
+    m_window->stackedWidget->setCurrentWidget(m_window->stackedWidgetPage9);
+    m_window->checkFunctionalities();
+    QCOMPARE(m_window->stackedWidget->currentWidget(), m_window->stackedWidgetPage9);
+    m_window->stackedWidget->setCurrentIndex(0);
+}
+
+void TestFunctionalities::lockLabels_data()
+{
+    QTest::addColumn<int>("hardware");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("V4, update pending") << 4 << 1 << true << true;
+    QTest::newRow("V4, no update keeps the picture") << 4 << 0 << false << true;
+    QTest::newRow("V5 hardware clears") << 3 << 1 << false << false;
+}
+
+void TestFunctionalities::lockLabels()
+{
+    QFETCH(int, hardware);
+    QFETCH(int, status);
+    QFETCH(bool, shown);
+    QFETCH(bool, picture);
+    MessageCapture quiet;
+    const QPixmap lock(QStringLiteral(":/images/22x22/actions/lock-2.png"));
+    QVERIFY(!lock.isNull());
+    for (QLabel *label : {m_window->gb45_label_6, m_window->gb52_label_6})
+        label->setPixmap(lock);
+    m_window->setHardware(hardware);
+    frame().remoteDownloadStatus().setDownloadState(ushort(status));
+    m_window->checkFunctionalities();
+    for (QLabel *label : {m_window->gb45_label_6, m_window->gb52_label_6}) {
+        QCOMPARE(!label->isHidden(), shown);
+        QCOMPARE(label->pixmap() && !label->pixmap()->isNull(), picture);
+    }
+}
+
+VYR_WINDOW_TEST_MAIN(TestFunctionalities)
+#include "tst_functionalities.moc"
