@@ -89,6 +89,7 @@ void MainWindow::checkDynamicDisplay()
     const bool en = !gb2_radioButton_5->isChecked();
     qDebug() << "Dynamic display state" << gb2_radioButton_5->isChecked() << " control mask=" << en;
     setAllEnabled({gb1_spinBox_1, gb1_spinBox_3, gb1_spinBox_4, gb1_spinBox_5}, en);
+    triColor(en && gb1_checkBox_1->isChecked() ? Qt::Checked : Qt::Unchecked);
     setAllEnabled({gb1_checkBox_1,         gb1_horizontalSlider_1,   gb1_horizontalSlider_3, gb1_horizontalSlider_4,
                 gb1_horizontalSlider_5, gb2_label_1,              gb2_label_2,            gb2_radioButton_1,
                 gb2_radioButton_2,      gb2_radioButton_3,        gb2_radioButton_4,      gb2_toolButton_scheduler,

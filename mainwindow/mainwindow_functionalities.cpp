@@ -133,6 +133,7 @@ void MainWindow::checkFunctionalities()
         groupBox_43->hide();
     }
 
+    checkDynamicDisplay();
     showHideModem(currentFrame.tgsmRecord()->getModemStatus());
 
     for (QAction *action : {openAct, openToolAct, saveToolAct})
@@ -180,6 +181,7 @@ void MainWindow::checkFunctionalities()
     tb3_toolButton_7->setEnabled(supported(F::SCFGW));
 
     applyAmberMode(currentFrame.ambrRecord()->getAmberMode());
+    checkFlashDisplay(false);
 
     // Firmware-update lock on the summary and statistics headers.
     for (QLabel *label : {gb45_label_6, gb52_label_6}) {
@@ -193,4 +195,5 @@ void MainWindow::checkFunctionalities()
     }
 
     gb100_toolButton_2->setVisible(debug);
+    loadImageSymbols(locale());
 }

@@ -206,6 +206,9 @@ void MainWindow::switchUnits()
     if ((kmh && old == 0) || (!kmh && old == 1))
         return;
     collectFrameFromGui(&currentFrame);
+    // Statistics recorded in the old unit: the user may clear them; the speeds change anyway.
+    if (currentFrame.getStatisticsCount() >= 1)
+        dropStats(false, QString());
     convertSpeeds(short(currentFrame.modeRecord()->getUnit()));
     mapFrameToGui(&currentFrame);
 }

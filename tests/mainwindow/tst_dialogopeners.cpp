@@ -24,6 +24,7 @@
 #include "setvrec.h"
 #include "simulatedsignrules.h"
 #include "statistics.h"
+#include "tricrec.h"
 #include "windowtestmain.h"
 
 #include <QInputDialog>
@@ -339,7 +340,8 @@ void TestDialogOpeners::radarGainAccepted_data()
     QTest::newRow("own radar, Moyenne from Longue") << 175 << 2 << 1 << false << 64;
     QTest::newRow("manual gain kept") << 65 << 2 << -1 << false << 65;
     QTest::newRow("manual gain, power saving") << 65 << 2 << -1 << true << 165;
-    QTest::newRow("other model keeps the gain") << 65 << 1 << 0 << true << 65;
+    // Model 0's range holds 65 (model 1's starts at 85, where the page's spin box would hold it).
+    QTest::newRow("other model keeps the gain") << 65 << 0 << 0 << true << 65;
 }
 
 void TestDialogOpeners::radarGainAccepted()
@@ -559,6 +561,7 @@ void TestDialogOpeners::dynamicDisplayLock()
     QFETCH(int, functions);
     frame().setSupportedFunctions(ushort(functions));
     (on ? m_window->gb2_radioButton_5 : m_window->gb2_radioButton_6)->setChecked(true);
+    m_window->gb1_checkBox_1->setChecked(true);
     MessageCapture quiet;
     m_window->checkDynamicDisplay();
 
@@ -569,6 +572,9 @@ void TestDialogOpeners::dynamicDisplayLock()
              m_window->gb2_toolButton_2, m_window->gb3_spinBox_1, m_window->gb3_dateEdit, m_window->groupBox_43})
         QVERIFY2(enabledItself(widget) == unlocked, qPrintable(widget->objectName()));
     QVERIFY(enabledItself(m_window->gb1_spinBox_2));
+    // The tricolour display is off while the dynamic display runs, its red threshold with it.
+    QCOMPARE(frame().tricRecord()->getTriColor(), unlocked);
+    QCOMPARE(enabledItself(m_window->gb1_spinBox_6), unlocked);
     QCOMPARE(shortcut("Ctrl+L")->isEnabled(), unlocked);
     QCOMPARE(shortcut("Ctrl+O")->isEnabled(), unlocked);
     QCOMPARE(shortcut("Ctrl+B")->isEnabled(), true);
@@ -675,10 +681,11 @@ void TestDialogOpeners::flashIndicators()
                               m_window->gb3_spinBox_4, m_window->gb3_spinBox_5};
     QSpinBox *reseller[] = {m_window->gb6_spinBox_1, m_window->gb6_spinBox_2, m_window->gb6_spinBox_3,
                             m_window->gb6_spinBox_4, m_window->gb6_spinBox_5};
-    for (int n = 0; n < 5; ++n) {
-        parameters[n]->setValue(speeds[n]);
+    // The reseller page copies its speeds to the customer page: it is set first.
+    for (int n = 0; n < 5; ++n)
         reseller[n]->setValue(speeds[4 - n]);
-    }
+    for (int n = 0; n < 5; ++n)
+        parameters[n]->setValue(speeds[n]);
     m_window->checkFlashDisplay(false);
 
     QLabel *parameterLabels[] = {m_window->gb3_label_11, m_window->gb3_label_12, m_window->gb3_label_13,
@@ -851,6 +858,8 @@ void TestDialogOpeners::statisticsMode()
                                               && dialog->gb33_checkBox_1->isChecked();
                                 (chooseCondensed ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)
                                     ->setChecked(true);
+                                // Saving first is the download's own test.
+                                dialog->gb33_checkBox_1->setChecked(false);
                             })});
     QTest::keyClick(m_window.get(), Qt::Key_M, Qt::ControlModifier);
 

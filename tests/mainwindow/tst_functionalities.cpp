@@ -185,6 +185,9 @@ void TestFunctionalities::offered()
     frame().setMessageModulePresent(messageModule);
     const int boxesBefore = boxes.boxes().size();
     m_window->mapFrameToGui(&frame());
+    // The fill shows the display model, whose check may change the resolution of an unknown
+    // or unsupported display: the row's own index is what the explicit check is given.
+    frame().aftyRecord()->setResolutionIndex(resolution);
     m_window->checkFunctionalities();
 
     const int messages = m_window->menuRow(QStringLiteral("Messages"));

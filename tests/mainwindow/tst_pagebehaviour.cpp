@@ -37,6 +37,8 @@ private slots:
     void cleanupTestCase();
     void switchUnits_data();
     void switchUnits();
+    void switchUnitsOffersErase_data();
+    void switchUnitsOffersErase();
     void amberQuestion_data();
     void amberQuestion();
     void leaveAmber();
@@ -161,6 +163,44 @@ void TestPageBehaviour::switchUnits()
     QCOMPARE(int(frame().getPointsSpeed(3)), converted);
     QCOMPARE(m_window->gb1_spinBox_2->value(), converted);
     QCOMPARE(capture.contains(QStringLiteral("SpeedThreshold of mode 1 200 gives 322")), capped);
+}
+
+void TestPageBehaviour::switchUnitsOffersErase_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("statistics held, Oui") << true << "Oui";
+    QTest::newRow("statistics held, Non") << true << "Non";
+    QTest::newRow("no statistics") << false << "Oui";
+}
+
+void TestPageBehaviour::switchUnitsOffersErase()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, answer);
+    startSign();
+    m_sign->addPrefixRule("STATS-CLEAR", "OK-STATS-CLEAR\r");
+    {
+        MessageCapture quiet;
+        QString summary = held ? QStringLiteral("OK-STATS-INFO-SD-1-0-x-3-45%-121226")
+                               : QStringLiteral("OK-STATS-INFO-SD-1-0-x-0-0%-121226");
+        QVERIFY(frame().parseAnswer(QorvFrame::STATS_INFO, summary));
+        QCOMPARE(frame().getStatisticsCount(), held ? 3 : 0);
+        frame().modeRecord()->setUnit(0);
+        setAllSpeeds(50);
+        m_window->mapFrameToGui(&frame());
+    }
+    MessageCapture quiet;
+    ModalBoxes boxes(answer);
+    m_window->gb13_radioButton_2->click();
+    const QString question = QStringLiteral("Voulez-vous effacer les statistiques ?\n");
+    QCOMPARE(boxes.boxes().contains(question), held);
+    int erases = 0;
+    for (const QByteArray &request : m_sign->requests())
+        erases += request.startsWith("STATS-CLEAR") ? 1 : 0;
+    QCOMPARE(erases, held && answer == QLatin1String("Oui") ? 1 : 0);
+    // The speeds change whatever the answer.
+    QCOMPARE(int(frame().setvRecord()->getSpeedThreshold(1)), 31);
 }
 
 void TestPageBehaviour::amberQuestion_data()

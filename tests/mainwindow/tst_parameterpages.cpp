@@ -323,6 +323,7 @@ void TestParameterPages::pageButtonsAfterLanguageChanges_data()
     QTest::newRow("test page 1") << "tb1_toolButton_5";
     QTest::newRow("test page 2") << "tb2_toolButton_5";
     QTest::newRow("test page 3") << "tb3_toolButton_5";
+    QTest::newRow("test messages page") << "tb4_toolButton_13";
 }
 
 void TestParameterPages::pageButtonsAfterLanguageChanges()

@@ -556,6 +556,8 @@ void TestStatsDownload::triggersReachTheirSlots()
     } else {
         auto *button = m_window->findChild<QToolButton *>(trigger);
         QVERIFY(button);
+        // The window enables it after a read of the sign, which this test leaves out.
+        button->setEnabled(true);
         button->click();
     }
     QTRY_COMPARE(script.boxes().size(), 1);
