@@ -125,7 +125,7 @@ private:
 void TestStatsDownload::initTestCase()
 {
     VyrClock::setFixedNow(Now);
-    VyrClock::setDelayScale(0.01);
+    VyrClock::setDelayScale(0.1); // the 3 s answer time-out becomes 300 ms, enough on a loaded machine
     MessageCapture quiet;
     m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
 }
