@@ -60,6 +60,7 @@ private slots:
     void fleetPageStays();
     void lockLabels_data();
     void lockLabels();
+    void checkRefreshesDisplayRows();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -268,6 +269,29 @@ void TestFunctionalities::lockLabels()
         QCOMPARE(!label->isHidden(), shown);
         QCOMPARE(label->pixmap() && !label->pixmap()->isNull(), picture);
     }
+}
+
+void TestFunctionalities::checkRefreshesDisplayRows()
+{
+    MessageCapture quiet;
+    ModalBoxes boxes;
+    // The maker's own text display shows the flash rows; the thresholds are editable.
+    frame().setFirmwareRevision(QStringLiteral("450"));
+    QString display = QStringLiteral("OK-AFTY-RM-AM-1-RM-0816-5");
+    QVERIFY(frame().parseAnswer(QorvFrame::GAFTY, display));
+    m_window->checkFlashDisplay(false);
+    m_window->gb2_radioButton_6->setChecked(true);
+    m_window->checkDynamicDisplay();
+    QVERIFY(!m_window->gb3_radioButton_1->isHidden());
+    QVERIFY(!m_window->gb1_spinBox_1->testAttribute(Qt::WA_Disabled));
+
+    // Another sign, whose dynamic display is on: the check brings both rows in line.
+    frame().init();
+    frame().setFirmwareRevision(QStringLiteral("450"));
+    m_window->gb2_radioButton_5->setChecked(true);
+    m_window->checkFunctionalities();
+    QVERIFY(m_window->gb3_radioButton_1->isHidden());
+    QVERIFY(m_window->gb1_spinBox_1->testAttribute(Qt::WA_Disabled));
 }
 
 VYR_WINDOW_TEST_MAIN(TestFunctionalities)
