@@ -544,7 +544,6 @@ private:
     void convertSpeeds(short unit);
     void applyAmberMode(bool fMode);
     void leaveAmberMode();
-    void enableShortcut(const QKeySequence &keys, bool enabled);
     void connectSummaryAndDiagnostics();
     void connectPageBehaviour();
 

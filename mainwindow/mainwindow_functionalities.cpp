@@ -45,15 +45,6 @@ void showAll(std::initializer_list<QWidget *> widgets, bool visible)
 
 } // namespace
 
-// The window's shortcuts are found by their keys, whoever created them.
-void MainWindow::enableShortcut(const QKeySequence &keys, bool enabled)
-{
-    for (QShortcut *shortcut : findChildren<QShortcut *>()) {
-        if (shortcut->key() == keys)
-            shortcut->setEnabled(enabled);
-    }
-}
-
 void MainWindow::checkFunctionalities()
 {
     qDebug() << "Check functionnalities for revision" << currentFrame.getFirmwareRevision();
@@ -65,9 +56,9 @@ void MainWindow::checkFunctionalities()
 
     const bool luminosity = supported(F::SAFLM);
     enableAll({gb31_pushButton_1, gb32}, luminosity);
-    enableShortcut(QKeySequence(QStringLiteral("Ctrl+L")), luminosity);
-    enableShortcut(QKeySequence(QStringLiteral("Ctrl+M")), supported(F::STATS_SCF));
-    enableShortcut(QKeySequence(QStringLiteral("Ctrl+O")), supported(F::SOFST));
+    scLuminosity->setEnabled(luminosity);
+    scStatistics->setEnabled(supported(F::STATS_SCF));
+    scSpeedOffset->setEnabled(supported(F::SOFST));
 
     const int messagesRow = menuRow(szMenuMessages);
     if (supported(F::STXTM) || supported(F::SAFTM)) {
