@@ -607,6 +607,25 @@ private slots:
     int messageSpeed(int speed, QorvFrame *pCFrame);
     int speedMessage(int iMessage, QorvFrame *pCFrame);
 
+public slots:
+    // Message sending (messages/mainwindow_messagesend.cpp): the whole list by the sign's
+    // firmware, to the outside display board (revision 214 and below, every message, then
+    // its clock and brightness) or to the sign's own message display (the messages
+    // numbered start to end).
+    void matrixSend();
+    void matrixSendQorv(int start = 0, int end = 6);
+    void matrixSendRevuvig();
+    // Font export (messages/mainwindow_fontexport.cpp): the preview and every glyph of the
+    // character table as text files in the log folder; a developer tool without control.
+    void exportFonts();
+    bool exportFont(QString szFileName, int rowMax, int colMax, QChar sepIn, QChar sepOut, bool fComment = false);
+
+private:
+    // One command carrying a queued directive; a failed exchange leaves nothing queued.
+    bool exchangeDirective(QorvFrame::FunctionCode code, const QString &directive, int timeoutSeconds);
+    // The closing box of a sending, or the warning that names what the sign refused.
+    void showSendingOutcome(const QStringList &refused, bool information, const QString &doneText);
+
 private:
     void initMessagePage();
     void createMessageToolBar();

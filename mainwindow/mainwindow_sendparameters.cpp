@@ -56,8 +56,11 @@ void MainWindow::transmitFrame()
              && result;
     if (currentFrame.isFunctionSupported(F::SAFTB))
         sendAdvancedLuminosity();
-    // The flash messages 7 to 9 follow SFLSH once the messages page sends them.
-    result = exchangeEachSupported({F::SMSPY, F::SDYNA, F::SFLSH, F::SSERV, F::SAMBR}) && result;
+    result = exchangeEachSupported({F::SMSPY, F::SDYNA, F::SFLSH}) && result;
+    // The flash images follow SFLSH whatever its outcome, and are not counted.
+    if (currentFrame.isFunctionSupported(F::SFLSH))
+        matrixSendQorv(7, 9);
+    result = exchangeEachSupported({F::SSERV, F::SAMBR}) && result;
     if (currentFrame.isV5Firmware())
         result = exchangeIfSupported(F::STATS_SCONF) && result;
 

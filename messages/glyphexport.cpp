@@ -11,15 +11,10 @@
 
 namespace {
 
-bool isLit(const QLedMatrix *matrix, int row, int column)
-{
-    return matrix->colorAt(row, column).rgba() != GText::unlitColor;
-}
-
 bool columnHasLit(const QLedMatrix *matrix, int column, int rows)
 {
     for (int r = 0; r < rows; ++r) {
-        if (isLit(matrix, r, column))
+        if (isLedLit(matrix, r, column))
             return true;
     }
     return false;
@@ -32,11 +27,16 @@ void logBox(int minRow, int maxRow, int minCol, int maxCol)
 
 } // namespace
 
+bool isLedLit(const QLedMatrix *matrix, int row, int column)
+{
+    return matrix->colorAt(row, column).rgba() != GText::unlitColor;
+}
+
 void growLitBox(QLedMatrix *matrix, LitBox &box)
 {
     for (int r = 0; r < matrix->rowCount(); ++r) {
         for (int c = 0; c < matrix->columnCount(); ++c) {
-            if (!isLit(matrix, r, c))
+            if (!isLedLit(matrix, r, c))
                 continue;
             box.minRow = std::min(box.minRow, r);
             box.maxRow = std::max(box.maxRow, r);
@@ -46,7 +46,8 @@ void growLitBox(QLedMatrix *matrix, LitBox &box)
     }
 }
 
-bool matrixToText(QTextStream *stream, QLedMatrix *matrix, QChar open, QChar close, int rows, int cols)
+bool writeMatrixText(QTextStream *stream, const QLedMatrix *matrix, QChar open, QChar close, int rows, int cols,
+                     int width)
 {
     if (matrix->rowCount() < rows) {
         qDebug() << "Total row number exceed matrix resolution - abort";
@@ -57,9 +58,6 @@ bool matrixToText(QTextStream *stream, QLedMatrix *matrix, QChar open, QChar clo
         return false;
     }
     *stream << open;
-    int width = cols;
-    while (width >= 2 && !columnHasLit(matrix, width - 1, rows))
-        --width;
     for (int r = 0; r < rows; ++r) {
         if (r > 0)
             *stream << ", ";
@@ -67,12 +65,20 @@ bool matrixToText(QTextStream *stream, QLedMatrix *matrix, QChar open, QChar clo
         for (int c = 0; c < width; ++c) {
             if (c > 0)
                 *stream << ',';
-            *stream << (isLit(matrix, r, c) ? '1' : '0');
+            *stream << (isLedLit(matrix, r, c) ? '1' : '0');
         }
         *stream << close;
     }
     *stream << close;
     return true;
+}
+
+bool matrixToText(QTextStream *stream, QLedMatrix *matrix, QChar open, QChar close, int rows, int cols)
+{
+    int width = cols;
+    while (width >= 2 && !columnHasLit(matrix, width - 1, rows))
+        --width;
+    return writeMatrixText(stream, matrix, open, close, rows, cols, width);
 }
 
 void GText::exportGlyphs(QLedMatrix *matrix, QTextStream *stream)

@@ -163,12 +163,14 @@ void MainWindow::createMessageToolBar()
         connect(buttons[i], &QToolButton::clicked, this, commandSlots[i]);
     }
 
-    // The message sending connects its button itself.
     tb4_toolButton_12->setIcon(QIcon(QStringLiteral(":/images/transmit.png")));
     tb4_toolButton_12->setToolTip(tr("Envoyer les messages"));
     tb4_toolButton_13->setIcon(QIcon(QStringLiteral(":/images/test.png")));
     tb4_toolButton_13->setToolTip(tr("Tester le matériel"));
-    // Every language change disconnects the page buttons: the hardware test is connected here.
+    // Every language change disconnects the page buttons: the sending and the hardware test
+    // are connected here.
+    disconnect(tb4_toolButton_12, nullptr, this, nullptr);
+    connect(tb4_toolButton_12, &QToolButton::clicked, this, &MainWindow::matrixSend);
     disconnect(tb4_toolButton_13, nullptr, this, nullptr);
     connect(tb4_toolButton_13, &QToolButton::clicked, this, &MainWindow::testMode);
     PortManager *manager = portManager();

@@ -329,7 +329,9 @@ void TestParameterExchange::sendSequence_data()
                          << (Words{"GIDEN", "GFWRV"} + repeated("SETVI", 7)
                              + Words{"STRIC", "SPOWR", "SAFPW", "SMODE", "STIME", "SRADR", "SAFDL", "SIDEN", "SPLHR",
                                      "SAFLM", "SOFST"}
-                             + curves + Words{"SMSPY", "SDYNA", "SFLSH", "SSERV", "SAMBR", "STATS-SCONF"})
+                             + curves
+                             + Words{"SMSPY", "SDYNA", "SFLSH", "SAFTM", "SAFTM", "SAFTM", "SSERV", "SAMBR",
+                                     "STATS-SCONF"})
                          << QByteArray("GAFTY");
 }
 

@@ -324,6 +324,7 @@ void TestParameterPages::pageButtonsAfterLanguageChanges_data()
     QTest::newRow("test page 2") << "tb2_toolButton_5";
     QTest::newRow("test page 3") << "tb3_toolButton_5";
     QTest::newRow("test messages page") << "tb4_toolButton_13";
+    QTest::newRow("send messages to the display") << "tb4_toolButton_12";
 }
 
 void TestParameterPages::pageButtonsAfterLanguageChanges()

@@ -49,6 +49,8 @@ struct MainWindowTestAccess
     static void checkTestMsg(MainWindow &w) { w.checkTestMsg(); }
     static int messageSpeed(MainWindow &w, int speed) { return w.messageSpeed(speed, &w.currentFrame); }
     static int speedMessage(MainWindow &w, int message) { return w.speedMessage(message, &w.currentFrame); }
+    // Holds the exchange engine as if another exchange waited for its answer.
+    static void setExchangeRunning(MainWindow &w, bool running) { w.fExchangeRunning = running; }
 };
 
 using Access = MainWindowTestAccess;
@@ -87,7 +89,7 @@ inline QStringList pageTexts(MainWindow &w)
 }
 
 // Answers every message box that opens while it lives with the button of `text`, and counts
-// them.
+// them and keeps their texts.
 class BoxCounter : public QObject
 {
 public:
@@ -99,6 +101,7 @@ public:
                 return;
             m_last = box;
             ++m_count;
+            m_texts << box->text();
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == m_text)
                     button->click();
@@ -107,12 +110,14 @@ public:
         m_poll.start(10);
     }
     int count() const { return m_count; }
+    QStringList texts() const { return m_texts; }
 
 private:
     QString m_text;
     QTimer m_poll;
     QPointer<QMessageBox> m_last;
     int m_count = 0;
+    QStringList m_texts;
 };
 
 // Actions for ModalAnswer: the button of `text` in a message box; `path` in a file dialog, or

@@ -1,10 +1,9 @@
 #include "chartable.h"
 #include "glyphexport.h"
+#include "glyphtext.h"
 #include "ledbox.h"
 #include "messagecapture.h"
 #include "testmain.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <QTextStream>
@@ -23,37 +22,6 @@ private slots:
 };
 
 namespace {
-
-// One parsed entry of the glyph text: its key and its rows of 0 and 1.
-struct GlyphEntry
-{
-    QString key;
-    QList<QStringList> rows;
-    bool comma;
-};
-
-QList<GlyphEntry> parseGlyphs(const QString &text)
-{
-    QList<GlyphEntry> entries;
-    QStringList lines = text.split('\n');
-    if (lines.size() < 3 || lines.first() != "{" || lines.at(lines.size() - 2) != "}" || !lines.last().isEmpty())
-        return entries;
-    static const QRegularExpression entry(R"re(^"((?:\\.|[^\\"])+)" : \[(.*)\](,?)$)re");
-    for (int i = 1; i < lines.size() - 2; ++i) {
-        const QRegularExpressionMatch match = entry.match(lines.at(i));
-        if (!match.hasMatch())
-            return {};
-        GlyphEntry glyph{match.captured(1), {}, !match.captured(3).isEmpty()};
-        const QString rows = match.captured(2);
-        for (const QString &row : rows.split(", ")) {
-            if (!row.startsWith('[') || !row.endsWith(']'))
-                return {};
-            glyph.rows.append(row.mid(1, row.size() - 2).split(','));
-        }
-        entries.append(glyph);
-    }
-    return entries;
-}
 
 template <typename T>
 QList<T> repeated(int count, const T &value)

@@ -11,7 +11,7 @@ using Rules = QList<QPair<QByteArray, QByteArray>>;
 const char *const kSetWords[] = {"ADMIN$SETV", "SETV",  "STRIC", "ADMIN$SCOMM", "ADMIN$SPOWR", "SPOWR", "SAFPW",
                                  "SMODE",      "SRADR", "SAFDL", "SIDEN",       "SPLHR",       "SPNTS",
                                  "SAFLM",      "SANLM", "SOFST", "STATS-SDR",   "SAFTB",       "SMSPY",
-                                 "SDYNA",      "SFLSH", "SSERV", "SAMBR",       "STATS-SCONF"};
+                                 "SDYNA",      "SFLSH", "SSERV", "SAMBR",       "STATS-SCONF", "SAFTM"};
 
 // The eight luminosity curves asked by GAFTB, each answered for the curve asked.
 Rules luminosityCurves()
