@@ -358,7 +358,7 @@ void TestStatsSummary::summary()
     if (count <= 0)
         QCOMPARE(m_window->gb58_label_23->text(), QStringLiteral("Votre radar ne contient pas de statistiques"));
     QCOMPARE(m_window->gb58_toolButton_2->isEnabled(), count > 0);
-    // The database part follows.
+    // The database labels follow.
     QCOMPARE(databaseLabels(), open ? (QStringList{Dash, Dash, Dash, "0", "jour"})
                                     : (QStringList{QString(), QString(), "0", "0", "jour"}));
 }
