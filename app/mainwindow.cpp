@@ -99,6 +99,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initMessagePage();
     pAudit = new Audit;
     pAudit->setDebugMode(QORV_DEBUGMODE());
+    synchronizeStatsDirectories();
     serverStart();
     checkFunctionalities();
 

@@ -63,6 +63,7 @@ class AdvLuminosity;
 class MaxSpeed;
 class RadarSettingsBasic;
 class Statistics;
+class Campaign;
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -120,6 +121,20 @@ public slots:
     void getStats();
     bool downloadStats(QString fileName, bool fRemove = false);
     void dropStats(bool fAutoRemove = false, QString szQuestion = QString());
+    // What the sign's statistics database holds, in the statistics page's labels, and the
+    // title and description of the campaign covering endDate (statistics/mainwindow_statscheck.cpp).
+    void checkDatabase();
+    QString dateTimeText(QDateTime dateTime, QString format);
+    bool describeCampaign(DatabaseManager *pstatsDB, QDate startDate, QDate endDate);
+    // Developer checks that nothing in the interface reaches.
+    void checkStats(QString fileName);
+    QString searchPath(QString szPattern);
+    void newDirectory(QString szPath);
+    // Statistics folders and the statistics summary (statistics/mainwindow_statssummary.cpp),
+    // the power-monitoring statistics of the share folder (statistics/mainwindow_energystats.cpp).
+    void synchronizeStatsDirectories();
+    void summaryRefresh();
+    void recordEnergyStats();
 
 public slots:
     bool openPort(QString szPort, bool fKeepAlive, int profile = 0);
@@ -520,6 +535,10 @@ private:
     QTcpServer *pServer = nullptr;
     QTcpSocket *pServerClient = nullptr;
     QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
+    // One read of the port at a time, in arrival order (receiveData).
+    bool fReceiving = false;
+    bool fReceivePending = false;
+    void appendReceived(QByteArray chunk);
     bool fShowReceived = true;
     bool fGprsDiagnosticExchange = false;
     bool fExchangeRunning = false;
@@ -665,4 +684,6 @@ private:
     void connectStatistics();
     bool statisticsAntennaFault();
     bool fStatsDownloadComplete = false;
+    // The campaign description dialog while describeCampaign runs.
+    Campaign *campaignDialog = nullptr;
 };

@@ -13,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QTimer>
 #include <QtEndian>
 
 namespace {
@@ -70,6 +73,15 @@ void BM_DownloadYear(benchmark::State &state)
         state.SkipWithError("no summary or day list");
         return;
     }
+
+    // The campaign description that ends a complete download is cancelled as it shows.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == QLatin1String("Campaign"))
+            dialog->reject();
+    });
+    dismiss.start(5);
 
     double lineAndAnswerMs = 0;
     int requests = 0;

@@ -135,6 +135,7 @@ void MainWindow::closePort()
     lblPort->setText(QString(10, QLatin1Char(' ')));
     enablePortCommands(manager->isOpen(QString()));
     qDebug() << "Closing port" << name << "[done]";
+    summaryRefresh();
     stackedWidget->setCurrentIndex(0);
 }
 

@@ -250,7 +250,22 @@ void MainWindow::receiveData()
     PortManager *manager = portManager();
     if (!manager)
         return;
-    QByteArray chunk = manager->readAll();
+    // Reading waits for the port thread in an event loop, where the next readyRead arrives:
+    // a nested read would append a later chunk before this one. It is left to this call.
+    if (fReceiving) {
+        fReceivePending = true;
+        return;
+    }
+    fReceiving = true;
+    do {
+        fReceivePending = false;
+        appendReceived(manager->readAll());
+    } while (fReceivePending);
+    fReceiving = false;
+}
+
+void MainWindow::appendReceived(QByteArray chunk)
+{
     if (chunk.isEmpty())
         return;
     if (pConsole)

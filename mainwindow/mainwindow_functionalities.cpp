@@ -185,6 +185,7 @@ void MainWindow::checkFunctionalities()
         }
     }
 
+    summaryRefresh();
     gb100_toolButton_2->setVisible(debug);
     loadImageSymbols(locale());
 }

@@ -118,8 +118,9 @@ void MainWindow::getFrame(bool fDisplay)
         requestFeederStatus();
     else
         qDebug() << "Unsupported packet" << int(F::GSTCH);
-    // The power-monitoring statistics are recorded by the statistics side once it reads them.
-    if (!currentFrame.isFunctionSupported(F::PSTAT_LIST))
+    if (currentFrame.isFunctionSupported(F::PSTAT_LIST))
+        recordEnergyStats();
+    else
         qDebug() << "Unsupported packet" << int(F::PSTAT_LIST);
     exchangeFrame(currentFrame.isV5Firmware() ? F::STATS_INFO : F::STATS_INF, &currentFrame, nullptr, false);
 
@@ -154,6 +155,7 @@ void MainWindow::getFrame(bool fDisplay)
         else
             showTransmissionErrors();
     }
+    checkDatabase();
     // A sign that reports no statistics from 1 January 2011 holds only expired ones.
     if (currentFrame.getStatisticsStartDate() == QDate(2011, 1, 1) && currentFrame.getStatisticsCount() == 0)
         dropStats(false, tr("<b>Optimisation</b><br/><br/>Votre équipement contient des statistiques échues<br/>"

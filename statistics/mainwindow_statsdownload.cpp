@@ -120,12 +120,14 @@ void MainWindow::getStats()
     const bool v5 = currentFrame.isV5Firmware();
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
         QMessageBox::warning(this, tr("Vyrcom"), tr("Le résumé des statistiques du radar n'a pas pu être lu."));
+        checkDatabase();
         return;
     }
     qDebug() << "Total statistiques=" << currentFrame.getStatisticsCount();
     if (currentFrame.getStatisticsCount() < 1) {
         fStatsDownloadComplete = true;
         QMessageBox::information(this, tr("Vyrcom"), tr("Le radar ne contient pas de statistiques"));
+        checkDatabase();
         return;
     }
     // The database and the day cache folder are both named after the sign; a name that
@@ -135,11 +137,13 @@ void MainWindow::getStats()
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Le nom de ce radar ne permet pas d'enregistrer ses statistiques : aucun "
                                 "téléchargement.\n\nLes statistiques du radar sont conservées."));
+        checkDatabase();
         return;
     }
     setFile(path, 3);
     if (downloadStats(path, false) && fStatsDownloadComplete)
         dropStats(false, tr("Transfert terminé\n\nVoulez-vous effacer les statistiques ?\n"));
+    checkDatabase();
 }
 
 bool MainWindow::downloadStats(QString fileName, bool fRemove)
@@ -188,7 +192,12 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     bool cancelled = false;
     int counter = 1;
     for (QDate day = first; day.isValid() && last.isValid(); ++counter) {
-        if (day > last || !result)
+        if (day > last) {
+            if (result)
+                describeCampaign(&db, first, last);
+            break;
+        }
+        if (!result)
             break;
         currentFrame.setStatisticsReadDate(day);
         // Once the V5 recorder has run, the rows it wrote tell the truth even in a new file.

@@ -143,7 +143,7 @@ void TestParameterExchange::readSequence_data()
                                    "GETVI-04", "GETVI-05", "GETVI-06", "GETVI-07", "GPOWR", "GAFPW", "GMODE",
                                    "GTIME", "GAFDL", "GIDEN", "GFWRV-0", "GPLHR", "GAFLM", "GOFST", "GUNID",
                                    "GDISC", "GRDRM", "GDFLT", "GRADR", "GRDEX", "GAMBR", "STATS-GCONF",
-                                   "STATS-INFO", "STATS-LIST-08", "GSTCH", "STATS-INFO", "GMSPY"}
+                                   "STATS-INFO", "STATS-LIST-08", "GSTCH", "PSTAT-LIST-08", "STATS-INFO", "GMSPY"}
                              + kCurves
                              + Words{"GAFNE-G", "GAFTE-G", "GTEMP", "GBATT", "GTGSM", "GMOLT", "GSERV", "GSMID",
                                      "GREVM"});

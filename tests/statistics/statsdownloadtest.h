@@ -39,6 +39,7 @@ inline QStringList vehicleLines(const SimulatedSign::TrafficDays &days)
 // Answers each message box with buttons as it opens: with the button of the first answer
 // whose text fragment the box holds, else with the box's default button; records the box
 // texts in order. A box without buttons (the erase's busy box) is recorded once and left.
+// The campaign description dialog is cancelled.
 // With a cancel label, the progress dialog is cancelled once its label holds that text.
 class BoxScript : public QObject
 {
@@ -53,6 +54,8 @@ public:
     QStringList questions() const { return m_questions; }
     QString busyText() const { return m_busy; }
     bool cancelled() const { return m_cancelled; }
+    // Campaign description dialogs cancelled.
+    int dialogsCancelled() const { return m_dialogs; }
 
 private:
     void poll()
@@ -68,8 +71,15 @@ private:
             return;
         }
         auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
+        if (!box) {
+            // The campaign description at the end of a download: nothing is stored.
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            if (dialog && dialog->objectName() == QLatin1String("Campaign")) {
+                ++m_dialogs;
+                dialog->reject();
+            }
             return;
+        }
         if (box->buttons().isEmpty()) {
             m_busy = box->text();
             return;
@@ -94,4 +104,5 @@ private:
     QStringList m_questions;
     QString m_busy;
     bool m_cancelled = false;
+    int m_dialogs = 0;
 };

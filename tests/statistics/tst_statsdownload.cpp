@@ -211,11 +211,15 @@ void TestStatsDownload::emptySummary()
     connectSign(SimulatedSign::Model(model), {});
     MessageCapture log;
     BoxScript boxes;
+    m_window->gb58_label_27->setText(QStringLiteral("unchanged"));
     m_window->getStats();
     QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
     QCOMPARE(m_sign->requests().size(), 1);
-    QVERIFY(!QFile::exists(m_dbPath));
     QVERIFY(m_window->isStatsDownloadComplete());
+    // The statistics labels show the sign's database, made empty for it.
+    QCOMPARE(m_window->gb58_label_24->text(), QStringLiteral(" - "));
+    QCOMPARE(m_window->gb58_label_27->text(), QStringLiteral("0"));
+    QCOMPARE(boxes.dialogsCancelled(), 0);
 }
 
 void TestStatsDownload::unlistedDaySkipped()
@@ -279,6 +283,10 @@ void TestStatsDownload::secondDownloadResumes()
     QCOMPARE(storedVehicles(), vehicleLines(days));
     QCOMPARE(status(yesterday), QStringLiteral("0"));
     QCOMPARE(status(Today), QStringLiteral("2"));
+    // The campaign is described once the days are stored; the labels show the four days.
+    QCOMPARE(boxes.dialogsCancelled(), 1);
+    QCOMPARE(m_window->gb58_label_27->text(), QStringLiteral("4"));
+    QCOMPARE(m_window->gb58_label_28->text(), QStringLiteral("jours"));
 }
 
 void TestStatsDownload::cancelAfterCurrentDay()
@@ -297,6 +305,7 @@ void TestStatsDownload::cancelAfterCurrentDay()
     QCOMPARE(boxes.boxes().size(), 1);
     QVERIFY(boxes.boxes().first().startsWith(QLatin1String(Incomplete)));
     QVERIFY(!m_window->isStatsDownloadComplete());
+    QCOMPARE(boxes.dialogsCancelled(), 0);
 }
 
 void TestStatsDownload::antennaDefect_data()

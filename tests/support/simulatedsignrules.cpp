@@ -93,11 +93,57 @@ const Rules kV5Answers = {
     {"STATS-INFO", "OK-STATS-INFO-SD-1-0-x-120-45%-010124\r"},
     {"STATS-LIST-08", "OK-STATS-LIST-08-2-01012200A-0201220FF\r"},
     {"GSTCH", "OK-STCH-E;B;1.5;1;0;1;12.75;18.2;0.125;2;0;1.25;1.2;75;1a;CHARGE_CV\r"},
+    {"PSTAT-LIST-08", "OK-PSTAT-LIST-08-0\r"},
     {"GTGSM", "OK-TGSM-0-VALD-2-1-0-1\r"},
     {"GRADR", "OK-RADR-120-130\r"},
 };
 
+QByteArray ddMMyy(const QDate &day)
+{
+    return day.toString(QStringLiteral("ddMMyy")).toLatin1();
+}
+
+QByteArray &setAt(QByteArray &buffer, int position, const QByteArray &text)
+{
+    return buffer.replace(position, text.size(), text);
+}
+
+// A day summary whose every field passes its check: external energy grows with `index`
+// (12.34 kWh for the first day), a critical event at 12:30, temperatures -30 and 100 °C,
+// battery 12 to 15 V.
+QByteArray energyDailyBuffer(const QDate &day, int index)
+{
+    QByteArray buffer(256, '0');
+    setAt(buffer, 0, "3A8C" + ddMMyy(day) + "01");
+    setAt(buffer, 16, QByteArray::number(1234 + index, 16).rightJustified(4, '0').toUpper());
+    setAt(buffer, 20, "0064");
+    setAt(buffer, 56 + 4 * 3, "0005");
+    setAt(buffer, 120, "0C1E0203");
+    setAt(buffer, 152, "1496");
+    setAt(buffer, 156, "04B005DC0000232803E805");
+    return buffer;
+}
+
+// 240 six-minute samples, the first one filled, the others empty.
+QByteArray energyPeriodicalBuffer()
+{
+    QByteArray buffer(240 * 16, '0');
+    return setAt(buffer, 0, "7D4B468507060F00");
+}
+
 } // namespace
+
+void setEnergyDays(SimulatedSign &sign, const QList<QDate> &days)
+{
+    QByteArray list = "OK-PSTAT-LIST-08-" + QByteArray::number(days.size());
+    for (int i = 0; i < days.size(); ++i) {
+        list += '-' + ddMMyy(days.at(i));
+        sign.addRule("PSTAT-READ-08-" + ddMMyy(days.at(i)), "OK-PSTAT-READ-08-" + ddMMyy(days.at(i)) + '-'
+                                                                + energyDailyBuffer(days.at(i), i) + '-'
+                                                                + energyPeriodicalBuffer() + '\r');
+    }
+    sign.addRule("PSTAT-LIST-08", list + '\r');
+}
 
 QList<QPair<QByteArray, QByteArray>> parameterRules(SimulatedSign::Model model)
 {

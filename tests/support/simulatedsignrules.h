@@ -22,5 +22,8 @@ QList<QPair<QByteArray, QByteArray>> parameterRules(SimulatedSign::Model model);
 void load(SimulatedSign &sign, SimulatedSign::Model model);
 // The identification answer of another firmware revision (the V4 answers fit 100 to 499).
 void setRevision(SimulatedSign &sign, int revision);
+// Power-monitoring days of a V5 sign: PSTAT-LIST lists them (by default it lists none) and
+// PSTAT-READ answers each with a valid day summary and its six-minute samples.
+void setEnergyDays(SimulatedSign &sign, const QList<QDate> &days);
 
 } // namespace SimulatedSignRules
