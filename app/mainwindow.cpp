@@ -267,6 +267,7 @@ void MainWindow::changeEvent(QEvent *event)
         const int matrixResolution = gb26_comboBox_2->currentIndex();
         // Only this window's own connections: the style keeps one on every widget.
         disconnect(gb26_comboBox_2, nullptr, this, nullptr);
+        disconnect(tab2_comboBox_position, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
         retranslateUi(this);
@@ -280,6 +281,7 @@ void MainWindow::changeEvent(QEvent *event)
 
         gb26_comboBox_2->setCurrentIndex(matrixResolution);
         connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));
+        connect(tab2_comboBox_position, SIGNAL(currentIndexChanged(int)), this, SLOT(newProfil()));
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
         mapFrameToGui(&currentFrame);
     }

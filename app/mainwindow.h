@@ -64,6 +64,7 @@ class MaxSpeed;
 class RadarSettingsBasic;
 class Statistics;
 class Campaign;
+class QDialogSCHEDULER;
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -308,6 +309,21 @@ public slots:
     void speedOffset();
     // Statistics recording mode, read from and sent to the sign at once.
     void statistics();
+
+    // Display by time slots: display mode 5, the weekly ranges and the scheduling flags
+    // (mainwindow/mainwindow_scheduler.cpp).
+    void Scheduler();
+
+    // Parameter files and offline profiles (mainwindow/mainwindow_parameterfiles.cpp).
+    void saveFrame();
+    void loadParameters();
+    // Whether the radar antenna described by pNewFrame suits the connected sign.
+    bool checkAntennaCompatibility(QorvFrame *pNewFrame);
+    void createFrame();
+    // Keeps the edits of the mode shown on the "Revendeur" page, then shows the mode selected.
+    void newProfil();
+    // The firmware revision typed in debug mode without a port.
+    void manualRevision();
 
 public:
     void showDynamicDisplayRow(bool visible);
@@ -675,6 +691,7 @@ private:
     MaxSpeed *pMaxSpeed = nullptr;
     RadarSettingsBasic *pRadarSettingsBasic = nullptr;
     Statistics *pStatistics = nullptr;
+    QDialogSCHEDULER *pScheduler = nullptr;
     // Window shortcuts; luminosity and speed offset are locked while the dynamic display is on.
     QShortcut *scAdvancedLuminosity = nullptr;
     QShortcut *scLuminosity = nullptr;

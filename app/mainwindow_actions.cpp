@@ -47,9 +47,9 @@ void MainWindow::createActions()
         {&MainWindow::quitAct, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Alt+F4"), QT_TR_NOOP("Arrête l'application"),
          ":/images/exit.png", SLOT(close())},
         {&MainWindow::openAct, QT_TR_NOOP("&Ouvrir"), QT_TR_NOOP("Alt+O"), QT_TR_NOOP("Charger les paramètres"),
-         ":/images/open.png", nullptr},
+         ":/images/open.png", SLOT(loadParameters())},
         {&MainWindow::saveAct, QT_TR_NOOP("Enregi&strer"), QT_TR_NOOP("Alt+S"),
-         QT_TR_NOOP("Enregistrer les paramètres"), ":/images/save.png", nullptr},
+         QT_TR_NOOP("Enregistrer les paramètres"), ":/images/save.png", SLOT(saveFrame())},
         {&MainWindow::resetAct, QT_TR_NOOP("&Réinitialiser"), QT_TR_NOOP("Alt+R"),
          QT_TR_NOOP("Paramétres par défaut"), ":/images/reset.png", SLOT(reset())},
         {&MainWindow::eraseAct, QT_TR_NOOP("&Effacer"), QT_TR_NOOP("Alt+E"),
@@ -100,13 +100,13 @@ void MainWindow::createToolBars()
     };
     static const ToolAction toolActions[] = {
         {&MainWindow::openToolAct, QT_TR_NOOP("Ouvrir un fichier de paramètres"), nullptr, ":/images/open.png",
-         nullptr, true},
+         SLOT(loadParameters()), true},
         {&MainWindow::detectToolAct, QT_TR_NOOP("Détecter le matériel"), nullptr, ":/images/find.png",
          SLOT(hardwareDetection()), true},
         {&MainWindow::transmitToolAct, QT_TR_NOOP("Envoyer les paramètres"),
          "Main tool bar", ":/images/transmit.png", SLOT(transmitData()), false},
         {&MainWindow::saveToolAct, QT_TR_NOOP("Sauvegarder la configuration"), nullptr, ":/images/save.png",
-         nullptr, true},
+         SLOT(saveFrame()), true},
         {&MainWindow::statisticsToolAct, QT_TR_NOOP("Télécharger les statistiques"), nullptr,
          ":/images/statistics.png", SLOT(getStats()), false},
         {&MainWindow::testToolAct, QT_TR_NOOP("Tester le matériel"), nullptr, ":/images/test.png", SLOT(testMode()),
@@ -123,9 +123,9 @@ void MainWindow::createToolBars()
     };
     static const PageToolButton pageButtons[] = {
         {{&Ui::MainWindow::tb1_toolButton_1, &Ui::MainWindow::tb2_toolButton_1, &Ui::MainWindow::tb3_toolButton_1},
-         ":/images/open.png", QT_TR_NOOP("Charger une configuration"), {}, nullptr, false},
+         ":/images/open.png", QT_TR_NOOP("Charger une configuration"), {}, SLOT(loadParameters()), false},
         {{&Ui::MainWindow::tb1_toolButton_2, &Ui::MainWindow::tb2_toolButton_2, &Ui::MainWindow::tb3_toolButton_2},
-         ":/images/save.png", QT_TR_NOOP("Sauvegarder la configuration"), {}, nullptr, false},
+         ":/images/save.png", QT_TR_NOOP("Sauvegarder la configuration"), {}, SLOT(saveFrame()), false},
         {{&Ui::MainWindow::tb1_toolButton_3, &Ui::MainWindow::tb2_toolButton_3, &Ui::MainWindow::tb3_toolButton_3},
          ":/images/find.png", QT_TR_NOOP("Détecter le matériel"), {}, SLOT(hardwareDetection()), true},
         {{&Ui::MainWindow::tb1_toolButton_4, &Ui::MainWindow::tb2_toolButton_4, &Ui::MainWindow::tb3_toolButton_4},
@@ -233,6 +233,12 @@ void MainWindow::debugMode()
     }
     if (pAudit)
         pAudit->setDebugMode(QORV_DEBUGMODE());
+    if (QORV_DEBUGMODE() && !deviceConnected(true)) {
+        // Without a sign every function is offered, and the revision is typed by hand.
+        currentFrame.setSupportedFunctions(0xff);
+        disconnect(gb9_lineEdit_firmware, nullptr, this, nullptr);
+        connect(gb9_lineEdit_firmware, SIGNAL(returnPressed()), this, SLOT(manualRevision()));
+    }
     checkFunctionalities();
 }
 

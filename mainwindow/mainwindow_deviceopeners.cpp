@@ -26,6 +26,9 @@ constexpr int kCondensedStorage = 1;  // "Condensé"
 
 void MainWindow::connectDialogOpeners()
 {
+    connect(tab2_comboBox_position, SIGNAL(currentIndexChanged(int)), this, SLOT(newProfil()));
+    connect(gb2_radioButton_1, SIGNAL(clicked(bool)), this, SLOT(Scheduler()));
+    connect(gb2_toolButton_scheduler, SIGNAL(clicked(bool)), this, SLOT(Scheduler()));
     connect(gb2_radioButton_3, SIGNAL(clicked(bool)), this, SLOT(checkSmileDisplayDuration()));
     connect(gb2_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(checkMaxSpeed()));
     connect(gb2_radioButton_5, SIGNAL(clicked(bool)), this, SLOT(DynamicDisplay(bool)));
