@@ -113,8 +113,9 @@ void removeSummaryCaches()
     }
 }
 
-// The platform: the ping and the update check answered at once (no newer version), and the
-// synchronisation pass the start-up begins.
+// The platform: the ping and the update check answered at once (no newer version). The
+// session request the pass sends after the ping is refused, which ends the pass there, so
+// the figure is the fleet table's fill.
 LocalHttpServer &platform()
 {
     static std::unique_ptr<LocalHttpServer> server;
@@ -123,11 +124,6 @@ LocalHttpServer &platform()
         server = std::make_unique<LocalHttpServer>(LocalHttpServer::Http, LocalHttpServer::OwnThread);
         server->setReply("ping", Reply::text("2025-01-01T12:00:00Z"));
         server->setReply("revision", Reply::json(R"({ "version" : "0.0" })"));
-        server->setReply("subscribe", Reply::json(R"({ "session" : "bench" })"));
-        server->setReply("account", Reply::json(R"({"account":[{"registered":true}]})"));
-        server->setReply("connection", Reply::json(R"({"data":[{"connection":"bluetooth"}]})"));
-        server->setReply("statisticslist", Reply::json(R"({"data":[]})"));
-        server->setReply("task", Reply::json(R"({"task":[]})"));
     }
     return *server;
 }

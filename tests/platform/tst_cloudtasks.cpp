@@ -132,13 +132,15 @@ void TestCloudTasks::timerOnlyOnFleetPage()
 
 void TestCloudTasks::timerPollsTaskList()
 {
-    VyrClock::setDelayScale(0.005); // 10 s become 50 ms
+    // 10 s become 1 s; the request's own 30 s inactivity limit, 3 s, stays far above a
+    // loaded machine's exchange time.
+    VyrClock::setDelayScale(0.1);
     window->stackedWidget->setCurrentWidget(window->stackedWidgetPage9);
     QVERIFY(server->waitForRequests(1, kWaitMs));
     QCOMPARE(server->requests().at(0).name, QString("task"));
     // The empty reply brings no task signal: the polling ends there.
     QTRY_VERIFY_WITH_TIMEOUT(Access::controller(*window)->findChildren<HttpRequestWorker *>().isEmpty(), kWaitMs);
-    QTest::qWait(200);
+    QTest::qWait(1500);
     QCOMPARE(server->requests().size(), 1);
 }
 

@@ -58,7 +58,8 @@ void TestFleetWidgets::init()
 {
     server->clearReplies();
     server->clearRequests();
-    VyrClock::setDelayScale(0.01); // 1 s becomes 10 ms, 3 s 30 ms
+    // 1 s becomes 100 ms, 3 s 300 ms; a request's 30 s inactivity limit stays at 3 s.
+    VyrClock::setDelayScale(0.1);
 }
 
 void TestFleetWidgets::cleanup()
