@@ -12,6 +12,7 @@
 #include "serialportlister.h"
 #include "vyrcomresources.h"
 #include "vyrxxdaolayer.h"
+#include "vyrcloudtask.h"
 #include "welcome.h"
 
 #include <QCloseEvent>
@@ -111,7 +112,11 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     if (QtSingleApplication *instance = QtSingleApplication::instance())
         connect(instance, SIGNAL(messageReceived(QString)), this, SLOT(closeRequest(QString)));
     speedConstraintMode(true);
+    pTaskTimer = new QTimer(this);
+    pTaskTimer->setSingleShot(true);
+    connect(pTaskTimer, SIGNAL(timeout()), this, SLOT(taskProgressRefresh()));
     qDebug() << "Fin initialisation";
+    initCloudPage();
 }
 
 MainWindow::~MainWindow()
@@ -127,6 +132,8 @@ MainWindow::~MainWindow()
     delete pTranslator;
     delete pQtTranslator;
     delete pClockTimer;
+    // The task windows are top-level windows of their own.
+    qDeleteAll(taskWindows);
     delete pAudit;
     delete pController;
     delete pAuthStore;

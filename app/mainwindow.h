@@ -8,6 +8,7 @@
 #include "statistics/campaignrec.h"
 
 #include <QList>
+#include <QMap>
 #include <QMainWindow>
 
 #include <functional>
@@ -65,6 +66,7 @@ class RadarSettingsBasic;
 class Statistics;
 class Campaign;
 class QDialogSCHEDULER;
+class VyrCloudTask;
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -703,4 +705,67 @@ private:
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;
+
+    // Fleet page (platform/mainwindow_cloud*.cpp): one row per sign with local statistics,
+    // its product record, the platform synchronisation pass, the statistics upload of the
+    // selected sign and the follow-up of the platform's tasks.
+public slots:
+    void checkCloud();
+    void internetSucceed(QString szId);
+    void internetFailed(QString szId, QString szReason);
+    void internetOngoing(float progress);
+    void sessionEstablished(QString szId);
+    void checkAccountSucceed(QString szId);
+    void checkAccountFailed(QString szId, QString szReason);
+    void checkConnectionSucceed(QString szId);
+    void checkConnectionFailed(QString szId, QString szReason);
+    void statListSucceed(QString szId);
+    void statListFailed(QString szId, QString szReason);
+    void radarLocked(QString szId);
+    void radarReleased(QString szId);
+    void localDeviceSelected(int row, int col);
+    void localDeviceSynchronized(int row, int col);
+    void pushStatistics();
+    void statUploadStart(QString szId);
+    void statUploadSucceed(QString szId);
+    void statUploadFailed(QString szId, QString szReason);
+    void taskChanged(QString szTask, bool completed = false);
+    void progressShowHideRows();
+    // Inserts or renames the connected sign's product record; always false.
+    bool updateProductRecord();
+    void taskProgressRefresh();
+    void startTimerTask(int delay);
+    void taskProgressChanged(QString szId, int value);
+    void taskProgressFailed(QString szId, QString szReason);
+    void taskProgressTerminated(QString szId, int value);
+    void taskProgressNone(QString szId);
+    // The selected sign's task window, made on the first call and raised afterwards.
+    void cloudTask();
+    void taskHide(QString szId);
+
+public:
+    // Row of the sign in the fleet table, -1 when it has none.
+    int deviceRow(QString szId);
+    // The sign of the fleet table's current row; empty without one.
+    QString currentDeviceId();
+    VyrCloudTask *findTaskWindow(QString szId);
+    void addTaskWindow(QString szId, VyrCloudTask *window);
+
+private:
+    void initCloudPage();
+    void populateLocalDevices(customSplashScreen *splash);
+    void populateLocalProduct(QStringList rgIds);
+    void synchronizeHelper(QString szId);
+    void synchronizeProgress(QString szId, float progress);
+    void showTaskActivity(QString szId);
+    void progressShowHideRow(int row);
+    // One fleet row's cells, as the fill makes them.
+    void insertFleetRow(int row, const QString &szId);
+    void setActionText(int row, const QString &text);
+    void showStatusBox(const QString &text);
+    // Re-arms the task timer for 10 s while the fleet page is shown.
+    void applyTaskPolling();
+
+    QTimer *pTaskTimer = nullptr;
+    QMap<QString, VyrCloudTask *> taskWindows;
 };

@@ -191,6 +191,8 @@ int runVyrcom(int argc, char **argv)
                 splash.finish(&window);
                 return 0;
             }
+            showStep(splash, QT_TRANSLATE_NOOP("QObject", "Vérification VyrWeb ..."));
+            window.checkCloud();
         }
         status = detectSignAndRun(window, splash, instance);
     }

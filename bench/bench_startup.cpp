@@ -1,11 +1,19 @@
 // vyrcom's start-up, from the process start to the main window's first show event, offscreen
 // in a temporary home that holds a settings file and no sign; beside it a bare Qt widgets
-// program showing one widget. Each iteration starts the program as a new process.
+// program showing one widget. Each iteration starts the program as a new process. The fleet
+// runs start vyrcom again with 20 signs of a year of day files each under the statistics
+// root and the web platform at a local server that answers at once: first with the signs'
+// summary caches removed before every start (cold), then with the caches a start left (warm).
+#include "dayfiles.h"
+#include "localhttpserver.h"
 #include "temporaryhome.h"
 
 #include "app/apppaths.h"
+#include "app/clock.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QPoint>
 #include <QProcess>
 #include <QSettings>
@@ -14,10 +22,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 const int startBoundMs = 60000;
+const int fleetSigns = 20;
+const int fleetDays = 365;
 
 QString startupProgram(const char *name)
 {
@@ -41,13 +52,16 @@ bool writeSettingsFile()
     return settings.status() == QSettings::NoError;
 }
 
-// One start up to the first show; an empty text when it went so, else what went wrong.
-QString startOnce(const QString &program)
+// One start up to the first show; an empty text when it went so, else what went wrong. A
+// platform base, when given, replaces the closed port the child uses otherwise.
+QString startOnce(const QString &program, const QString &platformBase = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("VYR_BENCH_HOME", qEnvironmentVariable("HOME"));
+    if (!platformBase.isEmpty())
+        environment.insert("VYR_BENCH_PLATFORM", platformBase);
     environment.remove("QTDIR"); // the log file is part of a real start
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -65,6 +79,80 @@ QString startOnce(const QString &program)
         return withItsErrors(program + " ended without showing its window (exit code "
                              + QString::number(process.exitCode()) + ")");
     return QString();
+}
+
+// The signs' day files, written once, as the statistics download writes them.
+bool writeFleet()
+{
+    static bool written = false;
+    if (written)
+        return true;
+    // Every day before the clock's today is a complete day.
+    VyrClock::setFixedNow(QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
+    for (int sign = 0; sign < fleetSigns; ++sign) {
+        const QString unid = QStringLiteral("0A0B0C0D%1").arg(sign, 4, 16, QLatin1Char('0')).toUpper();
+        DayFiles::Recording recording;
+        recording.deviceName = QStringLiteral("Radar %1").arg(sign);
+        for (int day = 0; day < fleetDays; ++day) {
+            if (DayFiles::write(unid, QDate(2024, 1, 1).addDays(day), recording).isEmpty())
+                return false;
+        }
+    }
+    VyrClock::setFixedNow(QDateTime());
+    written = true;
+    return true;
+}
+
+void removeSummaryCaches()
+{
+    QDir root(QORV_STATSDIR());
+    for (const QString &sign : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir folder(root.filePath(sign));
+        for (const QString &cache : folder.entryList({QStringLiteral("*-summary.lst")}, QDir::Files))
+            folder.remove(cache);
+    }
+}
+
+// The platform: the ping and the update check answered at once (no newer version). The
+// session request the pass sends after the ping is refused, which ends the pass there, so
+// the figure is the fleet table's fill.
+LocalHttpServer &platform()
+{
+    static std::unique_ptr<LocalHttpServer> server;
+    if (!server) {
+        using Reply = LocalHttpServer::Reply;
+        server = std::make_unique<LocalHttpServer>(LocalHttpServer::Http, LocalHttpServer::OwnThread);
+        server->setReply("ping", Reply::text("2025-01-01T12:00:00Z"));
+        server->setReply("revision", Reply::json(R"({ "version" : "0.0" })"));
+    }
+    return *server;
+}
+
+void measureFleetStart(benchmark::State &state, bool warm)
+{
+    if (!writeFleet() || !platform().isListening()) {
+        state.SkipWithError("the fleet or the local platform could not be prepared");
+        return;
+    }
+    const QString program = startupProgram("startup_vyrcom");
+    removeSummaryCaches();
+    const QString warmUp = startOnce(program, platform().baseUrl()); // also leaves the caches
+    if (!warmUp.isEmpty()) {
+        state.SkipWithError(qPrintable(warmUp));
+        return;
+    }
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            removeSummaryCaches();
+            state.ResumeTiming();
+        }
+        const QString failure = startOnce(program, platform().baseUrl());
+        if (!failure.isEmpty()) {
+            state.SkipWithError(qPrintable(failure));
+            break;
+        }
+    }
 }
 
 void measureStart(benchmark::State &state, const char *name)
@@ -94,10 +182,22 @@ void BM_VyrcomStart(benchmark::State &state)
     measureStart(state, "startup_vyrcom");
 }
 
+void BM_VyrcomFleetStartColdCaches(benchmark::State &state)
+{
+    measureFleetStart(state, false);
+}
+
+void BM_VyrcomFleetStartWarmCaches(benchmark::State &state)
+{
+    measureFleetStart(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_BareWidgetStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_VyrcomStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_VyrcomFleetStartColdCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_VyrcomFleetStartWarmCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 int main(int argc, char **argv)
 {

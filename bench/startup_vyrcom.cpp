@@ -37,7 +37,10 @@ int main(int argc, char **argv)
     // Any free port: a port held by another program would stop the start on a message box.
     setQueryServerPort(0);
     // The web platform at a closed port of 127.0.0.1: the internet check fails at once and the
-    // start goes on without the update check, never reaching out of the machine.
-    PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:1/"), QStringLiteral("127.0.0.1"));
+    // start goes on without the update check, never reaching out of the machine. The fleet
+    // runs name the benchmark's own local server instead.
+    const char *platform = std::getenv("VYR_BENCH_PLATFORM");
+    PlatformAddress::setForTesting(platform ? QString::fromUtf8(platform) : QStringLiteral("https://127.0.0.1:1/"),
+                                   QStringLiteral("127.0.0.1"));
     return runVyrcom(argc, argv);
 }

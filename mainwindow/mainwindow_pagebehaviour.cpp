@@ -9,6 +9,7 @@
 #include "setvrec.h"
 #include "tricrec.h"
 #include "vyrxxdaolayer.h"
+#include "app/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -369,6 +371,18 @@ void MainWindow::checkValues()
     qDebug() << "Current widget" << name;
     // The messages page carries its own tool buttons.
     toolBar_text->hide();
+    // The platform's task list is polled only while the fleet page is shown.
+    if (pTaskTimer) {
+        if (name == QLatin1String("stackedWidgetPage9")) {
+            if (!pTaskTimer->isActive()) {
+                qDebug() << "Web task timer started";
+                pTaskTimer->start(VyrClock::delay(10000));
+            }
+        } else if (pTaskTimer->isActive()) {
+            qDebug() << "Web task timer stopped";
+            pTaskTimer->stop();
+        }
+    }
     qDebug() << "Currently selected Tab" << stackedWidget->currentIndex() << " Name=" << name;
     collectFrameFromGui(&currentFrame);
     mapFrameToGui(&currentFrame);

@@ -149,6 +149,8 @@ void MainWindow::getFrame(bool fDisplay)
         pQtProgress = nullptr;
     }
 
+    if (result)
+        updateProductRecord();
     if (fDisplay) {
         if (result)
             showTransmissionSuccess(tr("Acquisition des paramètres matériels effectuée"), false);

@@ -62,6 +62,10 @@ void qorvController::updateLocalList(QString szId)
     const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.bin")}, QDir::Files | QDir::NoSymLinks,
                                                         QDir::Time | QDir::Reversed);
     loadSummary(szId);
+    // Copies share the maps' data until a verdict changes.
+    const SummaryMap whiteBefore = summaryWhiteList;
+    const SummaryMap blackBefore = summaryBlackList;
+    const bool cached = QFileInfo::exists(summaryPath(szId));
 
     // Built apart and stored once: the day lists are kept sorted.
     QStringList local;
@@ -89,7 +93,12 @@ void qorvController::updateLocalList(QString szId)
     }
     setLocalFiles(szId, local);
     setUnsupportedFiles(szId, unsupported);
-    saveSummary(szId);
+    // An unchanged cache is not written again: a start-up over a fleet would otherwise
+    // rewrite, and flush to disk, every sign's cache.
+    if (!cached || summaryWhiteList != whiteBefore || summaryBlackList != blackBefore)
+        saveSummary(szId);
+    else
+        qDebug() << "szId=" << szId << "cache information unchanged";
     qDebug() << "local directory=" << szId << "parsed in" << timer.elapsed() << "ms. [End]";
 }
 

@@ -21,6 +21,8 @@ private slots:
     void classification_data();
     void classification();
     void timeChangedContentKept();
+    void cacheWrittenOnlyWhenChanged_data();
+    void cacheWrittenOnlyWhenChanged();
     void modifiedFileCheckedAgain();
     void foreignCacheReplaced();
     void damagedCache_data();
@@ -193,6 +195,40 @@ void TestControllerLocalList::timeChangedContentKept()
     controller->updateLocalList(unid);
     QCOMPARE(hashes(log), 0);
     QCOMPARE(controller->localFiles(unid), QStringList{"20210301235959.bin"});
+}
+
+void TestControllerLocalList::cacheWrittenOnlyWhenChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("nothing changed") << "none" << false;
+    QTest::newRow("a file's time moved") << "time" << true;
+    QTest::newRow("a new day") << "day" << true;
+    QTest::newRow("the cache removed") << "cache" << true;
+}
+
+void TestControllerLocalList::cacheWrittenOnlyWhenChanged()
+{
+    QFETCH(QString, change);
+    const QString path = write(QDate(2021, 3, 1));
+    controller->updateLocalList(unid);
+    QFile cache(cachePath());
+    QVERIFY(cache.open(QIODevice::ReadOnly));
+    const QByteArray before = cache.readAll();
+    cache.close();
+    if (change == "time")
+        setModified(path, QDateTime(QDate(2021, 4, 1), QTime(12, 0)));
+    else if (change == "day")
+        write(QDate(2021, 3, 2));
+    else if (change == "cache")
+        QVERIFY(QFile::remove(cachePath()));
+    // A rewritten cache carries the time it was written.
+    VyrClock::setFixedNow(writtenAt.addDays(1));
+
+    controller->updateLocalList(unid);
+    QVERIFY(cache.open(QIODevice::ReadOnly));
+    QFETCH(bool, rewritten);
+    QCOMPARE(cache.readAll() != before, rewritten);
 }
 
 void TestControllerLocalList::modifiedFileCheckedAgain()

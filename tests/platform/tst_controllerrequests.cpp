@@ -4,6 +4,7 @@
 #include "app/modeflags.h"
 #include "cloudsetting.h"
 #include "localhttpserver.h"
+#include "loglines.h"
 #include "messagecapture.h"
 #include "platform/httprequestworker.h"
 #include "platform/platformaddress.h"
@@ -482,18 +483,7 @@ void TestControllerRequests::sessionIdNeverLogged()
                                                             + kId.toLatin1() + R"(","message":")" + kSession
                                                             + R"("}],"session":")" + kSession + R"("})"));
 
-    std::unique_ptr<MessageCapture> capture;
-    QtMessageHandler previous = nullptr;
-    QFile::remove(QORV_LOGFILE());
-    if (toLogFile) {
-        QORV_DEBUGMODE() = true;
-        QORV_RECORDMODE() = true;
-        closeMessageLog();
-        setMessageLogFile(QORV_LOGFILE());
-        previous = qInstallMessageHandler(messageHandler);
-    } else {
-        capture.reset(new MessageCapture);
-    }
+    LogLines log(toLogFile);
 
     m_controller->subscribeSession({kId});
     QVERIFY(m_server->waitForRequests(1, kWaitMs));
@@ -515,18 +505,7 @@ void TestControllerRequests::sessionIdNeverLogged()
     QCOMPARE(m_controller->getSession(), QString::fromLatin1(other));
     QCOMPARE(m_server->requests().size(), 8);
 
-    QStringList lines;
-    if (toLogFile) {
-        qInstallMessageHandler(previous);
-        closeMessageLog();
-        QORV_DEBUGMODE() = false;
-        QORV_RECORDMODE() = false;
-        QFile file(QORV_LOGFILE());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        lines = QString::fromUtf8(file.readAll()).split('\n');
-    } else {
-        lines = capture->lines();
-    }
+    const QStringList lines = log.lines();
     QVERIFY(lines.size() > 20);
     const QString joined = lines.join('\n');
     QVERIFY2(joined.contains("Original url"), qPrintable(joined));

@@ -1,0 +1,441 @@
+#include "mainwindow.h"
+
+#include "app/apppaths.h"
+#include "app/clock.h"
+#include "app/progresstasks.h"
+#include "fleetfixture.h"
+#include "loglines.h"
+#include "messagecapture.h"
+#include "platform/httprequestworker.h"
+#include "platform/platformaddress.h"
+#include "platform/qorvcontroller.h"
+#include "vyrxxdaolayer.h"
+#include "windowtestmain.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSqlQuery>
+
+#include <memory>
+
+struct MainWindowTestAccess
+{
+    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static qorvController *controller(MainWindow &w) { return w.pController; }
+    static VyrxxDaoLayer *database(MainWindow &w) { return w.pDaoLayer; }
+    static ProgressTasks *busyWindow(MainWindow &w) { return w.pBusyWindow; }
+};
+using Access = MainWindowTestAccess;
+using namespace Fleet;
+
+namespace {
+
+const int kWaitMs = 20000;
+
+QStringList productNames(MainWindow &w)
+{
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(VyrxxDaoLayer::connectionName));
+    if (!query.exec("SELECT prod_identification, name FROM product ORDER BY prod_identification"))
+        return {"query failed"};
+    while (query.next())
+        names << query.value(0).toString() + "=" + query.value(1).toString().trimmed();
+    Q_UNUSED(w)
+    return names;
+}
+
+QString cellText(MainWindow &w, int row, int column)
+{
+    const QTableWidgetItem *item = w.gb73_tableWidget->item(row, column);
+    return item ? item->text() : QString("<none>");
+}
+
+QProgressBar *bar(MainWindow &w, int row)
+{
+    QWidget *cell = w.gb73_tableWidget->cellWidget(row, 3);
+    return cell ? cell->findChild<QProgressBar *>("cloudBar") : nullptr;
+}
+
+bool sameImage(const QLabel *label, const char *resource)
+{
+    return label && label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(resource).toImage();
+}
+
+const QLabel *statusLabel(MainWindow &w, int row)
+{
+    QWidget *cell = w.gb73_tableWidget->cellWidget(row, 0);
+    return cell ? cell->findChild<QLabel *>("cloudStatus") : nullptr;
+}
+
+// Every reply of the controller handled: no worker left.
+bool repliesHandled(MainWindow &w)
+{
+    return Access::controller(w)->findChildren<HttpRequestWorker *>().isEmpty();
+}
+
+} // namespace
+
+// The fleet page against the local HTTPS server, on a statistics root of two signs and a
+// folder that names none: the rows and product records of the fill, the synchronisation
+// pass and what the rows and boxes show of it, the display filter, the statistics upload.
+class TestFleetPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fleetRowsAndProducts();
+    void secondStartCreatesNoProduct();
+    void connectedSignProduct();
+    void withoutDatabase();
+    void passRequestOrder();
+    void nothingToCheck_data();
+    void nothingToCheck();
+    void rowsFollowReplies_data();
+    void rowsFollowReplies();
+    void filterHidesSynchronized();
+    void uploadRefused_data();
+    void uploadRefused();
+    void uploadOutcome_data();
+    void uploadOutcome();
+    void sessionIdNeverLogged_data();
+    void sessionIdNeverLogged();
+
+private:
+    void buildWindow();
+    void runPass();
+
+    std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestFleetPage::initTestCase()
+{
+    server = std::make_unique<LocalHttpServer>(LocalHttpServer::Https);
+    QVERIFY(server->isListening());
+    PlatformAddress::setForTesting(server->baseUrl(), "127.0.0.1");
+}
+
+void TestFleetPage::init()
+{
+    VyrClock::setFixedNow(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    QVERIFY(writeStatisticsRoot());
+    QFile::remove(QORV_DATABASEFILE());
+    setPassReplies(*server);
+    server->clearRequests();
+}
+
+void TestFleetPage::buildWindow()
+{
+    window = std::make_unique<MainWindow>("fr_FR", nullptr, nullptr);
+}
+
+void TestFleetPage::cleanup()
+{
+    window.reset();
+    QSqlDatabase::removeDatabase(VyrxxDaoLayer::connectionName);
+    VyrClock::setFixedNow(QDateTime());
+    QDir(QORV_DATABASEFILE()).removeRecursively();
+}
+
+void TestFleetPage::runPass()
+{
+    window->checkCloud();
+    // ping, subscribe, three requests per sign, the task list.
+    QVERIFY(server->waitForRequests(9, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+}
+
+void TestFleetPage::fleetRowsAndProducts()
+{
+    MessageCapture log;
+    buildWindow();
+    QTableWidget *table = window->gb73_tableWidget;
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(cellText(*window, 0, 1), kSignA);
+    QCOMPARE(cellText(*window, 1, 1), kSignB);
+    QCOMPARE(cellText(*window, 0, 2).trimmed(), QString("avenue Foch"));
+    QCOMPARE(cellText(*window, 1, 2).trimmed(), QString("Carrefour"));
+    QCOMPARE(cellText(*window, 0, 4), QString("Synchronisation"));
+    QVERIFY(sameImage(statusLabel(*window, 1), ":/images/dialog-close-2.png"));
+    QVERIFY(bar(*window, 0));
+    QCOMPARE(bar(*window, 0)->value(), 0);
+    QVERIFY(!(table->item(0, 2)->flags() & Qt::ItemIsEditable));
+    // No sign identified yet: the first row is the selected one.
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(window->currentDeviceId(), kSignA);
+    QVERIFY(log.contains("local devices : not valid serial number"));
+    QCOMPARE(productNames(*window),
+             (QStringList{kSignA + "=<auto> S/N #" + kSignA, kSignB + "=<auto> S/N #" + kSignB}));
+    // Sorting the name column puts the capital first.
+    table->sortItems(2);
+    QCOMPARE(cellText(*window, 0, 2).trimmed(), QString("Carrefour"));
+}
+
+void TestFleetPage::secondStartCreatesNoProduct()
+{
+    buildWindow();
+    window.reset();
+    {
+        VyrxxDaoLayer database(QORV_DATABASEFILE(), "QSQLITE", QString(), QString());
+        ProductRec renamed = database.productDao.loadByIdentification(kSignB);
+        renamed.setName("Rond-point");
+        QVERIFY(database.productDao.update(renamed));
+    }
+    QSqlDatabase::removeDatabase(VyrxxDaoLayer::connectionName);
+    MessageCapture log;
+    buildWindow();
+    QVERIFY(!log.contains("added to local database."));
+    QCOMPARE(productNames(*window), (QStringList{kSignA + "=<auto> S/N #" + kSignA, kSignB + "=Rond-point"}));
+}
+
+void TestFleetPage::connectedSignProduct()
+{
+    buildWindow();
+    QorvFrame &frame = Access::frame(*window);
+    frame.setUnid("00AA11BB22CC");
+    frame.setDeviceName("Mairie");
+    QCOMPARE(window->updateProductRecord(), false);
+    QVERIFY(productNames(*window).contains("00AA11BB22CC=Mairie"));
+    frame.setDeviceName("Ecole");
+    QCOMPARE(window->updateProductRecord(), false);
+    QVERIFY(productNames(*window).contains("00AA11BB22CC=Ecole"));
+    QCOMPARE(productNames(*window).size(), 3);
+    // A sign of the fleet gets its name from the sign, whatever its record said.
+    frame.setUnid(kSignA);
+    window->updateProductRecord();
+    QVERIFY(productNames(*window).contains(kSignA + "=Ecole"));
+}
+
+void TestFleetPage::withoutDatabase()
+{
+    // A folder where the database file should be: it cannot be opened.
+    QVERIFY(QDir().mkpath(QORV_DATABASEFILE()));
+    MessageCapture log;
+    buildWindow();
+    QVERIFY(!Access::database(*window)->isValid());
+    QCOMPARE(window->gb73_tableWidget->rowCount(), 2);
+    QVERIFY(log.contains("warning\tDatabase connection unavailable void MainWindow::populateLocalProduct(QStringList)"));
+    QCOMPARE(window->updateProductRecord(), false);
+    QVERIFY(log.contains("warning\tDatabase connection unavailable bool MainWindow::updateProductRecord()"));
+}
+
+void TestFleetPage::passRequestOrder()
+{
+    buildWindow();
+    MessageCapture log;
+    runPass();
+    const QStringList perSign{"account", "connection", "statisticslist"};
+    const QStringList sequence = QStringList{"ping", "subscribe"} + perSign + perSign + QStringList{"task"};
+    QCOMPARE(requestedNames(log.lines()), sequence);
+    // Each sign's three requests name it, the first sign's first.
+    QStringList signs;
+    for (const LocalHttpServer::Request &request : server->requests()) {
+        if (perSign.contains(request.name))
+            signs << requestSign(request);
+    }
+    signs.sort();
+    QCOMPARE(signs, (QStringList{kSignA, kSignA, kSignA, kSignB, kSignB, kSignB}));
+    QTest::qWait(50);
+    QCOMPARE(server->requests().size(), 9);
+}
+
+void TestFleetPage::nothingToCheck_data()
+{
+    QTest::addColumn<bool>("activeTask");
+    QTest::newRow("a sign with an active task") << true;
+    QTest::newRow("an empty fleet table") << false;
+}
+
+void TestFleetPage::nothingToCheck()
+{
+    QFETCH(bool, activeTask);
+    if (!activeTask)
+        QDir(QORV_STATSDIR()).removeRecursively();
+    buildWindow();
+    if (activeTask)
+        Access::controller(*window)->addActiveTask(kSignB, "k9");
+    else
+        QCOMPARE(window->gb73_tableWidget->rowCount(), 0);
+    window->checkCloud();
+    QTest::qWait(100);
+    QVERIFY(server->requests().isEmpty());
+}
+
+void TestFleetPage::rowsFollowReplies_data()
+{
+    QTest::addColumn<QByteArray>("connection");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("statusBoxShown");
+    QTest::newRow("bluetooth") << QByteArray("bluetooth") << ":/images/dialog-accept-2.png" << false;
+    QTest::newRow("gprs") << QByteArray("gprs") << ":/images/16x16/document-encrypt-2.png" << true;
+    QTest::newRow("dumb") << QByteArray("dumb") << ":/images/dialog-close-2.png" << true;
+}
+
+void TestFleetPage::rowsFollowReplies()
+{
+    QFETCH(QByteArray, connection);
+    QFETCH(QString, icon);
+    QFETCH(bool, statusBoxShown);
+    setPassReplies(*server, connection);
+    buildWindow();
+    runPass();
+
+    for (int row = 0; row < 2; ++row)
+        QVERIFY(sameImage(statusLabel(*window, row), qPrintable(icon)));
+    QCOMPARE(bar(*window, 0)->value(), 100);
+    QCOMPARE(bar(*window, 1)->value(), 50);
+    QCOMPARE(cellText(*window, 0, 4), QString());
+    QVERIFY(window->gb77_toolButton_1->isEnabled());
+    // The selected sign's details: the platform's days, then the local ones.
+    QCOMPARE(window->gb77_label_3->text(), QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat));
+    QCOMPARE(window->gb77_label_5->text(), QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+    QCOMPARE(window->gb77_label_7->text(), QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat));
+    QCOMPARE(window->gb77_label_10->text(), QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+    // The status box reads the account and connection type held when the sign is refreshed:
+    // the replies of the pass come in any order, a click refreshes it.
+    window->localDeviceSelected(0, 2);
+    QCOMPARE(!window->gb77_label_14->isHidden(), statusBoxShown);
+    if (statusBoxShown)
+        QVERIFY(window->gb77_label_14->text().startsWith("Vous ne pouvez pas télécharger"));
+
+    // Selecting the second sign shows its own days.
+    window->localDeviceSelected(1, 1);
+    QCOMPARE(window->gb77_label_7->text(), QLocale().toString(QDate(2024, 3, 3), QLocale::ShortFormat));
+
+    // A failed connection check disables the upload; a released sign enables it again.
+    window->checkConnectionFailed(kSignB, "Erreur de communication");
+    QVERIFY(!window->gb77_toolButton_1->isEnabled());
+    window->radarLocked(kSignA);
+    QVERIFY(sameImage(statusLabel(*window, 0), ":/images/16x16/document-encrypt-2.png"));
+    window->radarReleased(kSignA);
+    QVERIFY(sameImage(statusLabel(*window, 0), qPrintable(icon)));
+    QVERIFY(window->gb77_toolButton_1->isEnabled());
+}
+
+void TestFleetPage::filterHidesSynchronized()
+{
+    buildWindow();
+    runPass();
+    QTableWidget *table = window->gb73_tableWidget;
+    window->gb73_comboBox_2->setCurrentIndex(1);
+    QVERIFY(table->isRowHidden(0));
+    QVERIFY(!table->isRowHidden(1));
+    bar(*window, 1)->setValue(99);
+    window->progressShowHideRows();
+    QVERIFY(!table->isRowHidden(1));
+    window->gb73_comboBox_2->setCurrentIndex(0);
+    QVERIFY(!table->isRowHidden(0));
+}
+
+void TestFleetPage::uploadRefused_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("an active task") << "task";
+    QTest::newRow("connection type 2") << "gprs";
+    QTest::newRow("no connection reply") << "none";
+}
+
+void TestFleetPage::uploadRefused()
+{
+    QFETCH(QString, refusal);
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    controller->setConnectionType(kSignA, 1);
+    if (refusal == "locked")
+        controller->setLocked(kSignA, true);
+    else if (refusal == "task")
+        controller->addActiveTask(kSignA, "k2");
+    else if (refusal == "gprs")
+        controller->setConnectionType(kSignA, 2);
+    else
+        controller->setConnectionType(kSignA, 0);
+    MessageCapture log;
+    window->gb77_toolButton_1->setEnabled(true);
+    window->gb77_toolButton_1->click();
+    QTest::qWait(100);
+    QVERIFY(server->requests().isEmpty());
+    QVERIFY(!Access::busyWindow(*window));
+    QVERIFY(log.contains("[Failed]"));
+}
+
+void TestFleetPage::uploadOutcome_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // empty: the sign is unknown to the controller
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("taskListAsked");
+    QTest::addColumn<QString>("reason"); // the Action cell's tip
+    QTest::newRow("accepted") << QByteArray(R"({"data":[{"key":"k1"}]})") << "Traitement en attente" << true << "";
+    // A failure stays in the row, its reason in the tip.
+    QTest::newRow("not JSON") << QByteArray("<html>") << "Erreur téléchargement des statistiques" << false
+                              << "Json parse error";
+    QTest::newRow("unknown sign") << QByteArray() << "Erreur téléchargement des statistiques" << false
+                                  << "Radar inconnu";
+}
+
+void TestFleetPage::uploadOutcome()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, action);
+    QFETCH(bool, taskListAsked);
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    controller->setConnectionType(kSignA, 1);
+    if (reply.isEmpty())
+        controller->removeFrame(kSignA);
+    else
+        server->setReply("statisticspush", reply.startsWith('{') ? LocalHttpServer::Reply::json(reply)
+                                                                 : LocalHttpServer::Reply::text(reply));
+    // A double click on the row uploads that sign.
+    window->localDeviceSynchronized(0, 2);
+    if (!reply.isEmpty()) {
+        QVERIFY(Access::busyWindow(*window));
+        QVERIFY(server->waitForRequests(1, kWaitMs));
+        const LocalHttpServer::Request push = server->requests().at(0);
+        QCOMPARE(push.name, QString("statisticspush"));
+        QVERIFY(push.body.contains("filename=\"stats_upload-" + kSignA.toLatin1() + ".dbz1\""));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
+    QCOMPARE(cellText(*window, 0, 4), action);
+    QTEST(window->gb73_tableWidget->item(0, 4)->toolTip(), "reason");
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QTest::qWait(50);
+    bool asked = false;
+    for (const LocalHttpServer::Request &request : server->requests())
+        asked = asked || request.name == "task";
+    QCOMPARE(asked, taskListAsked);
+}
+
+void TestFleetPage::sessionIdNeverLogged_data()
+{
+    QTest::addColumn<bool>("toLogFile"); // the program's log file, else every captured message
+    QTest::newRow("log.txt") << true;
+    QTest::newRow("captured messages") << false;
+}
+
+void TestFleetPage::sessionIdNeverLogged()
+{
+    QFETCH(bool, toLogFile);
+    buildWindow();
+    LogLines log(toLogFile);
+    runPass();
+    // A failed task list names the session.
+    server->setReply("task", LocalHttpServer::Reply::withStatus(500, "{}"));
+    Access::controller(*window)->verifyProgressFull();
+    QVERIFY(server->waitForRequests(10, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+
+    const QStringList lines = log.lines();
+    QVERIFY(lines.size() > 20);
+    const QString joined = lines.join('\n');
+    QVERIFY2(joined.contains("Session established [Success] <session>"), qPrintable(joined.right(3000)));
+    QVERIFY(joined.contains("void MainWindow::taskProgressFailed(QString, QString) \"<session>\" Reason="));
+    for (const QString &line : qAsConst(lines))
+        QVERIFY2(!line.contains(QString::fromLatin1(kSession)), qPrintable(line));
+}
+
+VYR_WINDOW_TEST_MAIN(TestFleetPage)
+#include "tst_fleetpage.moc"
