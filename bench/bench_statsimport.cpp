@@ -111,7 +111,9 @@ void importYear(benchmark::State &state, const QString &chosen)
         state.ResumeTiming();
         const QString outcome = runImport(chosen);
         if (!outcome.startsWith(QStringLiteral("Importation terminée"))) {
-            state.SkipWithError(qPrintable(outcome));
+            static QByteArray message;
+            message = outcome.toUtf8();
+            state.SkipWithError(message.constData());
             return;
         }
     }

@@ -137,6 +137,7 @@ private slots:
     void cancelledImport();
     void emptyArchiveSucceeds();
     void capitalSuffixRefusedSilently();
+    void copiesStayPrivate_data();
     void copiesStayPrivate();
     void reimportAddsNothing();
     void buttonsStartImport();
@@ -428,27 +429,40 @@ void TestStatsImport::capitalSuffixRefusedSilently()
     QVERIFY(databaseOf("00000000A001").isEmpty());
 }
 
-// World-readable and read-only sources: the unpacked files, their folder and the cache
-// copies are the user's alone while the import runs.
+void TestStatsImport::copiesStayPrivate_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// World-readable, read-only sources: the unpacked files, their folder and the cache copies
+// are the user's alone while the import runs, and all go once it is complete.
 void TestStatsImport::copiesStayPrivate()
 {
+    QFETCH(bool, archive);
     const QString src = m_work->filePath(QStringLiteral("src"));
     writeDays(src, "00000000A001", trafficDays(Today.addDays(-1), 2));
-    for (const QString &path : filesUnder(src))
+    const QStringList sources = filesUnder(src);
+    for (const QString &path : sources)
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
                                                 | QFileDevice::ReadOther | QFileDevice::WriteOther));
-    const QString archive = m_work->filePath(QStringLiteral("mobile.dbz1"));
-    QVERIFY(writeArchive(src, archive));
+    const QString chosen = archive ? m_work->filePath(QStringLiteral("mobile.dbz1")) : sources.first();
+    if (archive)
+        QVERIFY(writeArchive(src, chosen));
     QStringList seen;
     QStringList open;
     auto snapshot = [&](QProgressDialog *) {
         if (!seen.isEmpty())
             return;
+        QStringList paths = filesUnder(QORV_CACHEDIR());
+        paths << QORV_CACHEDIR() + QStringLiteral("00000000A001");
         const QStringList unpacked = QDir(QDir::tempPath()).entryList({"vyrcom-*"}, QDir::Dirs);
-        QCOMPARE(unpacked.size(), 1);
-        const QString folder = QDir::tempPath() + QStringLiteral("/") + unpacked.first();
-        QStringList paths = filesUnder(folder) + filesUnder(QORV_CACHEDIR());
-        paths << folder << QORV_CACHEDIR() + QStringLiteral("00000000A001");
+        QCOMPARE(unpacked.size(), archive ? 1 : 0);
+        for (const QString &name : unpacked) {
+            const QString folder = QDir::tempPath() + QStringLiteral("/") + name;
+            paths << filesUnder(folder) << folder;
+        }
         for (const QString &path : paths) {
             seen << path;
             if (QFile::permissions(path) & Others)
@@ -457,9 +471,10 @@ void TestStatsImport::copiesStayPrivate()
     };
     MessageCapture log;
     BoxScript boxes;
-    import(archive, snapshot);
+    import(chosen, snapshot);
     QCOMPARE(open, QStringList());
-    QCOMPARE(seen.size(), 6); // two unpacked files and their folder, two copies and theirs
+    // Two copies and their folder, and from an archive two unpacked files and theirs.
+    QCOMPARE(seen.size(), archive ? 6 : 3);
     QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
     QCOMPARE(filesUnder(QORV_CACHEDIR()), QStringList());
     QCOMPARE(QDir(QDir::tempPath()).entryList({"vyrcom-*"}, QDir::Dirs), QStringList());
