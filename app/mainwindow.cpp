@@ -85,6 +85,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     connect(gb61_toolButton_2, SIGNAL(clicked(bool)), this, SLOT(bluetoothSheet()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, SLOT(bluetoothSheet()));
     connectStatistics();
+    connectStatsImport();
 
     if (QORV_DEBUGMODE()) {
         QMessageBox::warning(this, tr("Vyrcom"),

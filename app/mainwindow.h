@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ class QElapsedTimer;
 class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
+class QTemporaryDir;
 class QTcpServer;
 class QTcpSocket;
 class customSplashScreen;
@@ -138,6 +140,19 @@ public slots:
     void synchronizeStatsDirectories();
     void summaryRefresh();
     void recordEnergyStats();
+
+public:
+    // The import's files: (UNID, base name "yyyyMMddhhmmss") to (cache copy, (UNID, kind)).
+    using ImportEntry = QPair<QString, QPair<QString, QorvFrame::FunctionCode>>;
+    using ImportMap = QMap<QPair<QString, QString>, ImportEntry>;
+
+public slots:
+    // Statistics import (statistics/mainwindow_statsimport.cpp): the day files of a folder
+    // or of an archive, each recorded into the database of the sign that wrote it.
+    void importStats();
+    ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
+    QString decompressFile(QString szFileName, QString szIdentification);
+    bool clearStatsCache(QString pathCache);
 
 public slots:
     bool openPort(QString szPort, bool fKeepAlive, int profile = 0);
@@ -768,4 +783,11 @@ private:
 
     QTimer *pTaskTimer = nullptr;
     QMap<QString, VyrCloudTask *> taskWindows;
+    // Statistics import.
+    void connectStatsImport();
+    bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
+                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign);
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete);
+    // The private folder of the archive being imported; removed with it.
+    std::shared_ptr<QTemporaryDir> importFolder;
 };

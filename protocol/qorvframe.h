@@ -937,7 +937,7 @@ private:
 
     bool readParametersBody(class QDataStream &in, qint32 revision);
     bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
-    QByteArray rawStatisticsData(const QString &answer) const;
+    QByteArray rawStatisticsData(qint8 frameType, const QString &answer) const;
 
     bool formatAdminScomm(ushort mode, FunctionCode code, QString *request);
     bool formatStime(ushort mode, FunctionCode code, QString *request);

@@ -87,7 +87,7 @@ bool readField(QDataStream &in, T *value, const char *field)
 
 } // namespace
 
-QByteArray QorvFrame::rawStatisticsData(const QString &answer) const
+QByteArray QorvFrame::rawStatisticsData(qint8 frameType, const QString &answer) const
 {
     if (isV5Firmware()) {
         if (binBuffer.contains(commandWord(STATS_READ).toLatin1()))
@@ -99,7 +99,15 @@ QByteArray QorvFrame::rawStatisticsData(const QString &answer) const
         return binBuffer;
     }
     qDebug() << "Missing header packet - Adding standard packet header";
-    return answer.left(kAnswerHeaderSize).toUtf8() + binBuffer;
+    const QString header = answer.left(kAnswerHeaderSize);
+    if (header.startsWith(QLatin1String("OK-") + commandWord(STATS_GET))
+        || header.startsWith(QLatin1String("OK-") + commandWord(STATS_GPS)))
+        return header.toUtf8() + binBuffer;
+    // A parsed answer has lost its header in both buffers: the header is made again from
+    // the records' length, as the sign sends it.
+    const FunctionCode code = frameType == qint8(STATS_GET & 0xFF) ? STATS_GET : STATS_GPS;
+    return "OK-" + commandWord(code).toLatin1() + '-' + QByteArray::number(binBuffer.size()).rightJustified(8, '0') + '-'
+           + binBuffer;
 }
 
 bool QorvFrame::saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
@@ -117,7 +125,7 @@ bool QorvFrame::saveRawStatistics(qint8 frameType, const QString &answer, const 
     out << frameType << idenRecord()->getRevision() << idenRecord()->getIdentification() << szUnid
         << getFileRadarModelName() + szAntennaModel << origin << software << qint8(getStatisticsStorageMode())
         << qint8(getStatisticsDirectionMode()) << qint8(modeRecord()->getUnit()) << answer
-        << rawStatisticsData(answer);
+        << rawStatisticsData(frameType, answer);
     if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
         qCritical().noquote() << translated("File write error") << path << file.errorString();
         return false;

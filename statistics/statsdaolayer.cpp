@@ -9,9 +9,16 @@
 
 namespace {
 
-// Registers the layer's connection, replacing what a former layer left registered.
-QSqlDatabase *registerConnection(const QString &driver)
+// Registers the layer's connection, replacing what was left registered under its name.
+// While another layer lives its registration is kept, and the new layer gets a connection
+// of no name that is never opened.
+QSqlDatabase *registerConnection(const QString &driver, bool nameInUse)
 {
+    if (nameInUse) {
+        qCritical().noquote() << "Connection" << StatsDaoLayer::connectionName()
+                              << "already used by a statistics database layer - refused";
+        return new QSqlDatabase();
+    }
     if (QSqlDatabase::contains(StatsDaoLayer::connectionName()))
         QSqlDatabase::removeDatabase(StatsDaoLayer::connectionName());
     return new QSqlDatabase(QSqlDatabase::addDatabase(driver, StatsDaoLayer::connectionName()));
@@ -31,13 +38,18 @@ void useKeptJournal(QSqlDatabase &connection)
 
 } // namespace
 
+StatsDaoLayer *StatsDaoLayer::s_owner = nullptr;
+
 StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const QString &user, const QString &password)
     : m_path(path)
-    , m_connection(registerConnection(driver))
+    , m_connection(registerConnection(driver, s_owner != nullptr))
     , measureDao(m_connection, -1)
     , campaignDao(m_connection)
     , campaignDetailsDao(m_connection)
 {
+    if (s_owner)
+        return;
+    s_owner = this;
     m_connection->setDatabaseName(path);
     m_connection->open(user, password);
     if (m_connection->lastError().type() == QSqlError::ConnectionError || !m_connection->isOpen()) {
@@ -61,11 +73,16 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
 
 StatsDaoLayer::~StatsDaoLayer()
 {
+    if (s_owner != this) {
+        delete m_connection;
+        return;
+    }
     qDebug() << "Releasing database connection";
     m_connection->close();
     delete m_connection;
     // No query of the access objects outlives their calls, so the name can go now.
     QSqlDatabase::removeDatabase(connectionName());
+    s_owner = nullptr;
 }
 
 StatsDaoLayer *StatsDaoLayer::instance()

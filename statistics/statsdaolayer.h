@@ -8,7 +8,8 @@
 #include <QString>
 
 // One sign's statistics database on the connection "StatsxxDAO_layer" with the access
-// objects of its three tables. Opening creates the missing tables.
+// objects of its three tables. Opening creates the missing tables. One layer lives at a
+// time: a layer built while another holds the connection is invalid and touches nothing.
 class StatsDaoLayer
 {
 public:
@@ -20,12 +21,15 @@ public:
     StatsDaoLayer &operator=(const StatsDaoLayer &) = delete;
 
     bool isValid() const { return m_valid; }
+    QString path() const { return m_path; }
     static StatsDaoLayer *instance();
 
 private:
     QString m_path;
     QSqlDatabase *m_connection;
     bool m_valid = false;
+    // The layer that registered the connection name; null when none lives.
+    static StatsDaoLayer *s_owner;
 
 public:
     MeasureDao measureDao;

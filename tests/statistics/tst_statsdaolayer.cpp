@@ -28,6 +28,7 @@ private slots:
     void notADatabaseStaysInvalid();
     void freshFileCreatesTablesInOrder();
     void newLayerOnAnotherFile();
+    void secondLiveLayerRefused();
     void twoConnectionsAlternate();
     void committedDayIsInTheFileAlone();
     void databasePath_data();
@@ -124,6 +125,30 @@ void TestStatsDaoLayer::newLayerOnAnotherFile()
     StatsDaoLayer second(m_dir.filePath(QStringLiteral("two.db")), QStringLiteral("QSQLITE"), QString(), QString());
     QVERIFY(second.isValid());
     QCOMPARE(second.measureDao.count(), 0);
+}
+
+// A second layer while one lives would take over the one connection name: it is refused,
+// touches neither file, and the first layer keeps reading and writing, also once the
+// refused one is gone.
+void TestStatsDaoLayer::secondLiveLayerRefused()
+{
+    const QString firstFile = m_dir.filePath(QStringLiteral("live.db"));
+    const QString secondFile = m_dir.filePath(QStringLiteral("refused.db"));
+    StatsDaoLayer first(firstFile, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(first.isValid());
+    first.measureDao.registerUnits(1);
+    {
+        MessageCapture capture;
+        StatsDaoLayer second(secondFile, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(!second.isValid());
+        QVERIFY(capture.contains(QStringLiteral("already used by a statistics database layer - refused")));
+        second.measureDao.registerUnits(1);
+        QCOMPARE(first.measureDao.count(), 1);
+    }
+    QVERIFY(!QFile::exists(secondFile));
+    first.measureDao.registerUnits(1);
+    QCOMPARE(first.measureDao.count(), 2);
+    QCOMPARE(RawStatsFile(firstFile).column(QStringLiteral("SELECT COUNT(*) FROM measure")), QStringList{"2"});
 }
 
 // The download keeps the manager's connection open while the recorder writes through the

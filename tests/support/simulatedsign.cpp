@@ -630,6 +630,11 @@ QByteArray SimulatedSign::dayData(const QDate &day) const
     return d->dayData(day);
 }
 
+QByteArray SimulatedSign::encodeDay(const QDate &day, const QList<Vehicle> &vehicles, bool v5)
+{
+    return dayBuffer(day, vehicles, v5);
+}
+
 void SimulatedSign::setOverride(const QByteArray &request, const QByteArray &answer)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

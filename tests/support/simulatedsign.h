@@ -96,6 +96,8 @@ public:
     int eraseCount() const;
     // The day buffer the sign sends for a day (without pause points).
     QByteArray dayData(const QDate &day) const;
+    // The day buffer of those vehicles as a sign of that generation records it.
+    static QByteArray encodeDay(const QDate &day, const QList<Vehicle> &vehicles, bool v5);
     // An answer to one exact request ahead of the traffic answers and the rules (a refused
     // day read, a refused erase); an empty answer removes it.
     void setOverride(const QByteArray &request, const QByteArray &answer);

@@ -1,0 +1,491 @@
+// The statistics import of the main window: raw statistics day files saved elsewhere (a
+// folder of ".bin" files or a mobile application's archive) recorded into the database of
+// the sign that wrote each file, with no sign connected. Every file is read into a device
+// model of its own, from a private copy in the import cache.
+#include "mainwindow.h"
+
+#include "app/apppaths.h"
+#include "commands/signfilepath.h"
+#include "databasemanager.h"
+#include "platform/foldercompressor.h"
+#include "statsdaolayer.h"
+#include "statssummaryrecs.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kProductId = 1;
+constexpr int kMessagesPathKind = 2;
+constexpr int kImportPathKind = 8;
+const char kKeyFormat[] = "yyyyMMddhhmmss";
+const char kDayFormat[] = "dd/MM/yyyy";
+const char kRangeFormat[] = "yyyy/MM/dd";
+const char kCompleteDayTime[] = "235959";
+
+// Copies and unpacked files are the user's alone: no right for the group or others.
+const QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                            | QFileDevice::WriteUser;
+const QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+
+// The kinds a day file may hold, in the order they are tried against its stored byte; a
+// byte matching none is read as the first.
+const QorvFrame::FunctionCode kFrameKinds[] = {QorvFrame::STATS_GPS, QorvFrame::STATS_GET, QorvFrame::STATS_READ};
+
+QorvFrame::FunctionCode frameKind(qint8 stored)
+{
+    for (QorvFrame::FunctionCode kind : kFrameKinds) {
+        if (QorvFrame::matchesFunctionCode(kind, char(stored)))
+            return kind;
+    }
+    qWarning() << "Packet serialization type unknown";
+    return kFrameKinds[0];
+}
+
+QString dayText(const QDate &day)
+{
+    return day.toString(QLatin1String(kDayFormat));
+}
+
+// A folder made for the user alone; an existing one keeps its rights.
+bool makeOwnerFolder(const QString &path)
+{
+    if (QDir(path).exists())
+        return true;
+    return QDir().mkpath(path) && QFile::setPermissions(path, kOwnerFolder);
+}
+
+// Every file and folder under `root` limited to the user.
+void restrictTree(const QString &root)
+{
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        if (!QFile::setPermissions(path, info.isDir() ? kOwnerFolder : kOwnerFile))
+            qWarning().noquote() << "Cannot restrict the rights of" << path;
+    }
+}
+
+void logFolderFacts(const QDir &dir)
+{
+    qDebug() << "Remove device scanning";
+    qDebug() << "\tAbsolute path  " << dir.absolutePath();
+    qDebug() << "\tCanonical path " << dir.canonicalPath();
+    qDebug() << "\tDir name       " << dir.dirName();
+    qDebug() << "\tisAbsolute     " << dir.isAbsolute();
+    qDebug() << "\tisReadable     " << dir.isReadable();
+    qDebug() << "\tisRelative     " << dir.isRelative();
+    qDebug() << "\tisRoot         " << dir.isRoot();
+}
+
+QDateTime dayStart(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
+}
+
+// Store mode of a sign's campaign: the antenna model as a decimal number, 1 when that is 0
+// or no number.
+int storeMode(const QorvFrame &frame)
+{
+    bool ok = false;
+    const int mode = frame.getAntennaModel().toInt(&ok);
+    return ok && mode != 0 ? mode : 1;
+}
+
+// What one import did, for the box that ends it.
+struct ImportOutcome
+{
+    int files = 0;    // candidates found, refused ones included
+    int recorded = 0;
+    int failed = 0;   // refused at listing, or not loaded, parsed or stored
+    bool mixed = false;
+    bool cancelled = false;
+};
+
+} // namespace
+
+void MainWindow::connectStatsImport()
+{
+    for (QToolButton *button : {gb59_toolButton_2, gb52_toolButton_4, gb51_toolButton_2})
+        connect(button, SIGNAL(clicked()), this, SLOT(importStats()));
+}
+
+void MainWindow::importStats()
+{
+    const QString szFileName = QFileDialog::getOpenFileName(this, tr("Charger les fichiers"), getPath(kMessagesPathKind),
+                                                            tr("VyrMobil (*.dbz *.dbz1);;bin File (*.bin)"));
+    qWarning() << "szFileName" << szFileName << "isEmpty=" << szFileName.isEmpty();
+    QString source;
+    if (!szFileName.isEmpty()) {
+        const QString suffix = QFileInfo(szFileName).suffix();
+        if (suffix == QLatin1String("dbz") || suffix == QLatin1String("dbz1")) {
+            qDebug() << "Ready to decompress file";
+            source = decompressFile(szFileName, QStringLiteral("vyrcom"));
+            if (source.isEmpty())
+                QMessageBox::critical(this, tr("Vyrcom"),
+                                      tr("L'archive %1 n'a pas pu être décompressée : aucune statistique n'a été importée.")
+                                          .arg(QFileInfo(szFileName).fileName()),
+                                      QMessageBox::Ok);
+        } else if (suffix == QLatin1String("bin")) {
+            source = QFileInfo(szFileName).absolutePath();
+        } else {
+            qDebug() << szFileName << "not archive format - abort";
+        }
+    }
+    if (source.isEmpty()) {
+        qDebug() << "Source directory is empty - abort";
+        return;
+    }
+    qDebug() << "Importation folder=" << QDir(source).absolutePath();
+    setPath(source, kImportPathKind);
+
+    QMap<QString, QString> devices;
+    QStringList rejected;
+    const ImportMap entries = listImportStats(source, &devices, &rejected);
+    if (devices.size() > 1)
+        qDebug() << "AJOUTER UNE MENTION DE SELECTION DES PERIPHERIQUES";
+    ImportOutcome outcome;
+    outcome.files = entries.size() + rejected.size();
+    outcome.failed = rejected.size();
+
+    QProgressDialog progress(QStringLiteral("Importation"), tr("Cancel"), 0, entries.size(), this);
+    progress.setWindowTitle(tr("Vyrcom"));
+    progress.setLabel(new QLabel(QStringLiteral("Statistiques")));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    QCoreApplication::processEvents();
+
+    delete statsImportLayer;
+    statsImportLayer = nullptr;
+    QorvFrame frame;
+    frame.setReceiveBufferSize(true);
+
+    // Each sign's first and last day: its campaign covers them. One kind for the whole import.
+    QMap<QString, QPair<QDateTime, QDateTime>> ranges;
+    QDateTime first, last;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        qDebug() << "Parsing date" << it.key().second << "=" << it.value();
+        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
+        if (!current.isValid())
+            qCritical() << "Current date error : cannot decode" << it.key().second;
+        QPair<QDateTime, QDateTime> &range = ranges[it.key().first];
+        if (!range.first.isValid() || current < range.first) {
+            range.first = current;
+            qDebug() << "Minimum date is" << current.toString(QLatin1String(kRangeFormat));
+        }
+        if (!range.second.isValid() || range.second < current) {
+            range.second = current;
+            qDebug() << "Maximum date is" << current.toString(QLatin1String(kRangeFormat));
+        }
+        if (!first.isValid() || current < first)
+            first = current;
+        if (!last.isValid() || last < current)
+            last = current;
+        if (it.value().second.second != entries.constBegin().value().second.second) {
+            qCritical() << "Cannot decode mixed archived";
+            outcome.mixed = true;
+        }
+    }
+    qDebug() << "Minimum date is" << first.toString(QLatin1String(kRangeFormat));
+    qDebug() << "Maximum date is" << last.toString(QLatin1String(kRangeFormat));
+
+    CampaignRec campaign(-1);
+    int index = 0;
+    for (auto it = entries.constBegin(); !outcome.mixed && it != entries.constEnd(); ++it, ++index) {
+        if (progress.wasCanceled()) {
+            outcome.cancelled = true;
+            break;
+        }
+        const QString cachePath = it.value().first;
+        const QorvFrame::FunctionCode kind = it.value().second.second;
+        const QPair<QDateTime, QDateTime> range = ranges.value(it.key().first);
+        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
+        progress.setValue(index);
+        frame.init();
+        qDebug() << "Loading" << cachePath;
+        if (!frame.loadStatisticsFile(kind, cachePath, QString())) {
+            qWarning() << "Error loading" << cachePath << "- ignored";
+            ++outcome.failed;
+            continue;
+        }
+        StatsInfRec *summary = frame.statsInfRecord();
+        summary->setRequestedDay(summary->getStartDate());
+        qDebug() << "Overriding start/end statistics date";
+        summary->setStartDate(range.first.date());
+        summary->setEndDate(range.second.date());
+        // The file's day: a recent sign's model knows its read day only once the answer is parsed.
+        progress.setLabelText(tr("Importation: %1").arg(dayText(current.date())));
+        QCoreApplication::processEvents();
+        if (!frame.processAnswer(kind)) {
+            qWarning() << "Error parsing" << cachePath << "- ignored";
+            ++outcome.failed;
+            continue;
+        }
+        progress.setLabelText(tr("Enregistrement: %1").arg(dayText(frame.getStatisticsReadDate())));
+        QCoreApplication::processEvents();
+        const QString dbName = statisticsDatabasePath(frame.getDeviceFileName());
+        bool recorded = false;
+        if (!dbName.isEmpty()) {
+            recorded = frame.isV5Firmware()
+                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign)
+                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath));
+        }
+        if (recorded) {
+            ++outcome.recorded;
+        } else {
+            qCritical() << "Database recording error for statistics" << dayText(frame.getStatisticsReadDate()) << "Abort";
+            ++outcome.failed;
+        }
+    }
+    progress.setValue(progress.maximum());
+    delete statsImportLayer;
+    statsImportLayer = nullptr;
+    importFolder.reset();
+
+    if (outcome.mixed) {
+        QMessageBox::critical(this, tr("Vyrcom"),
+                              tr("Erreur lors de l'enregistrement des statistiques") + QStringLiteral("\n\n")
+                                  + tr("Les fichiers mêlent plusieurs formats de statistiques : aucun n'a été importé."),
+                              QMessageBox::Ok);
+    } else if (outcome.cancelled) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Importation annulée : %1 fichier(s) sur %2 enregistré(s).")
+                                 .arg(outcome.recorded)
+                                 .arg(outcome.files),
+                             QMessageBox::Ok);
+    } else if (outcome.failed > 0) {
+        QMessageBox::critical(this, tr("Vyrcom"),
+                              tr("Erreur lors de l'enregistrement des statistiques") + QStringLiteral("\n\n")
+                                  + tr("%1 fichier(s) sur %2 n'ont pas pu être enregistrés.")
+                                        .arg(outcome.failed)
+                                        .arg(outcome.files),
+                              QMessageBox::Ok);
+    } else {
+        clearStatsCache(QORV_CACHEDIR());
+        QMessageBox::information(
+            this, tr("Vyrcom"),
+            tr("Importation terminée,\n\nles statistiques sont disponibles dans le répertoire:\n\n%1").arg(QORV_STATSDIR()),
+            QMessageBox::Ok);
+    }
+}
+
+// One layer and one campaign per database: the layer of the previous sign is closed before
+// the next sign's opens, since both use the one connection name of the layer.
+bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath,
+                                  const QDateTime &current, const QPair<QDateTime, QDateTime> &range,
+                                  CampaignRec *campaign)
+{
+    if (statsImportLayer && statsImportLayer->path() != dbName) {
+        delete statsImportLayer;
+        statsImportLayer = nullptr;
+    }
+    if (!statsImportLayer) {
+        *campaign = CampaignRec(-1);
+        statsImportLayer = new StatsDaoLayer(dbName, QStringLiteral("QSQLITE"), QString(), QString());
+        if (statsImportLayer->isValid()) {
+            *campaign = prepareCampaign(kProductId, range.first.date(), range.second.date(), storeMode(*frame));
+            if (campaign->getId() == -1)
+                qCritical() << "An error occurred while preparing campaign" << range.first << range.second << "[Abort]";
+        }
+    }
+    if (!statsImportLayer->isValid()) {
+        qCritical() << "An error occurred while opening" << dbName;
+        return false;
+    }
+    // Without its campaign the sign's days would be rows of no campaign.
+    if (campaign->getId() == -1)
+        return false;
+
+    const QDate day = frame->getStatisticsReadDate();
+    CampaignDetailsDao &details = statsImportLayer->campaignDetailsDao;
+    CampaignDetailsRec row = details.loadByDateAndProduct(day, kProductId);
+    if (row.getId() == -1) {
+        qCritical() << "Missing campaign detail for" << frame->getStatisticsStartDate() << ": Creating missing record...";
+        row.setCampaignId(campaign->getId());
+        row.setAttempt(0);
+        row.setProductId(kProductId);
+        row.setDate(dayStart(day));
+        row.setMaxTime(dayStart(day));
+        row.setStatus(1);
+        const int id = details.insert(row);
+        if (id == -1) {
+            qWarning() << "Campaign detail creation failed" << kProductId << "for" << current << "[Abort]";
+        } else {
+            row.setId(id);
+            qWarning() << "Missing campaign detail corrected" << kProductId << "for" << current << "[Continue]";
+        }
+    }
+    QTime maxTime(0, 0);
+    const bool stored = saveStatsV5(frame, kProductId, &maxTime);
+    if (stored) {
+        row.setMaxTime(QDateTime(current.date(), maxTime, Qt::LocalTime));
+        const bool complete = CampaignDetailsRec::isDayCacheFile(cachePath);
+        row.setStatus(complete ? 0 : 2);
+        qDebug() << "ProdId=" << kProductId
+                 << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
+                 << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName();
+    }
+    details.update(row);
+    return stored;
+}
+
+bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete)
+{
+    qDebug() << "Connection to database" << dbName;
+    DatabaseManager manager;
+    bool recorded = manager.open(dbName);
+    if (recorded) {
+        qDebug() << "Database" << dbName << "opened";
+        recorded = recordStatsV4(&manager, frame, complete);
+    } else {
+        qCritical() << "Error while opening" << dbName;
+    }
+    manager.close();
+    return recorded;
+}
+
+MainWindow::ImportMap MainWindow::listImportStats(QString pathImport, QMap<QString, QString> *prgDevice,
+                                                  QStringList *prgRejected)
+{
+    const QString cache = QORV_CACHEDIR();
+    if (!QDir(cache).exists()) {
+        qDebug() << "Creating file cache subdirectory";
+        QDir().mkdir(cache);
+    }
+    qDebug() << "Path importation" << pathImport << "cache=" << cache;
+    QorvFrame frame;
+    frame.init();
+    ImportMap entries;
+    auto reject = [prgRejected](const QString &path) {
+        if (prgRejected)
+            prgRejected->append(path);
+    };
+
+    QDir dir(pathImport, QStringLiteral("*.bin"), QDir::NoSort, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    logFolderFacts(dir);
+    QDirIterator files(dir, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        if (!files.fileInfo().isFile())
+            continue;
+        const QString fileName = files.fileName();
+        // The sign is known before the copy is made, so that the copy goes straight into
+        // the sign's own folder of the cache.
+        const QorvFrame::FunctionCode kind = frameKind(frame.readStatisticsFrameType(source));
+        if (!frame.loadStatisticsFile(kind, source, QString())) {
+            reject(source);
+            continue;
+        }
+        const QString unid = frame.getUnid();
+        if (!SignFilePath::isIdentifierSafe(unid)) {
+            qCritical().noquote() << "Sign identifier" << unid << "of" << source << "leaves the cache folder - refused";
+            reject(source);
+            continue;
+        }
+        const QString folder = cache + unid + QLatin1Char('/');
+        const QString destination = folder + fileName;
+        qDebug() << "Checking" << fileName << "Destination=" << destination;
+        if (QFile::exists(destination)) {
+            qDebug() << "Deleting existing file from cache" << destination;
+            QFile::remove(destination);
+        }
+        qDebug() << "Copying file to cache" << source << "to" << destination;
+        // The copy takes the source's rights: it is made in a folder of the user's alone,
+        // then limited to the user.
+        if (!makeOwnerFolder(folder) || !QFile::copy(source, destination)
+            || !QFile::setPermissions(destination, kOwnerFile)) {
+            qCritical() << "File copy" << source << "to" << destination << "[Failed]";
+            QFile::remove(destination);
+            reject(source);
+            continue;
+        }
+        qDebug() << "Adding File" << destination << "S/N" << unid << "Identification" << frame.getDeviceName();
+        qDebug() << "Statistics algorithm=" << kind;
+        if (prgDevice)
+            prgDevice->insert(unid, frame.getDeviceName());
+        entries.insert(qMakePair(unid, QFileInfo(source).completeBaseName()), qMakePair(destination, qMakePair(unid, kind)));
+
+        frame.clearStatisticsRecords();
+        if (frame.processAnswer(kind)) {
+            frame.setStatisticsReadDate(QDateTime::fromString(QFileInfo(source).completeBaseName(), QLatin1String(kKeyFormat)).date());
+            qDebug() << "First stats available=" << frame.getMinStatisticsOfDay();
+            qDebug() << "Last stats available=" << frame.getMaxStatisticsOfDay();
+            qDebug() << "Total stats available=" << frame.getStatisticsRecordCount();
+        }
+    }
+    return entries;
+}
+
+QString MainWindow::decompressFile(QString szFileName, QString szIdentification)
+{
+    QString result;
+    if (szFileName.isEmpty()) {
+        qWarning() << "QString MainWindow::decompressFile(QString, QString)" << "missing file name - abort";
+        return result;
+    }
+    qDebug() << "decompressFile : Temporary path" << QDir::tempPath() << "identification" << szIdentification;
+    // A folder of the user's alone, with a name of its own, never a shared fixed one.
+    auto folder = std::make_shared<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + szIdentification
+                                                  + QStringLiteral("-XXXXXX"));
+    qDebug() << "decompressFile : Checking destination folder";
+    if (!folder->isValid()) {
+        qCritical() << "decompressFile : Cannot create temporary folder" << folder->errorString();
+        return result;
+    }
+    const QString path = folder->path();
+    qDebug() << "decompressFile : Temporary folder" << path << "created";
+    // The folder of an earlier archive goes now.
+    importFolder = folder;
+    qDebug() << "decompressFile : start of extraction";
+    FolderCompressor compressor;
+    if (compressor.decompressFolder(szFileName, path)) {
+        restrictTree(path);
+        qDebug() << "Extraction completed successfully to" << path;
+        result = path;
+    } else {
+        qDebug() << "Extraction to" << path << "failed";
+        importFolder.reset();
+    }
+    qDebug() << "decompressFile : end of extraction";
+    return result;
+}
+
+bool MainWindow::clearStatsCache(QString pathCache)
+{
+    QDir dir(pathCache);
+    if (!dir.exists())
+        return true;
+    qDebug() << "Cache folder" << pathCache;
+    dir.setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    dir.setNameFilters({QStringLiteral("*.bin"), QStringLiteral("*.?"), QStringLiteral("*.dbz1")});
+    logFolderFacts(dir);
+    QDirIterator it(dir, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isFile())
+            continue;
+        // A read-only copy gets its owner's write right back; nobody else gets any.
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        QFile file(path);
+        const bool removed = file.remove();
+        qDebug() << "Removing of" << path << "result=" << (removed ? "true" : "false");
+        if (!removed)
+            qCritical() << "\tError details" << file.error();
+    }
+    return true;
+}

@@ -1,0 +1,522 @@
+// The window's statistics import: day files of a folder or an archive recorded into each
+// sign's own database, the private temporary folder and cache, and what the outcome box says.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "filedialogchoice.h"
+#include "importdayfiles.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "moderec.h"
+#include "platform/foldercompressor.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+#include "statistics/statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statsdownloadtest.h"
+#include "statssconfrec.h"
+#include "statstestdb.h"
+#include "windowtestmain.h"
+
+#include <QDataStream>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+struct MainWindowTestAccess
+{
+    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static bool openSign(MainWindow &w, const SimulatedSign &sign)
+    {
+        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
+    }
+    static QToolButton *button(MainWindow &w, int index)
+    {
+        QToolButton *buttons[] = {w.gb59_toolButton_2, w.gb52_toolButton_4, w.gb51_toolButton_2};
+        return buttons[index];
+    }
+};
+using Access = MainWindowTestAccess;
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDateTime Now(Today, QTime(18, 30));
+const char Done[] = "Importation terminée";
+const char Failed[] = "Erreur lors de l'enregistrement des statistiques";
+const QFileDevice::Permissions Others = QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                                        | QFileDevice::WriteGroup;
+
+// The sign's database: the statistics folder's one file named after the sign; empty when
+// there is none.
+QString databaseOf(const QString &unid)
+{
+    const QStringList files = QDir(QORV_STATSDIR()).entryList({unid + QStringLiteral("-*.db")}, QDir::Files);
+    return files.size() == 1 ? QORV_STATSDIR() + files.first() : QString();
+}
+
+QStringList vehiclesIn(const QString &db)
+{
+    QStringList lines = RawStatsFile(db).column(
+        QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction FROM measure WHERE meas_date > 0"));
+    lines.sort();
+    return lines;
+}
+
+QStringList dayStatuses(const QString &db)
+{
+    return RawStatsFile(db).column(
+        QStringLiteral("SELECT substr(cpd_date, 1, 10) || ' ' || cpd_status FROM campaign_details ORDER BY cpd_date"));
+}
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The sign's days up to `last`, each with a few vehicles.
+SimulatedSign::TrafficDays trafficDays(const QDate &last, int count, int seed = 0)
+{
+    SimulatedSign::TrafficDays days;
+    for (int i = count - 1; i >= 0; --i)
+        days.insert(last.addDays(-i), recordedVehicles(last.addDays(-i), 6 + i, i + seed));
+    return days;
+}
+
+// Day files of a sign in `folder`, complete days named 235959.
+void writeDays(const QString &folder, const QString &unid, const SimulatedSign::TrafficDays &days)
+{
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        QVERIFY(!writeDayFile(folder, unid, QStringLiteral("SIGN"), it.key(), it.value()).isEmpty());
+}
+
+// The one box of a complete import; otherwise the box and the warnings of the run.
+QString outcomeFailure(const BoxScript &boxes, const MessageCapture &log)
+{
+    if (boxes.boxes().size() == 1 && boxes.boxes().first().startsWith(QString::fromUtf8(Done)))
+        return QString();
+    QStringList lines = boxes.boxes();
+    for (const QString &line : log.lines()) {
+        if (!line.startsWith(QLatin1String("debug")) && !line.startsWith(QLatin1String("info")))
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool writeArchive(const QString &folder, const QString &archive)
+{
+    FolderCompressor compressor;
+    return compressor.compressFolder(folder, archive);
+}
+
+} // namespace
+
+class TestStatsImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void downloadedFilesImport_data();
+    void downloadedFilesImport();
+    void twoSigns();
+    void sameNameOfOneSign();
+    void archiveEntryLeavingFolder();
+    void mixedKindsRefused();
+    void corruptFileCounted();
+    void cancelledImport();
+    void emptyArchiveSucceeds();
+    void capitalSuffixRefusedSilently();
+    void copiesStayPrivate_data();
+    void copiesStayPrivate();
+    void reimportAddsNothing();
+    void buttonsStartImport();
+
+private:
+    // Runs the import with `path` chosen in its file dialog (a BoxScript of the caller
+    // answers the boxes); while the progress dialog shows, `duringImport` runs at each pass.
+    void import(const QString &path, const std::function<void(QProgressDialog *)> &duringImport = {});
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+void TestStatsImport::initTestCase()
+{
+    VyrClock::setFixedNow(Now);
+    VyrClock::setDelayScale(0.1);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestStatsImport::init()
+{
+    VyrClock::setFixedNow(Now);
+    m_work.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/work-XXXXXX")));
+    QVERIFY(m_work->isValid());
+    for (const QString &name : QDir(QORV_STATSDIR()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QFile::remove(QORV_STATSDIR() + name))
+            QDir(QORV_STATSDIR() + name).removeRecursively();
+    }
+    QDir(QORV_CACHEDIR()).removeRecursively();
+}
+
+void TestStatsImport::cleanup()
+{
+    m_work.reset();
+}
+
+void TestStatsImport::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+void TestStatsImport::import(const QString &path, const std::function<void(QProgressDialog *)> &duringImport)
+{
+    ModalAnswer choice([path](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    // A zero timer runs at every pass of the import's event processing.
+    QTimer watch;
+    bool seen = false;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (progress && duringImport) {
+            seen = true;
+            duringImport(progress);
+        }
+    });
+    watch.start(0);
+    m_window->importStats();
+    QVERIFY(choice.answered());
+    if (duringImport)
+        QVERIFY(seen);
+}
+
+void TestStatsImport::downloadedFilesImport_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("V5 folder") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5 archive") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign folder") << int(SimulatedSign::V4) << false;
+    QTest::newRow("older sign archive") << int(SimulatedSign::V4) << true;
+}
+
+// The download's own day files give the download's rows: past days complete, today's
+// capture-time file partial.
+void TestStatsImport::downloadedFilesImport()
+{
+    QFETCH(int, model);
+    QFETCH(bool, archive);
+    const QString unid = QStringLiteral("0123456789AB");
+    SimulatedSign sign{SimulatedSign::Model(model)};
+    QVERIFY(sign.isValid());
+    sign.setTrafficDays(trafficDays(Today, 3), 64);
+    QString db;
+    {
+        MessageCapture quiet;
+        QVERIFY(Access::openSign(*m_window, sign));
+        QorvFrame &frame = Access::frame(*m_window);
+        frame.setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
+        frame.setUnid(unid);
+        frame.setDeviceName(QStringLiteral("SIGN 1"));
+        frame.modeRecord()->setUnit(0);
+        frame.clearDeviceFaults();
+        frame.statsListRecord()->setDayMap({});
+        frame.statsSconfRecord()->setRecordingMode(true);
+        frame.setStatisticsStorageMode(0);
+        frame.setStatisticsDirectionMode(1);
+        if (model == SimulatedSign::V5)
+            QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame));
+        db = statisticsDatabasePath(frame.getDeviceFileName());
+        BoxScript boxes;
+        m_window->getStats();
+        QMetaObject::invokeMethod(m_window.get(), "closePort");
+    }
+    const QStringList downloaded = vehiclesIn(db);
+    QCOMPARE(downloaded, vehicleLines(sign.trafficDays()));
+    QCOMPARE(dayStatuses(db), (QStringList{"2026-12-13 0", "2026-12-14 0", "2026-12-15 2"}));
+    const QString folder = QORV_STATSDIR() + unid;
+    const QStringList files = QDir(folder).entryList({"*.bin"}, QDir::Files, QDir::Name);
+    QCOMPARE(files, (QStringList{"20261213235959.bin", "20261214235959.bin", "20261215183000.bin"}));
+    QVERIFY(QFile::remove(db));
+
+    QString chosen = folder + QStringLiteral("/") + files.first();
+    if (archive) {
+        chosen = m_work->filePath(QStringLiteral("mobile.dbz1"));
+        QVERIFY(writeArchive(folder, chosen));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    MessageCapture log;
+    BoxScript boxes;
+    import(chosen);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    QCOMPARE(vehiclesIn(db), downloaded);
+    QCOMPARE(dayStatuses(db), (QStringList{"2026-12-13 0", "2026-12-14 0", "2026-12-15 2"}));
+    QCOMPARE(RawStatsFile(db).column(QStringLiteral("SELECT COUNT(*) FROM campaign")), QStringList{"1"});
+    // A complete import leaves no copy in the cache, in any sub-folder.
+    QCOMPARE(filesUnder(QORV_CACHEDIR()), QStringList());
+}
+
+// Picking a file of the folder imports its sub-folders too: two signs' files of the same
+// days, with the same names, each sign's vehicles in its own database.
+void TestStatsImport::twoSigns()
+{
+    SimulatedSign::TrafficDays first = trafficDays(Today.addDays(-1), 2, 0);
+    const SimulatedSign::TrafficDays second = trafficDays(Today.addDays(-1), 2, 5);
+    writeDays(m_work->filePath(QStringLiteral("a")), QStringLiteral("00000000A001"), first);
+    writeDays(m_work->filePath(QStringLiteral("b")), QStringLiteral("00000000B002"), second);
+    const QDate picked = Today.addDays(-3);
+    first.insert(picked, recordedVehicles(picked, 3));
+    const QString chosen = writeDayFile(m_work->path(), "00000000A001", "SIGN", picked, first.value(picked));
+    MessageCapture log;
+    BoxScript boxes;
+    import(chosen);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    QVERIFY(log.contains(QStringLiteral("AJOUTER UNE MENTION DE SELECTION DES PERIPHERIQUES")));
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(first));
+    QCOMPARE(vehiclesIn(databaseOf("00000000B002")), vehicleLines(second));
+    QCOMPARE(dayStatuses(databaseOf("00000000A001")), (QStringList{"2026-12-12 0", "2026-12-13 0", "2026-12-14 0"}));
+    QCOMPARE(dayStatuses(databaseOf("00000000B002")), (QStringList{"2026-12-13 0", "2026-12-14 0"}));
+}
+
+// Two files of one sign with one name in two sub-folders: the one the walk finds last is the day.
+void TestStatsImport::sameNameOfOneSign()
+{
+    const QDate day = Today.addDays(-1);
+    const QList<SimulatedSign::Vehicle> early = recordedVehicles(day, 4, 1);
+    const QList<SimulatedSign::Vehicle> late = recordedVehicles(day, 9, 2);
+    const QString x = writeDayFile(m_work->filePath(QStringLiteral("x")), "00000000A001", "SIGN", day, early);
+    const QString y = writeDayFile(m_work->filePath(QStringLiteral("y")), "00000000A001", "SIGN", day, late);
+    SimulatedSign::TrafficDays expected;
+    const QDate picked = day.addDays(-1);
+    expected.insert(picked, recordedVehicles(picked, 3));
+    const QString chosen = writeDayFile(m_work->path(), "00000000A001", "SIGN", picked, expected.value(picked));
+    QVERIFY(!x.isEmpty() && !y.isEmpty() && !chosen.isEmpty());
+    QString lastFound;
+    QDirIterator walk(QDir(m_work->path(), QStringLiteral("*.bin"), QDir::NoSort, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot),
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = QFileInfo(walk.next()).absoluteFilePath();
+        if (path == QFileInfo(x).absoluteFilePath() || path == QFileInfo(y).absoluteFilePath())
+            lastFound = path;
+    }
+    MessageCapture log;
+    BoxScript boxes;
+    import(chosen);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    expected.insert(day, lastFound == QFileInfo(x).absoluteFilePath() ? early : late);
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(expected));
+}
+
+// An entry naming a path outside the archive's folder fails the unpacking: nothing is
+// written beside the folder, nothing is recorded, and the box says why.
+void TestStatsImport::archiveEntryLeavingFolder()
+{
+    const QString day = writeDayFile(m_work->filePath(QStringLiteral("src")), "00000000A001", "SIGN", Today.addDays(-1),
+                                     recordedVehicles(Today.addDays(-1), 3));
+    QFile source(day);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString archive = m_work->filePath(QStringLiteral("evil.dbz1"));
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out << QStringLiteral("../x.bin") << qCompress(source.readAll());
+    file.close();
+    const QStringList before = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    MessageCapture log;
+    BoxScript boxes;
+    import(archive);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().contains(QStringLiteral("n'a pas pu être décompressée")));
+    QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/x.bin")));
+    QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(databaseOf("00000000A001").isEmpty());
+}
+
+void TestStatsImport::mixedKindsRefused()
+{
+    const QDate day = Today.addDays(-1);
+    QVERIFY(!writeDayFile(m_work->path(), "00000000A001", "SIGN", day, recordedVehicles(day, 3)).isEmpty());
+    QVERIFY(!writeDayFile(m_work->path(), "00000000B002", "SIGN", day.addDays(-1), recordedVehicles(day.addDays(-1), 3),
+                          QTime(23, 59, 59), false)
+                 .isEmpty());
+    MessageCapture log;
+    BoxScript boxes;
+    import(m_work->filePath(QStringLiteral("20261214235959.bin")));
+    QVERIFY(log.contains(QStringLiteral("Cannot decode mixed archived")));
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().first().startsWith(QLatin1String(Failed)));
+    QVERIFY(databaseOf("00000000A001").isEmpty());
+    QVERIFY(databaseOf("00000000B002").isEmpty());
+}
+
+// A file that does not read is counted in the box; the other files are recorded.
+void TestStatsImport::corruptFileCounted()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today.addDays(-1), 3);
+    writeDays(m_work->path(), "00000000A001", days);
+    QFile cut(m_work->filePath(QStringLiteral("20261201235959.bin")));
+    QFile whole(m_work->filePath(QStringLiteral("20261214235959.bin")));
+    QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2));
+    cut.close();
+    MessageCapture log;
+    BoxScript boxes;
+    import(whole.fileName());
+    QCOMPARE(boxes.boxes(), QStringList{QString(Failed) + "\n\n1 fichier(s) sur 4 n'ont pas pu être enregistrés."});
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+void TestStatsImport::cancelledImport()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today.addDays(-1), 4);
+    writeDays(m_work->path(), "00000000A001", days);
+    MessageCapture log;
+    BoxScript boxes;
+    // Cancel while the second file is read: it is still recorded, the others are not.
+    import(m_work->filePath(QStringLiteral("20261214235959.bin")), [](QProgressDialog *progress) {
+        if (progress->labelText() == QStringLiteral("Importation: 12/12/2026"))
+            progress->cancel();
+    });
+    QCOMPARE(boxes.boxes(), QStringList{"Importation annulée : 2 fichier(s) sur 4 enregistré(s)."});
+    SimulatedSign::TrafficDays recorded = days;
+    recorded.remove(Today.addDays(-1));
+    recorded.remove(Today.addDays(-2));
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(recorded));
+}
+
+void TestStatsImport::emptyArchiveSucceeds()
+{
+    QDir().mkpath(m_work->filePath(QStringLiteral("empty")));
+    QFile note(m_work->filePath(QStringLiteral("empty/readme.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("no statistics");
+    note.close();
+    const QString archive = m_work->filePath(QStringLiteral("empty.dbz"));
+    QVERIFY(writeArchive(m_work->filePath(QStringLiteral("empty")), archive));
+    MessageCapture log;
+    BoxScript boxes;
+    import(archive);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+}
+
+void TestStatsImport::capitalSuffixRefusedSilently()
+{
+    writeDays(m_work->filePath(QStringLiteral("src")), "00000000A001", trafficDays(Today.addDays(-1), 1));
+    const QString archive = m_work->filePath(QStringLiteral("MOBILE.DBZ1"));
+    QVERIFY(writeArchive(m_work->filePath(QStringLiteral("src")), archive));
+    MessageCapture log;
+    BoxScript boxes;
+    import(archive);
+    QVERIFY(log.contains(QStringLiteral("not archive format - abort")));
+    QCOMPARE(boxes.boxes(), QStringList());
+    QVERIFY(databaseOf("00000000A001").isEmpty());
+}
+
+void TestStatsImport::copiesStayPrivate_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("folder") << false;
+    QTest::newRow("archive") << true;
+}
+
+// World-readable, read-only sources: the unpacked files, their folder and the cache copies
+// are the user's alone while the import runs, and all go once it is complete.
+void TestStatsImport::copiesStayPrivate()
+{
+    QFETCH(bool, archive);
+    const QString src = m_work->filePath(QStringLiteral("src"));
+    writeDays(src, "00000000A001", trafficDays(Today.addDays(-1), 2));
+    const QStringList sources = filesUnder(src);
+    for (const QString &path : sources)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const QString chosen = archive ? m_work->filePath(QStringLiteral("mobile.dbz1")) : sources.first();
+    if (archive)
+        QVERIFY(writeArchive(src, chosen));
+    QStringList seen;
+    QStringList open;
+    auto snapshot = [&](QProgressDialog *) {
+        if (!seen.isEmpty())
+            return;
+        QStringList paths = filesUnder(QORV_CACHEDIR());
+        paths << QORV_CACHEDIR() + QStringLiteral("00000000A001");
+        const QStringList unpacked = QDir(QDir::tempPath()).entryList({"vyrcom-*"}, QDir::Dirs);
+        QCOMPARE(unpacked.size(), archive ? 1 : 0);
+        for (const QString &name : unpacked) {
+            const QString folder = QDir::tempPath() + QStringLiteral("/") + name;
+            paths << filesUnder(folder) << folder;
+        }
+        for (const QString &path : paths) {
+            seen << path;
+            if (QFile::permissions(path) & Others)
+                open << path;
+        }
+    };
+    MessageCapture log;
+    BoxScript boxes;
+    import(chosen, snapshot);
+    QCOMPARE(open, QStringList());
+    // Two copies and their folder, and from an archive two unpacked files and theirs.
+    QCOMPARE(seen.size(), archive ? 6 : 3);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    QCOMPARE(filesUnder(QORV_CACHEDIR()), QStringList());
+    QCOMPARE(QDir(QDir::tempPath()).entryList({"vyrcom-*"}, QDir::Dirs), QStringList());
+}
+
+void TestStatsImport::reimportAddsNothing()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    writeDays(m_work->path(), "00000000A001", days);
+    MessageCapture log;
+    const QString chosen = m_work->filePath(QStringLiteral("20261214235959.bin"));
+    QStringList rows;
+    for (int run = 0; run < 2; ++run) {
+        BoxScript boxes;
+        import(chosen);
+        QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+        RawStatsFile file(databaseOf("00000000A001"));
+        const QStringList counts{file.column("SELECT COUNT(*) FROM measure").value(0),
+                                 file.column("SELECT COUNT(*) FROM campaign_details").value(0),
+                                 file.column("SELECT COUNT(*) FROM campaign").value(0)};
+        if (run == 0)
+            rows = counts;
+        else
+            QCOMPARE(counts, rows);
+    }
+    QCOMPARE(rows.value(2), QStringLiteral("1"));
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+void TestStatsImport::buttonsStartImport()
+{
+    for (int index = 0; index < 3; ++index) {
+        MessageCapture log;
+        ModalAnswer cancel([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+                dialog->reject();
+        });
+        Access::button(*m_window, index)->click();
+        QVERIFY(cancel.answered());
+        QVERIFY2(log.contains(QStringLiteral("Source directory is empty - abort")), qPrintable(QString::number(index)));
+    }
+}
+
+VYR_WINDOW_TEST_MAIN(TestStatsImport)
+#include "tst_statsimport.moc"
