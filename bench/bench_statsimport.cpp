@@ -81,7 +81,8 @@ qint64 storedVehicles()
     return count;
 }
 
-// Chooses `path` in the file dialog and answers the outcome box; its text is kept.
+// Chooses `path` in the file dialog, cancels the campaign description and answers the
+// outcome box; its text is kept.
 QString runImport(const QString &path)
 {
     QString outcome;
@@ -94,6 +95,10 @@ QString runImport(const QString &path)
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             outcome = box->text();
             box->accept();
+        } else if (auto *campaign = qobject_cast<QDialog *>(modal)) {
+            // The campaign description that ends a complete import.
+            if (campaign->objectName() == QLatin1String("Campaign"))
+                campaign->reject();
         }
     });
     answer.start(5);

@@ -205,6 +205,9 @@ void MainWindow::importStats()
     qDebug() << "Maximum date is" << last.toString(QLatin1String(kRangeFormat));
 
     CampaignRec campaign(-1);
+    // The database and campaign range of the last file recorded: the description asks about it.
+    QString lastDatabase;
+    QPair<QDateTime, QDateTime> lastRange;
     int index = 0;
     for (auto it = entries.constBegin(); !outcome.mixed && it != entries.constEnd(); ++it, ++index) {
         if (progress.wasCanceled()) {
@@ -247,6 +250,8 @@ void MainWindow::importStats()
         }
         if (recorded) {
             ++outcome.recorded;
+            lastDatabase = dbName;
+            lastRange = range;
         } else {
             qCritical() << "Database recording error for statistics" << dayText(frame.getStatisticsReadDate()) << "Abort";
             ++outcome.failed;
@@ -256,6 +261,18 @@ void MainWindow::importStats()
     delete statsImportLayer;
     statsImportLayer = nullptr;
     importFolder.reset();
+
+    if (!outcome.mixed && !outcome.cancelled && outcome.failed == 0 && !lastDatabase.isEmpty()) {
+        DatabaseManager manager;
+        if (manager.open(lastDatabase)) {
+            qDebug() << "Database" << lastDatabase << "opened for" << lastRange.first << "/" << lastRange.second;
+            describeCampaign(&manager, lastRange.first.date(), lastRange.second.date());
+        } else {
+            qCritical() << "Error while opening" << lastDatabase;
+        }
+        manager.close();
+    }
+    checkDatabase();
 
     if (outcome.mixed) {
         QMessageBox::critical(this, tr("Vyrcom"),

@@ -269,6 +269,8 @@ void TestStatsImport::downloadedFilesImport()
     QCOMPARE(vehiclesIn(db), downloaded);
     QCOMPARE(dayStatuses(db), (QStringList{"2026-12-13 0", "2026-12-14 0", "2026-12-15 2"}));
     QCOMPARE(RawStatsFile(db).column(QStringLiteral("SELECT COUNT(*) FROM campaign")), QStringList{"1"});
+    // A complete import asks for the campaign's description once.
+    QCOMPARE(boxes.dialogsCancelled(), 1);
     // A complete import leaves no copy in the cache, in any sub-folder.
     QCOMPARE(filesUnder(QORV_CACHEDIR()), QStringList());
 }
@@ -380,6 +382,7 @@ void TestStatsImport::corruptFileCounted()
     BoxScript boxes;
     import(whole.fileName());
     QCOMPARE(boxes.boxes(), QStringList{QString(Failed) + "\n\n1 fichier(s) sur 4 n'ont pas pu être enregistrés."});
+    QCOMPARE(boxes.dialogsCancelled(), 0);
     QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
 }
 
