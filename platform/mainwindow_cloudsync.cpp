@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 
 #include <cmath>
@@ -294,16 +295,20 @@ void MainWindow::pushStatistics()
     qDebug() << "Ready to push statistics for" << id;
     if (pController->getLocked(id)) {
         qDebug() << "szId" << id << "device level authorization : [Failed]";
+        QMessageBox::information(this, tr("Vyrcom"), tr("Ce radar est verrouillé : ses statistiques ne peuvent pas être envoyées."));
         return;
     }
     qDebug() << "szId" << id << "device level authorization : [Ok]";
     if (pController->hasActiveTask(id)) {
         qDebug() << "szId" << id << "no running task : [Failed]";
+        QMessageBox::information(this, tr("Vyrcom"),
+                                 tr("Une tâche est en cours pour ce radar : ses statistiques seront envoyées quand elle sera terminée."));
         return;
     }
     qDebug() << "szId" << id << "no running task : [Ok]";
     if (!pController->uploadAuthorized(id)) {
         qDebug() << "szId" << id << "statistics upload authorization : [Failed]";
+        QMessageBox::information(this, tr("Vyrcom"), tr("L'envoi des statistiques n'est pas autorisé pour ce radar."));
         return;
     }
     qDebug() << "szId" << id << "statistics upload authorization : [Ok]";

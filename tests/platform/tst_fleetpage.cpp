@@ -6,6 +6,7 @@
 #include "fleetfixture.h"
 #include "loglines.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "platform/httprequestworker.h"
 #include "platform/platformaddress.h"
 #include "platform/qorvcontroller.h"
@@ -333,15 +334,17 @@ void TestFleetPage::filterHidesSynchronized()
 void TestFleetPage::uploadRefused_data()
 {
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("locked") << "locked";
-    QTest::newRow("an active task") << "task";
-    QTest::newRow("connection type 2") << "gprs";
-    QTest::newRow("no connection reply") << "none";
+    QTest::addColumn<QString>("box");
+    QTest::newRow("locked") << "locked" << "verrouillé";
+    QTest::newRow("an active task") << "task" << "Une tâche est en cours";
+    QTest::newRow("connection type 2") << "gprs" << "pas autorisé";
+    QTest::newRow("no connection reply") << "none" << "pas autorisé";
 }
 
 void TestFleetPage::uploadRefused()
 {
     QFETCH(QString, refusal);
+    QFETCH(QString, box);
     buildWindow();
     qorvController *controller = Access::controller(*window);
     controller->setConnectionType(kSignA, 1);
@@ -355,8 +358,12 @@ void TestFleetPage::uploadRefused()
         controller->setConnectionType(kSignA, 0);
     MessageCapture log;
     window->gb77_toolButton_1->setEnabled(true);
+    ModalAnswer answer(QMessageBox::Ok);
     window->gb77_toolButton_1->click();
     QTest::qWait(100);
+    // The refusal is told in the window, not only in the log.
+    QVERIFY(answer.answered());
+    QVERIFY2(answer.text().contains(box), qPrintable(answer.text()));
     QVERIFY(server->requests().isEmpty());
     QVERIFY(!Access::busyWindow(*window));
     QVERIFY(log.contains("[Failed]"));
