@@ -1,6 +1,7 @@
 // What the connected sign's statistics database holds, shown on the statistics page, the
 // description of a measuring campaign, and developer checks of the statistics conversion.
 #include "mainwindow.h"
+#include "statsrecording.h"
 
 #include "app/apppaths.h"
 #include "databasemanager.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int kProductId = 1;
+using namespace StatsRecording;
+
 const char kDayFormat[] = "dddd, dd.MM.yy";
 const char kNoValue[] = " - ";
 

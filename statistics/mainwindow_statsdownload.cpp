@@ -2,6 +2,7 @@
 // where an earlier download stopped, and the erase of the sign's statistics memory, which
 // waits until every day the sign holds is stored.
 #include "mainwindow.h"
+#include "statsrecording.h"
 
 #include "app/clock.h"
 #include "app/modeflags.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-constexpr int kProductId = 1;
+using namespace StatsRecording;
+
 constexpr int kDefaultTimeoutSeconds = 3;
 constexpr int kDayReadTimeoutSeconds = 6;
 const char kDayFormat[] = "dd/MM/yyyy";
@@ -50,15 +52,6 @@ bool needsReading(int status)
 bool isStored(int status, const QDate &day, const QDate &today)
 {
     return status == 0 || (status == 2 && day >= today);
-}
-
-// Store mode of the V5 campaign: the antenna model as a decimal number, 1 when that is 0
-// or no number.
-int storeMode(const QorvFrame &frame)
-{
-    bool ok = false;
-    const int mode = frame.getAntennaModel().toInt(&ok);
-    return ok && mode != 0 ? mode : 1;
 }
 
 bool askYesNo(QWidget *parent, const QString &text)

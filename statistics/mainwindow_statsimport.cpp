@@ -3,6 +3,7 @@
 // the sign that wrote each file, with no sign connected. Every file is read into a device
 // model of its own, from a private copy in the import cache.
 #include "mainwindow.h"
+#include "statsrecording.h"
 
 #include "app/apppaths.h"
 #include "commands/signfilepath.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr int kProductId = 1;
+using namespace StatsRecording;
+
 constexpr int kMessagesPathKind = 2;
 constexpr int kImportPathKind = 8;
 const char kKeyFormat[] = "yyyyMMddhhmmss";
@@ -90,20 +92,6 @@ void logFolderFacts(const QDir &dir)
     qDebug() << "\tisReadable     " << dir.isReadable();
     qDebug() << "\tisRelative     " << dir.isRelative();
     qDebug() << "\tisRoot         " << dir.isRoot();
-}
-
-QDateTime dayStart(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
-}
-
-// Store mode of a sign's campaign: the antenna model as a decimal number, 1 when that is 0
-// or no number.
-int storeMode(const QorvFrame &frame)
-{
-    bool ok = false;
-    const int mode = frame.getAntennaModel().toInt(&ok);
-    return ok && mode != 0 ? mode : 1;
 }
 
 // What one import did, for the box that ends it.

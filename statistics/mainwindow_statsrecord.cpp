@@ -1,6 +1,7 @@
 // The statistics recorders of the main window: V5 signs through the data-access layer and
 // the day-buffer parser, older signs through the database manager and QorvCampaign.
 #include "mainwindow.h"
+#include "statsrecording.h"
 
 #include "app/clock.h"
 #include "app/startup.h"
@@ -20,15 +21,11 @@
 
 namespace {
 
-constexpr int kProductId = 1;
+using namespace StatsRecording;
+
 // Attempts after which a past day that still parses only in part is kept as it is.
 constexpr int kPartialDayAttempts = 3;
 const qint8 kV5FrameType = qint8(QorvFrame::STATS_READ & 0xFF);
-
-QDateTime dayStart(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
-}
 
 // Condensed ("C") buffers parse in storage mode 1, detailed ("D") ones in mode 0.
 int parserStorage(QorvFrame *frame)
