@@ -27,12 +27,18 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <future>
 #include <iterator>
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
 {
     ensureVyrcomResources();
+    // The system lists its serial ports by walking the device tree, which takes a while: the
+    // listing runs beside the building of the form. Without a thread to spare it runs when
+    // the lists are filled.
+    std::future<QList<SerialPortDescription>> serialPorts =
+        std::async(std::launch::async | std::launch::deferred, &systemSerialPorts);
 
     // A database that cannot be opened is logged by the facade; its users find it invalid.
     pDaoLayer = new VyrxxDaoLayer(QORV_DATABASEFILE(), QStringLiteral("QSQLITE"), QString(), QString());
@@ -41,7 +47,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     initUi();
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createStatusBar();
-    fillPortSettingsLists();
+    fillPortSettingsLists(serialPorts.get());
     loadWindowSettings();
     createConsole();
     connectTerminalPage();
@@ -180,11 +186,11 @@ void MainWindow::createStatusBar()
     statusBar()->addWidget(lblTask);
 }
 
-void MainWindow::fillPortSettingsLists()
+void MainWindow::fillPortSettingsLists(const QList<SerialPortDescription> &serialPorts)
 {
     // Ports by the name the port manager gives an open serial port, so that the current
     // port's entry is found by its text.
-    for (const SerialPortDescription &port : systemSerialPorts())
+    for (const SerialPortDescription &port : serialPorts)
         comboBox_port->addItem(port.portName);
 
     static const int baudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};

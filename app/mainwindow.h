@@ -39,6 +39,7 @@ class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
 class StatsDaoLayer;
+struct SerialPortDescription;
 class VyrxxDaoLayer;
 class Welcome;
 class OVERALL_SETTINGS;
@@ -442,7 +443,7 @@ private slots:
 private:
     void initDatabaseManager();
     void createStatusBar();
-    void fillPortSettingsLists();
+    void fillPortSettingsLists(const QList<SerialPortDescription> &serialPorts);
     void createClock();
     void createShortcuts();
 

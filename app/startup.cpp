@@ -15,7 +15,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QMessageBox>
-#include <QQuickStyle>
 #include <QThread>
 #include <QTranslator>
 #include <QtGlobal>
@@ -130,7 +129,9 @@ void applyStyleSheet(QApplication &app)
         const QByteArray content = styleSheet.readAll();
         app.setStyleSheet(QString::fromLatin1(content.constData(), qstrnlen(content.constData(), content.size())));
     }
-    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    // The QML controls read their style from the environment when their engine first loads;
+    // setting it here keeps the Qt Quick libraries out of the start-up.
+    qputenv("QT_QUICK_CONTROLS_STYLE", QByteArrayLiteral("Universal"));
 }
 
 } // namespace

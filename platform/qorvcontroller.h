@@ -328,8 +328,9 @@ private:
     QString currentUnid(const char *operation) const;
     void addToSummary(SummaryMap &summary, const char *listName,
                       const QString &szId, const QString &szFileName);
-    bool isInSummary(SummaryMap &summary, const char *listName,
-                     const char *changedLine, const QString &szId, const QString &szFileName);
+    // The file's modification time is the caller's: a folder listing already holds it.
+    bool isInSummary(SummaryMap &summary, const char *listName, const char *changedLine,
+                     const QString &szId, const QString &szFileName, const QDateTime &modified);
 
     QorvFrame *currentFrame = nullptr;
     QMap<QString, QorvFrame *> framePool;

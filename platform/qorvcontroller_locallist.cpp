@@ -16,6 +16,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 constexpr qint32 kSummaryMagic = qint32(0xA0B0C0D0);
@@ -59,8 +61,10 @@ void qorvController::updateLocalList(QString szId)
         qCritical() << "szId=" << szId << "local lists not rebuilt [Failed]";
         return;
     }
-    const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.bin")}, QDir::Files | QDir::NoSymLinks,
-                                                        QDir::Time | QDir::Reversed);
+    // Unsorted: the day lists are sorted by name once built, and a listing sorted by time
+    // converts two file times at every comparison, which cost most of a fleet's start-up.
+    const QFileInfoList files =
+        QDir(dir).entryInfoList({QStringLiteral("*.bin")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     loadSummary(szId);
     // Copies share the maps' data until a verdict changes.
     const SummaryMap whiteBefore = summaryWhiteList;
@@ -70,17 +74,27 @@ void qorvController::updateLocalList(QString szId)
     // Built apart and stored once: the day lists are kept sorted.
     QStringList local;
     QStringList unsupported;
-    QorvFrame scratch;
+    // Decoding frame for the files the cache does not know; a warm cache needs none.
+    std::unique_ptr<QorvFrame> scratch;
     for (const QFileInfo &file : files) {
         const QString name = file.fileName();
         if (name.size() != kDayNameLength) {
             qDebug() << "szId=" << szId << "adding" << name << "to local list - rejected (filename length expected="
                      << kDayNameLength << ")";
-        } else if (isInWhiteList(szId, name)) {
+            continue;
+        }
+        const QDateTime modified = file.lastModified();
+        if (isInSummary(summaryWhiteList, "White", "Hash signature changed", szId, name, modified)) {
             local.append(name);
-        } else if (isInBlackList(szId, name)) {
+            continue;
+        }
+        if (isInSummary(summaryBlackList, "Black", "Hash signature changed - removed", szId, name, modified)) {
             unsupported.append(name);
-        } else if (checkMinAntenna(&scratch, file.absoluteFilePath())) {
+            continue;
+        }
+        if (!scratch)
+            scratch = std::make_unique<QorvFrame>();
+        if (checkMinAntenna(scratch.get(), file.absoluteFilePath())) {
             qDebug() << "szId=" << szId << "added" << name << "to local list";
             local.append(name);
             addToWhiteList(szId, name);
@@ -200,19 +214,18 @@ void qorvController::addToSummary(SummaryMap &summary, const char *listName,
     qDebug() << "szId=" << szId << "Adding" << szFileName << QStringLiteral("to %1 list").arg(QString(listName).toLower());
 }
 
-bool qorvController::isInSummary(SummaryMap &summary, const char *listName,
-                                 const char *changedLine, const QString &szId, const QString &szFileName)
+bool qorvController::isInSummary(SummaryMap &summary, const char *listName, const char *changedLine,
+                                 const QString &szId, const QString &szFileName, const QDateTime &modified)
 {
     const auto entry = summary.find(szFileName);
     if (entry == summary.end()) {
         qDebug() << "szId=" << szId << "File=" << szFileName << QStringLiteral("not find in %1 list").arg(listName);
         return false;
     }
-    const QString path = statsFilePath(szId, szFileName);
-    const QDateTime modified = QFileInfo(path).lastModified();
     if (modified.isValid() && modified == entry->second)
         return true;
 
+    const QString path = statsFilePath(szId, szFileName);
     qDebug() << "szId=" << szId << "File" << szFileName << "probably modified";
     const QByteArray stored = entry->first;
     summary.erase(entry);
@@ -237,12 +250,14 @@ void qorvController::addToBlackList(QString szId, QString szFileName)
 
 bool qorvController::isInWhiteList(QString szId, QString szFileName)
 {
-    return isInSummary(summaryWhiteList, "White", "Hash signature changed", szId, szFileName);
+    return isInSummary(summaryWhiteList, "White", "Hash signature changed", szId, szFileName,
+                       QFileInfo(statsFilePath(szId, szFileName)).lastModified());
 }
 
 bool qorvController::isInBlackList(QString szId, QString szFileName)
 {
-    return isInSummary(summaryBlackList, "Black", "Hash signature changed - removed", szId, szFileName);
+    return isInSummary(summaryBlackList, "Black", "Hash signature changed - removed", szId, szFileName,
+                       QFileInfo(statsFilePath(szId, szFileName)).lastModified());
 }
 
 // ---- What the fleet page asks of the local lists ----
