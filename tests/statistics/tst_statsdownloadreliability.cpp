@@ -64,6 +64,7 @@ private slots:
     void dropsAnywhere_data();
     void dropsAnywhere();
     void killedInsideDayStore();
+    void fullSizeDaysArriveWhole();
 
 private:
     // Detects the sign on its current terminal: identification, then the full read.
@@ -322,6 +323,41 @@ void TestStatsDownloadReliability::killedInsideDayStore()
     QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 0"});
     QCOMPARE(RawStatsFile(path).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date > 0")),
              QStringList{"115200"});
+}
+
+void TestStatsDownloadReliability::fullSizeDaysArriveWhole()
+{
+    // The days of a busy road (three vehicles every 2 s, the time step of the sign's records,
+    // from 01:00): each answer is over 150 KB, with a pause point every 4 KB as the sign sends
+    // it. A chunk read out of order would still pass the size check but lose vehicles.
+    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+    SimulatedSignRules::setRevision(*m_sign, 509);
+    m_sign->setRevision(509);
+    SimulatedSign::TrafficDays days;
+    for (int back = 2; back >= 0; --back) {
+        const QDate day = Today.addDays(-back);
+        const qint64 start = QDateTime(day, QTime(1, 0)).toSecsSinceEpoch();
+        QList<SimulatedSign::Vehicle> vehicles;
+        for (int i = 0; i < 80000; ++i)
+            vehicles.append({start + 2 * (i / 3), 30 + (i * 7 + back) % 60, i % 3 == 2 ? 1 : 0});
+        days.insert(day, vehicles);
+    }
+    m_sign->setTrafficDays(days, 4096);
+    QVERIFY(m_sign->dayData(Today).size() > 150000);
+    detect();
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    QFile::remove(databasePath());
+    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+
+    MessageCapture quiet;
+    BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+    m_window->getStats();
+
+    QVERIFY(m_window->isStatsDownloadComplete());
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(boxes.questions().filter(QString::fromUtf8(EraseOffer)).size(), 1);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownloadReliability)
