@@ -195,10 +195,13 @@ void TestLinkWindow::closePortResets()
 
 void TestLinkWindow::deviceConnectedBox()
 {
-    ModalAnswer none(QMessageBox::Ok, 300);
-    QVERIFY(!m_window->deviceConnected(true));
-    QTest::qWait(400);
-    QVERIFY(!none.answered());
+    {
+        // Gone before the next box opens: a loaded machine may keep it polling past the wait.
+        ModalAnswer none(QMessageBox::Ok, 300);
+        QVERIFY(!m_window->deviceConnected(true));
+        QTest::qWait(400);
+        QVERIFY(!none.answered());
+    }
 
     ModalAnswer box(QMessageBox::Ok);
     QVERIFY(!m_window->deviceConnected(false));
