@@ -678,6 +678,8 @@ private:
     bool exchangeDirective(QorvFrame::FunctionCode code, const QString &directive, int timeoutSeconds);
     // The closing box of a sending, or the warning that names what the sign refused.
     void showSendingOutcome(const QStringList &refused, bool information, const QString &doneText);
+    // Set while matrixSend runs: its exchanges process events, where a second click arrives.
+    bool fSendingMessages = false;
 
 private:
     void initMessagePage();

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QThread>
 
 namespace {
@@ -27,6 +28,13 @@ constexpr int kBoardPauseMs = 1000;
 
 void MainWindow::matrixSend()
 {
+    // A second send started from inside the first would have every exchange refused, and
+    // warn that the sign took none of the messages the first one is sending.
+    if (fSendingMessages) {
+        qDebug() << "Messages already being sent - ignored";
+        return;
+    }
+    const QScopedValueRollback<bool> sending(fSendingMessages, true);
     if (currentFrame.isLegacyFirmware()) {
         matrixSendRevuvig();
     } else if (currentFrame.isV4Firmware() || currentFrame.isV5Firmware()) {

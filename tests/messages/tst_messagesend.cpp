@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -70,6 +71,8 @@ private slots:
     void refusedFrame_data();
     void refusedFrame();
     void refusedExchangeLeavesNothingQueued();
+    void secondClickDuringSend_data();
+    void secondClickDuringSend();
     void buttonAfterLanguageChanges();
     void fontExport_data();
     void fontExport();
@@ -347,6 +350,41 @@ void TestMessageSend::refusedFrame()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.texts().first(),
              QStringLiteral("Chargement incomplet : le matériel n'a pas accepté %1.").arg(named));
+}
+
+void TestMessageSend::secondClickDuringSend_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("display board") << 214 << QByteArray("STXTM") << 11 << QString::fromUtf8(kBoardDone);
+    QTest::newRow("sign's display") << 215 << QByteArray("SAFTM") << 6 << QString::fromUtf8(kDisplayDone);
+}
+
+void TestMessageSend::secondClickDuringSend()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, prefix);
+    QFETCH(int, frames);
+    QFETCH(QString, done);
+    startSign(revision, kBoardResolution64);
+    QVERIFY(window().tb4_toolButton_12->isEnabled());
+
+    BoxCounter boxes(QStringLiteral("OK"));
+    int clicks = 0;
+    {
+        MessageCapture quiet;
+        // Clicked again while the first frame waits for its answer.
+        QTimer::singleShot(0, &window(), [&] {
+            ++clicks;
+            window().tb4_toolButton_12->click();
+        });
+        window().tb4_toolButton_12->click();
+    }
+    QCOMPARE(clicks, 1);
+    QCOMPARE(withPrefix(m_sign->requests(), prefix).size(), frames);
+    QCOMPARE(boxes.texts(), QStringList{done});
 }
 
 void TestMessageSend::refusedExchangeLeavesNothingQueued()
