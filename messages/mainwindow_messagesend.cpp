@@ -28,8 +28,8 @@ constexpr int kBoardPauseMs = 1000;
 
 void MainWindow::matrixSend()
 {
-    // A second send started from inside the first would have every exchange refused, and
-    // warn that the sign took none of the messages the first one is sending.
+    // A second send started from inside the first would send the board every frame twice,
+    // or have every exchange refused and warn that the sign took none of the messages.
     if (fSendingMessages) {
         qDebug() << "Messages already being sent - ignored";
         return;
