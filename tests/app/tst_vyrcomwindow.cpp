@@ -7,6 +7,7 @@
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "modeflags.h"
+#include "samepicture.h"
 #include "serialportlister.h"
 #include "vyrxxdaolayer.h"
 #include "windowtestmain.h"
@@ -82,10 +83,7 @@ const QStringList menuTexts = {"Statistiques", "Paramètres",  "Revendeur",  "Us
 // and transmission rows (their remembered state) and the messages row (no message module).
 const QList<int> rowsHiddenByBuild = {2, 3, 4, 5, 6, 8, 9, 10};
 
-QImage iconImage(const QIcon &icon)
-{
-    return icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
-}
+const QSize kToolIconSize(24, 24);
 
 // Closes every modal box that opens while it lives and counts them.
 class ModalCounter : public QObject
@@ -272,11 +270,11 @@ void TestVyrcomWindow::statusBarAndPortLists()
     QCOMPARE(label(1)->indent(), 10);
     for (int i : {3, 4, 5, 6})
         QVERIFY2(!label(i)->pixmap(Qt::ReturnByValue).isNull(), qPrintable(QString::number(i)));
-    QCOMPARE(label(3)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/disconnect.png").toImage());
+    QVERIFY(samePicture(label(3)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
     // The window starts its query server: the server icon says it is idle.
-    QCOMPARE(label(4)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/network-idle-2.png").toImage());
-    QCOMPARE(label(5)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/bug.png").toImage());
-    QCOMPARE(label(6)->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/images/drive-harddisk-7.png").toImage());
+    QVERIFY(samePicture(label(4)->pixmap(Qt::ReturnByValue), ":/images/network-idle-2.png"));
+    QVERIFY(samePicture(label(5)->pixmap(Qt::ReturnByValue), ":/images/bug.png"));
+    QVERIFY(samePicture(label(6)->pixmap(Qt::ReturnByValue), ":/images/drive-harddisk-7.png"));
     QVERIFY(label(7)->text().contains(":/images/22x22/webpres.png"));
     QVERIFY(label(7)->text().endsWith("&nbsp;Internet"));
     QVERIFY(qobject_cast<QProgressBar *>(widgets.at(8)));
@@ -371,7 +369,7 @@ void TestVyrcomWindow::hiddenWidgetsAndClock()
     QVERIFY(!window->tb4_toolButton_12->isEnabled());
     QCOMPARE(window->stackedWidget->currentIndex(), 0);
     QCOMPARE(window->listWidget->currentRow(), 0);
-    QCOMPARE(window->windowIcon().pixmap(64).toImage(), QIcon(":/images/logo.png").pixmap(64).toImage());
+    QVERIFY(samePicture(window->windowIcon(), ":/images/logo.png", QSize(64, 64)));
 
     auto *clock = window->gb3_frameClock->findChild<AnalogClock *>();
     QVERIFY(clock);
@@ -587,7 +585,7 @@ void TestVyrcomWindow::actionsAndButtons()
 
     auto window = buildWindow();
     auto sameIcon = [](const QIcon &icon, const char *resource) {
-        return !icon.isNull() && iconImage(icon) == iconImage(QIcon(resource));
+        return samePicture(icon, QString::fromLatin1(resource), kToolIconSize);
     };
 
     QStringList menuOrder;
@@ -657,7 +655,7 @@ void TestVyrcomWindow::debugModeToggle()
     QCOMPARE(toolActions(window.get()).size(), 7);
     QAction *bug = bugAction(window.get());
     QVERIFY(bug);
-    QCOMPARE(iconImage(bug->icon()), iconImage(QIcon(":/images/bug.png")));
+    QVERIFY(samePicture(bug->icon(), ":/images/bug.png", kToolIconSize));
     QVERIFY(debugLabel->isVisibleTo(window.get()));
 
     QVERIFY(QMetaObject::invokeMethod(window.get(), "debugMode"));

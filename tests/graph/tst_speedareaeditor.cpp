@@ -1,6 +1,7 @@
 #include "graphpaths.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "samepicture.h"
 #include "speedarea.h"
 #include "speedareadefaults.h"
 #include "testmain.h"
@@ -53,10 +54,9 @@ QString markOf(const QTableWidgetItem *cell)
     const QIcon icon = cell->data(Qt::DecorationRole).value<QIcon>();
     if (icon.isNull())
         return QString();
-    const QImage image = icon.pixmap(16).toImage();
-    if (image == QIcon(warningIcon).pixmap(16).toImage())
+    if (samePicture(icon, warningIcon, QSize(16, 16)))
         return "warning";
-    if (image == QIcon(cleanIcon).pixmap(16).toImage())
+    if (samePicture(icon, cleanIcon, QSize(16, 16)))
         return "clean";
     return "other";
 }

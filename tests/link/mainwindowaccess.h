@@ -48,8 +48,3 @@ struct MainWindowTestAccess
     }
 };
 
-// Whether two pixmaps show the same image.
-inline bool samePixmap(const QPixmap &shown, const char *resource)
-{
-    return shown.toImage() == QPixmap(QString::fromLatin1(resource)).toImage();
-}

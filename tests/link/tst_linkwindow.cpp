@@ -7,6 +7,7 @@
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "qdialogcrc.h"
+#include "samepicture.h"
 #include "windowtestmain.h"
 
 #include <QAction>
@@ -146,7 +147,7 @@ void TestLinkWindow::openPortProfiles()
     QCOMPARE(manager->flowControl(), flowControl);
     QCOMPARE(manager->keepAlivePeriod(), keepAliveMs);
     QCOMPARE(Access::portLabel(*m_window)->text(), m_sign->portName());
-    QVERIFY(samePixmap(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/connect.png"));
+    QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/connect.png"));
     QVERIFY(m_window->bt_closeport->isEnabled());
     QVERIFY(!m_window->bt_openport->isEnabled());
     for (QAction *action : Access::portActions(*m_window))
@@ -185,7 +186,7 @@ void TestLinkWindow::closePortResets()
     QVERIFY(!m_window->portManager()->isOpen(QString()));
     QVERIFY(m_window->bt_openport->isEnabled());
     QVERIFY(!m_window->bt_closeport->isEnabled());
-    QVERIFY(samePixmap(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
+    QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
     QCOMPARE(Access::portLabel(*m_window)->text(), QString(10, QLatin1Char(' ')));
     for (QAction *action : Access::portActions(*m_window))
         QVERIFY(!action->isEnabled());

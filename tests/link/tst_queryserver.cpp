@@ -4,6 +4,7 @@
 #include "linkseams.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "samepicture.h"
 #include "windowtestmain.h"
 
 #include <QHostAddress>
@@ -74,7 +75,7 @@ void TestQueryServer::listensOnLoopback()
     QVERIFY(server);
     QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
     QCOMPARE(server->serverPort(), DefaultQueryServerPort);
-    QVERIFY(samePixmap(Access::serverIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/network-idle-2.png"));
+    QVERIFY(samePicture(Access::serverIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/network-idle-2.png"));
 }
 
 void TestQueryServer::answers_data()
@@ -144,7 +145,7 @@ void TestQueryServer::bindFailureBox()
     QCOMPARE(answer.title(), QStringLiteral("Vyrcom Server"));
     QVERIFY2(answer.text().startsWith(QLatin1String("Unable to start the server: ")), qPrintable(answer.text()));
     QVERIFY(!Access::server(other));
-    QVERIFY(samePixmap(Access::serverIcon(other)->pixmap(Qt::ReturnByValue), ":/images/network-offline-2.png"));
+    QVERIFY(samePicture(Access::serverIcon(other)->pixmap(Qt::ReturnByValue), ":/images/network-offline-2.png"));
 }
 
 VYR_WINDOW_TEST_MAIN(TestQueryServer)

@@ -8,6 +8,7 @@
 #include "modeflags.h"
 #include "powrrec.h"
 #include "progresstasks.h"
+#include "samepicture.h"
 #include "simulatedsignrules.h"
 #include "tgsmrec.h"
 #include "windowtestmain.h"
@@ -28,20 +29,14 @@ namespace {
 constexpr double kDelayScale = 0.2;
 const QDateTime kReference(QDate(2026, 12, 15), QTime(9, 0));
 
-QImage imageOf(const QIcon &icon)
-{
-    return icon.pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 bool shows(const QToolButton *button, const char *image)
 {
-    return imageOf(button->icon()) == imageOf(QIcon(QString::fromLatin1(image)));
+    return samePicture(button->icon(), QString::fromLatin1(image), QSize(48, 48));
 }
 
 bool shows(const QLabel *label, const char *image)
 {
-    return label->pixmap() && label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32)
-                                  == QImage(QString::fromLatin1(image)).convertToFormat(QImage::Format_ARGB32);
+    return samePicture(label->pixmap(Qt::ReturnByValue), QString::fromLatin1(image));
 }
 
 const char *const kStepPictures[] = {":/images/dialog-question-2.png", ":/images/reload.png",

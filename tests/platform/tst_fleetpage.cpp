@@ -10,6 +10,7 @@
 #include "platform/httprequestworker.h"
 #include "platform/platformaddress.h"
 #include "platform/qorvcontroller.h"
+#include "samepicture.h"
 #include "vyrxxdaolayer.h"
 #include "windowtestmain.h"
 
@@ -59,7 +60,7 @@ QProgressBar *bar(MainWindow &w, int row)
 
 bool sameImage(const QLabel *label, const char *resource)
 {
-    return label && label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(resource).toImage();
+    return label && samePicture(label->pixmap(Qt::ReturnByValue), QString::fromLatin1(resource));
 }
 
 const QLabel *statusLabel(MainWindow &w, int row)

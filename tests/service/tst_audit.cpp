@@ -4,6 +4,7 @@
 #include "clock.h"
 
 #include "messagecapture.h"
+#include "samepicture.h"
 #include "testmain.h"
 
 #include <QClipboard>
@@ -44,11 +45,10 @@ private:
 
 namespace {
 
+// An icon drawn at the size of its picture.
 bool sameImage(const QIcon &icon, const QString &resource)
 {
-    const QImage expected(resource);
-    return !expected.isNull() && icon.pixmap(expected.size()).toImage() == expected.convertToFormat(
-                                                                                   QImage::Format_ARGB32_Premultiplied);
+    return samePicture(icon, resource, QPixmap(resource).size());
 }
 
 } // namespace
@@ -285,7 +285,7 @@ void TestAudit::statusIcon()
     m_audit->setStatusIcon(level);
     m_audit->setStatusText(QStringLiteral("Lecture des paramètres effectuée"));
     QVERIFY(!m_audit->gb55_label_1->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(m_audit->gb55_label_1->pixmap(Qt::ReturnByValue).toImage(), QPixmap(picture).toImage());
+    QVERIFY(samePicture(m_audit->gb55_label_1->pixmap(Qt::ReturnByValue), picture));
     QCOMPARE(m_audit->gb55_label_2->text(), QStringLiteral("Lecture des paramètres effectuée"));
 }
 
