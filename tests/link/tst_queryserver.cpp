@@ -1,4 +1,6 @@
-// The query server on its production port, 8024 (one such test at a time).
+// The query server, on a port of the loopback address that was free when the test began:
+// the production port is only checked, never bound, so that another program listening on
+// it cannot stop the test.
 #include "mainwindowaccess.h"
 
 #include "linkseams.h"
@@ -13,6 +15,18 @@
 
 using Access = MainWindowTestAccess;
 
+namespace {
+
+// The window makes its server again after each client, on the same port: the test needs a
+// fixed port rather than any free one.
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+} // namespace
+
 class TestQueryServer : public QObject
 {
     Q_OBJECT
@@ -20,6 +34,7 @@ class TestQueryServer : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void productionPort();
     void listensOnLoopback();
     void answers_data();
     void answers();
@@ -33,13 +48,19 @@ private:
     QByteArray replyTo(QTcpSocket &client, const QByteArray &request, bool expectReply);
 
     std::unique_ptr<MainWindow> m_window;
+    quint16 m_port = 0;
 };
 
 void TestQueryServer::initTestCase()
 {
-    setQueryServerPort(DefaultQueryServerPort);
+    m_port = freeLoopbackPort();
+    QVERIFY(m_port != 0);
+    setQueryServerPort(m_port);
+    // A box the construction shows (the server could not start) is answered, never waited on.
+    ModalAnswer unexpected(QMessageBox::Ok);
     MessageCapture quiet;
     m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+    QVERIFY2(!unexpected.answered(), qPrintable(unexpected.text()));
     QorvFrame &frame = Access::frame(*m_window);
     frame.setUnid(QStringLiteral("0123456789"));
     frame.setSupportedFunctions(5);
@@ -54,7 +75,7 @@ void TestQueryServer::cleanupTestCase()
 std::unique_ptr<QTcpSocket> TestQueryServer::connectClient()
 {
     auto client = std::make_unique<QTcpSocket>();
-    client->connectToHost(QHostAddress::LocalHost, DefaultQueryServerPort);
+    client->connectToHost(QHostAddress::LocalHost, m_port);
     // Accepted by the window's event loop: wait by processing events, not by blocking.
     (void)QTest::qWaitFor([&] { return client->state() == QAbstractSocket::ConnectedState; }, 5000);
     return client;
@@ -69,12 +90,19 @@ QByteArray TestQueryServer::replyTo(QTcpSocket &client, const QByteArray &reques
     return client.readAll();
 }
 
+// The port the program listens on when nothing chose another; the clients of the field
+// connect to it.
+void TestQueryServer::productionPort()
+{
+    QCOMPARE(DefaultQueryServerPort, quint16(8024));
+}
+
 void TestQueryServer::listensOnLoopback()
 {
     QTcpServer *server = Access::server(*m_window);
     QVERIFY(server);
     QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
-    QCOMPARE(server->serverPort(), DefaultQueryServerPort);
+    QCOMPARE(server->serverPort(), m_port);
     QVERIFY(samePicture(Access::serverIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/network-idle-2.png"));
 }
 
