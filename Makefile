@@ -1,4 +1,6 @@
 # Two set-up commands: `make run` and `make test`. Each installs what is missing first.
+# `make run` builds only the program it starts and what that program needs at run time;
+# `make test` builds everything.
 BUILD      ?= build
 APP        ?= vyrcom
 JOBS       ?= $(shell nproc)
@@ -19,7 +21,8 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	$(BUILD)/bin/$(APP)
 
 test: build
