@@ -49,6 +49,14 @@ QByteArray detailedDay(int dayIndex)
     return buffer;
 }
 
+std::vector<QByteArray> detailedYear()
+{
+    std::vector<QByteArray> days;
+    for (int d = 0; d < Days; ++d)
+        days.push_back(detailedDay(d));
+    return days;
+}
+
 qint64 recordYear(const QString &file, const std::vector<QByteArray> &days)
 {
     StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
@@ -112,9 +120,7 @@ double sqliteImport(const QString &database, const QString &csv)
 
 void BM_RecordYearDetailed(benchmark::State &state)
 {
-    std::vector<QByteArray> days;
-    for (int d = 0; d < Days; ++d)
-        days.push_back(detailedDay(d));
+    const std::vector<QByteArray> days = detailedYear();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -148,9 +154,7 @@ BENCHMARK(BM_RecordYearDetailed)->Iterations(1)->Unit(benchmark::kMillisecond)->
 // stored vehicles and nothing is added.
 void BM_ReadYearAgain(benchmark::State &state)
 {
-    std::vector<QByteArray> days;
-    for (int d = 0; d < Days; ++d)
-        days.push_back(detailedDay(d));
+    const std::vector<QByteArray> days = detailedYear();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
