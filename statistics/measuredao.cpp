@@ -273,11 +273,14 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, Scope scope, QHas
     const qint64 end = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() - 1;
     const QByteArray dayText = DateTexts::dayText(day).toLatin1();
 
+    // Each range is a run of row ids (the day's batches first, CROSS JOIN keeping that
+    // order); the older rows are found by the date index, the "+" keeping the planner off a
+    // scan of the whole table by row id.
     SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
-                                            "JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
+                                            "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
                                             "WHERE b.mb_day = ?1 AND m.meas_id > ?2");
     SqliteStatement older(connection, "SELECT meas_date, meas_speed, meas_direction FROM measure "
-                                      "WHERE meas_date BETWEEN ?1 AND ?2 AND meas_id < ?3 AND meas_id > ?4");
+                                      "WHERE meas_date BETWEEN ?1 AND ?2 AND +meas_id < ?3 AND +meas_id > ?4");
     if (!fromBatches.isValid() || !older.isValid()) {
         qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
         return false;
