@@ -720,6 +720,9 @@ private:
     // Statistics download.
     void connectStatistics();
     bool statisticsAntennaFault();
+    // The V5 recorder; `readAhead` is the day the download has just read, stored from that
+    // answer instead of being read again.
+    bool recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead);
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;
@@ -788,9 +791,10 @@ private:
     QMap<QString, VyrCloudTask *> taskWindows;
     // Statistics import.
     void connectStatsImport();
+    // Both give in `added` the vehicles the file added to its database.
     bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
-                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign);
-    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete);
+                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added);
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added);
     // The private folder of the archive being imported; removed with it.
     std::shared_ptr<QTemporaryDir> importFolder;
 };

@@ -1,6 +1,6 @@
 // One year of a busy road recorded as the recent-firmware recorder does: each day's detailed
-// buffer parsed, the day erased and its vehicles stored in one transaction, into a fresh
-// database. Beside it, the sqlite3 program imports the same rows from CSV in one transaction.
+// buffer parsed, compared with what the day holds and its vehicles stored in one
+// transaction, into a fresh database. Beside it, the sqlite3 program imports the same rows from CSV in one transaction.
 #include "app/localtimezone.h"
 #include "statistics/statsdaolayer.h"
 #include "statistics/vyrstatistics.h"
@@ -49,6 +49,14 @@ QByteArray detailedDay(int dayIndex)
     return buffer;
 }
 
+std::vector<QByteArray> detailedYear()
+{
+    std::vector<QByteArray> days;
+    for (int d = 0; d < Days; ++d)
+        days.push_back(detailedDay(d));
+    return days;
+}
+
 qint64 recordYear(const QString &file, const std::vector<QByteArray> &days)
 {
     StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
@@ -64,7 +72,7 @@ qint64 recordYear(const QString &file, const std::vector<QByteArray> &days)
         statistics.parse(day, days[size_t(d)]);
         dao.setRecords(*statistics.getRecords(0), 0);
         dao.setRecords(*statistics.getRecords(1), 1);
-        stored += dao.replaceDay(QDateTime(day, QTime(0, 0)));
+        stored += dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase);
     }
     return stored;
 }
@@ -112,9 +120,7 @@ double sqliteImport(const QString &database, const QString &csv)
 
 void BM_RecordYearDetailed(benchmark::State &state)
 {
-    std::vector<QByteArray> days;
-    for (int d = 0; d < Days; ++d)
-        days.push_back(detailedDay(d));
+    const std::vector<QByteArray> days = detailedYear();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -143,6 +149,31 @@ void BM_RecordYearDetailed(benchmark::State &state)
 }
 
 BENCHMARK(BM_RecordYearDetailed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same year read again into the database that holds it: every day is compared with its
+// stored vehicles and nothing is added.
+void BM_ReadYearAgain(benchmark::State &state)
+{
+    const std::vector<QByteArray> days = detailedYear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QString ours = dir.filePath(QStringLiteral("ours.db"));
+        const qint64 first = recordYear(ours, days);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 added = recordYear(ours, days);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (first != qint64(Days) * VehiclesPerDay || added != 0) {
+            state.SkipWithError("a day read again changed the stored vehicles");
+            break;
+        }
+        state.counters["vehicles_compared_per_s"] = first / seconds;
+    }
+}
+
+BENCHMARK(BM_ReadYearAgain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -35,6 +35,17 @@ void stripLineEnd(QString &text)
         text.chop(1);
 }
 
+// A binary day answer ends where its line end starts. The engine takes off the last CR or
+// LF it meets, so an answer ended by CR LF still holds its CR here; day data never end in
+// either byte.
+QByteArray withoutLineEnd(const QByteArray &bytes)
+{
+    int size = bytes.size();
+    while (size > 0 && (bytes.at(size - 1) == '\r' || bytes.at(size - 1) == '\n'))
+        --size;
+    return bytes.left(size);
+}
+
 constexpr int kStatsReadHeaderBytes = 36;
 constexpr int kStatsReadTextTokens = 7;
 
@@ -70,7 +81,7 @@ bool QorvFrame::processAnswer(FunctionCode code)
     if (code == STATS_GET || code == STATS_GPS) {
         // Statistics answers carry bytes, not text: read them from the byte buffer.
         const int nul = binBuffer.indexOf('\0');
-        return parseStatistics(code, QString::fromLatin1(nul < 0 ? binBuffer : binBuffer.left(nul)));
+        return parseStatistics(code, QString::fromLatin1(withoutLineEnd(nul < 0 ? binBuffer : binBuffer.left(nul))));
     }
     QString answer = szBuffer;
     return parseAnswer(code, answer);
@@ -121,7 +132,7 @@ bool QorvFrame::parseAnswer(FunctionCode code, QString &answer)
         data << t;
     if (code == STATS_READ && data.size() > kStatsReadTextTokens) {
         data.erase(data.begin() + kStatsReadTextTokens, data.end());
-        data << binBuffer.mid(kStatsReadHeaderBytes);
+        data << withoutLineEnd(binBuffer.mid(kStatsReadHeaderBytes));
     }
 
     const bool countAccepted = isTokenCountAccepted(code, count);

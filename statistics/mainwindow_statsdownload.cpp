@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -62,6 +63,22 @@ bool askYesNo(QWidget *parent, const QString &text)
     question.button(QMessageBox::No)->setText(MainWindow::tr("Non"));
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
+}
+
+// The sign's database learns that the sign holds nothing of what it stored so far: a day
+// read again (today's, read while it ran) then gives only what the sign recorded since.
+// Older signs' days need no such note: only records later than a day's stored time are
+// ever added to it. False when the database exists but could not note it.
+bool recordSignErased(const QorvFrame &frame)
+{
+    const QString path = statisticsDatabasePath(frame.getDeviceFileName());
+    if (!frame.isV5Firmware() || path.isEmpty() || !QFile::exists(path))
+        return true;
+    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+    if (layer.isValid() && layer.measureDao.markSignErased())
+        return true;
+    qCritical().noquote() << "Erase of the sign not recorded in" << path << "[Failed]";
+    return false;
 }
 
 // What one run of the day loop leaves for the completeness check.
@@ -230,7 +247,8 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
                     const QMap<QDate, int> dayMap = currentFrame.statsListRecord()->getDayMap();
                     campaign.verifyCampaign(&db, kProductId, first, last, storeMode(currentFrame), &dayMap);
                     const int campaignId = campaign.findCampaign(&db, kProductId, last);
-                    result = recordStatsV5(fileName, campaignId);
+                    // The day just read is stored from that answer: each day is read once.
+                    result = recordStatsV5Days(fileName, campaignId, day);
                     run.recorderRan = true;
                     // The recorder walked every day the sign lists: failures before it are read again.
                     const QList<QDate> walked = currentFrame.statsListRecord()->getDayMap().keys();
@@ -300,10 +318,16 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out.
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
+    const bool noted = !erased || recordSignErased(currentFrame);
     delete busy;
 
-    if (erased)
+    if (erased && noted)
         QMessageBox::information(this, tr("Vyrcom"), tr("Effacement des statistiques effectué"));
+    else if (erased)
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Effacement des statistiques effectué\n\nLa base de statistiques n'a pas pu le noter : "
+                                "les véhicules du jour en cours comptés avant l'effacement peuvent manquer après le "
+                                "prochain téléchargement."));
     else
         QMessageBox::warning(this, tr("Vyrcom"), tr("L'effacement des statistiques a échoué.\n"));
     currentFrame.setTimeout(kDefaultTimeoutSeconds);

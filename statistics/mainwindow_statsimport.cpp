@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -100,9 +101,44 @@ struct ImportOutcome
     int files = 0;    // candidates found, refused ones included
     int recorded = 0;
     int failed = 0;   // refused at listing, or not loaded, parsed or stored
+    QStringList unchanged; // recorded files that added no vehicle: the database held them all
     bool mixed = false;
     bool cancelled = false;
 };
+
+// The files of an import that added nothing, named in its final box (the first few).
+QString unchangedNote(const QStringList &files)
+{
+    if (files.isEmpty())
+        return QString();
+    constexpr int kNamed = 10;
+    QString names = files.mid(0, kNamed).join(QStringLiteral(", "));
+    if (files.size() > kNamed)
+        names += QStringLiteral(", …");
+    return QStringLiteral("\n\n")
+           + MainWindow::tr("%1 fichier(s) n'ont ajouté aucun véhicule, la base les contenait déjà : %2")
+                 .arg(files.size())
+                 .arg(names);
+}
+
+// The newest measure row: the rows a recorder adds come after it.
+qint64 lastMeasureId(QSqlDatabase *database)
+{
+    QSqlQuery query(*database);
+    if (!query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+int measuresAfter(QSqlDatabase *database, qint64 id)
+{
+    QSqlQuery query(*database);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_id > :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (id < 0 || !query.exec() || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
 
 } // namespace
 
@@ -231,13 +267,16 @@ void MainWindow::importStats()
         QCoreApplication::processEvents();
         const QString dbName = statisticsDatabasePath(frame.getDeviceFileName());
         bool recorded = false;
+        int added = -1;
         if (!dbName.isEmpty()) {
             recorded = frame.isV5Firmware()
-                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign)
-                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath));
+                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added)
+                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added);
         }
         if (recorded) {
             ++outcome.recorded;
+            if (added == 0)
+                outcome.unchanged << QFileInfo(cachePath).fileName();
             lastDatabase = dbName;
             lastRange = range;
         } else {
@@ -284,7 +323,8 @@ void MainWindow::importStats()
         clearStatsCache(QORV_CACHEDIR());
         QMessageBox::information(
             this, tr("Vyrcom"),
-            tr("Importation terminée,\n\nles statistiques sont disponibles dans le répertoire:\n\n%1").arg(QORV_STATSDIR()),
+            tr("Importation terminée,\n\nles statistiques sont disponibles dans le répertoire:\n\n%1").arg(QORV_STATSDIR())
+                + unchangedNote(outcome.unchanged),
             QMessageBox::Ok);
     }
 }
@@ -293,7 +333,7 @@ void MainWindow::importStats()
 // the next sign's opens, since both use the one connection name of the layer.
 bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath,
                                   const QDateTime &current, const QPair<QDateTime, QDateTime> &range,
-                                  CampaignRec *campaign)
+                                  CampaignRec *campaign, int *added)
 {
     if (statsImportLayer && statsImportLayer->path() != dbName) {
         delete statsImportLayer;
@@ -338,25 +378,34 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     QTime maxTime(0, 0);
     const bool stored = saveStatsV5(frame, kProductId, &maxTime);
     if (stored) {
-        row.setMaxTime(QDateTime(current.date(), maxTime, Qt::LocalTime));
+        *added = statsImportLayer->measureDao.lastInserted();
+        // A file never takes back what the day's row says: a partial capture leaves a
+        // complete day complete, and an earlier latest time leaves the later one.
+        const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
+        if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
+            row.setMaxTime(latest);
         const bool complete = CampaignDetailsRec::isDayCacheFile(cachePath);
-        row.setStatus(complete ? 0 : 2);
+        row.setStatus(complete || row.getStatus() == 0 ? 0 : 2);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
-                 << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName();
+                 << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;
     }
     details.update(row);
     return stored;
 }
 
-bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete)
+bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added)
 {
     qDebug() << "Connection to database" << dbName;
     DatabaseManager manager;
     bool recorded = manager.open(dbName);
     if (recorded) {
         qDebug() << "Database" << dbName << "opened";
+        const qint64 before = manager.isNewDatabase() ? 0 : lastMeasureId(manager.database());
         recorded = recordStatsV4(&manager, frame, complete);
+        // The units row of a new file is no vehicle.
+        if (recorded)
+            *added = measuresAfter(manager.database(), before) - (before == 0 ? 1 : 0);
     } else {
         qCritical() << "Error while opening" << dbName;
     }

@@ -33,6 +33,12 @@ int parserStorage(QorvFrame *frame)
     return frame->statsSconfRecord()->getRecordingMode() ? 0 : 1;
 }
 
+// Detailed days are compared vehicle by vehicle, condensed ones by their slots' counts.
+MeasureDao::Match dayMatch(int storage)
+{
+    return storage == 1 ? MeasureDao::Match::SlotCounts : MeasureDao::Match::Vehicles;
+}
+
 // The units marker row of an empty measure table: 1 km/h, 2 anything else.
 void registerUnitsWhenEmpty(MeasureDao &measures, QorvFrame *frame)
 {
@@ -97,7 +103,22 @@ ParsedDay parseDay(VyrStatistics &parser, const QDate &day, const QByteArray &da
 
 bool MainWindow::recordStatsV5(QString dbName, int campaignId)
 {
+    return recordStatsV5Days(dbName, campaignId, QDate());
+}
+
+bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead)
+{
     const QString platform = Diagnostic::platformName();
+    // The day the download has just read: its answer is kept for it, the day is not read again.
+    struct Answer
+    {
+        QDate day;
+        QString text;
+        QByteArray bytes;
+        QByteArray data;
+    } ahead;
+    if (readAhead.isValid() && currentFrame.statsReadRecord()->getDay() == readAhead)
+        ahead = {readAhead, currentFrame.answerText(), currentFrame.answerBytes(), currentFrame.statsReadRecord()->getData()};
     if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
         qWarning() << "Statistics day list not received [Failed]";
         return false;
@@ -109,7 +130,8 @@ bool MainWindow::recordStatsV5(QString dbName, int campaignId)
     }
     registerUnitsWhenEmpty(layer.measureDao, &currentFrame);
     VyrStatistics parser;
-    parser.setStorage(parserStorage(&currentFrame));
+    const int storage = parserStorage(&currentFrame);
+    parser.setStorage(storage);
 
     const QMap<QDate, int> days = currentFrame.statsListRecord()->getDayMap();
     if (days.isEmpty())
@@ -134,15 +156,25 @@ bool MainWindow::recordStatsV5(QString dbName, int campaignId)
             continue;
         }
         ++daysToRead;
-        currentFrame.statsReadRecord()->setBlock(0);
-        if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
-            row.setStatus(3);
-            row.setAttempt(row.getAttempt() + 1);
-            layer.campaignDetailsDao.update(row);
-            qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
-            continue;
+        QByteArray data;
+        if (day == ahead.day) {
+            // Read once in this download: the cache file below gets that answer too.
+            qDebug() << "Uploading stats for" << day << "from the download's read";
+            currentFrame.setAnswerText(ahead.text);
+            currentFrame.setAnswerBytes(ahead.bytes);
+            data = ahead.data;
+        } else {
+            currentFrame.statsReadRecord()->setBlock(0);
+            if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+                row.setStatus(3);
+                row.setAttempt(row.getAttempt() + 1);
+                layer.campaignDetailsDao.update(row);
+                qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
+                continue;
+            }
+            data = currentFrame.statsReadRecord()->getData();
         }
-        const ParsedDay parsed = parseDay(parser, day, currentFrame.statsReadRecord()->getData());
+        const ParsedDay parsed = parseDay(parser, day, data);
         if (!parsed.usable) {
             qWarning() << "Statistics parsing error" << day << "- day left as it was";
             continue;
@@ -150,7 +182,9 @@ bool MainWindow::recordStatsV5(QString dbName, int campaignId)
         DayCacheFile::write(&currentFrame, kV5FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
         layer.measureDao.setRecords(*parser.getRecords(0), 0);
         layer.measureDao.setRecords(*parser.getRecords(1), 1);
-        if (layer.measureDao.replaceDay(dayStart(day)) < 0) {
+        // The sign holds what it recorded since the program last erased it: only what the
+        // stored day lacks of that is added.
+        if (layer.measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
             qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
             storeFailed = true;
             continue;
@@ -181,7 +215,8 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime)
         return false;
     }
     VyrStatistics parser;
-    parser.setStorage(parserStorage(pCFrame));
+    const int storage = parserStorage(pCFrame);
+    parser.setStorage(storage);
     const QDate day = pCFrame->getStatisticsReadDate();
     if (!parser.parse(day, pCFrame->statsReadRecord()->getData())) {
         qCritical() << "Statistics parsing error" << prodId << day;
@@ -194,10 +229,12 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime)
         const QTime latest = parser.getMaxTime();
         *pMaxTime = QTime(latest.hour(), latest.minute(), latest.second(), 0);
     }
-    qInfo() << "Clearing statistics for" << noon.toString(Qt::ISODate);
+    // A file may hold less than the stored day, or what the sign has erased since: it adds
+    // only what the day lacks.
+    qInfo() << "Adding statistics for" << noon.toString(Qt::ISODate);
     measures.setRecords(*parser.getRecords(0), 0);
     measures.setRecords(*parser.getRecords(1), 1);
-    if (measures.replaceDay(noon) < 0) {
+    if (measures.mergeDay(day, dayMatch(storage), MeasureDao::Scope::Whole) < 0) {
         qCritical() << "Statistics of" << day << "not stored [Failed]";
         return false;
     }

@@ -3,16 +3,33 @@
 #include "statsdatabase.h"
 
 #include "app/sqlitehandle.h"
+#include "db/daosupport.h"
 #include "db/datetexts.h"
 
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+// The key a stored row and a buffer's record are matched by: a vehicle's time, speed and
+// direction, or a slot's time and direction.
+quint64 matchKey(MeasureDao::Match match, quint32 time, int speed, int direction)
+{
+    if (match == MeasureDao::Match::SlotCounts)
+        return (quint64(time) << 1) | quint64(direction & 1);
+    return (quint64(time) << 9) | (quint64(speed & 0xFF) << 1) | quint64(direction & 1);
+}
+
+} // namespace
 
 MeasureDao::MeasureDao(QSqlDatabase *database, int excludedCategory)
     : m_database(database)
+    , m_batches(database)
+    , m_erases(database)
     , m_excludedCategory(excludedCategory)
 {
     qDebug() << "MeasureDao class instanciated";
@@ -146,6 +163,12 @@ QDateTime MeasureDao::getFirstTime(int direction) const
 
 bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
 {
+    return insertRecords([](const MeasureRecord &, int) { return true; }, insertedIn, insertedOut, nullptr, nullptr);
+}
+
+bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
+                               int *insertedOut, qint64 *firstId, qint64 *lastId)
+{
     sqlite3 *connection = sqliteHandle(*m_database);
     SqliteStatement insert(connection, "INSERT INTO measure (meas_date, meas_speed, meas_direction, meas_category) "
                                        "VALUES (?1, ?2, ?3, ?4)");
@@ -160,7 +183,7 @@ bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
     QByteArray dateText;
     for (int direction = 0; direction < 2; ++direction) {
         for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) == m_excludedCategory)
+            if (int(record.category) == m_excludedCategory || !keep(record, direction))
                 continue;
             if (m_textDates) {
                 dateText = DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)).toUtf8();
@@ -181,6 +204,11 @@ bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
                 return false;
             }
             ++*counts[direction];
+            const qint64 id = sqlite3_last_insert_rowid(connection);
+            if (firstId && *firstId < 0)
+                *firstId = id;
+            if (lastId)
+                *lastId = id;
         }
     }
     return true;
@@ -206,6 +234,7 @@ int MeasureDao::storeInTransaction(const QString &erase, const QDateTime &day)
     const int n = m_in.size();
     const int m = m_out.size();
     qInfo() << "Storing measures. in=" << n << "out=" << m;
+    m_lastInserted = 0;
     int insertedIn = 0;
     int insertedOut = 0;
     if (!m_database->transaction()) {
@@ -222,7 +251,166 @@ int MeasureDao::storeInTransaction(const QString &erase, const QDateTime &day)
         return -1;
     }
     qInfo() << "Stored measures. in=" << insertedIn << "of" << n << "out=" << insertedOut << "of" << m;
+    m_lastInserted = insertedIn + insertedOut;
     return insertedIn + insertedOut;
+}
+
+bool MeasureDao::loadStoredKeys(const QDate &day, Match match, Scope scope, QHash<quint64, int> *stored)
+{
+    sqlite3 *connection = sqliteHandle(*m_database);
+    if (!connection) {
+        qCritical() << "Database : Measures of the day not read : the statistics database needs the SQLite driver";
+        return false;
+    }
+    // Rows at or below the last erase are no longer on the sign.
+    const qint64 erased = scope == Scope::SinceErase ? m_erases.lastErasedId() : 0;
+    const qint64 firstRecorded = m_batches.firstRecordedId();
+    if (erased < 0 || firstRecorded == 0)
+        return false;
+    // Rows stored before ranges were kept count by their local day.
+    const qint64 olderBelow = firstRecorded < 0 ? std::numeric_limits<qint64>::max() : firstRecorded;
+    const qint64 start = QDateTime(day, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+    const qint64 end = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() - 1;
+    const QByteArray dayText = DateTexts::dayText(day).toLatin1();
+
+    // Each range is a run of row ids (the day's batches first, CROSS JOIN keeping that
+    // order); the older rows are found by the date index, the "+" keeping the planner off a
+    // scan of the whole table by row id.
+    SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
+                                            "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
+                                            "WHERE b.mb_day = ?1 AND m.meas_id > ?2");
+    SqliteStatement older(connection, "SELECT meas_date, meas_speed, meas_direction FROM measure "
+                                      "WHERE meas_date BETWEEN ?1 AND ?2 AND +meas_id < ?3 AND +meas_id > ?4");
+    if (!fromBatches.isValid() || !older.isValid()) {
+        qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
+        return false;
+    }
+    sqlite3_bind_text(fromBatches.get(), 1, dayText.constData(), dayText.size(), SQLITE_STATIC);
+    sqlite3_bind_int64(fromBatches.get(), 2, erased);
+    sqlite3_bind_int64(older.get(), 1, start);
+    sqlite3_bind_int64(older.get(), 2, end);
+    sqlite3_bind_int64(older.get(), 3, olderBelow);
+    sqlite3_bind_int64(older.get(), 4, erased);
+    for (sqlite3_stmt *statement : {fromBatches.get(), older.get()}) {
+        int result;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            const qint64 time = sqlite3_column_int64(statement, 0);
+            if (time < 0 || time > qint64(std::numeric_limits<quint32>::max()))
+                continue;
+            ++(*stored)[matchKey(match, quint32(time), sqlite3_column_int(statement, 1), sqlite3_column_int(statement, 2))];
+        }
+        if (result != SQLITE_DONE) {
+            qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
+            return false;
+        }
+    }
+    return true;
+}
+
+QHash<quint64, int> MeasureDao::storedShare(Match match, const QHash<quint64, int> &stored) const
+{
+    if (match == Match::Vehicles)
+        return stored;
+    // A slot that grew since it was stored gets its new vehicles only, whatever its mean
+    // speed has become; the directions follow the buffer's split as far as the stored rows
+    // allow.
+    QHash<quint64, int> fresh;
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory)
+                ++fresh[matchKey(match, record.time, 0, direction)];
+        }
+    }
+    QHash<quint64, int> share;
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        const quint64 in = it.key() & ~quint64(1);
+        const quint64 out = in | 1;
+        if (share.contains(in))
+            continue;
+        const int freshIn = fresh.value(in), freshOut = fresh.value(out);
+        const int storedIn = stored.value(in), storedOut = stored.value(out);
+        const int missing = std::max(0, freshIn + freshOut - storedIn - storedOut);
+        const int addIn = std::min(std::max(0, freshIn - storedIn), missing);
+        share.insert(in, freshIn - addIn);
+        share.insert(out, freshOut - (missing - addIn));
+    }
+    return share;
+}
+
+bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, int *insertedIn, int *insertedOut)
+{
+    m_batches.createTable();
+    m_erases.createTable();
+    QHash<quint64, int> stored;
+    if (!loadStoredKeys(day, match, scope, &stored))
+        return false;
+    QHash<quint64, int> share = storedShare(match, stored);
+    auto missing = [&share, match](const MeasureRecord &record, int direction) {
+        const auto it = share.find(matchKey(match, record.time, record.speed, direction));
+        if (it == share.end() || it.value() <= 0)
+            return true;
+        --it.value();
+        return false;
+    };
+    qint64 first = -1;
+    qint64 last = -1;
+    if (!insertRecords(missing, insertedIn, insertedOut, &first, &last))
+        return false;
+    return first < 0 || m_batches.insert(day, first, last);
+}
+
+int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope)
+{
+    m_lastInserted = 0;
+    if (!day.isValid()) {
+        qDebug() << "Invalid date - cannot store measure";
+        return -1;
+    }
+    const int n = m_in.size();
+    const int m = m_out.size();
+    qInfo() << "Storing measures of" << DateTexts::dayText(day) << "in=" << n << "out=" << m;
+    if (!m_database->transaction()) {
+        qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
+                    << m_database->lastError().nativeErrorCode();
+        return -1;
+    }
+    int insertedIn = 0;
+    int insertedOut = 0;
+    if (!runMerge(day, match, scope, &insertedIn, &insertedOut) || !m_database->commit()) {
+        m_database->rollback();
+        qDebug() << "An error occurred. Reverting to previous state.";
+        qCritical() << "Not inserted records due to error : " << n + m;
+        return -1;
+    }
+    qInfo() << "Stored measures. in=" << insertedIn << "of" << n << "out=" << insertedOut << "of" << m
+            << "- the others were stored already";
+    m_lastInserted = insertedIn + insertedOut;
+    return m_lastInserted;
+}
+
+bool MeasureDao::markSignErased()
+{
+    if (!m_database->transaction()) {
+        qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
+                    << m_database->lastError().nativeErrorCode();
+        return false;
+    }
+    m_erases.createTable();
+    qint64 last = -1;
+    {
+        QSqlQuery query(*m_database);
+        if (query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) && query.next())
+            last = query.value(0).toLongLong();
+        else
+            DaoSupport::logQueryFailure(query.lastQuery(), query);
+    }
+    if (last < 0 || !m_erases.insert(last) || !m_database->commit()) {
+        m_database->rollback();
+        qCritical() << "Database : the erase of the sign is not recorded [Failed]";
+        return false;
+    }
+    return true;
 }
 
 bool MeasureDao::loadDays(const QList<QDate> &days)

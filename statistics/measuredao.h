@@ -1,16 +1,38 @@
 #pragma once
 
+#include "measurebatchdao.h"
 #include "measurebuffer.h"
+#include "signerasedao.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+
+#include <functional>
 
 // Table measure on a connection it does not own: the vehicles of one day in two direction
 // buffers, written in one transaction.
 class MeasureDao
 {
 public:
+    // How a day's buffer is compared with the rows already stored from that day.
+    enum class Match {
+        // Detailed buffers: vehicle by vehicle, as a multiset of (time, speed, direction), so
+        // that vehicles sharing a second are neither lost nor doubled.
+        Vehicles,
+        // Condensed buffers: vehicles counted per slot time; a slot's speed is its mean and
+        // changes while the slot fills.
+        SlotCounts,
+    };
+    // Which stored rows of the day the buffer is compared with.
+    enum class Scope {
+        // What the sign holds now: the rows stored since the program last erased it.
+        SinceErase,
+        // Every row of the day: a file may hold what the sign has erased since.
+        Whole,
+    };
+
     MeasureDao(QSqlDatabase *database, int excludedCategory);
 
     void createTable();
@@ -33,6 +55,18 @@ public:
     // Erases the day and inserts both buffers in one transaction: rows inserted, or -1 when
     // anything failed, the day then keeping the rows it had.
     int replaceDay(const QDateTime &day);
+    // Stores the buffers of `day`'s recording, in one transaction: adds the vehicles that the
+    // rows stored from that day's buffers (within the scope) lack, and deletes nothing, so a
+    // day read again or imported again is completed, never replaced nor counted twice, and
+    // rows stored from another day's buffer are left alone. Dates are Unix seconds. Rows
+    // inserted (0 when the day held them all), or -1 when anything failed, the database
+    // then unchanged.
+    int mergeDay(const QDate &day, Match match, Scope scope);
+    // Records that the sign's statistics memory was erased now: what is stored so far is no
+    // longer on the sign.
+    bool markSignErased();
+    // Rows inserted by the last store, replacement or merge (0 after a failure).
+    int lastInserted() const { return m_lastInserted; }
     bool loadDays(const QList<QDate> &days);
     QList<QDate> listDays();
     bool transaction(bool begin);
@@ -53,9 +87,21 @@ private:
     bool runReported(const QString &statement, const char *failure);
     // Inserts both buffers inside the caller's transaction; counts what it inserted.
     bool insertBuffers(int *insertedIn, int *insertedOut);
+    // Inserts the records of both buffers that `keep` accepts (excluded category aside),
+    // inside the caller's transaction; counts them and gives the first and last meas_id.
+    bool insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
+                       int *insertedOut, qint64 *firstId, qint64 *lastId);
+    // Counts of the day's stored rows by the match key, within the scope.
+    bool loadStoredKeys(const QDate &day, Match match, Scope scope, QHash<quint64, int> *stored);
+    // How many records of each key the merge passes over as already stored.
+    QHash<quint64, int> storedShare(Match match, const QHash<quint64, int> &stored) const;
+    bool runMerge(const QDate &day, Match match, Scope scope, int *insertedIn, int *insertedOut);
 
     QSqlDatabase *m_database;
+    MeasureBatchDao m_batches;
+    SignEraseDao m_erases;
     int m_excludedCategory;
+    int m_lastInserted = 0;
     bool m_textDates = false;
     quint16 m_units = 0;
     MeasureBuffer m_in {0};

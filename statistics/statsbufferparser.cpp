@@ -54,6 +54,7 @@ bool StatsBufferParser::parse(const QByteArray &buffer, MeasureBuffer *in, Measu
     m_in->clear();
     m_out->clear();
     m_maxDateTime = QDateTime();
+    m_full = false;
     m_data = reinterpret_cast<const uchar *>(buffer.constData());
     m_size = buffer.size();
 
@@ -110,6 +111,8 @@ bool StatsBufferParser::parseTimestamps(const uchar *data)
             haveTimestamp = true;
             p += 2;
         } else if (word[0] & 0x80) {
+            if (!checkDayCapacity(1))
+                break;
             const quint32 time = start + timestamp + 2 * quint32((word[0] >> 2) & 0x1F);
             const quint8 speed = quint8(word[1] - 32);
             const quint8 category = word[0] & 0x01;
@@ -128,7 +131,7 @@ bool StatsBufferParser::parseTimestamps(const uchar *data)
     // A day without a vehicle ends at its start, as a condensed day without a slot does.
     const qint64 candidate = latest < 0 ? qint64(start) : latest;
     updateMaxDateTime(QDateTime::fromSecsSinceEpoch(candidate, Qt::LocalTime), false);
-    if (p < m_size) {
+    if (p < m_size && !m_full) {
         qWarning() << "Malformed packet : " << (m_size - p) << "byte(s) remaining - [ignore]";
         ++m_warnings;
     }
@@ -144,7 +147,6 @@ bool StatsBufferParser::parseSlots(const uchar *data, int size)
     if (trace)
         qDebug() << "Raw Data record=" << "[" << hexText(data, size) << "]";
 
-    std::bitset<SlotsPerDay> slotsTaken;
     int p = 0;
     while (size - p >= 8) {
         const uchar *b = data + p;
@@ -180,13 +182,10 @@ bool StatsBufferParser::parseSlots(const uchar *data, int size)
             ++p;
             continue;
         }
-        // A day holds each of its slots once, so a buffer of any size expands into at most
-        // one day of slots.
-        if (!checkSlotUnused(record.slotId, slotsTaken)) {
-            qDebug() << "Repeated slotId value found. Try to resynchronize" << p << "[Skipping]";
-            ++p;
-            continue;
-        }
+        // A slot id met again adds its vehicles to the slot's, never beyond what a whole day
+        // can hold.
+        if (!checkDayCapacity(record.totalVehicle))
+            break;
         const quint32 time = start + slotSeconds(record);
         lastSlot = time;
         const int incoming = incomingVehicles(record.totalVehicle, record.incomingPercentage);
@@ -214,7 +213,7 @@ bool StatsBufferParser::parseSlots(const uchar *data, int size)
     }
     updateMaxDateTime(QDateTime::fromSecsSinceEpoch(lastSlot, Qt::LocalTime), true);
     qDebug() << "MaxTime=" << m_maxDateTime.toString(Qt::ISODateWithMs);
-    if (p < size) {
+    if (p < size && !m_full) {
         qWarning() << "Malformed packet : " << (size - p) << "byte(s) remaining - [ignore]";
         ++m_warnings;
     }
@@ -260,14 +259,14 @@ bool StatsBufferParser::checkSlotId(quint16 id)
     return false;
 }
 
-bool StatsBufferParser::checkSlotUnused(quint16 id, std::bitset<SlotsPerDay> &taken)
+bool StatsBufferParser::checkDayCapacity(int more)
 {
-    if (!taken.test(id)) {
-        taken.set(id);
+    if (m_in->size() + m_out->size() + more <= MaxDayVehicles)
         return true;
-    }
-    qWarning() << "Repeated slot id value" << id << "already read for this day";
+    qWarning() << "More vehicles than a day can hold:" << m_in->size() + m_out->size() << "+" << more << "exceeds"
+               << MaxDayVehicles << "- rest of the buffer ignored [Abort]";
     ++m_errors;
+    m_full = true;
     return false;
 }
 

@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <bitset>
-
 // One five-minute slot of a condensed day buffer.
 struct StatsSlotRecord
 {
@@ -29,6 +27,10 @@ public:
     enum Storage { Detailed = 0, Condensed = 1 };
     static constexpr int SlotSeconds = 300;
     static constexpr int SlotsPerDay = 288;
+    static constexpr int MaxSlotVehicles = 16383;
+    // The most vehicles a day can hold: every slot at its largest count. A buffer that
+    // expands beyond it is not one day's recording.
+    static constexpr int MaxDayVehicles = SlotsPerDay * MaxSlotVehicles;
 
     StatsBufferParser(const QDate &day, int storage, int vehicle);
 
@@ -40,8 +42,9 @@ public:
 
     bool checkSlotSize(quint16 code);
     bool checkSlotId(quint16 id);
-    // True the first time a day's slot is read (and marks it); a repeat counts one error.
-    bool checkSlotUnused(quint16 id, std::bitset<SlotsPerDay> &taken);
+    // True while `more` vehicles keep the day within MaxDayVehicles; otherwise counts one
+    // error, and the walk stops there.
+    bool checkDayCapacity(int more);
     uint slotSeconds(const StatsSlotRecord &record) const;
     static bool isCoherent(const StatsSlotRecord &record);
 
@@ -77,6 +80,7 @@ private:
     int m_errors = 0;
     int m_warnings = 0;
     int m_records = 0;
+    bool m_full = false; // the day cap was reached: the walk stopped
     MeasureBuffer *m_in = nullptr;
     MeasureBuffer *m_out = nullptr;
     QString m_traceDay;

@@ -12,6 +12,7 @@
 #include "windowtestmain.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -62,6 +63,7 @@ private slots:
     void noDayListed();
     void unsafeIdentifier();
     void fullReadRecords();
+    void fullReadsAQuarterApart();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -217,6 +219,23 @@ void TestEnergyStats::fullReadRecords()
     }
     QCOMPARE(energyRequests().size(), 3);
     QCOMPARE(readLines(daily()).size(), 3);
+}
+
+// Two full reads 16 minutes apart both read the days; each day keeps one line in each file.
+void TestEnergyStats::fullReadsAQuarterApart()
+{
+    connectSign(Days);
+    for (int read = 0; read < 2; ++read) {
+        if (read == 1)
+            VyrClock::setFixedNow(QFileInfo(daily()).lastModified().addSecs(16 * 60));
+        MessageCapture quiet;
+        ModalAnswer answer(QMessageBox::Ok);
+        m_window->getFrame(false);
+    }
+    QCOMPARE(energyRequests().size(), 6);
+    QCOMPARE(readLines(daily()).size(), 3);
+    QCOMPARE(readLines(periodical()).size(), 1 + 2 * 240);
+    QCOMPARE(readLines(critical()).size(), 1 + 2 * 4);
 }
 
 VYR_WINDOW_TEST_MAIN(TestEnergyStats)

@@ -39,6 +39,13 @@ private slots:
     void failingInsertRollsBack();
     void replaceDay();
     void replaceDayFailureKeepsTheDay();
+    void mergeVehiclesAsMultiset();
+    void mergeSlotCounts_data();
+    void mergeSlotCounts();
+    void mergeLeavesOtherDaysRows();
+    void mergeAfterErase();
+    void mergeOlderRows();
+    void mergeFailureChangesNothing();
     void eraseDay_data();
     void eraseDay();
     void eraseInvalidDay();
@@ -176,6 +183,157 @@ void TestMeasureDao::replaceDayFailureKeepsTheDay()
     MessageCapture capture;
     QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), -1);
     QCOMPARE(rows(), before); // neither the erase nor the new rows remain
+    QVERIFY(capture.contains(QStringLiteral("Reverting to previous state.")));
+}
+
+// Vehicles sharing a second: what the day lacks is added, nothing twice, nothing removed.
+void TestMeasureDao::mergeVehiclesAsMultiset()
+{
+    const QDate day(2021, 6, 15);
+    const quint32 t = at(day, QTime(8, 0));
+    MeasureDao &dao = m_layer->measureDao;
+    const auto vehicles = MeasureDao::Match::Vehicles;
+    dao.setRecords(buffer({t, t}, 50), 0);
+    dao.setRecords(buffer({t}, 60), 1);
+    QCOMPARE(dao.mergeDay(day, vehicles, MeasureDao::Scope::SinceErase), 3);
+    // Read again: a third vehicle at 50 km/h came in the same second, one at 61 km/h after.
+    MeasureBuffer in = buffer({t, t, t}, 50);
+    in.append(t + 2, 61, 1);
+    dao.setRecords(in, 0);
+    QCOMPARE(dao.mergeDay(day, vehicles, MeasureDao::Scope::SinceErase), 2);
+    QCOMPARE(dao.lastInserted(), 2);
+    QStringList stored = rows();
+    stored.sort();
+    const QStringList expected {QStringLiteral("%1/50/0/1").arg(t), QStringLiteral("%1/50/0/1").arg(t),
+                                QStringLiteral("%1/50/0/1").arg(t), QStringLiteral("%1/60/1/1").arg(t),
+                                QStringLiteral("%1/61/0/1").arg(t + 2)};
+    QCOMPARE(stored, expected);
+    // The same buffer once more, and a smaller one: nothing is added or removed.
+    QCOMPARE(dao.mergeDay(day, vehicles, MeasureDao::Scope::SinceErase), 0);
+    dao.setRecords(buffer({t}, 50), 0);
+    dao.setRecords(MeasureBuffer(), 1);
+    QCOMPARE(dao.mergeDay(day, vehicles, MeasureDao::Scope::Whole), 0);
+    QCOMPARE(dao.count(), 5);
+    QCOMPARE(dao.mergeDay(QDate(), vehicles, MeasureDao::Scope::Whole), -1);
+}
+
+void TestMeasureDao::mergeSlotCounts_data()
+{
+    QTest::addColumn<int>("inBefore");
+    QTest::addColumn<int>("outBefore");
+    QTest::addColumn<int>("inNow");
+    QTest::addColumn<int>("outNow");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("inAfter");
+    QTest::newRow("slot grew") << 2 << 2 << 4 << 3 << 3 << 4;
+    // The split moved the other way: the count is right, the stored vehicles stay.
+    QTest::newRow("split moved") << 5 << 5 << 4 << 7 << 1 << 5;
+    QTest::newRow("slot unchanged") << 3 << 1 << 3 << 1 << 0 << 3;
+    QTest::newRow("fewer on the sign") << 3 << 1 << 1 << 1 << 0 << 3;
+}
+
+// A condensed slot read while it filled: its speed is a mean that changes, its count only grows.
+void TestMeasureDao::mergeSlotCounts()
+{
+    QFETCH(int, inBefore);
+    QFETCH(int, outBefore);
+    QFETCH(int, inNow);
+    QFETCH(int, outNow);
+    QFETCH(int, added);
+    QFETCH(int, inAfter);
+    const QDate day(2021, 6, 15);
+    const quint32 slot = at(day, QTime(18, 30));
+    auto slotBuffer = [slot](int count, quint8 speed) {
+        MeasureBuffer result;
+        for (int i = 0; i < count; ++i)
+            result.append(slot, speed, 1);
+        return result;
+    };
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(slotBuffer(inBefore, 50), 0);
+    dao.setRecords(slotBuffer(outBefore, 50), 1);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), inBefore + outBefore);
+    dao.setRecords(slotBuffer(inNow, 53), 0);
+    dao.setRecords(slotBuffer(outNow, 53), 1);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), added);
+    QCOMPARE(dao.count(), std::max(inBefore + outBefore, inNow + outNow));
+    QCOMPARE(rows(QStringLiteral("WHERE meas_direction = 0")).size(), inAfter);
+}
+
+// The day the clocks go forward, the last hour of its buffer lies in the next calendar day:
+// storing the next day's buffer neither removes those rows nor takes them for its own.
+void TestMeasureDao::mergeLeavesOtherDaysRows()
+{
+    const QDate change(2021, 3, 28);
+    const QDate next = change.addDays(1);
+    const quint32 nextMidnight = at(next, QTime(0, 0));
+    for (const auto match : {MeasureDao::Match::Vehicles, MeasureDao::Match::SlotCounts}) {
+        QVERIFY(RawStatsFile(m_file).exec(QStringLiteral("DELETE FROM measure")));
+        MeasureDao &dao = m_layer->measureDao;
+        dao.setRecords(buffer({nextMidnight + 600, nextMidnight + 900}), 0);
+        dao.setRecords(MeasureBuffer(), 1);
+        QCOMPARE(dao.mergeDay(change, match, MeasureDao::Scope::SinceErase), 2);
+        dao.setRecords(buffer({nextMidnight + 600, nextMidnight + 1200}), 0);
+        QCOMPARE(dao.mergeDay(next, match, MeasureDao::Scope::SinceErase), 2);
+        QCOMPARE(dao.mergeDay(next, match, MeasureDao::Scope::Whole), 0);
+        QCOMPARE(dao.count(), 4);
+    }
+}
+
+// After the program erased the sign, the sign's day holds only what came since: compared
+// with what was stored since then, the earlier rows stay and count for a file.
+void TestMeasureDao::mergeAfterErase()
+{
+    const QDate day(2021, 6, 15);
+    const quint32 slot = at(day, QTime(18, 30));
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(buffer({slot, slot}, 50), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 2);
+    QVERIFY(dao.markSignErased());
+    dao.setRecords(buffer({slot, slot, slot}, 55), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 3);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 0);
+    // A file of the whole slot before the erase adds nothing more: the day holds five.
+    dao.setRecords(buffer({slot, slot, slot, slot}, 52), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::Whole), 0);
+    QCOMPARE(dao.count(), 5);
+    QCOMPARE(RawStatsFile(m_file).column(QStringLiteral("SELECT se_last_measure FROM sign_erase")), QStringList{"2"});
+}
+
+// Rows stored before the days' rows were recorded count as rows of their local day.
+void TestMeasureDao::mergeOlderRows()
+{
+    const QDate day(2021, 6, 15);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.registerUnits(1);
+    dao.setRecords(buffer({at(day, QTime(8, 0)), at(day, QTime(9, 0))}), 0);
+    QCOMPARE(dao.store(), 2);
+    dao.setRecords(buffer({at(day, QTime(8, 0)), at(day, QTime(9, 0)), at(day, QTime(10, 0))}), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 1);
+    QCOMPARE(dao.mergeDay(day.addDays(1), MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 3);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 0);
+    QCOMPARE(dao.count(), 7);
+}
+
+void TestMeasureDao::mergeFailureChangesNothing()
+{
+    const QDate day(2021, 6, 15);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(buffer({at(day, QTime(8, 0))}, 61), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 1);
+    const QStringList before = rows();
+    {
+        RawStatsFile raw(m_file);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 222 "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    dao.setRecords(buffer({at(day, QTime(9, 0))}, 62), 0);
+    dao.setRecords(buffer({at(day, QTime(11, 0))}, 222), 1);
+    MessageCapture capture;
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), -1);
+    QCOMPARE(dao.lastInserted(), 0);
+    QCOMPARE(rows(), before);
+    QCOMPARE(RawStatsFile(m_file).column(QStringLiteral("SELECT COUNT(*) FROM measure_batch")), QStringList{"1"});
     QVERIFY(capture.contains(QStringLiteral("Reverting to previous state.")));
 }
 

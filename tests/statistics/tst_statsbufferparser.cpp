@@ -14,6 +14,9 @@ quint32 dayStart(const QDate &day)
     return quint32(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
 }
 
+// The most vehicles a day holds: 288 slots of 16383.
+const int DayCap = StatsBufferParser::SlotsPerDay * 16383;
+
 // The 96-byte buffer of the condensed self-test.
 const QByteArray SelfTestBuffer = QByteArray::fromHex(
     "8098B7F0A2C0BFC8" "8098B8F0A2C0BFC8" "8098B9F0A2C0BFC8" "8098BAF0A2C0BFC8" "8098BBF0A2C0BFC8"
@@ -36,6 +39,8 @@ private slots:
     void condensedSelfTestBuffer();
     void garbageCostsAtMostADay_data();
     void garbageCostsAtMostADay();
+    void dayCapIsAnError_data();
+    void dayCapIsAnError();
     void incomingSplit_data();
     void incomingSplit();
     void invalidDayKeepsBuffers();
@@ -140,9 +145,9 @@ void TestStatsBufferParser::condensed_data()
     QTest::newRow("resynchronised slot id") << QByteArray::fromHex("B098B7F0A2C0BFC8" "8098B7F0A2C0BFC8") << false
                                             << 10346 << 4024 << 2 << 0;
     QTest::newRow("last slot 287") << QByteArray::fromHex("829FB7F0A2C0BFC8") << true << 10346 << 4024 << 0 << 0;
-    // A day holds each slot once: the second record of slot 24 is an error and is not expanded.
-    QTest::newRow("repeated slot") << QByteArray::fromHex("8098B7F0A2C0BFC8" "8098B8F0A2C0BFC8") << false << 10346
-                                   << 4024 << 1 << 1;
+    // A slot that comes again adds its vehicles: no error.
+    QTest::newRow("repeated slot") << QByteArray::fromHex("8098B7F0A2C0BFC8" "8098B8F0A2C0BFC8") << true
+                                   << 2 * 10346 << 2 * 4024 << 0 << 0;
 }
 
 void TestStatsBufferParser::condensed()
@@ -173,9 +178,9 @@ void TestStatsBufferParser::condensedSingleRecord()
 
 void TestStatsBufferParser::condensedSelfTestBuffer()
 {
-    // Every record of the self-test buffer is slot 24: the first one counts, each later one
-    // is a repeated slot (an error), and the one-byte resynchronisation after each meets
-    // slot 320 four bytes on (another error).
+    // Every record of the self-test buffer is slot 24 (02:00). Eleven records are accepted;
+    // the one cut to seven bytes at 65 borrows the next record's first byte (0x80: no
+    // vehicle in), and the walk after it meets slot 320 at 76, the buffer's one error.
     QCOMPARE(SelfTestBuffer.size(), 96);
     MeasureBuffer in;
     MeasureBuffer out;
@@ -183,29 +188,30 @@ void TestStatsBufferParser::condensedSelfTestBuffer()
     parser.setTraceDay(Day.toString(QStringLiteral("yyyy-MM-dd")));
     MessageCapture capture;
     QVERIFY(!parser.parse(SelfTestBuffer, &in, &out));
-    QCOMPARE(in.size(), 10346);
-    QCOMPARE(out.size(), 4024);
+    QCOMPARE(in.size(), 10 * 10346);
+    QCOMPARE(out.size(), 10 * 4024 + 14370);
     QCOMPARE(parser.recordCount(), in.size() + out.size());
+    QCOMPARE(parser.errorCount(), 1);
+    QCOMPARE(parser.warningCount(), 0);
 
-    QStringList outcomes;
+    QStringList accepted;
+    QStringList speeds;
+    QString error;
     for (const QString &line : capture.lines()) {
         const int at = line.indexOf(QLatin1String("Data record found at position "));
         if (at >= 0)
-            outcomes << line.mid(at + 30).section(QLatin1Char(' '), 0, 0);
-        else if (line.contains(QLatin1String("Repeated slot id value 24")))
-            outcomes.last() += QLatin1String(" repeated");
+            accepted << line.mid(at + 30).section(QLatin1Char(' '), 0, 0);
         else if (line.contains(QLatin1String("Incorrect slot id value 320 exceeds 287")))
-            outcomes.last() += QLatin1String(" slot 320");
+            error = accepted.takeLast();
+        else if (line.contains(QLatin1String("Speed= ")))
+            speeds << line.section(QLatin1String("Speed= "), 1).section(QLatin1Char(' '), 0, 0);
     }
-    QCOMPARE(outcomes.join(QLatin1Char(',')),
-             QStringLiteral("0,8 repeated,12 slot 320,16 repeated,20 slot 320,24 repeated,28 slot 320,"
-                            "32 repeated,36 slot 320,40 repeated,49 repeated,53 slot 320,57 repeated,"
-                            "61 slot 320,65 repeated,69 slot 320,72 repeated,76 slot 320,80 repeated,"
-                            "84 slot 320,88 repeated"));
-    QCOMPARE(parser.errorCount(), 20);
+    QCOMPARE(accepted.join(QLatin1Char(',')), QStringLiteral("0,8,16,24,32,40,49,57,65,80,88"));
+    QCOMPARE(error, QStringLiteral("76"));
+    QCOMPARE(speeds.join(QLatin1Char(',')), QStringLiteral("151,152,153,154,155,156,151,157,151,160,161"));
     for (const MeasureBuffer *buffer : {&in, &out})
         for (const MeasureRecord &record : buffer->records())
-            QCOMPARE(int(record.speed), 151);
+            QCOMPARE(record.time, dayStart(Day) + 7200);
 }
 
 void TestStatsBufferParser::garbageCostsAtMostADay_data()
@@ -219,16 +225,17 @@ void TestStatsBufferParser::garbageCostsAtMostADay_data()
         state = state * 1103515245u + 12345u;
         byte = char(state >> 24);
     }
-    QTest::newRow("1 MiB of random bytes") << random << StatsBufferParser::SlotsPerDay * 16383;
-    // One good record over and over: a single slot of 14370 vehicles.
-    QTest::newRow("1 MiB of one record") << QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(size / 8) << 14370;
+    QTest::newRow("1 MiB of random bytes") << random << DayCap;
+    // One good record over and over: the day fills up and the rest is an error.
+    QTest::newRow("1 MiB of one record") << QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(size / 8)
+                                         << DayCap;
     // Every slot id in turn, with the largest count, over and over: one day of full slots.
     QByteArray everySlot;
     for (int id = 0; id < 512; ++id) // slot id bits 8..7 in byte 0, 6..0 in byte 1; 16383 vehicles
         everySlot += QByteArray(1, char(0x80 | (id >> 7))) + char(0x80 | (id & 0x7F))
                      + QByteArray::fromHex("B7FFFFC0BFC8");
     QTest::newRow("1 MiB of every slot") << everySlot.repeated(size / everySlot.size())
-                                         << StatsBufferParser::SlotsPerDay * 16383;
+                                         << DayCap;
 }
 
 void TestStatsBufferParser::garbageCostsAtMostADay()
@@ -244,6 +251,37 @@ void TestStatsBufferParser::garbageCostsAtMostADay()
     qInstallMessageHandler(previous);
     QVERIFY2(parser.recordCount() <= maxVehicles, qPrintable(QString::number(parser.recordCount())));
     QCOMPARE(parser.recordCount(), in.size() + out.size());
+}
+
+void TestStatsBufferParser::dayCapIsAnError_data()
+{
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<QByteArray>("buffer");
+    // 329 full slots: 41 more than a day has.
+    QByteArray fullSlots;
+    for (int i = 0; i < 329; ++i)
+        fullSlots += QByteArray::fromHex("8098B7FFFFC0BFC8");
+    QTest::newRow("condensed") << 1 << fullSlots;
+    // A timestamp, then a vehicle word for each vehicle a day can hold, and one more.
+    QTest::newRow("detailed") << 0
+                              << QByteArray::fromHex("4142") + QByteArray::fromHex("8150").repeated(DayCap + 1);
+}
+
+void TestStatsBufferParser::dayCapIsAnError()
+{
+    QFETCH(int, storage);
+    QFETCH(QByteArray, buffer);
+    MeasureBuffer in;
+    MeasureBuffer out;
+    StatsBufferParser parser(Day, storage, 0);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const bool parsed = parser.parse(buffer, &in, &out);
+    qInstallMessageHandler(previous);
+    QVERIFY(!parsed);
+    QCOMPARE(parser.errorCount(), 1);
+    QCOMPARE(parser.warningCount(), 0);
+    QVERIFY(parser.recordCount() <= DayCap);
+    QVERIFY(parser.recordCount() > DayCap - 16383);
 }
 
 void TestStatsBufferParser::incomingSplit_data()
@@ -331,7 +369,9 @@ void TestStatsBufferParser::selfTests()
     VyrStatistics statistics;
     MessageCapture capture;
     QVERIFY(statistics.testCondensed());
-    QCOMPARE(statistics.getRecords(1)->size(), 4024);
+    // What the second buffer gives: ten records of 10346 in and 4024 out, and one all out.
+    QCOMPARE(statistics.getRecords(0)->size(), 10 * 10346);
+    QCOMPARE(statistics.getRecords(1)->size(), 10 * 4024 + 14370);
     QVERIFY(statistics.testDetailed());
     QVERIFY(capture.contains(QStringLiteral("test :  \"#1 0 vehicule\" [Ok]")));
     QVERIFY(capture.contains(QStringLiteral("test :  \"#2 1 vehicule\" [Ok]")));

@@ -103,9 +103,11 @@ void TestStatsDaoLayer::freshFileCreatesTablesInOrder()
         QVERIFY(created[0].contains(QLatin1String("'measure'")));
         QVERIFY(created[1].contains(QLatin1String("'campaign'")));
         QVERIFY(created[2].contains(QLatin1String("'campaign_details'")));
-        const QStringList built = capture.lines().filter(QStringLiteral("class instanciated"));
-        QCOMPARE(built.size(), 3);
-        QVERIFY(built[0].contains(QLatin1String("MeasureDao")));
+        // The measure object keeps the objects of its two bookkeeping tables.
+        QStringList built;
+        for (const QString &line : capture.lines().filter(QStringLiteral(" class instanciated")))
+            built << line.section(QStringLiteral(" class instanciated"), 0, 0).section(QLatin1Char('\t'), -1);
+        QCOMPARE(built, (QStringList{"MeasureBatchDao", "SignEraseDao", "MeasureDao", "CampaignDao", "CampaignDetailsDao"}));
     }
     MessageCapture capture;
     StatsDaoLayer again(file, QStringLiteral("QSQLITE"), QString(), QString());

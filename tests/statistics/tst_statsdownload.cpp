@@ -57,6 +57,42 @@ QString ddMMyy(const QDate &day)
     return day.toString(QStringLiteral("ddMMyy"));
 }
 
+// A vehicle every 402 s of the day's clock, from 00:01 to its last minute, whatever the
+// length of the day: the clock-change hours and the day's last hour included.
+QList<SimulatedSign::Vehicle> roundTheClock(const QDate &day, int seed)
+{
+    QList<SimulatedSign::Vehicle> vehicles;
+    const qint64 end = QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    int i = 0;
+    for (qint64 t = QDateTime(day, QTime(0, 1)).toSecsSinceEpoch(); t < end; t += 402, ++i)
+        vehicles.append({t, 30 + (i * 7 + seed) % 60, i % 3 == 2 ? 1 : 0});
+    return vehicles;
+}
+
+// The "date speed direction" lines a sign's days are stored as: a day buffer gives the
+// clock's hour and minute, counted from the day's midnight.
+QStringList clockTimeLines(const SimulatedSign::TrafficDays &days)
+{
+    QStringList lines;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const qint64 midnight = QDateTime(it.key(), QTime(0, 0)).toSecsSinceEpoch();
+        for (const SimulatedSign::Vehicle &v : it.value()) {
+            const QTime clock = QDateTime::fromSecsSinceEpoch(v.time).time();
+            lines << QStringLiteral("%1 %2 %3").arg(midnight + clock.msecsSinceStartOfDay() / 1000).arg(v.speed).arg(v.direction);
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+int vehicleCount(const SimulatedSign::TrafficDays &days)
+{
+    int count = 0;
+    for (const auto &vehicles : days)
+        count += vehicles.size();
+    return count;
+}
+
 // The sign's days: `count` days up to today, each with a few vehicles.
 SimulatedSign::TrafficDays trafficDays(const QDate &last, int count, const QList<QDate> &skipped = {})
 {
@@ -105,12 +141,20 @@ private slots:
     void staleStatisticsOffer();
     void modeChangeSavesFirst_data();
     void modeChangeSavesFirst();
+    void eachDayReadOnce_data();
+    void eachDayReadOnce();
+    void lineEndOfAnswers_data();
+    void lineEndOfAnswers();
+    void clockChangeKeepsBothDays_data();
+    void clockChangeKeepsBothDays();
+    void rereadAfterErase_data();
+    void rereadAfterErase();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
     // A sign of that generation holding the days; V5 signs are listed as the read on
-    // connection lists them.
-    void connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days);
+    // connection lists them. A condensed V5 sign records in mode "C".
+    void connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days, bool condensed = false);
     QString databasePath() { return statisticsDatabasePath(frame().getDeviceFileName()); }
     QStringList storedVehicles() const;
     QString status(const QDate &day) const;
@@ -136,11 +180,12 @@ void TestStatsDownload::init()
     QORV_DEBUGMODE() = false;
 }
 
-void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days)
+void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days, bool condensed)
 {
     m_sign.reset(new SimulatedSign(model));
     QVERIFY(m_sign->isValid());
     m_sign->setTrafficDays(days, 64);
+    m_sign->setCondensed(condensed);
     MessageCapture quiet;
     QVERIFY(Access::openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
@@ -149,8 +194,8 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     frame().modeRecord()->setUnit(0);
     frame().clearDeviceFaults();
     frame().statsListRecord()->setDayMap({});
-    frame().statsSconfRecord()->setRecordingMode(true); // detailed day buffers
-    frame().setStatisticsStorageMode(0);
+    frame().statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
     frame().setStatisticsDirectionMode(1);
     if (model == SimulatedSign::V5)
         QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
@@ -410,7 +455,7 @@ void TestStatsDownload::failedDayReadAgain()
     MessageCapture log;
     BoxScript boxes;
     m_window->getStats();
-    QCOMPARE(requestsStarting(dayRead(failed)), model == SimulatedSign::V5 ? 2 : 1);
+    QCOMPARE(requestsStarting(dayRead(failed)), 1);
     QCOMPARE(status(failed), QStringLiteral("0"));
     QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
     QCOMPARE(boxes.questions(), QStringList{EraseOffer});
@@ -435,9 +480,8 @@ void TestStatsDownload::completeRunOffersErase()
     BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::StandardButton(answer)}});
     m_window->getStats();
     QCOMPARE(storedVehicles(), recorded);
-    // Each day once, and the go-ahead read of the first day.
-    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"),
-             model == SimulatedSign::V5 ? 6 : 5);
+    // Each day once.
+    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"), 5);
     QCOMPARE(boxes.questions(), QStringList{EraseOffer});
     const bool erase = answer == QMessageBox::Yes;
     QCOMPARE(m_sign->eraseCount(), erase ? 1 : 0);
@@ -644,6 +688,165 @@ void TestStatsDownload::modeChangeSavesFirst()
     QVERIFY2(dayFails == !boxes.boxes().filter(unchanged).isEmpty(), qPrintable(boxes.boxes().join('|')));
     QVERIFY2(dayFails != boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")),
              qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::eachDayReadOnce_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::newRow("one day") << 1;
+    QTest::newRow("a week") << 7;
+}
+
+// The day that lets the download go ahead is stored from that read, not read again.
+void TestStatsDownload::eachDayReadOnce()
+{
+    QFETCH(int, days);
+    connectSign(SimulatedSign::V5, trafficDays(Today, days));
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(requestsStarting("STATS-READ"), days);
+    for (int back = 0; back < days; ++back)
+        QCOMPARE(requestsStarting(dayRead(Today.addDays(-back))), 1);
+    QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    // The first day's cache file holds its day answer.
+    QorvFrame file;
+    QVERIFY(file.loadStatisticsFile(QorvFrame::STATS_READ,
+                                    QORV_STATSDIR() + Unid + QLatin1Char('/')
+                                        + Today.addDays(1 - days).toString(QStringLiteral("yyyyMMdd"))
+                                        + (days > 1 ? QStringLiteral("235959.bin") : QStringLiteral("183000.bin")),
+                                    QString()));
+    QVERIFY(file.processAnswer(QorvFrame::STATS_READ));
+    QCOMPARE(file.statsReadRecord()->getData(), m_sign->dayData(Today.addDays(1 - days)));
+}
+
+void TestStatsDownload::lineEndOfAnswers_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("crLf");
+    QTest::newRow("V5, CR") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5, CR LF") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, CR") << int(SimulatedSign::V4) << false;
+    QTest::newRow("older sign, CR LF") << int(SimulatedSign::V4) << true;
+}
+
+// Signs whose answers end in CR LF give the same vehicles as those ending in CR.
+void TestStatsDownload::lineEndOfAnswers()
+{
+    QFETCH(int, model);
+    QFETCH(bool, crLf);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 3));
+    m_sign->setCrLf(crLf);
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QVERIFY2(!log.contains(QStringLiteral("Data field size mismatch")), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"), 3);
+}
+
+void TestStatsDownload::clockChangeKeepsBothDays_data()
+{
+    QTest::addColumn<QDate>("change");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    for (const QDate &change : {QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+        const char *season = change.month() == 3 ? "spring" : "autumn";
+        QTest::addRow("%s, V5 detailed", season) << change << int(SimulatedSign::V5) << false;
+        QTest::addRow("%s, V5 condensed", season) << change << int(SimulatedSign::V5) << true;
+        QTest::addRow("%s, older sign", season) << change << int(SimulatedSign::V4) << false;
+    }
+}
+
+// The day the clocks change and the next one, read in one download: every vehicle of both
+// stays. Times count from each day's midnight, so the spring day's last hour lies at 00:xx
+// of the next day, where it stays once that day is stored.
+void TestStatsDownload::clockChangeKeepsBothDays()
+{
+    QFETCH(QDate, change);
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    VyrClock::setFixedNow(QDateTime(change.addDays(2), QTime(10, 0)));
+    SimulatedSign::TrafficDays days;
+    days.insert(change, roundTheClock(change, 1));
+    days.insert(change.addDays(1), roundTheClock(change.addDays(1), 2));
+    // In spring the first vehicle is stored at the time of the second: both stay.
+    days[change].append({QDateTime(change, QTime(23, 10)).toSecsSinceEpoch(), 50, 0});
+    days[change.addDays(1)].append({QDateTime(change.addDays(1), QTime(0, 10)).toSecsSinceEpoch(), 50, 0});
+    connectSign(SimulatedSign::Model(model), days, condensed);
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(storedVehicles().size(), vehicleCount(days));
+    if (!condensed)
+        QCOMPARE(storedVehicles(), clockTimeLines(days));
+    QCOMPARE(status(change), QStringLiteral("0"));
+    QCOMPARE(status(change.addDays(1)), QStringLiteral("0"));
+}
+
+void TestStatsDownload::rereadAfterErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::addColumn<bool>("erase");
+    for (bool erase : {true, false}) {
+        const char *erased = erase ? "erased" : "not erased";
+        QTest::addRow("V5 detailed, %s", erased) << int(SimulatedSign::V5) << false << erase;
+        QTest::addRow("V5 condensed, %s", erased) << int(SimulatedSign::V5) << true << erase;
+        QTest::addRow("older sign, %s", erased) << int(SimulatedSign::V4) << false << erase;
+    }
+}
+
+// Today is downloaded at 18:32, then the sign is erased (or not); the next day's download
+// reads today again. The stored day is the union of both reads: the vehicles before the
+// first read stay, the later ones are added once, and the five-minute slot that was in
+// progress at the first read counts all its vehicles.
+void TestStatsDownload::rereadAfterErase()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    QFETCH(bool, erase);
+    auto at = [](const QDate &day, const QTime &time) { return QDateTime(day, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> before{{at(Today, QTime(6, 0)), 50, 0},     {at(Today, QTime(7, 10, 2)), 61, 1},
+                                               {at(Today, QTime(9, 30)), 45, 0},    {at(Today, QTime(18, 30, 10)), 52, 0},
+                                               {at(Today, QTime(18, 31, 20)), 58, 1}};
+    const QList<SimulatedSign::Vehicle> after{{at(Today, QTime(18, 33, 4)), 70, 0}, {at(Today, QTime(18, 34)), 36, 1},
+                                              {at(Today, QTime(20, 0)), 40, 0}};
+    VyrClock::setFixedNow(QDateTime(Today, QTime(18, 32)));
+    connectSign(SimulatedSign::Model(model), {{Today, before}}, condensed);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("Transfert terminé"), erase ? QMessageBox::Yes : QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(status(Today), QStringLiteral("2"));
+        QCOMPARE(m_sign->eraseCount(), erase ? 1 : 0);
+    }
+
+    const QDate tomorrow = Today.addDays(1);
+    VyrClock::setFixedNow(QDateTime(tomorrow, QTime(10, 0)));
+    const QList<SimulatedSign::Vehicle> next = recordedVehicles(tomorrow, 4, 3);
+    m_sign->setTrafficDays({{Today, erase ? after : before + after}, {tomorrow, next}}, 64);
+    if (model == SimulatedSign::V5)
+        QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
+    m_window->getStats();
+
+    const SimulatedSign::TrafficDays whole{{Today, before + after}, {tomorrow, next}};
+    QCOMPARE(storedVehicles().size(), vehicleCount(whole));
+    if (condensed) {
+        const qint64 slot = at(Today, QTime(18, 30));
+        QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date = %1").arg(slot)),
+                 QStringList{"4"});
+    } else {
+        QCOMPARE(storedVehicles(), vehicleLines(whole));
+    }
+    QCOMPARE(status(Today), QStringLiteral("0"));
+    QCOMPARE(status(tomorrow), QStringLiteral("2"));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

@@ -140,6 +140,8 @@ private slots:
     void copiesStayPrivate_data();
     void copiesStayPrivate();
     void reimportAddsNothing();
+    void importOverStoredDay_data();
+    void importOverStoredDay();
     void buttonsStartImport();
 
 private:
@@ -498,13 +500,57 @@ void TestStatsImport::reimportAddsNothing()
         const QStringList counts{file.column("SELECT COUNT(*) FROM measure").value(0),
                                  file.column("SELECT COUNT(*) FROM campaign_details").value(0),
                                  file.column("SELECT COUNT(*) FROM campaign").value(0)};
-        if (run == 0)
+        if (run == 0) {
             rows = counts;
-        else
+        } else {
             QCOMPARE(counts, rows);
+            QVERIFY2(boxes.boxes().first().contains(QStringLiteral("3 fichier(s) n'ont ajouté aucun véhicule")),
+                     qPrintable(boxes.boxes().first()));
+        }
     }
     QCOMPARE(rows.value(2), QStringLiteral("1"));
     QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+void TestStatsImport::importOverStoredDay_data()
+{
+    QTest::addColumn<bool>("completeFirst");
+    QTest::newRow("complete, then partial") << true;
+    QTest::newRow("partial, then complete") << false;
+}
+
+// A V5 day imported from its complete file (235959) and from a capture of the same day at
+// noon, in either order: the day keeps every vehicle and ends complete; a file that adds
+// nothing is named in the box.
+void TestStatsImport::importOverStoredDay()
+{
+    QFETCH(bool, completeFirst);
+    const QDate day = Today.addDays(-1);
+    const QList<SimulatedSign::Vehicle> whole = recordedVehicles(day, 8, 4);
+    const QString complete = writeDayFile(m_work->filePath(QStringLiteral("complete")), "00000000A001", "SIGN", day, whole);
+    const QString partial = writeDayFile(m_work->filePath(QStringLiteral("partial")), "00000000A001", "SIGN", day,
+                                         whole.mid(0, 3), QTime(12, 0));
+    QVERIFY(!complete.isEmpty() && !partial.isEmpty());
+    const QStringList files = completeFirst ? QStringList{complete, partial} : QStringList{partial, complete};
+    QStringList boxTexts;
+    for (const QString &file : files) {
+        MessageCapture log;
+        BoxScript boxes;
+        import(file);
+        QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+        boxTexts << boxes.boxes().first();
+        if (file == partial && !completeFirst) {
+            QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines({{day, whole.mid(0, 3)}}));
+            QCOMPARE(dayStatuses(databaseOf("00000000A001")), QStringList{day.toString(Qt::ISODate) + " 2"});
+        }
+    }
+    QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines({{day, whole}}));
+    QCOMPARE(dayStatuses(databaseOf("00000000A001")), QStringList{day.toString(Qt::ISODate) + " 0"});
+    const QString note = QStringLiteral("1 fichier(s) n'ont ajouté aucun véhicule, la base les contenait déjà : %1")
+                             .arg(QFileInfo(partial).fileName());
+    QCOMPARE(boxTexts.at(0).contains(QStringLiteral("aucun véhicule")), false);
+    QCOMPARE(boxTexts.at(1).endsWith(note), completeFirst);
+    QCOMPARE(boxTexts.at(1).contains(QStringLiteral("aucun véhicule")), completeFirst);
 }
 
 void TestStatsImport::buttonsStartImport()

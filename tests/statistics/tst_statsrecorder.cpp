@@ -243,8 +243,9 @@ void TestStatsRecorder::v5DayStatuses()
     QVERIFY(capture.lines().filter(QStringLiteral("Uploading stats for")).value(0).contains(QLatin1String("[Failed]")));
     QCOMPARE(dayRow(again), QStringLiteral("0 2 2026-12-12 08:25:00"));
     QCOMPARE(dayRow(Today), QStringLiteral("2 1 2026-12-15 08:25:00"));
-    // The day read again is replaced: its five old vehicles are gone.
-    QCOMPARE(vehiclesOn(again), 6);
+    // The day read again keeps its five earlier vehicles, no longer on the sign, and gets
+    // the six it lacked.
+    QCOMPARE(vehiclesOn(again), 11);
     QCOMPARE(vehiclesOn(Today), 6);
     QCOMPARE(vehiclesOn(empty), 5);
     for (const QByteArray &request : m_sign->requests())
@@ -304,7 +305,7 @@ void TestStatsRecorder::partialDay()
     MessageCapture capture;
     QVERIFY(m_window->recordStatsV5(m_dbPath, 1));
     QCOMPARE(dayRow(day).section(' ', 0, 1), QStringLiteral("%1 %2").arg(status).arg(attemptBefore + 1));
-    QCOMPARE(vehiclesOn(day), 4);
+    QCOMPARE(vehiclesOn(day), 1 + 4);
     QCOMPARE(cacheFiles().size(), 1);
     const QStringList warnings = capture.lines().filter(QStringLiteral("stored as it is"));
     QCOMPARE(warnings.size(), warning ? 1 : 0);

@@ -51,21 +51,22 @@ QDate dayOf(const QByteArray &text)
     return day.isValid() ? day.addYears(100) : day;
 }
 
-// The vehicles of a day in time order, each with its hour, minute and second of the day.
+// The vehicles of a day in time order, each with the hour, minute and second its clock
+// showed: a sign records wall-clock times, so on the days the clock changes an hour is
+// missing or comes twice.
 struct DayVehicle
 {
     int hour, minute, second, speed, direction;
 };
 
-QList<DayVehicle> dayVehicles(const QDate &day, QList<SimulatedSign::Vehicle> vehicles)
+QList<DayVehicle> dayVehicles(QList<SimulatedSign::Vehicle> vehicles)
 {
     std::sort(vehicles.begin(), vehicles.end(),
               [](const SimulatedSign::Vehicle &a, const SimulatedSign::Vehicle &b) { return a.time < b.time; });
-    const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     QList<DayVehicle> out;
     for (const SimulatedSign::Vehicle &v : vehicles) {
-        const int t = int(v.time - start);
-        out.append({t / 3600, (t % 3600) / 60, t % 60, v.speed, v.direction});
+        const QTime clock = QDateTime::fromSecsSinceEpoch(v.time, Qt::LocalTime).time();
+        out.append({clock.hour(), clock.minute(), clock.second(), v.speed, v.direction});
     }
     return out;
 }
@@ -74,11 +75,11 @@ QList<DayVehicle> dayVehicles(const QDate &day, QList<SimulatedSign::Vehicle> ve
 // minute, then one word per vehicle (seconds / 2 and direction, speed). Older signs (two-way
 // records): hour and minute bytes, then (seconds / 2, speed) pairs, 0x20 in the seconds byte
 // marking the second direction.
-QByteArray dayBuffer(const QDate &day, const QList<SimulatedSign::Vehicle> &vehicles, bool v5)
+QByteArray dayBuffer(const QList<SimulatedSign::Vehicle> &vehicles, bool v5)
 {
     QByteArray data;
     int hour = -1, minute = -1;
-    for (const DayVehicle &v : dayVehicles(day, vehicles)) {
+    for (const DayVehicle &v : dayVehicles(vehicles)) {
         if (v.hour != hour || v.minute != minute) {
             hour = v.hour;
             minute = v.minute;
@@ -90,6 +91,36 @@ QByteArray dayBuffer(const QDate &day, const QList<SimulatedSign::Vehicle> &vehi
         else
             data += char(0x40 + v.second / 2 + (v.direction ? 0x20 : 0x00));
         data += char(v.speed + 32);
+    }
+    return data;
+}
+
+// A condensed day buffer (a V5 sign recording in mode "C"): one 8-byte record per
+// five-minute slot of the clock that has vehicles, with their count, mean speed and
+// incoming share; slot size code 0, no acceleration, no long vehicle.
+QByteArray condensedBuffer(const QList<SimulatedSign::Vehicle> &vehicles)
+{
+    struct Slot
+    {
+        int count = 0, incoming = 0, speeds = 0;
+    };
+    QMap<int, Slot> bySlot;
+    for (const DayVehicle &v : dayVehicles(vehicles)) {
+        Slot &slot = bySlot[(v.hour * 60 + v.minute) / 5];
+        ++slot.count;
+        slot.incoming += v.direction ? 0 : 1;
+        slot.speeds += v.speed;
+    }
+    QByteArray data;
+    for (auto it = bySlot.cbegin(); it != bySlot.cend(); ++it) {
+        const int id = it.key();
+        const int count = std::min(it.value().count, 16383);
+        const int speed = (it.value().speeds + it.value().count / 2) / it.value().count;
+        const int percentage = (it.value().incoming * 100 + it.value().count / 2) / it.value().count;
+        const char record[] = {char(0x80 | ((id >> 7) & 0x03)), char(0x80 | (id & 0x7F)), char(speed + 32),
+                               char(0x80 | ((count >> 7) & 0x7F)), char(0x80 | (count & 0x7F)), char(0x80),
+                               char(0x80), char(0x80 | percentage)};
+        data += QByteArray(record, 8);
     }
     return data;
 }
@@ -129,6 +160,8 @@ struct SimulatedSign::State
     QMap<QByteArray, QByteArray> overrides;
     SimulatedSign::TrafficDays days;
     int pauseInterval = 0;
+    bool condensed = false;
+    bool crLf = false;
     int erases = 0;
     int dropIndex = -1;
     int dropOffset = 0;
@@ -137,7 +170,9 @@ struct SimulatedSign::State
     QByteArray dayData(const QDate &day) const
     {
         const QList<SimulatedSign::Vehicle> vehicles = days.value(day);
-        return dayBuffer(day, vehicles, revision >= 500);
+        if (condensed && revision >= 500)
+            return condensedBuffer(vehicles);
+        return dayBuffer(vehicles, revision >= 500);
     }
 
     QByteArray withPauses(const QByteArray &data) const
@@ -275,6 +310,8 @@ struct SimulatedSign::State
                 }
             }
         }
+        if (crLf && reply.endsWith('\r'))
+            reply += '\n';
         if (requests.size() - 1 == dropIndex) {
             reply = reply.left(dropOffset);
             dropped = true;
@@ -632,7 +669,25 @@ QByteArray SimulatedSign::dayData(const QDate &day) const
 
 QByteArray SimulatedSign::encodeDay(const QDate &day, const QList<Vehicle> &vehicles, bool v5)
 {
-    return dayBuffer(day, vehicles, v5);
+    Q_UNUSED(day)
+    return dayBuffer(vehicles, v5);
+}
+
+QByteArray SimulatedSign::encodeCondensedDay(const QList<Vehicle> &vehicles)
+{
+    return condensedBuffer(vehicles);
+}
+
+void SimulatedSign::setCondensed(bool condensed)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->condensed = condensed;
+}
+
+void SimulatedSign::setCrLf(bool crLf)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->crLf = crLf;
 }
 
 void SimulatedSign::setOverride(const QByteArray &request, const QByteArray &answer)

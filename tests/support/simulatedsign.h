@@ -41,7 +41,12 @@
 // STATS-GPS with a two-way record buffer (the line read as "SECOND"); the erase (STATS-CLEAR,
 // STATS-CLR) empties the days and is counted. Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
 // with a pause interval, a pause point follows each such number of day bytes. Vehicle
-// seconds are even (both buffers count seconds in twos).
+// seconds are even (both buffers count seconds in twos). Buffers carry the sign's clock
+// times (wall-clock hour and minute), as a sign records them. setCondensed gives V5 day
+// buffers in the condensed layout (one record per five-minute slot) instead.
+//
+// Line end: every answer ends with CR; setCrLf(true) adds an LF after it, as signs whose
+// answers end in CR LF send them.
 //
 // Drops: dropAt(n, k) cuts the answer to request n (counted from 0 since the last
 // clearRecords) after k bytes; the sign then answers nothing until resume(), or until it is
@@ -98,6 +103,10 @@ public:
     QByteArray dayData(const QDate &day) const;
     // The day buffer of those vehicles as a sign of that generation records it.
     static QByteArray encodeDay(const QDate &day, const QList<Vehicle> &vehicles, bool v5);
+    // The condensed day buffer of those vehicles (a V5 sign recording in mode "C").
+    static QByteArray encodeCondensedDay(const QList<Vehicle> &vehicles);
+    void setCondensed(bool condensed);
+    void setCrLf(bool crLf);
     // An answer to one exact request ahead of the traffic answers and the rules (a refused
     // day read, a refused erase); an empty answer removes it.
     void setOverride(const QByteArray &request, const QByteArray &answer);
