@@ -744,7 +744,9 @@ public:
     static bool isRevisionAbove499(const QString &revision);
     static int getModeLimit(const QString &revision);
     static ushort convertSpeed(ushort value, short conversion);
-    static bool constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward);
+    // Puts the four display speeds of one mode in order, `gap` (the middle display speed)
+    // apart; `tricolour` raises the higher speeds, otherwise the lower ones give way.
+    static bool constrainTricolorSpeeds(int *min, int *threshold, int *blink, int *max, int gap, bool tricolour);
     static int parseSpeedOffset(const QString &text);
     static bool parseStatisticsDirection(const QString &text);
     static bool matchesFunctionCode(FunctionCode code, char stored);
