@@ -383,8 +383,11 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
     setFlashEnabled(flag());
     fFlashAutoMessage = flag();
     fFlashMessage51 = flag();
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok) {
+        // Cut short: the fields it lacks read as 0, which says nothing of their range.
+        outOfRange->clear();
         return false;
+    }
 
     // Older files of revision 32 end here or after the antenna model.
     const QString antenna = text();

@@ -267,6 +267,8 @@ void TestParametersFile::earlyTruncationRefused()
     const QString name = target.getDeviceName();
     const QByteArray before = saved(target, path(QStringLiteral("before.par")));
     QVERIFY(!target.fLoad(path(QStringLiteral("sign.par")), false));
+    // Cut short is not out of range, whatever the zeros of the missing fields.
+    QCOMPARE(target.getLoadFailureText(), QString());
     QCOMPARE(target.getDeviceName(), name);
     QCOMPARE(saved(target, path(QStringLiteral("after.par"))), before);
 }
