@@ -268,6 +268,8 @@ public:
     // every widget from it, the collection copies the editable ones back.
     void mapFrameToGui(QorvFrame *pFrame);
     void collectFrameFromGui(QorvFrame *pFrame);
+    // The speeds of the "Revendeur" page into the model's current mode.
+    void collectShownSpeeds(QorvFrame *pFrame);
     // Selector wheel: position index of tab2_comboBox_position -> display mode (0 for an
     // unknown index), and back (6 for an unknown mode).
     int getRealKnurl(int index);
@@ -280,8 +282,9 @@ public:
     // passed since `elapsed` started.
     void deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *progress);
     // Reads GRADR until the gain is not 0 (25 s at most, 200 ms apart); false for any
-    // other code.
-    bool synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag);
+    // other code. *answered tells whether the sign's gain was read at all.
+    bool synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag,
+                            bool *answered = nullptr);
     // Reads the charger state and appends it to the sign's charger-state file.
     void requestFeederStatus();
 
@@ -522,6 +525,9 @@ private:
     QString szMenuCalendar;
 
     bool fOfflineProfile = false;
+    // The display mode the "Revendeur" speed and duration fields were last filled for: the
+    // collection writes them into that mode only.
+    int iShownFieldsMode = 1;
     bool fFirmwareCompatible = true;
     int iHardware = 3;
     bool fDetecting = false;
@@ -545,14 +551,37 @@ private:
     // Device parameters (mainwindow/).
     bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
     bool exchangeEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes);
+    // The read of all parameters; true when every counted step succeeded.
+    bool readAllParameters(bool fDisplay);
+    // One record of the read, noted as read from the sign or left unread (index: the mode of
+    // the speeds, the curve number).
+    bool readRecord(QorvFrame::FunctionCode code, int index = 0);
+    bool readIfSupported(QorvFrame::FunctionCode code); // true when skipped
+    bool readEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes);
+    // What the records left unread hold once the pages show them, so that an edit of the
+    // user is told from an unread value.
+    void keepUnreadValues();
+    // The unread records the user has changed since the read.
+    void noteUserEdits();
+    // The records a send of all parameters wrote, and the names of those it left out.
+    struct SendOutcome;
+    // Sends one record when its values are known; otherwise names it in the outcome.
+    bool sendIfKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome);
+    bool sendKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome); // no support test
+    bool sendEachKnown(std::initializer_list<QorvFrame::FunctionCode> codes, SendOutcome *outcome);
+    // The records left out of a send, named in a box; with fStatus also in the history window.
+    void showNotSent(const QStringList &notSent, bool fStatus);
     void forEachLuminosityCurve(const std::function<bool(int kind, int level, int colour)> &exchange);
     void readAdvancedLuminosity();
-    void sendAdvancedLuminosity();
+    void sendAdvancedLuminosity(SendOutcome *outcome);
     void showTransmissionSuccess(const QString &text, bool box);
     void showTransmissionErrors();
+    // The failure in the history window, shown, or in a box when there is none.
+    void showTransmissionErrors(const QString &text);
     void resetToDefaults(unsigned short level);
     void showFlashButtons(QorvFrame &frame);
     void showFirmwareRevision(QorvFrame &frame);
+    void showSpyMode(QorvFrame &frame);
     void showAlternativeDisplayKind(QorvFrame &frame);
     void showServers();
 

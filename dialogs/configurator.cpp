@@ -19,14 +19,15 @@ QList<QString> namesOf(const QList<IdentityItem> &items)
     return names;
 }
 
-// The entry holding a code; 0 when none does.
+// The entry holding a code; -1 when none does: the selector then shows no entry, and its
+// field keeps the code it has until the user picks an entry.
 int indexOfCode(const QList<IdentityItem> &items, int code)
 {
     for (int i = 0; i < items.size(); ++i) {
         if (items.at(i).code == code)
             return i;
     }
-    return 0;
+    return -1;
 }
 
 void populate(QComboBox *selector, const QList<QString> &names, int current)
@@ -313,15 +314,22 @@ bool Configurator::load()
     ui->gb64_lineEdit_0->setText(tr("défaut"));
     m_profiles.clear();
 
+    m_profilesDamaged = status == ProfileFileStatus::Damaged;
     switch (status) {
     case ProfileFileStatus::NotOpened:
     case ProfileFileStatus::Damaged:
-        // A damaged file is left as it is until the user saves.
         qDebug() << (status == ProfileFileStatus::NotOpened ? "File open error, filling with defaults"
                                                             : "Damaged profil file, filling with defaults");
         m_profiles.append({tr("défaut"), m_frame->getConfigurationWord()});
         ui->gb64_comboBox_0->insertItem(0, tr("défaut"));
         ui->gb64_comboBox_0->setCurrentIndex(0);
+        // A damaged file is left as it is; the next save keeps it beside the new one.
+        if (m_profilesDamaged)
+            QMessageBox::warning(this, tr("Configurateur"),
+                                 tr("Le fichier des profils %1 est incomplet et n'a pas pu être lu : ses profils ne "
+                                    "sont pas proposés.\n\nIl sera conservé sous le nom %2 au prochain "
+                                    "enregistrement.")
+                                     .arg(path, damagedProfilesPath(path)));
         return false;
     case ProfileFileStatus::BadMagic:
         qDebug().noquote() << tr("Bad file format");
@@ -351,6 +359,15 @@ bool Configurator::save()
     const QString path = profilesPath();
     qDebug() << "Saving profils into" << path;
     QString error;
+    if (m_profilesDamaged && !keepDamagedProfileFile(path, &error)) {
+        qWarning().noquote() << "Damaged profil file not kept" << error;
+        QMessageBox::warning(this, tr("Configurateur"),
+                             tr("Les profils n'ont pas été enregistrés : le fichier incomplet %1 n'a pas pu être "
+                                "conservé sous le nom %2 :\n%3")
+                                 .arg(path, damagedProfilesPath(path), error));
+        return false;
+    }
+    m_profilesDamaged = false;
     if (!writeProfileFile(path, m_profiles, &error)) {
         qWarning().noquote() << tr("File open error") << error;
         QMessageBox::warning(this, tr("Configurateur"),

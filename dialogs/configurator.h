@@ -92,4 +92,6 @@ private:
     QList<IdentityItem> m_modems;
     // Parallel to the profile selector: entry i is item i.
     HardwareProfileList m_profiles;
+    // The profiles file did not read whole: the next save keeps it beside the new one.
+    bool m_profilesDamaged = false;
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr qint32 kMagic = qint32(0xA0B0C0D1);
 constexpr qint32 kRevision = 1;
 constexpr int kMaxProfiles = 32767; // the count is a signed 16-bit number
+constexpr int kMaxKeptCopies = 99;   // damaged files kept beside the profiles file
 
 } // namespace
 
@@ -61,6 +62,32 @@ ProfileFileStatus readProfileFile(const QString &path, HardwareProfileList *prof
     if (!file.open(QIODevice::ReadOnly))
         return ProfileFileStatus::NotOpened;
     return readProfiles(&file, profiles);
+}
+
+QString damagedProfilesPath(const QString &path)
+{
+    // An earlier damaged file kept there stays: the next free name is used.
+    QString kept = path + QStringLiteral(".bak");
+    for (int n = 1; QFile::exists(kept) && n <= kMaxKeptCopies; ++n)
+        kept = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+    return kept;
+}
+
+bool keepDamagedProfileFile(const QString &path, QString *error)
+{
+    QFile damaged(path);
+    if (!damaged.exists())
+        return true;
+    const QString kept = damagedProfilesPath(path);
+    if (QFile::exists(kept)) {
+        *error = QStringLiteral("%1 already exists").arg(kept);
+        return false;
+    }
+    if (!damaged.copy(kept)) {
+        *error = damaged.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool writeProfileFile(const QString &path, const HardwareProfileList &profiles, QString *error)

@@ -31,6 +31,12 @@ enum class ProfileFileStatus {
 ProfileFileStatus readProfiles(QIODevice *device, HardwareProfileList *profiles);
 ProfileFileStatus readProfileFile(const QString &path, HardwareProfileList *profiles);
 
+// Where a profiles file that did not read whole is kept: its path with ".bak", or with
+// ".1.bak", ".2.bak" ... when an earlier one is kept there.
+QString damagedProfilesPath(const QString &path);
+// Copies the file to damagedProfilesPath; true as well when no file is there.
+bool keepDamagedProfileFile(const QString &path, QString *error);
+
 // Writes the file in one piece (the old one stays when anything fails); *error gets the
 // reason of a failure.
 bool writeProfileFile(const QString &path, const HardwareProfileList &profiles, QString *error);

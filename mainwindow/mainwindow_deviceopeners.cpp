@@ -84,14 +84,20 @@ void MainWindow::checkRadarSettingsBasic()
     collectFrameFromGui(&currentFrame);
     if (pRadarSettingsBasic)
         return;
-    // What the dialog's "Reset", "Rafraichir" and "Envoyer" change, put back on Cancel.
-    const RdexRec openingRdex = *currentFrame.rdexRecord();
+    // What the dialog's "Reset", "Rafraichir" and "Envoyer" change is put back on Cancel,
+    // except what "Envoyer" gave the sign: the program keeps the values the sign took.
+    RdexRec signRdex = *currentFrame.rdexRecord();
     pRadarSettingsBasic = new RadarSettingsBasic(this, &currentFrame);
     qDebug() << "Entering radarSettingsBasic settings procedure";
     connect(pRadarSettingsBasic, SIGNAL(sendRadarSettings(QorvFrame::FunctionCode)), this,
             SLOT(frameRequest(QorvFrame::FunctionCode)));
     connect(this, SIGNAL(transmissionDone(QorvFrame::FunctionCode, int)), pRadarSettingsBasic,
             SLOT(transmissionStatus(QorvFrame::FunctionCode, int)));
+    const QMetaObject::Connection exchanged = connect(
+        this, &MainWindow::transmissionDone, this, [this, &signRdex](QorvFrame::FunctionCode code, int status) {
+            if (status == 0 && code == QorvFrame::SRDEX)
+                signRdex = *currentFrame.rdexRecord();
+        });
     pRadarSettingsBasic->setDebugMode(QORV_DEBUGMODE());
 
     if (pRadarSettingsBasic->exec() == QDialog::Accepted) {
@@ -110,10 +116,12 @@ void MainWindow::checkRadarSettingsBasic()
         mapFrameToGui(&currentFrame);
         qDebug() << "radarSettingsBasic settings achieved";
     } else {
+        // After a successful "Envoyer" the sign keeps the values sent: so does the program.
         qDebug() << "Restoring previous gain";
-        *currentFrame.rdexRecord() = openingRdex;
+        *currentFrame.rdexRecord() = signRdex;
     }
 
+    disconnect(exchanged);
     disconnect(pRadarSettingsBasic, nullptr, nullptr, nullptr);
     disconnect(this, nullptr, pRadarSettingsBasic, nullptr);
     delete pRadarSettingsBasic;
@@ -213,6 +221,12 @@ void MainWindow::statistics()
                 // without the offer to save its statistics first.
                 currentFrame.setStatisticsStorageMode(storage);
                 mapFrameToGui(&currentFrame);
+                QMessageBox::warning(this, tr("Vyrcom"),
+                                     currentFrame.isAnswerRefused()
+                                         ? tr("Le matériel a refusé le nouveau mode d'enregistrement des "
+                                              "statistiques : il garde son mode actuel.")
+                                         : tr("Le matériel n'a pas répondu : le mode d'enregistrement des "
+                                              "statistiques n'a pas été modifié."));
             }
         }
     }

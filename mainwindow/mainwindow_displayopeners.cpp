@@ -10,6 +10,7 @@
 #include "maxspeed.h"
 #include "moderec.h"
 #include "modeflags.h"
+#include "setvrec.h"
 
 #include <QDebug>
 #include <QInputDialog>
@@ -46,7 +47,6 @@ const FlashIndicator kParameterIndicators[] = {
 constexpr ushort kFirstFlashMessage = 7; // "Simple"; "Double" 8, "Triple" 9
 constexpr ushort kDefaultFlashTrigger = 60;
 constexpr ushort kDynamicFunctionMask = 0x80;
-constexpr int kCustomMode = 4;
 constexpr int kBlockingDisplayMode = 3; // "SMH": the reminder only above the blocking speed
 
 void setAllVisible(std::initializer_list<QWidget *> widgets, bool visible)
@@ -318,8 +318,9 @@ void MainWindow::checkSmileDisplayDuration()
         return;
     if (currentFrame.getSmileDisplayDuration() == 0) {
         currentFrame.setSmileDisplayDurationAllModes(4);
-        if (currentFrame.getMode() == kCustomMode)
-            gb7_spinBox_3->setValue(currentFrame.getSmileDisplayDuration());
+        // Whatever mode the field shows gets the new duration, or the next collection would
+        // write the old one back into that mode.
+        gb7_spinBox_3->setValue(currentFrame.setvRecord()->getSmileDisplayDuration(iShownFieldsMode));
     }
     checkMaxSpeed();
 }

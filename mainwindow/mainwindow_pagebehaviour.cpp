@@ -326,7 +326,7 @@ void MainWindow::leaveAmberMode()
     int threshold = currentFrame.getSpeedThreshold();
     int minimum = currentFrame.getMinDisplaySpeed();
     const int middle = currentFrame.getMidDisplaySpeed();
-    F::constrainTricolorSpeeds(&minimum, &threshold, &maximum, &blinking, middle, true);
+    F::constrainTricolorSpeeds(&minimum, &threshold, &blinking, &maximum, middle, true);
     gb1_spinBox_4->setValue(maximum);
     gb1_spinBox_3->setValue(blinking);
     gb1_spinBox_2->setValue(threshold);

@@ -7,7 +7,6 @@
 #include "apppaths.h"
 #include "gradrrec.h"
 #include "modeflags.h"
-#include "setvrec.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -73,10 +72,17 @@ void MainWindow::loadParameters()
     currentFrame.gradrRecord()->setGain(gain);
     const QString textModel = currentFrame.getTextDeviceModel();
     const QString textRevision = currentFrame.getTextDeviceRevision();
+    const ParameterSources::Record gainRecord(QorvFrame::GRADR, 0);
+    const ParameterSources::Source gainSource = currentFrame.parameterSources().source(gainRecord);
 
     const bool connected = deviceConnected(true);
     if (!currentFrame.fLoad(file, connected)) {
-        QMessageBox::critical(this, tr("Vyrcom"), tr("Erreur de chargement des données"));
+        const QString outOfRange = currentFrame.getLoadFailureText();
+        QMessageBox::critical(this, tr("Vyrcom"),
+                              outOfRange.isEmpty()
+                                  ? tr("Erreur de chargement des données")
+                                  : tr("Erreur de chargement des données\n\nLe fichier n'a pas été chargé : %1.")
+                                        .arg(outOfRange));
         return;
     }
     // A file of an incompatible revision is accepted unread: nothing was loaded.
@@ -100,6 +106,7 @@ void MainWindow::loadParameters()
         // The sign's radar and gain as they were before the load: the file brought its own.
         currentFrame.setRadarModelFromFile(signRadar);
         currentFrame.gradrRecord()->setGain(gain);
+        currentFrame.parameterSources().setSource(gainRecord, gainSource);
     }
 
     fOfflineProfile = true;
@@ -107,6 +114,7 @@ void MainWindow::loadParameters()
     currentFrame.aftyRecord()->setTextDeviceRevision(textRevision);
     mapFrameToGui(&currentFrame);
     checkFlashDisplay(false);
+    keepUnreadValues();
 }
 
 bool MainWindow::checkAntennaCompatibility(QorvFrame *pNewFrame)
@@ -142,21 +150,13 @@ void MainWindow::createFrame()
     fOfflineProfile = true;
     currentFrame = profile;
     mapFrameToGui(&currentFrame);
+    keepUnreadValues();
 }
 
 void MainWindow::newProfil()
 {
     // The model's current mode is still the one shown until now.
-    SetvRec *setv = currentFrame.setvRecord();
-    setv->setMinDisplaySpeed(ushort(gb5_spinBox_1->value()));
-    setv->setSpeedThreshold(ushort(gb5_spinBox_2->value()));
-    setv->setBlinkingDisplaySpeed(ushort(gb5_spinBox_3->value()));
-    setv->setMaxDisplaySpeed(ushort(gb5_spinBox_4->value()));
-    setv->setMidDisplaySpeed(ushort(gb5_spinBox_5->value()));
-    const QSpinBox *const messageSpeeds[] = {gb6_spinBox_1, gb6_spinBox_2, gb6_spinBox_3, gb6_spinBox_4,
-                                             gb6_spinBox_5};
-    for (ushort n = 0; n < 5; ++n)
-        setv->setMsgDisplaySpeed(ushort(n + 1), ushort(messageSpeeds[n]->value()));
+    collectShownSpeeds(&currentFrame);
     collectFrameFromGui(&currentFrame);
     currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
     mapFrameToGui(&currentFrame);

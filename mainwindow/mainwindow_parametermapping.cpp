@@ -160,13 +160,11 @@ const RadioPairRow kDeviceRadioRows[] = {
      [](F &f, bool kmh) { f.modeRecord()->setUnit(kmh ? 0 : 1); }},
 };
 
-// Statistics direction, spy mode and dynamic display, after the mode is restored.
+// Statistics direction and dynamic display, after the mode is restored.
 const RadioPairRow kStatusRadioRows[] = {
     {&Ui::MainWindow::gb37_radioButton_1, &Ui::MainWindow::gb37_radioButton_2,
      [](F &f) { return f.getStatisticsDirectionMode() == 0; },
      [](F &f, bool oneWay) { f.setStatisticsDirectionMode(oneWay ? 0 : 1); }},
-    {&Ui::MainWindow::gb43_radioButton_1, &Ui::MainWindow::gb43_radioButton_2,
-     [](F &f) { return f.spyRecord()->getSpyMode() == 1; }, [](F &f, bool on) { f.spyRecord()->setSpyMode(on ? 1 : 0); }},
     {&Ui::MainWindow::gb2_radioButton_5, &Ui::MainWindow::gb2_radioButton_6,
      [](F &f) { return f.isDynamicDisplayEnabled(); }, [](F &f, bool on) { f.setDynamicDisplayEnabled(on); }},
 };
@@ -194,8 +192,15 @@ static void showSpinRows(MainWindow *window, const SpinRow (&rows)[N], QorvFrame
 template <size_t N>
 static void collectSpinRows(MainWindow *window, const SpinRow (&rows)[N], QorvFrame &frame)
 {
-    for (const SpinRow &row : rows)
-        row.set(frame, (window->*row.box)->value());
+    for (const SpinRow &row : rows) {
+        const QSpinBox *box = window->*row.box;
+        // A value outside the box's range shows as the nearest bound; left there, the value
+        // is kept as the model holds it.
+        const int held = row.get(frame);
+        if ((held < box->minimum() || held > box->maximum()) && box->value() == qBound(box->minimum(), held, box->maximum()))
+            continue;
+        row.set(frame, box->value());
+    }
 }
 
 template <size_t N>
@@ -249,6 +254,7 @@ void MainWindow::mapFrameToGui(QorvFrame *pFrame)
 
     if (shownMode != 0)
         frame.setMode(shownMode);
+    iShownFieldsMode = frame.getMode();
     showSpinRows(this, kShownSpeedRows, frame);
     showFlashButtons(frame);
     showSpinRows(this, kDurationRows, frame);
@@ -276,7 +282,7 @@ void MainWindow::mapFrameToGui(QorvFrame *pFrame)
     gb26_comboBox_2->setEnabled(QORV_DEBUGMODE());
     gb43_spinBox->setValue(frame.spyRecord()->getSpyFrequency());
     showRadioRows(this, kStatusRadioRows, frame);
-    qDebug() << (gb43_radioButton_1->isChecked() ? "[SPY] : Validation bouton 1" : "[SPY] : Validation bouton 2");
+    showSpyMode(frame);
     showServers();
 
     const bool v4Hardware = iHardware == 4;
@@ -297,6 +303,24 @@ void MainWindow::mapFrameToGui(QorvFrame *pFrame)
     globalDiagnosticGprs();
     checkFunctionalities();
     speedConstraintMode(true);
+}
+
+void MainWindow::showSpyMode(QorvFrame &frame)
+{
+    const ushort mode = frame.spyRecord()->getSpyMode();
+    if (mode == 0 || mode == 1) {
+        (mode == 1 ? gb43_radioButton_1 : gb43_radioButton_2)->setChecked(true);
+        qDebug() << (mode == 1 ? "[SPY] : Validation bouton 1" : "[SPY] : Validation bouton 2");
+        return;
+    }
+    // Neither "Oui" (mode 1) nor "Non" (mode 0): the two buttons are unchecked, which
+    // exclusive buttons allow only while they are not exclusive.
+    qDebug() << "[SPY] : Validation bouton 2" << "mode" << mode << "kept";
+    for (QRadioButton *button : {gb43_radioButton_1, gb43_radioButton_2}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
 }
 
 void MainWindow::showFirmwareRevision(QorvFrame &frame)
@@ -353,6 +377,11 @@ void MainWindow::showServers()
     }
 }
 
+void MainWindow::collectShownSpeeds(QorvFrame *pFrame)
+{
+    collectSpinRows(this, kShownSpeedRows, *pFrame);
+}
+
 void MainWindow::collectFrameFromGui(QorvFrame *pFrame)
 {
     QorvFrame &frame = *pFrame;
@@ -360,17 +389,19 @@ void MainWindow::collectFrameFromGui(QorvFrame *pFrame)
     const int modeLimit = QorvFrame::getModeLimit(frame.getFirmwareRevision());
     qDebug() << "Max mode=" << modeLimit;
 
+    // The "Revendeur" fields go back into the mode they were filled for, which is the
+    // model's current mode unless something changed the mode since.
     for (int mode = 1; mode < modeLimit; ++mode) {
         frame.setMode(mode);
         if (mode != kCustomMode) {
-            if (mode == savedMode) {
+            if (mode == iShownFieldsMode) {
                 collectSpinRows(this, kShownSpeedRows, frame);
                 collectSpinRows(this, kDurationRows, frame);
             }
             continue;
         }
         collectSpinRows(this, kCustomSpeedRows, frame);
-        frame.tricRecord()->setPositionOffset(kCustomMode, quint8(gb1_spinBox_6->value()));
+        frame.tricRecord()->setPositionOffset(kCustomMode, quint8(frame.getMidDisplaySpeed()));
         frame.setSmileDisplayEnabled(gb2_radioButton_3->isChecked());
         const bool smile = frame.isSmileDisplayEnabled();
         qDebug() << "SmileDisplayEnable=" << smile;
@@ -378,7 +409,7 @@ void MainWindow::collectFrameFromGui(QorvFrame *pFrame)
             qDebug() << "Patch #1 - smile display duration";
             frame.setSmileDisplayDurationAllModes(4);
         }
-        if (mode == savedMode) {
+        if (mode == iShownFieldsMode) {
             qDebug() << "Valeur de SmileDisplayDuration dans interface" << gb7_spinBox_3->value();
             collectSpinRows(this, kDurationRows, frame);
         }
@@ -396,6 +427,12 @@ void MainWindow::collectFrameFromGui(QorvFrame *pFrame)
     frame.setDeviceDateTime(QDateTime(gb3_dateEdit->date(), gb3_timeEdit->time()));
     frame.setLuminosityAuto(gb32_checkBox_1->isChecked());
     frame.spyRecord()->setSpyFrequency(ushort(gb43_spinBox->value()));
+    // "Oui" is mode 1 and "Non" mode 0; a mode the pages cannot show (neither checked) is
+    // kept as it was read.
+    if (gb43_radioButton_1->isChecked())
+        frame.spyRecord()->setSpyMode(1);
+    else if (gb43_radioButton_2->isChecked())
+        frame.spyRecord()->setSpyMode(0);
     collectRadioRows(this, kStatusRadioRows, frame);
     frame.setFlashEnabled(gb3_radioButton_1->isChecked() || gb6_radioButton_1->isChecked());
 

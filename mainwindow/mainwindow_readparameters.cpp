@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "gstchrec.h"
 #include "qtprogress.h"
+#include "sentparameters.h"
 #include "signfilepath.h"
 #include "startup.h"
 
@@ -44,7 +45,50 @@ bool MainWindow::exchangeEachSupported(std::initializer_list<QorvFrame::Function
     return result;
 }
 
+bool MainWindow::readRecord(QorvFrame::FunctionCode code, int index)
+{
+    const bool read = exchangeFrame(code, &currentFrame, nullptr, false);
+    // The speeds of modes 4 and 5 are read with their own code; the record is the same.
+    const F::FunctionCode record = code == F::GETV_CUSTOM ? F::GETV : code;
+    currentFrame.parameterSources().markRead({qint32(record), index}, read);
+    return read;
+}
+
+bool MainWindow::readIfSupported(QorvFrame::FunctionCode code)
+{
+    if (!currentFrame.isFunctionSupported(code))
+        return true;
+    return readRecord(code);
+}
+
+bool MainWindow::readEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes)
+{
+    bool result = true;
+    for (QorvFrame::FunctionCode code : codes)
+        result = readIfSupported(code) && result;
+    return result;
+}
+
+void MainWindow::keepUnreadValues()
+{
+    // The pages may not hold a value exactly as the model does (a spin box keeps to its
+    // range): the values kept are those a collection of the untouched pages gives.
+    QorvFrame shown(currentFrame);
+    collectFrameFromGui(&shown);
+    ParameterSources &sources = currentFrame.parameterSources();
+    for (const SentParameters::Row &row : SentParameters::allRows(QorvFrame::getModeLimit(shown.getFirmwareRevision()))) {
+        const ParameterSources::Record record = SentParameters::record(row);
+        if (!sources.isKnown(record) && !sources.hasUnreadValues(record))
+            sources.setUnreadValues(record, SentParameters::valuesText(shown, row));
+    }
+}
+
 void MainWindow::getFrame(bool fDisplay)
+{
+    readAllParameters(fDisplay);
+}
+
+bool MainWindow::readAllParameters(bool fDisplay)
 {
     const bool zoneSignalsBlocked = gb3_comboBox->blockSignals(true);
 
@@ -66,10 +110,12 @@ void MainWindow::getFrame(bool fDisplay)
     const QString revision = currentFrame.getFirmwareRevision();
     const int modeLimit = QorvFrame::getModeLimit(revision);
     currentFrame.setRevisionAbove210(QorvFrame::isRevisionAbove210(revision));
+    // From here on, what the model holds of a record comes from this sign, or is unknown.
+    currentFrame.parameterSources().beginRead();
 
     // Display hardware: a known message matrix, or any V5 sign, rebuilds the default list
     // for it, whatever the outcome of the exchange.
-    bool result = exchangeIfSupported(F::GAFTY);
+    bool result = readIfSupported(F::GAFTY);
     if (currentFrame.isFunctionSupported(F::GAFTY)
         && (currentFrame.aftyRecord()->getResolutionIndex() != -1 || currentFrame.isV5Firmware())) {
         messageScript.clear();
@@ -77,37 +123,41 @@ void MainWindow::getFrame(bool fDisplay)
         insertTestMessage();
         setMatrixResolution();
     }
-    result = exchangeIfSupported(F::GDYNA) && result;
-    result = exchangeIfSupported(F::GCFGW) && result;
+    result = readIfSupported(F::GDYNA) && result;
+    result = readIfSupported(F::GCFGW) && result;
     if (currentFrame.isFunctionSupported(F::GCFGW)) {
         for (const QString &line : currentFrame.getIdentityReport())
             qDebug().noquote() << line;
     }
-    result = exchangeIfSupported(F::GFLSH) && result;
-    result = exchangeIfSupported(F::GTRIC) && result;
+    result = readIfSupported(F::GFLSH) && result;
+    result = readIfSupported(F::GTRIC) && result;
 
     for (int mode = 1; mode < modeLimit; ++mode) {
         currentFrame.setMode(mode);
         const F::FunctionCode code = (mode == 4 || mode == 5) ? F::GETV_CUSTOM : F::GETV;
-        result = exchangeFrame(code, &currentFrame, nullptr, false) && result;
+        result = readRecord(code, mode) && result;
     }
 
-    result = exchangeEachSupported({F::GCOMM, F::GPOWR, F::GAFPW, F::GMODE, F::GTIME, F::GAFDL, F::GIDEN,
-                                    F::GFWRV, F::GPLHR, F::GPNTS, F::GAFLM, F::GANLM, F::GOFST, F::GUNID}) && result;
+    result = readEachSupported({F::GCOMM, F::GPOWR, F::GAFPW, F::GMODE, F::GTIME, F::GAFDL, F::GIDEN, F::GFWRV,
+                                F::GPLHR, F::GPNTS, F::GAFLM, F::GANLM, F::GOFST, F::GUNID})
+             && result;
     deviceDiscovery(elapsed, pQtProgress);
-    result = exchangeIfSupported(F::GRDRM) && result;
-    result = exchangeIfSupported(F::GDFLT) && result;
-    if (currentFrame.isFunctionSupported(F::GRADR))
-        result = synchronizeAntenna(F::GRADR, &currentFrame, nullptr, false) && result;
+    result = readIfSupported(F::GRDRM) && result;
+    result = readIfSupported(F::GDFLT) && result;
+    if (currentFrame.isFunctionSupported(F::GRADR)) {
+        bool answered = false;
+        result = synchronizeAntenna(F::GRADR, &currentFrame, nullptr, false, &answered) && result;
+        currentFrame.parameterSources().markRead({qint32(F::GRADR), 0}, answered);
+    }
     if (currentFrame.isFunctionSupported(F::GRDEX)) {
-        result = exchangeFrame(F::GRDEX, &currentFrame, nullptr, false) && result;
+        result = readRecord(F::GRDEX) && result;
         if (!result)
             qWarning() << "Trame" << currentFrame.getFunctionDescription(F::GRDEX) << "[Failed";
     }
-    result = exchangeEachSupported({F::GAFCL, F::GMEMT, F::STATS_GCF, F::STATS_GDR, F::GFEAT}) && result;
-    result = exchangeIfSupported(F::GAMBR) && result;
+    result = readEachSupported({F::GAFCL, F::GMEMT, F::STATS_GCF, F::STATS_GDR, F::GFEAT}) && result;
+    result = readIfSupported(F::GAMBR) && result;
 
-    exchangeIfSupported(F::STATS_GCONF);
+    readIfSupported(F::STATS_GCONF);
     if (currentFrame.isFunctionSupported(F::STATS_LIST)) {
         exchangeFrame(F::STATS_INFO, &currentFrame, nullptr, false);
         exchangeFrame(F::STATS_LIST, &currentFrame, nullptr, false);
@@ -124,24 +174,25 @@ void MainWindow::getFrame(bool fDisplay)
         qDebug() << "Unsupported packet" << int(F::PSTAT_LIST);
     exchangeFrame(currentFrame.isV5Firmware() ? F::STATS_INFO : F::STATS_INF, &currentFrame, nullptr, false);
 
-    result = exchangeIfSupported(F::GMSPY) && result;
+    result = readIfSupported(F::GMSPY) && result;
     if (gb50_checkBox->isChecked())
         result = testLuminosity() && result;
     else
         qDebug() << "Outdoor luminosity test skipped";
     if (currentFrame.isFunctionSupported(F::GAFTB))
         readAdvancedLuminosity();
-    result = exchangeEachSupported({F::GAFNE, F::GAFTE, F::GTEMP, F::GBATT, F::GTGSM, F::GMOLT, F::GSERV}) && result;
+    result = readEachSupported({F::GAFNE, F::GAFTE, F::GTEMP, F::GBATT, F::GTGSM, F::GMOLT, F::GSERV}) && result;
     if (gb56_checkBox_1->isChecked()) {
         pingServer(true);
         refreshSummary();
     } else {
         qDebug() << "Vasktel server Connection test skipped";
     }
-    result = exchangeEachSupported({F::GSMID, F::GREVM, F::GFWUP}) && result;
+    result = readEachSupported({F::GSMID, F::GREVM, F::GFWUP}) && result;
 
     currentFrame.setMode(savedMode);
     mapFrameToGui(&currentFrame);
+    keepUnreadValues();
 
     if (progressCreated) {
         pQtProgress->hide();
@@ -164,6 +215,7 @@ void MainWindow::getFrame(bool fDisplay)
                             "qui ne sont plus exploitables.<br/><br/>Voulez-vous les effacer pour optimiser le "
                             "temps de<br/>téléchargement des statistiques futures ?<br/>"));
     gb3_comboBox->blockSignals(zoneSignalsBlocked);
+    return result;
 }
 
 // The eight luminosity curves: the text display keeps amber only, the numeric display has
@@ -191,7 +243,7 @@ void MainWindow::readAdvancedLuminosity()
 {
     forEachLuminosityCurve([this](int kind, int level, int colour) {
         currentFrame.setHeapBuffer(QorvFrame::getLuminosityLevelText(kind, level, colour));
-        return exchangeFrame(F::GAFTB, &currentFrame, nullptr, false);
+        return readRecord(F::GAFTB, SentParameters::curveIndex(kind, level, colour));
     });
 }
 
@@ -224,8 +276,11 @@ void MainWindow::deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *prog
              << " Num=" << currentFrame.isNumericDisplayDetected() << " Txt=" << currentFrame.isTextDisplayDetected();
 }
 
-bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag)
+bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag,
+                                    bool *answered)
 {
+    if (answered)
+        *answered = false;
     if (code != F::GRADR)
         return false;
     qDebug() << "Antenna synchronization algorithm";
@@ -235,7 +290,11 @@ bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *mod
     int countdown = kAntennaCountdown;
     bool result = false;
     do {
-        if (exchangeFrame(code, model, cancel, flag)) {
+        const bool exchanged = exchangeFrame(code, model, cancel, flag);
+        // A refused answer puts the gain back to its default: only the last answer counts.
+        if (answered)
+            *answered = exchanged;
+        if (exchanged) {
             result = currentFrame.hasRadarGain();
             --countdown;
             if (!result) {
@@ -296,8 +355,12 @@ void MainWindow::showTransmissionSuccess(const QString &text, bool box)
 
 void MainWindow::showTransmissionErrors()
 {
-    const QString text =
-        tr("Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.");
+    showTransmissionErrors(
+        tr("Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré."));
+}
+
+void MainWindow::showTransmissionErrors(const QString &text)
+{
     if (!pAudit) {
         QMessageBox::warning(this, tr("Vyrcom"), text);
         return;

@@ -69,6 +69,7 @@ void MainWindow::resetToDefaults(unsigned short level)
 {
     // Values the defaults do not touch keep the user's edits.
     collectFrameFromGui(&currentFrame);
+    noteUserEdits();
     currentFrame.loadDefaults(level);
     mapFrameToGui(&currentFrame);
     // Alternative display "Oui", dynamic display "Non", one-way statistics: the next
@@ -78,4 +79,10 @@ void MainWindow::resetToDefaults(unsigned short level)
     gb2_radioButton_5->setChecked(false);
     gb2_radioButton_6->setChecked(true);
     gb37_radioButton_1->setChecked(true);
+    ParameterSources &sources = currentFrame.parameterSources();
+    sources.setSource(QorvFrame::GETV, 4, ParameterSources::Defaults);
+    sources.setSource(QorvFrame::GDYNA, 0, ParameterSources::Defaults);
+    sources.setSource(QorvFrame::STATS_GDR, 0, ParameterSources::Defaults);
+    // What is still unknown, as the pages now show it: a later edit of it is told apart.
+    keepUnreadValues();
 }

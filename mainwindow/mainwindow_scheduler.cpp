@@ -168,8 +168,8 @@ void MainWindow::Scheduler()
         qDebug() << "SmileDisplayEnable=" << currentFrame.isSmileDisplayEnabled();
         if (currentFrame.isSmileDisplayEnabled() && currentFrame.getSmileDisplayDuration() == 0) {
             currentFrame.setSmileDisplayDurationAllModes(kDefaultSmileDuration);
-            if (savedMode == kScheduleMode)
-                gb7_spinBox_3->setValue(currentFrame.getSmileDisplayDuration());
+            // The field shows one mode's duration, which the next collection writes back.
+            gb7_spinBox_3->setValue(setv->getSmileDisplayDuration(iShownFieldsMode));
         }
         if (getRealKnurl(tab2_comboBox_position->currentIndex()) == kScheduleMode) {
             gb5_spinBox_1->setValue(currentFrame.getMinDisplaySpeed());

@@ -2,9 +2,14 @@
 // whole sign back when every counted command was accepted.
 #include "mainwindow.h"
 
+#include "audit.h"
 #include "qtprogress.h"
+#include "sentparameters.h"
 
 #include <QDebug>
+#include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,11 +24,19 @@ void MainWindow::transmitData()
     transmitFrame();
 }
 
+struct MainWindow::SendOutcome
+{
+    QList<ParameterSources::Record> sent;
+    QStringList notSent;
+};
+
 void MainWindow::transmitFrame()
 {
     if (!deviceConnected(false))
         return;
     bool result = true;
+    // What the last read could not get: the read-back is not expected to get it either.
+    const QList<ParameterSources::Record> unreadBefore = currentFrame.parameterSources().unreadRecords();
 
     pQtProgress = new Qt_progress(this);
     pQtProgress->resetEmission();
@@ -40,29 +53,37 @@ void MainWindow::transmitFrame()
         qCritical() << "Cannot check device firmware revision before sending new configuration - ignored";
 
     collectFrameFromGui(&currentFrame);
+    noteUserEdits();
     const QString revision = currentFrame.getFirmwareRevision();
     const int modeLimit = QorvFrame::getModeLimit(revision);
     currentFrame.setRevisionAbove210(QorvFrame::isRevisionAbove210(revision));
 
+    // A record whose values came from nowhere (an answer refused or never given, and no
+    // file, reset or edit since) is not sent: the sign keeps what it holds.
+    SendOutcome outcome;
     for (int mode = 1; mode < modeLimit; ++mode) {
         currentFrame.setMode(mode);
-        const F::FunctionCode code = (mode == 4 || mode == 5) ? F::SETV : F::ADMIN_SETV;
-        result = exchangeFrame(code, &currentFrame, nullptr, false) && result;
+        // The speeds go whatever the support table says.
+        result = sendKnown((mode == 4 || mode == 5) ? F::SETV : F::ADMIN_SETV, mode, &outcome) && result;
     }
 
-    result = exchangeEachSupported({F::STRIC, F::ADMIN_SCOMM, F::ADMIN_SPOWR, F::SAFPW, F::SMODE, F::STIME, F::SRADR,
-                                    F::SAFDL, F::SIDEN, F::SPLHR, F::SPNTS, F::SAFLM, F::SANLM, F::SOFST,
-                                    F::STATS_SDR})
+    result = sendIfKnown(F::STRIC, 0, &outcome) && result;
+    result = sendEachKnown({F::ADMIN_SCOMM, F::ADMIN_SPOWR, F::SAFPW, F::SMODE}, &outcome) && result;
+    // The clock is the computer's, always known.
+    result = exchangeIfSupported(F::STIME) && result;
+    result = sendEachKnown({F::SRADR, F::SAFDL, F::SIDEN, F::SPLHR, F::SPNTS, F::SAFLM, F::SANLM, F::SOFST,
+                            F::STATS_SDR},
+                           &outcome)
              && result;
     if (currentFrame.isFunctionSupported(F::SAFTB))
-        sendAdvancedLuminosity();
-    result = exchangeEachSupported({F::SMSPY, F::SDYNA, F::SFLSH}) && result;
+        sendAdvancedLuminosity(&outcome);
+    result = sendEachKnown({F::SMSPY, F::SDYNA, F::SFLSH}, &outcome) && result;
     // The flash images follow SFLSH whatever its outcome, and are not counted.
     if (currentFrame.isFunctionSupported(F::SFLSH))
         matrixSendQorv(7, 9);
-    result = exchangeEachSupported({F::SSERV, F::SAMBR}) && result;
+    result = sendEachKnown({F::SSERV, F::SAMBR}, &outcome) && result;
     if (currentFrame.isV5Firmware())
-        result = exchangeIfSupported(F::STATS_SCONF) && result;
+        result = sendIfKnown(F::STATS_SCONF, 0, &outcome) && result;
 
     qDebug() << "Fin de la sequence de parametrage";
     currentFrame.setMode(savedMode);
@@ -72,15 +93,96 @@ void MainWindow::transmitFrame()
 
     if (!result) {
         showTransmissionErrors();
+        showNotSent(outcome.notSent, false);
         return;
     }
-    getFrame(false);
+    // The success is told only once the sign's values were read back. Records the sign did
+    // not give before the send, and that were therefore not sent, may stay unread.
+    const bool readBack = readAllParameters(false);
+    const QList<ParameterSources::Record> unread = currentFrame.parameterSources().unreadRecords();
+    const bool checked = unread.isEmpty()
+                             ? readBack
+                             : std::all_of(unread.begin(), unread.end(), [&](const ParameterSources::Record &record) {
+                                   return unreadBefore.contains(record) && !outcome.sent.contains(record);
+                               });
+    if (!checked) {
+        showTransmissionErrors(tr("Les paramètres ont été transmis, mais leur relecture a échoué :\nles valeurs du "
+                                  "matériel n'ont pas pu être vérifiées."));
+        showNotSent(outcome.notSent, false);
+        return;
+    }
+    if (!outcome.notSent.isEmpty()) {
+        showNotSent(outcome.notSent, true);
+        return;
+    }
     showTransmissionSuccess(tr("Le matériel a été correctement configuré"), true);
 }
 
-void MainWindow::sendAdvancedLuminosity()
+void MainWindow::noteUserEdits()
 {
-    forEachLuminosityCurve([this](int kind, int level, int colour) {
+    ParameterSources &sources = currentFrame.parameterSources();
+    for (const SentParameters::Row &row :
+         SentParameters::allRows(QorvFrame::getModeLimit(currentFrame.getFirmwareRevision()))) {
+        const ParameterSources::Record record = SentParameters::record(row);
+        if (sources.isKnown(record) || !sources.hasUnreadValues(record))
+            continue;
+        if (SentParameters::valuesText(currentFrame, row) != sources.unreadValues(record)) {
+            qDebug().noquote() << "Changed by the user:" << SentParameters::label(row);
+            sources.setSource(record, ParameterSources::User);
+        }
+    }
+}
+
+bool MainWindow::sendIfKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome)
+{
+    if (!currentFrame.isFunctionSupported(code))
+        return true;
+    return sendKnown(code, index, outcome);
+}
+
+bool MainWindow::sendKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome)
+{
+    const SentParameters::Row row = SentParameters::row(code, index);
+    if (!SentParameters::isSendable(currentFrame, row)) {
+        qWarning().noquote() << "Not sent, its values were never read:" << QorvFrame::commandWord(code) << index;
+        outcome->notSent.append(SentParameters::label(row));
+        return true;
+    }
+    outcome->sent.append(SentParameters::record(row));
+    return exchangeFrame(code, &currentFrame, nullptr, false);
+}
+
+bool MainWindow::sendEachKnown(std::initializer_list<QorvFrame::FunctionCode> codes, SendOutcome *outcome)
+{
+    bool result = true;
+    for (QorvFrame::FunctionCode code : codes)
+        result = sendIfKnown(code, 0, outcome) && result;
+    return result;
+}
+
+void MainWindow::showNotSent(const QStringList &notSent, bool fStatus)
+{
+    if (notSent.isEmpty())
+        return;
+    const QString text = tr("Ces paramètres n'ont pas été envoyés : le matériel ne les a pas donnés à la lecture "
+                            "et ils n'ont été ni chargés, ni réinitialisés, ni modifiés depuis.\n\n%1")
+                             .arg(QStringLiteral("- ") + notSent.join(QStringLiteral("\n- ")));
+    if (fStatus && pAudit) {
+        pAudit->setStatusIcon(8);
+        pAudit->setStatusText(text);
+    }
+    QMessageBox::warning(this, tr("Vyrcom"), text);
+}
+
+void MainWindow::sendAdvancedLuminosity(SendOutcome *outcome)
+{
+    forEachLuminosityCurve([this, outcome](int kind, int level, int colour) {
+        const SentParameters::Row row = SentParameters::row(F::SAFTB, SentParameters::curveIndex(kind, level, colour));
+        if (!SentParameters::isSendable(currentFrame, row)) {
+            outcome->notSent.append(SentParameters::label(row));
+            return false;
+        }
+        outcome->sent.append(SentParameters::record(row));
         currentFrame.setHeapBuffer(currentFrame.getAdvancedLuminosityRequest(kind, level, colour));
         return exchangeFrame(F::SAFTB, &currentFrame, nullptr, false);
     });

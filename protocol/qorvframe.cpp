@@ -51,6 +51,7 @@ void QorvFrame::init()
 
     nMode = 1;
     setvRecord()->setMode(1);
+    m_sources = ParameterSources();
     loadDefaults(0);
 
     nTimeout = 3;
@@ -215,6 +216,16 @@ void QorvFrame::loadDefaults(unsigned short profile)
     szBuffer.clear();
     binBuffer.clear();
     fAnswerComplete = false;
+
+    // The records the defaults wrote as a whole are known from here on.
+    for (int mode = first; mode <= last; ++mode)
+        m_sources.setSource(GETV, mode, ParameterSources::Defaults);
+    for (FunctionCode code : {GMODE, GPNTS, GAFLM, GANLM, GOFST})
+        m_sources.setSource(code, 0, ParameterSources::Defaults);
+    if (profile == 0) {
+        for (FunctionCode code : {GPOWR, GAFPW, GAFDL, GCOMM})
+            m_sources.setSource(code, 0, ParameterSources::Defaults);
+    }
 }
 
 QString QorvFrame::modelCommandWord(FunctionCode code) const

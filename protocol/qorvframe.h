@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicerevision.h"
+#include "parametersources.h"
 #include "remotedownloadstatus.h"
 
 #include <QByteArray>
@@ -744,7 +745,9 @@ public:
     static bool isRevisionAbove499(const QString &revision);
     static int getModeLimit(const QString &revision);
     static ushort convertSpeed(ushort value, short conversion);
-    static bool constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward);
+    // Puts the four display speeds of one mode in order, `gap` (the middle display speed)
+    // apart; `tricolour` raises the higher speeds, otherwise the lower ones give way.
+    static bool constrainTricolorSpeeds(int *min, int *threshold, int *blink, int *max, int gap, bool tricolour);
     static int parseSpeedOffset(const QString &text);
     static bool parseStatisticsDirection(const QString &text);
     static bool matchesFunctionCode(FunctionCode code, char stored);
@@ -886,12 +889,19 @@ public:
     static QByteArray bufferDecoding(const QString &text);
     void appendStatisticsLog(const QString &answer, const QString &path);
 
+    // ---- Where the values sent come from ----
+
+    ParameterSources &parameterSources() { return m_sources; }
+    const ParameterSources &parameterSources() const { return m_sources; }
+
     // ---- Files ----
 
     // Parameters file (stream version 7 after magic and revision); a failed load leaves the
-    // model as it was.
+    // model as it was. A load refused for a value out of range names the first such field in
+    // getLoadFailureText (empty after a load refused for another reason).
     bool fSave(const QString &path);
     bool fLoad(const QString &path, bool flag);
+    QString getLoadFailureText() const { return szLoadFailure; }
     // Raw statistics day file "yyyyMMdd235959.bin".
     bool saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
                            const QString &software);
@@ -935,7 +945,8 @@ private:
     // This model's word for the code, the command table's when the model has none.
     QString modelCommandWord(FunctionCode code) const;
 
-    bool readParametersBody(class QDataStream &in, qint32 revision);
+    // False for a stream cut short or a value out of range; *outOfRange then names the field.
+    bool readParametersBody(class QDataStream &in, qint32 revision, QString *outOfRange);
     bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
     QByteArray rawStatisticsData(qint8 frameType, const QString &answer) const;
 
@@ -1116,6 +1127,8 @@ private:
     QMap<QString, QPair<QString, QString>> rgSupportedFirmware;
 
     RemoteDownloadStatus remoteStatus;
+    ParameterSources m_sources;
+    QString szLoadFailure;
     DeviceRevision m_revision;
     RecordSet m_records;
 };

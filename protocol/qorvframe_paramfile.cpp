@@ -13,6 +13,7 @@
 #include "testrec.h"
 #include "tricrec.h"
 #include "savefile.h"
+#include "sentparameters.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -32,6 +33,14 @@ constexpr int kSpeedPoints = 4;
 constexpr int kLuminosityLevels = 3;
 constexpr int kLuminosityPoints = 7;
 constexpr int kMessageSpeeds = 5;
+// What the requests that send the values can carry.
+constexpr int kMaxSpeed = 255;
+constexpr int kMaxDuration = 99;
+constexpr int kMaxLuminosityKey = 99999; // lux x 10, four digits of lux
+constexpr int kMaxLuminosityLevel = 99;
+// Firmware revisions as signs report them; 999 stands for commands no firmware has.
+constexpr int kLowestFirmwareRevision = 100;
+constexpr int kHighestFirmwareRevision = 998;
 
 QString translated(const char *text)
 {
@@ -174,6 +183,7 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
     Q_UNUSED(flag) // every revision from 32 on is read alike
     fLoadError = false;
     szLoadError.clear();
+    szLoadFailure.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical().noquote() << translated("File open error") << file.errorString();
@@ -209,20 +219,35 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
 
     // Everything goes into a copy; the model takes it only when the file read well.
     QorvFrame loaded(*this);
-    if (!loaded.readParametersBody(in, revision)) {
-        qCritical() << "unserialize error" << "- parameters file truncated or corrupt, nothing loaded";
+    QString outOfRange;
+    if (!loaded.readParametersBody(in, revision, &outOfRange)) {
+        if (outOfRange.isEmpty())
+            qCritical() << "unserialize error" << "- parameters file truncated or corrupt, nothing loaded";
+        szLoadFailure = outOfRange;
         return false;
     }
     *this = loaded;
     return true;
 }
 
-bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision)
+bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *outOfRange)
 {
+    // Every number is checked as the sign's answers are, against what the request that sends
+    // it can carry: the first one out of range refuses the whole file.
+    outOfRange->clear();
+    auto check = [outOfRange](int value, int minimum, int maximum, const QString &field) {
+        if (outOfRange->isEmpty() && (value < minimum || value > maximum))
+            *outOfRange = translated("%1 vaut %2, hors de %3 à %4").arg(field).arg(value).arg(minimum).arg(maximum);
+        return value;
+    };
     auto word = [&in]() {
         qint16 value = 0;
         in >> value;
         return value;
+    };
+    auto checked = [&](const char *field, int minimum, int maximum, int number = 0) {
+        const QString name = number > 0 ? translated(field).arg(number) : translated(field);
+        return check(word(), minimum, maximum, name);
     };
     auto flag = [&in]() {
         bool value = false;
@@ -240,25 +265,36 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision)
     qDebug() << "Current Gain=" << savedGain;
 
     setDeviceName(text());
-    setFirmwareRevision(text());
+    const QString firmware = text();
+    if (!firmware.isEmpty()) {
+        bool number = false;
+        const int value = firmware.toInt(&number, 10);
+        check(number ? value : -1, kLowestFirmwareRevision, kHighestFirmwareRevision,
+              translated("la révision du logiciel interne"));
+    }
+    setFirmwareRevision(firmware);
+    // Superseded: the mode in force before the load comes back at its end.
     setMode(word());
 
     SetvRec *setv = setvRecord();
     for (int m = 1; m <= kModeCount; ++m) {
         setMode(m);
-        setMode(word());
-        setv->setSpeedThreshold(ushort(word()));
-        setv->setMinDisplaySpeed(ushort(word()));
-        setv->setMaxDisplaySpeed(ushort(word()));
-        setv->setBlinkingDisplaySpeed(ushort(word()));
-        for (int i = 1; i <= kMessageSpeeds; ++i)
-            setv->setMsgDisplaySpeed(ushort(i), ushort(word()));
-        setv->setRelaySpeedThreshold(ushort(word()));
-        setv->setRelayEnableDuration(ushort(word()));
-        setv->setSpeedDisplayDuration(ushort(word()));
-        setv->setSmileDisplayDuration(ushort(word()));
-        setv->setMessageDisplayDuration(ushort(word()));
-        setv->setBlinkingDisplayDuration(ushort(word()));
+        setMode(checked(QT_TRANSLATE_NOOP("QorvFrame", "le numéro du mode %1"), 1, kModeCount, m));
+        const int mode = nMode;
+        setv->setSpeedThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse changement de couleur du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setMinDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse minimum d'affichage du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setMaxDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de blocage de l'affichage du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setBlinkingDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse déclenchement clignotement du mode %1"), 0, kMaxSpeed, mode)));
+        for (int i = 1; i <= kMessageSpeeds; ++i) {
+            const QString name = translated("la vitesse du message %1 du mode %2").arg(i).arg(mode);
+            setv->setMsgDisplaySpeed(ushort(i), ushort(check(word(), 0, kMaxSpeed, name)));
+        }
+        setv->setRelaySpeedThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du relais du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setRelayEnableDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'activation du relais du mode %1"), 0, kMaxDuration, mode)));
+        setv->setSpeedDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage de la vitesse du mode %1"), 0, kMaxDuration, mode)));
+        setv->setSmileDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage complémentaire du mode %1"), 0, kMaxDuration, mode)));
+        setv->setMessageDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage du message du mode %1"), 0, kMaxDuration, mode)));
+        setv->setBlinkingDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée de clignotement du mode %1"), 0, kMaxDuration, mode)));
         setSmileDisplayEnabled(flag());
         qDebug() << "Mode=" << m << "SmileDisplayEnable=" << (isSmileDisplayEnabled() ? "true" : "false");
     }
@@ -275,73 +311,83 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision)
     ModeRec *mode = modeRecord();
     mode->setFlashScheduled(flag());
     for (int point = 0; point < kSpeedPoints; ++point) {
-        setPointsCount(ushort(point), ushort(word()));
-        setPointsSpeed(ushort(point), ushort(word()));
+        setPointsCount(ushort(point), ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le nombre de points %1"), 0, 99, point + 1)));
+        setPointsSpeed(ushort(point), ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse des points %1"), 0, kMaxSpeed, point + 1)));
     }
-    mode->setSpeedReference(ushort(word()));
-    mode->setDisplayMode(ushort(word()));
+    mode->setSpeedReference(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la référence de vitesse"), 0, 1)));
+    mode->setDisplayMode(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'affichage alternatif"), 0, 4)));
     mode->setFlashEnabled(flag());
-    mode->setUnit(ushort(word()));
+    mode->setUnit(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'unité de vitesse"), 0, 2)));
     setBusLevel1Ttl(flag());
     setBusLevel2Ttl(flag());
     setBusLevel3Ttl(flag());
-    const ushort gain = ushort(word());
+    const ushort gain = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le gain du radar"), 0, 999));
     gradrRecord()->setGain(gain);
-    afdlRecord()->setAutoShutdown(ushort(word()));
-    afdlRecord()->setAutoTest(ushort(word()));
+    afdlRecord()->setAutoShutdown(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le délai d'auto-extinction"), 0, 99)));
+    afdlRecord()->setAutoTest(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage à la mise sous tension"), 0, 99)));
     PowrRec *powr = powrRecord();
-    powr->setGoodThreshold(ushort(word()));
-    powr->setLowThreshold(ushort(word()));
-    powr->setShutdownThreshold(ushort(word()));
-    wPowerLevelThreshold = ushort(word());
+    powr->setGoodThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie bonne"), 0, 999)));
+    powr->setLowThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie faible"), 0, 999)));
+    powr->setShutdownThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'extinction"), 0, 999)));
+    wPowerLevelThreshold = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de niveau de puissance"), 0, 999));
     TestRec *test = testRecord();
-    test->setSpeedStart(word());
-    test->setSpeedStop(word());
-    test->setSpeedStep(word());
-    test->setSpeed(word());
-    setLuminosity(ushort(word()));
+    test->setSpeedStart(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de début du test"), 0, 250));
+    test->setSpeedStop(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de fin du test"), 0, 250));
+    test->setSpeedStep(checked(QT_TRANSLATE_NOOP("QorvFrame", "le pas de vitesse du test"), 1, 99));
+    test->setSpeed(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du test"), 0, 9));
+    setLuminosity(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité"), 0, 999)));
     for (int level = 0; level < kLuminosityLevels; ++level) {
-        const ushort low = ushort(word());
-        const ushort high = ushort(word());
+        const int maximum = level < 2 ? 999 : 9999;
+        const ushort low = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil bas de luminosité %1"), 0, maximum, level + 1));
+        const ushort high = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil haut de luminosité %1"), 0, maximum, level + 1));
         setLuminosityThresholds(ushort(level), low, high);
     }
-    wSpeedOffset = word();
-    setStatisticsDirectionMode(word());
-    aftyRecord()->setResolutionIndex(word());
+    wSpeedOffset = short(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'offset de vitesse"), -9, 9));
+    setStatisticsDirectionMode(short(checked(QT_TRANSLATE_NOOP("QorvFrame", "le sens des statistiques"), 0, 1)));
+    aftyRecord()->setResolutionIndex(checked(QT_TRANSLATE_NOOP("QorvFrame", "la résolution de l'afficheur texte"), -1, 2));
 
     forEachLuminosityMap([&](int display, int energy, int colour) {
-        LuminosityCurve curve;
+        const QString curve = getLuminosityLevelText(display, energy, colour);
+        LuminosityCurve curvePoints;
         for (int point = 0; point < kLuminosityPoints; ++point) {
             qint32 key = 0, level = 0;
             in >> key >> level;
             qDebug() << "Unserialization :" << display << energy << colour << key << level;
-            curve.insert(key, level);
+            check(key, 0, kMaxLuminosityKey, translated("la luminosité ambiante de la courbe %1").arg(curve));
+            check(level, 0, kMaxLuminosityLevel, translated("le niveau de la courbe %1").arg(curve));
+            curvePoints.insert(key, level);
         }
-        setAdvancedLuminosity(display, energy, colour, curve);
+        setAdvancedLuminosity(display, energy, colour, curvePoints);
     });
 
     for (int m = 1; m <= kModeCount; ++m) {
         setMode(m);
-        setv->setMidDisplaySpeed(ushort(word()));
+        setv->setMidDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'avertissement du mode %1"), 0, kMaxSpeed, m)));
     }
     tricRecord()->setTriColor(flag());
     qDebug() << "bool QorvFrame::fLoad(QString, bool)" << "Restoring savedMode to" << savedMode;
     setMode(savedMode);
 
-    spyRecord()->setSpyMode(ushort(word()));
-    spyRecord()->setSpyFrequency(ushort(word()));
-    setFlashTriggerSpeed(ushort(word()));
-    setFlashPauseBefore(ushort(word()));
-    setFlashDuration(ushort(word()));
-    setFlashPauseAfter(ushort(word()));
-    setFlashPower(ushort(word()));
-    setFlashMessage(ushort(word()));
-    setFlashAutoMessage(ushort(word()));
+    spyRecord()->setSpyMode(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le mode espion"), 0, 2)));
+    spyRecord()->setSpyFrequency(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la fréquence du mode espion"), 0, 99)));
+    setFlashTriggerSpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du flash"), 0, kMaxSpeed)));
+    setFlashPauseBefore(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause avant le flash"), 0, 9)));
+    setFlashDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée du flash"), 0, 9)));
+    setFlashPauseAfter(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause après le flash"), 0, 9)));
+    setFlashPower(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la puissance du flash"), 0, 99)));
+    setFlashMessage(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le message du flash"), 0, 50)));
+    const int autoMessage = word();
+    // The standard message is one of 0 to 51, or 59.
+    check(autoMessage == 59 ? 51 : autoMessage, 0, 51, translated("le message standard du flash"));
+    setFlashAutoMessage(ushort(autoMessage));
     setFlashEnabled(flag());
     fFlashAutoMessage = flag();
     fFlashMessage51 = flag();
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok) {
+        // Cut short: the fields it lacks read as 0, which says nothing of their range.
+        outOfRange->clear();
         return false;
+    }
 
     // Older files of revision 32 end here or after the antenna model.
     const QString antenna = text();
@@ -355,8 +401,14 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision)
     const bool amber = flag();
     if (in.status() == QDataStream::Ok)
         ambrRecord()->setAmberMode(amber);
+    if (!outOfRange->isEmpty()) {
+        qCritical().noquote() << "Parameters file refused:" << *outOfRange;
+        return false;
+    }
 
     gradrRecord()->setGain(gain);
+    for (const SentParameters::Row &row : SentParameters::fileRows())
+        m_sources.setSource(SentParameters::record(row), ParameterSources::File);
     qDebug() << "Loading parameters MODE [Done]";
     nParametersFileRevision = revision;
     return true;

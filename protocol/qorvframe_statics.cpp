@@ -34,48 +34,48 @@ ushort QorvFrame::convertSpeed(ushort value, short conversion)
     }
 }
 
-bool QorvFrame::constrainTricolorSpeeds(int *min, int *mid, int *max, int *blink, int gap, bool upward)
+bool QorvFrame::constrainTricolorSpeeds(int *min, int *threshold, int *blink, int *max, int gap, bool tricolour)
 {
     int &lo = *min;
-    int &middle = *mid;
-    int &hi = *max;
+    int &colourChange = *threshold;
     int &blinking = *blink;
-    if (upward) {
+    int &hi = *max;
+    if (tricolour) {
         lo = qMin(lo, 252);
-        middle = qMin(middle, 253);
-        if (middle <= 0)
-            middle = 1;
-        if (gap > middle)
-            middle = gap + 1;
-        if (middle + gap > 253)
-            middle = 253 - gap;
-        hi = qMin(hi, 254);
-        blinking = qMin(blinking, 255);
-        if (middle < lo)
-            middle = lo + 1;
-        if (middle > hi)
-            hi = middle + 1;
-        if (gap + middle >= blinking)
-            blinking = gap + middle + 1;
-        if (hi > blinking)
-            blinking = hi + 1;
+        colourChange = qMin(colourChange, 253);
+        if (colourChange <= 0)
+            colourChange = 1;
+        if (gap > colourChange)
+            colourChange = gap + 1;
+        if (colourChange + gap > 253)
+            colourChange = 253 - gap;
+        blinking = qMin(blinking, 254);
+        hi = qMin(hi, 255);
+        if (colourChange < lo)
+            colourChange = lo + 1;
+        if (colourChange > blinking)
+            blinking = colourChange + 1;
+        if (gap + colourChange >= hi)
+            hi = gap + colourChange + 1;
+        if (blinking > hi)
+            hi = blinking + 1;
     } else {
         if (lo < 0)
             lo = 0;
-        if (middle <= 0)
-            middle = 1;
-        if (gap >= middle)
-            middle = gap + 1;
-        if (gap + 1 >= hi)
-            hi = gap + 2;
-        if (gap + 2 >= blinking)
-            blinking = gap + 3;
-        if (hi > blinking)
-            hi = blinking - 1;
-        if (middle > hi)
-            middle = hi - 1;
-        if (middle < lo)
-            lo = middle - 1;
+        if (colourChange <= 0)
+            colourChange = 1;
+        if (gap >= colourChange)
+            colourChange = gap + 1;
+        if (gap + 1 >= blinking)
+            blinking = gap + 2;
+        if (gap + 2 >= hi)
+            hi = gap + 3;
+        if (blinking > hi)
+            blinking = hi - 1;
+        if (colourChange > blinking)
+            colourChange = blinking - 1;
+        if (colourChange < lo)
+            lo = colourChange - 1;
     }
     return true;
 }

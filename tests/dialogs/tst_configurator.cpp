@@ -51,7 +51,9 @@ private slots:
     void word0x164();
     void identityPanel_data();
     void identityPanel();
-    void unknownTextMakerShowsAucun();
+    void unknownFieldsAreKept();
+    void wordRoundTrips_data();
+    void wordRoundTrips();
     void uninterpretedBitsSurviveEdits();
     void hexadecimalEdit();
     void binaryEdits();
@@ -122,25 +124,69 @@ void TestConfigurator::identityPanel()
     QCOMPARE(panel(dialog), texts);
 }
 
-void TestConfigurator::unknownTextMakerShowsAucun()
+void TestConfigurator::unknownFieldsAreKept()
 {
     m_frame.setConfigurationWord(0x300);
     Configurator dialog(nullptr, &m_frame);
-    QCOMPARE(comboText(dialog, "gb64_comboBox_1"), QStringLiteral("Aucun"));
+    // Text display maker 3 has no entry: the selector shows none and the field keeps it.
+    auto *maker = formWidget<QComboBox>(dialog, "gb64_comboBox_1");
+    QCOMPARE(maker->currentIndex(), -1);
     QCOMPARE(dialog.confWord(), 0x300u);
-    formWidget<QComboBox>(dialog, "gb64_comboBox_1")->setCurrentIndex(2);
-    QCOMPARE(dialog.confWord(), 0x200u);
-    QCOMPARE(editText(dialog, "gb69_lineEdit_1"), QStringLiteral("00000200"));
+    QCOMPARE(panel(dialog).first(), QStringLiteral("Inconnu"));
+    // Another field's button writes its own bit only.
+    click(dialog, "gb64_radioButton_1");
+    QCOMPARE(dialog.confWord(), 0x304u);
+    // An entry the user picks replaces the field.
+    maker->setCurrentIndex(2);
+    QCOMPARE(dialog.confWord(), 0x204u);
+    QCOMPARE(editText(dialog, "gb69_lineEdit_1"), QStringLiteral("00000204"));
     QCOMPARE(editText(dialog, "gb69_lineEdit_4"), QStringLiteral("00000010"));
 
-    // Set from the raw edit, the field moves the selector to "Aucun", whose code replaces it:
-    // every edit then shows that word.
+    // Set from the raw edit, the field has no entry again and stays as typed.
     auto *hex = formWidget<QLineEdit>(dialog, "gb69_lineEdit_1");
     hex->setText(QStringLiteral("00000300"));
     emit hex->editingFinished();
-    QCOMPARE(dialog.confWord(), 0u);
-    QCOMPARE(hex->text(), QStringLiteral("00000000"));
-    QCOMPARE(editText(dialog, "gb69_lineEdit_4"), QStringLiteral("00000000"));
+    QCOMPARE(dialog.confWord(), 0x300u);
+    QCOMPARE(maker->currentIndex(), -1);
+    QCOMPARE(editText(dialog, "gb69_lineEdit_4"), QStringLiteral("00000011"));
+}
+
+void TestConfigurator::wordRoundTrips_data()
+{
+    QTest::addColumn<uint>("word");
+    // Modem 2, numeric display maker 2, text display maker 3, radar module 2: no entry for
+    // any of them, and bits 13 and 15 that no field holds.
+    QTest::newRow("0000AB12") << 0x0000AB12u;
+    QTest::newRow("every bit") << 0xFFFFFFFFu;
+    QTest::newRow("high bits and bit 7") << 0xABCDE0A4u;
+}
+
+void TestConfigurator::wordRoundTrips()
+{
+    QFETCH(uint, word);
+    m_frame.setConfigurationWord(0x164);
+    Configurator dialog(nullptr, &m_frame);
+    FakeExchange sign;
+    sign.wire(&dialog, SIGNAL(sendHardwareConfiguration(QorvFrame::FunctionCode)));
+    uint written = 0;
+    sign.answer = [&](QorvFrame::FunctionCode code) {
+        if (code == QorvFrame::GCFGW)
+            m_frame.setConfigurationWord(word);
+        if (code == QorvFrame::SCFGW)
+            written = m_frame.getConfigurationWord();
+        return 0;
+    };
+    // Read from the sign, then written back without a change: the sign gets its own word.
+    click(dialog, "gb64_toolButton_6");
+    QCOMPARE(dialog.confWord(), word);
+    QCOMPARE(editText(dialog, "gb69_lineEdit_1"), QStringLiteral("%1").arg(word, 8, 16, QChar('0')));
+    click(dialog, "gb64_toolButton_8");
+    QCOMPARE(written, word);
+    // A button changes its own bit and nothing else.
+    click(dialog, (word & 0x20) ? "gb65_radioButton_1" : "gb65_radioButton_2");
+    QCOMPARE(dialog.confWord(), word ^ 0x20u);
+    click(dialog, "gb64_toolButton_8");
+    QCOMPARE(written, word ^ 0x20u);
 }
 
 void TestConfigurator::uninterpretedBitsSurviveEdits()

@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <memory>
+
 namespace {
 
 // A profiles file: magic, revision, count, then the records as given.
@@ -45,6 +47,7 @@ private slots:
     void load();
     void namesKeepTheirCaseAndSpaces();
     void failedSaveIsShown();
+    void damagedFileKeptOnSave();
 
 private:
     QorvFrame m_frame;
@@ -107,8 +110,18 @@ void TestProfileFile::load()
     QFETCH(uint, word);
     writeProfilesFileBytes(file);
     m_frame.setConfigurationWord(0x164);
+    // A file cut short is told to the user, at the dialog's start and at each load.
+    const bool damaged = names == QStringList{"défaut"};
+    std::unique_ptr<ModalAnswer> box(damaged ? new ModalAnswer(QMessageBox::Ok) : nullptr);
     Configurator dialog(nullptr, &m_frame);
+    if (box) {
+        QVERIFY(box->answered());
+        QVERIFY2(box->text().contains(QStringLiteral("n'a pas pu être lu")), qPrintable(box->text()));
+        box.reset(new ModalAnswer(QMessageBox::Ok));
+    }
     QCOMPARE(invokeLoad(dialog), result);
+    if (box)
+        QVERIFY(box->answered());
     QCOMPARE(profileNames(dialog), names);
     // The first profile's word is current; without profiles the model's word stays.
     QCOMPARE(dialog.confWord(), word);
@@ -141,6 +154,39 @@ void TestProfileFile::failedSaveIsShown()
     QCOMPARE(box.title(), QStringLiteral("Configurateur"));
     QVERIFY(box.text().contains(Configurator::profilesPath()));
     QVERIFY(QFileInfo(Configurator::profilesPath()).isDir());
+}
+
+void TestProfileFile::damagedFileKeptOnSave()
+{
+    const QString path = Configurator::profilesPath();
+    const HardwareProfileList two{{QStringLiteral("Ville"), 0x629}, {QStringLiteral("Route"), 0x4}};
+    const QByteArray cut = profileBytes(kMagic, 1, 2, two).left(20);
+    for (const QString &kept : {path + ".bak", path + ".1.bak"})
+        QFile::remove(kept);
+
+    for (const QString &kept : {path + ".bak", path + ".1.bak"}) {
+        writeProfilesFileBytes(cut);
+        m_frame.setConfigurationWord(0x164);
+        ModalAnswer warning(QMessageBox::Ok);
+        Configurator dialog(nullptr, &m_frame);
+        QVERIFY(warning.answered());
+        QCOMPARE(warning.title(), QStringLiteral("Configurateur"));
+        QVERIFY2(warning.text().contains(path) && warning.text().contains(kept), qPrintable(warning.text()));
+        QVERIFY(!QFile::exists(kept));
+        // The save writes the new list and keeps the file it could not read beside it; an
+        // earlier copy stays where it is.
+        formWidget<QToolButton>(dialog, "gb64_toolButton_4")->click();
+        QCOMPARE(profilesFileBytes(), kDefaultProfileFile);
+        QFile copy(kept);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), cut);
+        // Saved once, the file reads whole: the next save keeps no other copy.
+        formWidget<QToolButton>(dialog, "gb64_toolButton_4")->click();
+        QVERIFY(!QFile::exists(path + ".2.bak"));
+    }
+    QFile first(path + ".bak");
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), cut);
 }
 
 VYR_TEST_MAIN(TestProfileFile)

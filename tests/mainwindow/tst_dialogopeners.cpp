@@ -127,6 +127,8 @@ private slots:
     void displayTrigger_data();
     void displayTrigger();
     void smileDurationSetInEveryMode();
+    void smileDurationsSurvivePageChange_data();
+    void smileDurationsSurvivePageChange();
     void speedOffset_data();
     void speedOffset();
     void statisticsWithoutSign();
@@ -249,10 +251,10 @@ void TestDialogOpeners::configuratorReadWriteReset()
     m_window->configurator();
 
     QCOMPARE(script.met().value(0), QStringLiteral("Configurator"));
-    // The sign's word read through the dialog (which keeps only the fields it knows), then
-    // written back once, and the reset once.
-    QVERIFY(shownAfterRead != 0x1111u);
-    const QByteArray written = QStringLiteral("SCFGW-%1").arg(shownAfterRead, 8, 16, QLatin1Char('0')).toUpper().toLatin1();
+    // The sign's word read through the dialog, bits it does not show included, then written
+    // back as it was once, and the reset once.
+    QCOMPARE(shownAfterRead, 0x0000AB12u);
+    const QByteArray written = "SCFGW-0000AB12";
     const Words requests = m_sign->requests();
     QCOMPARE(requests.mid(0, 3), (Words{"GCFGW", written, "RESET"}));
     QCOMPARE(requests.count("RESET"), 1);
@@ -292,15 +294,18 @@ void TestDialogOpeners::radarGainCancelRestoresExtension_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("signReceives");
-    QTest::newRow("Reset") << "gb70_pushButton_1" << QByteArray();
-    QTest::newRow("Rafraichir") << "gb70_pushButton_2" << QByteArray("GRDEX");
-    QTest::newRow("Envoyer") << "gb70_pushButton_3" << QByteArray("SRDEX-6-4-20-25-10-31");
+    QTest::addColumn<bool>("keptAsSent");
+    QTest::newRow("Reset") << "gb70_pushButton_1" << QByteArray() << false;
+    QTest::newRow("Rafraichir") << "gb70_pushButton_2" << QByteArray("GRDEX") << false;
+    // What the sign took stays in the program too: both hold the same values.
+    QTest::newRow("Envoyer") << "gb70_pushButton_3" << QByteArray("SRDEX-6-4-20-25-10-31") << true;
 }
 
 void TestDialogOpeners::radarGainCancelRestoresExtension()
 {
     QFETCH(QString, button);
     QFETCH(QByteArray, signReceives);
+    QFETCH(bool, keptAsSent);
     startSign(SimulatedSign::V4, 450);
     QORV_DEBUGMODE() = true;
     frame().setRadarModelIndex(2);
@@ -323,7 +328,7 @@ void TestDialogOpeners::radarGainCancelRestoresExtension()
 
     QCOMPARE(script.met(), QStringList{"RadarSettingsBasic"});
     QVERIFY2(duringDialog != opening, qPrintable(duringDialog));
-    QCOMPARE(rdexRequest(), opening);
+    QCOMPARE(rdexRequest(), keptAsSent ? QString::fromLatin1(signReceives) : opening);
     QCOMPARE(m_sign->requests(), signReceives.isEmpty() ? Words() : Words{signReceives});
 }
 
@@ -766,6 +771,39 @@ void TestDialogOpeners::smileDurationSetInEveryMode()
     QVERIFY(none.met().isEmpty());
 }
 
+void TestDialogOpeners::smileDurationsSurvivePageChange_data()
+{
+    QTest::addColumn<int>("shownMode");
+    QTest::newRow("mode 2 shown") << 2;
+    QTest::newRow("mode 6 shown") << 6;
+    QTest::newRow("mode 4 shown") << 4;
+}
+
+void TestDialogOpeners::smileDurationsSurvivePageChange()
+{
+    QFETCH(int, shownMode);
+    MessageCapture quiet;
+    m_window->tab2_comboBox_position->setCurrentIndex(m_window->GetIhmKnurl(shownMode));
+    frame().setMode(shownMode);
+    frame().setSmileDisplayDurationAllModes(0);
+    frame().setSmileDisplayEnabled(false);
+    m_window->mapFrameToGui(&frame());
+    QCOMPARE(m_window->gb7_spinBox_3->value(), 0);
+
+    DetectionScript script({answer<MaxSpeed>(true)});
+    m_window->gb2_radioButton_3->click();
+    QCOMPARE(script.met(), QStringList{"MaxSpeed"});
+    // The shown mode's field took the new duration, whatever mode it shows.
+    QCOMPARE(m_window->gb7_spinBox_3->value(), 4);
+    // A page change copies the pages into the model and back.
+    m_window->stackedWidget->setCurrentIndex(m_window->stackedWidget->currentIndex() == 2 ? 1 : 2);
+    m_window->stackedWidget->setCurrentIndex(0);
+    SetvRec *speeds = frame().setvRecord();
+    for (int mode = 1; mode < QorvFrame::getModeLimit(frame().getFirmwareRevision()); ++mode)
+        QVERIFY2(speeds->getSmileDisplayDuration(mode) == 4, qPrintable(QString::number(mode)));
+    QCOMPARE(m_window->gb7_spinBox_3->value(), 4);
+}
+
 void TestDialogOpeners::speedOffset_data()
 {
     QTest::addColumn<int>("typed");
@@ -867,9 +905,13 @@ void TestDialogOpeners::statisticsMode()
     // The sign holds statistics: saving them first is offered.
     QVERIFY(saveOffered);
     QCOMPARE(commandWords(m_sign->requests()), expectedWords);
-    const bool changed = expectedWords.size() == 2;
-    QCOMPARE(script.boxes(), changed && !signRefuses ? QStringList{QStringLiteral("Paramètrage effectué\n")}
-                                                     : QStringList());
+    // A mode sent is confirmed, a mode refused is told as refused.
+    const bool sent = expectedWords.size() > 1;
+    const QString refused = QString::fromUtf8("Le matériel a refusé le nouveau mode d'enregistrement des "
+                                              "statistiques : il garde son mode actuel.");
+    QCOMPARE(script.boxes(), !sent        ? QStringList()
+                             : signRefuses ? QStringList{refused}
+                                           : QStringList{QStringLiteral("Paramètrage effectué\n")});
     QCOMPARE(int(frame().getStatisticsStorageMode()), expectedMode);
 }
 

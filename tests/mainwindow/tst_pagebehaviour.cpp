@@ -41,6 +41,7 @@ private slots:
     void switchUnitsOffersErase();
     void amberQuestion_data();
     void amberQuestion();
+    void leaveAmber_data();
     void leaveAmber();
     void testMode_data();
     void testMode();
@@ -244,18 +245,35 @@ void TestPageBehaviour::amberQuestion()
     QCOMPARE(second.boxes().size(), amber ? 0 : 1);
 }
 
+void TestPageBehaviour::leaveAmber_data()
+{
+    // Mode 2's minimum, threshold, blinking, maximum and middle speeds; empty: the factory
+    // defaults of mode 2 (8, 51, 55, 99 and 5).
+    QTest::addColumn<QVector<int>>("modeTwo");
+    QTest::addColumn<QVector<int>>("shown");
+    QTest::newRow("factory defaults") << QVector<int>() << QVector<int>{8, 51, 55, 99, 5};
+    QTest::newRow("speeds in order") << QVector<int>{20, 50, 70, 90, 10} << QVector<int>{20, 50, 70, 90, 10};
+    // A blinking speed at the threshold moves above it; the maximum then keeps the margin.
+    QTest::newRow("blinking below the threshold") << QVector<int>{20, 50, 40, 55, 10}
+                                                  << QVector<int>{20, 50, 51, 61, 10};
+}
+
 void TestPageBehaviour::leaveAmber()
 {
+    QFETCH(QVector<int>, modeTwo);
+    QFETCH(QVector<int>, shown);
     {
         MessageCapture quiet;
         frame().ambrRecord()->setAmberMode(true);
         frame().setMode(2);
         SetvRec *speeds = frame().setvRecord();
-        speeds->setMinDisplaySpeed(20);
-        speeds->setSpeedThreshold(50);
-        speeds->setBlinkingDisplaySpeed(70);
-        speeds->setMaxDisplaySpeed(90);
-        speeds->setMidDisplaySpeed(10);
+        if (!modeTwo.isEmpty()) {
+            speeds->setMinDisplaySpeed(ushort(modeTwo[0]));
+            speeds->setSpeedThreshold(ushort(modeTwo[1]));
+            speeds->setBlinkingDisplaySpeed(ushort(modeTwo[2]));
+            speeds->setMaxDisplaySpeed(ushort(modeTwo[3]));
+            speeds->setMidDisplaySpeed(ushort(modeTwo[4]));
+        }
         frame().setMode(4);
         m_window->mapFrameToGui(&frame());
     }
@@ -267,13 +285,16 @@ void TestPageBehaviour::leaveAmber()
     QVERIFY(!frame().ambrRecord()->getAmberMode());
     QVERIFY(m_window->gb2_radioButton_8->isChecked());
     QVERIFY(!m_window->gb1_spinBox_2->isHidden());
-    // Mode 2's speeds after the tricolour constraint: the blinking speed goes above the maximum.
-    QCOMPARE(m_window->gb1_spinBox_1->value(), 20);
-    QCOMPARE(m_window->gb1_spinBox_2->value(), 50);
-    QCOMPARE(m_window->gb1_spinBox_4->value(), 90);
-    QCOMPARE(m_window->gb1_spinBox_3->value(), 91);
-    QCOMPARE(m_window->gb1_spinBox_6->value(), 10);
+    // Mode 2's speeds after the tricolour constraint: the blinking speed stays below the
+    // maximum, and the next send carries them into mode 4.
+    QCOMPARE((QVector<int>{m_window->gb1_spinBox_1->value(), m_window->gb1_spinBox_2->value(),
+                           m_window->gb1_spinBox_3->value(), m_window->gb1_spinBox_4->value(),
+                           m_window->gb1_spinBox_6->value()}),
+             shown);
     QVERIFY(!m_window->gb1_checkBox_1->isChecked());
+    frame().setMode(4);
+    QCOMPARE(int(frame().getBlinkingDisplaySpeed()), shown[2]);
+    QCOMPARE(int(frame().getMaxDisplaySpeed()), shown[3]);
 }
 
 void TestPageBehaviour::testMode_data()

@@ -328,23 +328,40 @@ void TestParameterFiles::refusedFileChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("thresholdOfModeOne"); // written into a good file when not 0
 
     QByteArray incompatible;
     QDataStream header(&incompatible, QIODevice::WriteOnly);
     header << qint32(0xA0B0C0D0) << qint32(3);
-    QTest::newRow("revision 3") << incompatible << "INTERRUPTION DU CHARGEMENT";
+    QTest::newRow("revision 3") << incompatible << "INTERRUPTION DU CHARGEMENT" << 0;
     // Filled in by the test: the first bytes of a good file.
-    QTest::newRow("truncated") << QByteArray() << kLoadError;
+    QTest::newRow("truncated") << QByteArray() << kLoadError << 0;
+    // A good file but for a speed no sign takes: the box names the field.
+    QTest::newRow("threshold out of range")
+        << QByteArray()
+        << QString::fromUtf8("Erreur de chargement des données\n\nLe fichier n'a pas été chargé : la vitesse "
+                             "changement de couleur du mode 1 vaut 32767, hors de 0 à 255.")
+        << 32767;
 }
 
 void TestParameterFiles::refusedFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, boxText);
+    QFETCH(int, thresholdOfModeOne);
     const QString file = path("refused.bin");
     if (bytes.isEmpty()) {
         writeParametersFile(file, kFile);
-        bytes = readAll(file).left(60);
+        bytes = readAll(file);
+        // Magic and revision, the name (16 characters) and the firmware (3), the mode, then
+        // mode 1's number and its threshold.
+        const int threshold = 8 + (4 + 2 * 16) + (4 + 2 * 3) + 2 + 2;
+        if (thresholdOfModeOne == 0) {
+            bytes = bytes.left(60);
+        } else {
+            bytes[threshold] = char(thresholdOfModeOne >> 8);
+            bytes[threshold + 1] = char(thresholdOfModeOne & 0xFF);
+        }
     }
     {
         QFile out(file);

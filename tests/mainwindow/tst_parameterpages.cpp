@@ -49,6 +49,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void customModeWins();
+    void shownFieldsGoBackToTheirMode();
     void smileDurationPatch_data();
     void smileDurationPatch();
     void serverLines();
@@ -188,6 +189,23 @@ void TestParameterPages::customModeWins()
     m_window->gb1_spinBox_2->setValue(60);
     m_window->collectFrameFromGui(&frame());
     QCOMPARE(int(frame().setvRecord()->getSpeedThreshold(4)), 60);
+}
+
+void TestParameterPages::shownFieldsGoBackToTheirMode()
+{
+    MessageCapture quiet;
+    showMode(m_window->GetIhmKnurl(2));
+    const ushort modeThree = frame().setvRecord()->getMinDisplaySpeed(3);
+    m_window->gb5_spinBox_1->setValue(33);
+    m_window->gb7_spinBox_3->setValue(7);
+    // The model's mode moved without the pages being filled again: the fields still show
+    // mode 2, and go back into mode 2 only.
+    frame().setMode(3);
+    m_window->collectFrameFromGui(&frame());
+    QCOMPARE(int(frame().setvRecord()->getMinDisplaySpeed(2)), 33);
+    QCOMPARE(int(frame().setvRecord()->getSmileDisplayDuration(2)), 7);
+    QCOMPARE(frame().setvRecord()->getMinDisplaySpeed(3), modeThree);
+    QCOMPARE(frame().getMode(), 3);
 }
 
 void TestParameterPages::smileDurationPatch_data()

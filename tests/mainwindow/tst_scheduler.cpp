@@ -182,10 +182,20 @@ void TestScheduler::modeFiveOrderedOnOpening()
 
 void TestScheduler::alternateDisplaySetsSmileDuration()
 {
+    // The "Revendeur" page shows mode 2, not the schedule's.
+    {
+        MessageCapture quiet;
+        m_window->tab2_comboBox_position->setCurrentIndex(m_window->GetIhmKnurl(2));
+    }
     // From firmware 400 on the alternate display is off while the display mode is "NON".
     frame().modeRecord()->setDisplayMode(4);
     frame().setSmileDisplayDurationAllModes(0);
     const int modeLimit = QorvFrame::getModeLimit(frame().getFirmwareRevision());
+    {
+        MessageCapture quiet;
+        m_window->mapFrameToGui(&frame());
+    }
+    QCOMPARE(m_window->gb7_spinBox_3->value(), 0);
 
     QVERIFY(runScheduler(QMessageBox::Ok, [](QDialogSCHEDULER *dialog) {
         QVERIFY(dialog->gb16_radioButton_4->isChecked());
@@ -195,6 +205,14 @@ void TestScheduler::alternateDisplaySetsSmileDuration()
     QVERIFY(frame().isSmileDisplayEnabled());
     for (int mode = 1; mode < modeLimit; ++mode)
         QCOMPARE(frame().setvRecord()->getSmileDisplayDuration(mode), ushort(4));
+    // The page shows the new duration of its mode: a page change keeps it.
+    QCOMPARE(m_window->gb7_spinBox_3->value(), 4);
+    {
+        MessageCapture quiet;
+        m_window->stackedWidget->setCurrentIndex(m_window->stackedWidget->currentIndex() == 2 ? 1 : 2);
+    }
+    for (int mode = 1; mode < modeLimit; ++mode)
+        QVERIFY2(frame().setvRecord()->getSmileDisplayDuration(mode) == 4, qPrintable(QString::number(mode)));
 }
 
 void TestScheduler::calendarLinkChoosesKeyword_data()

@@ -59,28 +59,34 @@ void TestFrameParameters::convertSpeed()
 
 void TestFrameParameters::constrainTricolorSpeeds_data()
 {
+    // Speeds in the order minimum, threshold (colour change), blinking, maximum.
     QTest::addColumn<QVector<int>>("input");
     QTest::addColumn<int>("gap");
-    QTest::addColumn<bool>("upward");
+    QTest::addColumn<bool>("tricolour");
     QTest::addColumn<QVector<int>>("output");
-    QTest::newRow("raised") << QVector<int>{10, 5, 30, 40} << 5 << true << QVector<int>{10, 11, 30, 40};
-    QTest::newRow("lowered") << QVector<int>{10, 5, 30, 40} << 5 << false << QVector<int>{5, 6, 30, 40};
-    QTest::newRow("raised to the top") << QVector<int>{260, 260, 260, 260} << 5 << true
-                                       << QVector<int>{252, 253, 254, 259};
-    QTest::newRow("raised blink follows") << QVector<int>{10, 20, 30, 22} << 5 << true
-                                          << QVector<int>{10, 20, 30, 31};
-    QTest::newRow("lowered below zero") << QVector<int>{-4, 0, 3, 4} << 5 << false << QVector<int>{0, 6, 7, 8};
+    QTest::newRow("tricolour") << QVector<int>{10, 5, 30, 40} << 5 << true << QVector<int>{10, 11, 30, 40};
+    QTest::newRow("not tricolour") << QVector<int>{10, 5, 30, 40} << 5 << false << QVector<int>{5, 6, 30, 40};
+    QTest::newRow("tricolour at the top") << QVector<int>{260, 260, 260, 260} << 5 << true
+                                          << QVector<int>{252, 253, 254, 259};
+    QTest::newRow("maximum raised above the blinking speed") << QVector<int>{10, 20, 30, 22} << 5 << true
+                                                             << QVector<int>{10, 20, 30, 31};
+    QTest::newRow("blinking raised above the threshold") << QVector<int>{10, 40, 30, 90} << 5 << true
+                                                         << QVector<int>{10, 40, 41, 90};
+    // The factory speeds of mode 2 are already in order.
+    QTest::newRow("mode 2 defaults") << QVector<int>{8, 51, 55, 99} << 5 << true << QVector<int>{8, 51, 55, 99};
+    QTest::newRow("not tricolour, below zero") << QVector<int>{-4, 0, 3, 4} << 5 << false
+                                               << QVector<int>{0, 6, 7, 8};
 }
 
 void TestFrameParameters::constrainTricolorSpeeds()
 {
     QFETCH(QVector<int>, input);
     QFETCH(int, gap);
-    QFETCH(bool, upward);
+    QFETCH(bool, tricolour);
     QFETCH(QVector<int>, output);
-    int min = input[0], mid = input[1], max = input[2], blink = input[3];
-    QVERIFY(QorvFrame::constrainTricolorSpeeds(&min, &mid, &max, &blink, gap, upward));
-    QCOMPARE((QVector<int>{min, mid, max, blink}), output);
+    int min = input[0], threshold = input[1], blink = input[2], max = input[3];
+    QVERIFY(QorvFrame::constrainTricolorSpeeds(&min, &threshold, &blink, &max, gap, tricolour));
+    QCOMPARE((QVector<int>{min, threshold, blink, max}), output);
 }
 
 void TestFrameParameters::clockDrift_data()

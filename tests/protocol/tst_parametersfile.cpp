@@ -37,8 +37,8 @@ private slots:
     void earlyTruncationRefused();
     void olderFileWithoutAntennaOrAmber();
     void legacyUnknownRadarName();
-    void refusedFlashValueKeepsOld_data();
-    void refusedFlashValueKeepsOld();
+    void outOfRangeRefused_data();
+    void outOfRangeRefused();
     void failedSaveKeepsTarget();
 
 private:
@@ -267,6 +267,8 @@ void TestParametersFile::earlyTruncationRefused()
     const QString name = target.getDeviceName();
     const QByteArray before = saved(target, path(QStringLiteral("before.par")));
     QVERIFY(!target.fLoad(path(QStringLiteral("sign.par")), false));
+    // Cut short is not out of range, whatever the zeros of the missing fields.
+    QCOMPARE(target.getLoadFailureText(), QString());
     QCOMPARE(target.getDeviceName(), name);
     QCOMPARE(saved(target, path(QStringLiteral("after.par"))), before);
 }
@@ -315,36 +317,67 @@ void TestParametersFile::legacyUnknownRadarName()
     QCOMPARE(target.getRadarModelName(), QStringLiteral("inconnu"));
 }
 
-void TestParametersFile::refusedFlashValueKeepsOld_data()
+void TestParametersFile::outOfRangeRefused_data()
 {
-    QTest::addColumn<int>("stored"); // the pause before the flash written in the file
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("12 refused") << 12 << false;
-    QTest::newRow("7 kept") << 7 << true;
+    // A 16-bit field written at `at` (from the end when negative), or the firmware revision
+    // of the saved model; empty `field`: the file loads.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("field");
+    // Magic and revision (8), identification (4 + 2 x 16), firmware "211" (4 + 2 x 3), mode (2),
+    // then mode 1's number and its speed threshold.
+    constexpr int kModeOneThreshold = 8 + 36 + 10 + 2 + 2;
+    // The flash pause before: six words, three flags, the antenna "AMG" and the amber flag
+    // after it.
+    constexpr int kFlashPauseBefore = -26;
+    QTest::newRow("threshold 32767") << kModeOneThreshold << 32767 << QString()
+                                     << "la vitesse changement de couleur du mode 1 vaut 32767, hors de 0 à 255";
+    QTest::newRow("threshold 256") << kModeOneThreshold << 256 << QString()
+                                   << "la vitesse changement de couleur du mode 1 vaut 256, hors de 0 à 255";
+    QTest::newRow("threshold 255") << kModeOneThreshold << 255 << QString() << QString();
+    QTest::newRow("firmware revision 999") << 0 << 0 << "999"
+                                           << "la révision du logiciel interne vaut 999, hors de 100 à 998";
+    QTest::newRow("firmware revision not a number") << 0 << 0 << "5x1"
+                                                    << "la révision du logiciel interne vaut -1, hors de 100 à 998";
+    QTest::newRow("firmware revision 511") << 0 << 0 << "511" << QString();
+    QTest::newRow("flash pause 12") << kFlashPauseBefore << 12 << QString()
+                                    << "la pause avant le flash vaut 12, hors de 0 à 9";
+    QTest::newRow("flash pause 7") << kFlashPauseBefore << 7 << QString() << QString();
 }
 
-void TestParametersFile::refusedFlashValueKeepsOld()
+void TestParametersFile::outOfRangeRefused()
 {
-    QFETCH(int, stored);
-    QFETCH(bool, kept);
+    QFETCH(int, at);
+    QFETCH(int, value);
+    QFETCH(QString, firmware);
+    QFETCH(QString, field);
     QorvFrame source;
     prepare(&source);
+    if (!firmware.isEmpty())
+        source.setFirmwareRevision(firmware);
     QByteArray bytes = layoutBytes(source, 32, QStringLiteral("AMG"));
-    // Flash pause before: 26 bytes from the end (six words, three flags, antenna, amber).
-    const int at = bytes.size() - 26;
-    bytes[at] = 0;
-    bytes[at + 1] = char(stored);
+    if (at != 0) {
+        const int offset = at < 0 ? bytes.size() + at : at;
+        bytes[offset] = char(value >> 8);
+        bytes[offset + 1] = char(value & 0xFF);
+    }
     writeFile(QStringLiteral("sign.par"), bytes);
+
     QorvFrame target;
     target.init();
+    target.setDeviceName(QStringLiteral("OLD"));
+    const QByteArray before = saved(target, path(QStringLiteral("before.par")));
     MessageCapture capture;
-    QVERIFY(target.fLoad(path(QStringLiteral("sign.par")), false));
-    QCOMPARE(capture.contains(QStringLiteral("Flash pause before %1 incorrect - expected [").arg(stored)), !kept);
-    // The getter always gives the sign 4; it reports a stored field that differs, so the
-    // report tells which value the field holds: the refused 12 left the 4 of the model.
-    capture.clear();
-    QCOMPARE(target.getFlashPauseBefore(), ushort(4));
-    QCOMPARE(capture.contains(QStringLiteral("Default delay 'before' value overrided")), kept);
+    QCOMPARE(target.fLoad(path(QStringLiteral("sign.par")), false), field.isEmpty());
+    QCOMPARE(target.getLoadFailureText(), field);
+    if (field.isEmpty()) {
+        QCOMPARE(target.getDeviceName().trimmed(), source.getDeviceName().trimmed());
+        return;
+    }
+    // Refused whole: the model is the one it was, nothing of the file in it.
+    QCOMPARE(saved(target, path(QStringLiteral("after.par"))), before);
+    QVERIFY(capture.contains(QStringLiteral("Parameters file refused:")));
 }
 
 void TestParametersFile::failedSaveKeepsTarget()
