@@ -5,1152 +5,1166 @@
     <name>AdvLuminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Ambre</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber</translation>
     </message>
     <message>
         <source>Niveau energie haut</source>
-        <translation type="unfinished"></translation>
+        <translation>High energy level</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Low energy level</translation>
     </message>
     <message>
         <source>Afficheur</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Eclairement extérieur (en Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outdoor illuminance (in lux)</translation>
     </message>
     <message>
         <source>Puissance d&apos;affichage (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Display power (%)</translation>
     </message>
 </context>
 <context>
     <name>AnalogClock</name>
     <message>
         <source>Analog Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog Clock</translation>
     </message>
 </context>
 <context>
     <name>Audit</name>
     <message>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Paquet</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Réponse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialise</translation>
     </message>
     <message>
         <source>Effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>failed</translation>
     </message>
 </context>
 <context>
     <name>BleAuthentication</name>
     <message>
         <source>Authentification bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth authentication</translation>
     </message>
 </context>
 <context>
     <name>BootLoader</name>
     <message>
         <source>Configurateur VYRCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>VYRCOM configurator</translation>
     </message>
     <message>
         <source>Version microcontrolleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcontroller version</translation>
     </message>
     <message>
         <source>Version logiciel</source>
         <comment>bootloader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;MISE A JOUR DU LOGICIEL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;SOFTWARE UPDATE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCES</translation>
     </message>
     <message>
         <source>Fichier mémoire flash :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash memory file:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM component file:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Effacement des anciens logiciels</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase the old software</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fichier programme Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash program file</translation>
     </message>
     <message>
         <source>Fichier programme EEprom</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM program file</translation>
     </message>
     <message>
         <source>Programmation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device programming</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Directory</translation>
     </message>
     <message>
         <source>Sauvegarde du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Software backup</translation>
     </message>
     <message>
         <source>Opération impossible, utilitaire de programmation introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation impossible, programming utility not found</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Détail de la procédure:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Procedure details:
+
+</translation>
     </message>
     <message>
         <source>1. Appuyer simultanément sur le bouton ON/OFF et MODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Press the ON/OFF and MODE buttons at the same time.
+</translation>
     </message>
     <message>
         <source>2. Attendre que la led verte clignote.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2. Wait until the green LED blinks.
+</translation>
     </message>
     <message>
         <source>3. Relâcher l’appui sur les boutons ON/OFF et MODE....
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Release the ON/OFF and MODE buttons....
+</translation>
     </message>
     <message>
         <source>1- Positionnez le sélecteur sur &apos;OFF&apos; puis attendez dix secondes.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1- Set the selector to &apos;OFF&apos;, then wait ten seconds.
+
+</translation>
     </message>
     <message>
         <source>2- Sélectionnez une autre position puis retournez sur la position &apos;OFF&apos;
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2- Select another position, then go back to the &apos;OFF&apos; position
+
+</translation>
     </message>
     <message>
         <source>3- Lancer la procédure dans les vingt secondes suivantes...
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3- Start the procedure within the next twenty seconds...
+
+</translation>
     </message>
     <message>
         <source>
 Souhaitez-vous poursuivre ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Do you want to go on?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Programmation effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming done</translation>
     </message>
     <message>
         <source>La programmation a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming failed</translation>
     </message>
     <message>
         <source>Sauvegarde effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup done</translation>
     </message>
     <message>
         <source>La sauvegarde a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup failed</translation>
     </message>
     <message>
         <source>Interrompre</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Execution error</translation>
     </message>
 </context>
 <context>
     <name>CalendarSelector</name>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendars</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slots</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Debut validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid from</translation>
     </message>
     <message>
         <source>Fin validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid until</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nouveau calendrier</source>
         <comment>Calendar creation</comment>
-        <translation type="unfinished"></translation>
+        <translation>New calendar</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar creation name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calendar &apos;%1&apos; could not be created.</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar rename</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être renommé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calendar &apos;%1&apos; could not be renamed.</translation>
     </message>
     <message>
         <source>Vous allez effacer le calendrier %1.
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You are about to erase the calendar %1.
+Do you want to continue?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être entièrement supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calendar &apos;%1&apos; could not be deleted completely.</translation>
     </message>
     <message>
         <source>Exporter un calendrier</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export a calendar</translation>
     </message>
     <message>
         <source>Calendar file(*.vyrcl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar file(*.vyrcl)</translation>
     </message>
     <message>
         <source>Exportation effectuée</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export done</translation>
     </message>
     <message>
         <source>L&apos;exportation a échoué</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>The export failed</translation>
     </message>
     <message>
         <source>Importer un calendrier</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import a calendar</translation>
     </message>
     <message>
         <source>L&apos;importation a échoué</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>The import failed</translation>
     </message>
     <message>
         <source>Importation effectuée</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import done</translation>
     </message>
 </context>
 <context>
     <name>Campaign</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Informations sur la campagne statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics campaign information</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>End date</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
     <name>ChgcRec</name>
     <message>
         <source>Courant de préconditionnement (CC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preconditioning current (CC)</translation>
     </message>
     <message>
         <source>Courant de charge nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal charge current</translation>
     </message>
     <message>
         <source>Courant de détection de fin de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>End-of-charge detection current</translation>
     </message>
     <message>
         <source>Tension nécessaire au courant de préconditionnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage required for the preconditioning current</translation>
     </message>
     <message>
         <source>Tension pour commencer un nouveau cycle de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage to start a new charge cycle</translation>
     </message>
     <message>
         <source>Tension nominale de charge boost en état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal boost charge voltage in CV state</translation>
     </message>
     <message>
         <source>Tension nominale de charge maintien en état FLOAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal float charge voltage in FLOAT state</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge Float (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature coef. for the float charge voltage (6-cell pack)</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge boost (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature coef. for the boost charge voltage (6-cell pack)</translation>
     </message>
     <message>
         <source>Température positive de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive charge cut-off temperature</translation>
     </message>
     <message>
         <source>Température positive de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive charge resume temperature</translation>
     </message>
     <message>
         <source>Température négative de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative charge cut-off temperature</translation>
     </message>
     <message>
         <source>Température négative de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative charge resume temperature</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum uninterrupted time in CC state</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CV en mode secteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum uninterrupted time in CV state in mains mode</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interuption dans l&apos;état CV en mode solaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum uninterrupted time in CV state in solar mode</translation>
     </message>
     <message>
         <source>Temps maximum passé quotidiennement dans l&apos;état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum daily time in CV state</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>Configurateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurator</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Actualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure</translation>
     </message>
     <message>
         <source>Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text display</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Text display&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur numérique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Numeric display&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Module radar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Radar module&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communication&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communication&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-colour</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative symbol</translation>
     </message>
     <message>
         <source>Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger reminder</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Module radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar module</translation>
     </message>
     <message>
         <source>Antenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenna</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>Modem GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS modem</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad file format</translation>
     </message>
     <message>
         <source>Bad serialization key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad serialization key</translation>
     </message>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>File open error</translation>
     </message>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés dans %1 :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The profiles could not be saved in %1:
+%2</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnected</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger</translation>
     </message>
     <message>
         <source>GC864 / Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>GC864 / Auto</translation>
     </message>
     <message>
         <source>UC864</source>
-        <translation type="unfinished"></translation>
+        <translation>UC864</translation>
     </message>
 </context>
 <context>
     <name>CountImpactParser</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>File open error</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>File write error</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad file format</translation>
     </message>
 </context>
 <context>
     <name>DialogCRC</name>
     <message>
         <source>Calc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc CRC</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Compute</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithm</translation>
     </message>
     <message>
         <source>CRC16</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC16</translation>
     </message>
     <message>
         <source>CRC(MODBUS RTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC(MODBUS RTU)</translation>
     </message>
 </context>
 <context>
     <name>DialogSCHEDULER</name>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Display by time slots</translation>
     </message>
     <message>
         <source>JOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAYS</translation>
     </message>
     <message>
         <source>lundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>mardi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>mercredi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>jeudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>vendredi</source>
-        <translation type="unfinished"></translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>samedi</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>dimanche</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>HEURES DE FONCTIONNEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATING HOURS</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Créneau 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slot 1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>Créneau 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slot 2</translation>
     </message>
     <message>
         <source>Créneau 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slot 3</translation>
     </message>
     <message>
         <source>Créneau 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slot 4</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign operation limited to these time slots</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>THRESHOLDS</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum display speed</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour change speed</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning threshold before red display</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking trigger speed</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display blocking speed</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay trigger speed</translation>
     </message>
     <message>
         <source>MODE COMPLEMENTAIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDITIONAL MODE</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative display on</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGES</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 1</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 5</translation>
     </message>
 </context>
 <context>
     <name>Dynamic</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Affichage dynamique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Dynamic display&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking speed:</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow</translation>
     </message>
     <message>
         <source>Moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Rapide</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>Durée du cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle duration:</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Période de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking period:</translation>
     </message>
 </context>
 <context>
     <name>ExtendedScheduler</name>
     <message>
         <source>Slot inactif</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive slot</translation>
     </message>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yearly calendar</translation>
     </message>
     <message>
         <source>Le calendrier n&apos;a pas pu être enregistré ; les jours enregistrés sont inchangés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calendar could not be saved; the saved days are unchanged.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FlashSettings</name>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU MESSAGE FLASH&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;FLASH MESSAGE SETTINGS&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message flash sera affiché dès que la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;mesurée sera compatible avec la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;associée au message sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The flash message will be displayed as soon as the &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;measured speed matches the speed &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of the selected message.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Type de flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash type</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
 </context>
 <context>
     <name>GText</name>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Move left</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Move right</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter left</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter right</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter up</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter down</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>From the centre to the sides</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>From the sides to the centre</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>From the centre to the top/bottom</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>From the top/bottom to the centre</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Full page</translation>
     </message>
     <message>
         <source>Mode continu</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous mode</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow down</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Smile</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Frown</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed bump</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>School reminder</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Right bend</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Left bend</translation>
     </message>
     <message>
         <source>Virages droite/gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bends right/left</translation>
     </message>
     <message>
         <source>Virages gauche/droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bends left/right</translation>
     </message>
     <message>
         <source>Zone 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 30</translation>
     </message>
     <message>
         <source>Zone 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 50</translation>
     </message>
     <message>
         <source>Zone 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Too fast</translation>
     </message>
     <message>
         <source>aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Le fichier image
@@ -1158,1216 +1172,1220 @@ Voulez-vous continuer ?</source>
 %1
 
  est introuvable ?</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture file
+
+%1
+
+ cannot be found?</translation>
     </message>
 </context>
 <context>
     <name>LogAuthentication</name>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication</translation>
     </message>
 </context>
 <context>
     <name>Luminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber/Green</translation>
     </message>
     <message>
         <source>Luminosité de l&apos;affichage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Display brightness:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient brightness</translation>
     </message>
     <message>
         <source>Luminosité émise</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitted brightness</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Veuillez connecter votre matériel et lancer une détection</source>
-        <translation type="unfinished"></translation>
+        <translation>Please connect your device and start a detection</translation>
     </message>
     <message>
         <source>Recharger les paramètres stockés dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload the parameters stored in the sign</translation>
     </message>
     <message>
         <source>Rafaîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Détection automatique d&apos;un équipement&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Automatic detection of a device&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Détection équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Device detection</translation>
     </message>
     <message>
         <source>Détecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect</translation>
     </message>
     <message>
         <source>Statistiques disponibles dans votre radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics available in your sign</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Start date</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>End date</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Effacer les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Erase the statistics&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Statistiques disponibles sur cet ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics available on this computer</translation>
     </message>
     <message>
         <source>Mesures totales</source>
-        <translation type="unfinished"></translation>
+        <translation>Total measurements</translation>
     </message>
     <message>
         <source>jours</source>
-        <translation type="unfinished"></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Télécharger les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Download the statistics&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Télécharger les statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Download the statistics</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Récupérer les statistiques depuis VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Retrieve the statistics from VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Statistiques VYR-MOBILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE statistics</translation>
     </message>
     <message>
         <source>Détecter le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect the device</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Version logicielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>MATERIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVICE</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>THRESHOLDS</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum display speed</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour change speed</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning threshold before red display</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking trigger speed</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display blocking speed</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay trigger speed</translation>
     </message>
     <message>
         <source>Affichage tricolore (vert / ambre / rouge )</source>
-        <translation type="unfinished"></translation>
+        <translation>Three-colour display (green / amber / red )</translation>
     </message>
     <message>
         <source>STATISTIQUES</source>
-        <translation type="unfinished"></translation>
+        <translation>STATISTICS</translation>
     </message>
     <message>
         <source>Simple sens</source>
-        <translation type="unfinished"></translation>
+        <translation>One way</translation>
     </message>
     <message>
         <source>Double sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Both ways</translation>
     </message>
     <message>
         <source>ESPION</source>
-        <translation type="unfinished"></translation>
+        <translation>SPY</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Fréquence </source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency </translation>
     </message>
     <message>
         <source>1/10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec</translation>
     </message>
     <message>
         <source>MODES COMPLEMENTAIRES</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDITIONAL MODES</translation>
     </message>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Display by time slots</translation>
     </message>
     <message>
         <source>Type d&apos;affichage alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative display type:</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative display on</translation>
     </message>
     <message>
         <source>Fonction panneau dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic sign function</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber display only</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGES</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 1</translation>
     </message>
     <message>
         <source>Flash actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash on</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Message no. 5</translation>
     </message>
     <message>
         <source>Mode flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash mode</translation>
     </message>
     <message>
         <source>HORLOGE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLOCK</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 1</translation>
     </message>
     <message>
         <source>Position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 2</translation>
     </message>
     <message>
         <source>Position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 3</translation>
     </message>
     <message>
         <source>Position 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 4</translation>
     </message>
     <message>
         <source>Position 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 5</translation>
     </message>
     <message>
         <source>Position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom position</translation>
     </message>
     <message>
         <source>Position Custom Bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom position bis</translation>
     </message>
     <message>
         <source>DUREES</source>
-        <translation type="unfinished"></translation>
+        <translation>DURATIONS</translation>
     </message>
     <message>
         <source>Maintien du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay hold</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Affichage de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed display</translation>
     </message>
     <message>
         <source>Affichage complémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional display</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Affichage désactivé</source>
-        <translation type="unfinished"></translation>
+        <translation>Display off</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message display</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking duration</translation>
     </message>
     <message>
         <source>LOGICIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>MESSAGE N° 6</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGE NO. 6</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATION</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar gain</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto switch-off delay</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>x  5 sec.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Display at power-on</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
-        <translation type="unfinished"></translation>
+        <translation>BRIGHTNESS</translation>
     </message>
     <message>
         <source>Rouge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Red:</translation>
     </message>
     <message>
         <source>Automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Green/Amber:</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>Environnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Environment</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERY</translation>
     </message>
     <message>
         <source>niveau normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal level</translation>
     </message>
     <message>
         <source>1/10 Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 Volts</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message off</translation>
     </message>
     <message>
         <source>niveau bas</source>
-        <translation type="unfinished"></translation>
+        <translation>low level</translation>
     </message>
     <message>
         <source>sécurité</source>
-        <translation type="unfinished"></translation>
+        <translation>safety</translation>
     </message>
     <message>
         <source>BUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>TTL</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Affichage numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display:</translation>
     </message>
     <message>
         <source>Affichage messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Message display</translation>
     </message>
     <message>
         <source>FONCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNCTIONS</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute</translation>
     </message>
     <message>
         <source>Différential</source>
-        <translation type="unfinished"></translation>
+        <translation>Differential</translation>
     </message>
     <message>
         <source>Unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Units</translation>
     </message>
     <message>
         <source>Km</source>
-        <translation type="unfinished"></translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>PENALTIES</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation type="unfinished"></translation>
+        <translation>Excess</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation type="unfinished"></translation>
+        <translation>points lost</translation>
     </message>
     <message>
         <source>SIMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMULATION</translation>
     </message>
     <message>
         <source>Vitesse de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Start speed</translation>
     </message>
     <message>
         <source>Vitesse d&apos;arrivée</source>
-        <translation type="unfinished"></translation>
+        <translation>End speed</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed increment step</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Displays per step</translation>
     </message>
     <message>
         <source>CONSOLE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSOLE</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>PORT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT SETTINGS</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Open port</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OPEN</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Close port</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLOSE</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parity</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Flowcontrol</translation>
     </message>
     <message>
         <source>Apply port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply port settings</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLY</translation>
     </message>
     <message>
         <source>Cancel new settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel new settings </translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCEL</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>TRANSFERT</source>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFER</translation>
     </message>
     <message>
         <source>Ecrasement des anciennes commandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite the old commands</translation>
     </message>
     <message>
         <source>Mise à l&apos;heure du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the sign&apos;s clock</translation>
     </message>
     <message>
         <source>Effacement automatique des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic erasing of the statistics</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>RADARS ENREGISTRES</source>
-        <translation type="unfinished"></translation>
+        <translation>SAVED SIGNS</translation>
     </message>
     <message>
         <source>Statut</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Paramètrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialise</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Télécharger les messages dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload the messages to the sign</translation>
     </message>
     <message>
         <source>LISTE DES MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGE LIST</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Merlon Tavis</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Tavis</translation>
     </message>
     <message>
         <source>Merlon Duvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Duvane</translation>
     </message>
     <message>
         <source>Luminosité:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness:</translation>
     </message>
     <message>
         <source>Intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Initialise les messages avec les paramètres usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Resets the messages to the factory parameters</translation>
     </message>
     <message>
         <source>Tout effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase all</translation>
     </message>
     <message>
         <source>MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSAGE</translation>
     </message>
     <message>
         <source>texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>text:</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Symbole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>- aucun -</source>
-        <translation type="unfinished"></translation>
+        <translation>- none -</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Caution</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow down</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Smile</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Frown</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed bump</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>School reminder</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Right bend</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Left bend</translation>
     </message>
     <message>
         <source>Succession de virages D/G</source>
-        <translation type="unfinished"></translation>
+        <translation>Series of bends R/L</translation>
     </message>
     <message>
         <source>Succession de virage G/D</source>
-        <translation type="unfinished"></translation>
+        <translation>Series of bends L/R</translation>
     </message>
     <message>
         <source>Limitation 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit 30</translation>
     </message>
     <message>
         <source>Limitation 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit 50</translation>
     </message>
     <message>
         <source>Limitation 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Too fast</translation>
     </message>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>dump</translation>
     </message>
     <message>
         <source>Effet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect:</translation>
     </message>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Move left</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Move right</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter left</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter right</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter up</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter down</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>From the centre to the sides</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>From the sides to the centre</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>From the centre to the top/bottom</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>From the top/bottom to the centre</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Full page</translation>
     </message>
     <message>
         <source>Batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery</translation>
     </message>
     <message>
         <source>Actualiser la tension de la batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh the battery voltage</translation>
     </message>
     <message>
         <source>Horloge</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Synchronise l&apos;horloge du radar </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronises the sign&apos;s clock </translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign time offset</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Actualiser la valeur de température</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh the temperature value</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Lancer un test GPRS complet</source>
-        <translation type="unfinished"></translation>
+        <translation>Start a full GPRS test</translation>
     </message>
     <message>
         <source>Serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel server</translation>
     </message>
     <message>
         <source>Tester la connexion Internet et la connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Test the Internet connection and the connection with the Vasktel server</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Actualiser la valeur de luminosité (long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh the brightness value (long)</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication</translation>
     </message>
     <message>
         <source>Code bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth code</translation>
     </message>
     <message>
         <source>Sélecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector</translation>
     </message>
     <message>
         <source>Diagnostic détaillé de votre équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailed diagnostic of your device</translation>
     </message>
     <message>
         <source>Diagnostic matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device diagnostic</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Intégre les données de votre application mobile dans la base de données Statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Adds the data of your mobile application to the statistics database&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Historique des transmissions avec le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>History of the transmissions with the device</translation>
     </message>
     <message>
         <source>Bilan</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Envoyer le rapport d&apos;audit au Service Après-Vente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the audit report to the after-sales service.</translation>
     </message>
     <message>
         <source>Transmettre</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display</translation>
     </message>
     <message>
         <source>Antenne radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar antenna</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal clock</translation>
     </message>
     <message>
         <source>Mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text display</translation>
     </message>
     <message>
         <source>Connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS connection</translation>
     </message>
     <message>
         <source>Réservé</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved</translation>
     </message>
     <message>
         <source>Test du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device test</translation>
     </message>
     <message>
         <source>Identification modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem identification</translation>
     </message>
     <message>
         <source>Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM identification</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Carte SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM card</translation>
     </message>
     <message>
         <source>Type de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type</translation>
     </message>
     <message>
         <source>Qualité de réception</source>
-        <translation type="unfinished"></translation>
+        <translation>Reception quality</translation>
     </message>
     <message>
         <source>Connexion internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet connection</translation>
     </message>
     <message>
         <source>Serveur principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Main server</translation>
     </message>
     <message>
         <source>Serveur secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondary server</translation>
     </message>
     <message>
         <source>Test avancée de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced test of the GPRS connection</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Envoyer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the parameters</translation>
     </message>
     <message>
         <source>Vos données dans le Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Your data in the cloud</translation>
     </message>
     <message>
         <source>Connexion sur VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection to VyrWeb</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Période</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le volume de données à transmettre pouvant être important, vous pouvez l&apos;optimiser en sélectionnant les données correspondant à votre besoin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Vous pourrez bien entendu compléter le téléchargement ultérieurement.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;As the amount of data to transmit can be large, you can reduce it by selecting the data you need.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;You can of course complete the download later.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tout</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Une année</source>
-        <translation type="unfinished"></translation>
+        <translation>One year</translation>
     </message>
     <message>
         <source>6 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>6 months</translation>
     </message>
     <message>
         <source>3 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>3 months</translation>
     </message>
     <message>
         <source>Dernier mois</source>
-        <translation type="unfinished"></translation>
+        <translation>Last month</translation>
     </message>
     <message>
         <source>Dernière semaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Last week</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Non synchronisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Not synchronised</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Numéro série</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Du</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Au</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Activité</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise</translation>
     </message>
     <message>
         <source>Calendriers disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Available calendars</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Jour courant</source>
-        <translation type="unfinished"></translation>
+        <translation>Current day</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Dernier jour du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Last day of the calendar</translation>
     </message>
     <message>
         <source>Fuseau horaire du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone of the sign</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slots</translation>
     </message>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendars</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Mode debug activé au démarrage
@@ -2375,244 +2393,249 @@ Voulez-vous continuer ?</source>
 Vous ne devriez pas diffuser cette version.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debug mode on at start-up
+
+You should not distribute this version.
+
+</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Alt+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F4</translation>
     </message>
     <message>
         <source>Arrête l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quits the application</translation>
     </message>
     <message>
         <source>&amp;Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Charger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the parameters</translation>
     </message>
     <message>
         <source>Enregi&amp;strer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the parameters</translation>
     </message>
     <message>
         <source>&amp;Réinitialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reset</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paramétres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Default parameters</translation>
     </message>
     <message>
         <source>&amp;Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erase</translation>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Effacer les statistiques du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase the sign&apos;s statistics</translation>
     </message>
     <message>
         <source>&amp;Paramètrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Setu&amp;p</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>&amp;Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Langue du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Language of the software</translation>
     </message>
     <message>
         <source>&amp;A propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About %1</translation>
     </message>
     <message>
         <source>CTRL+A</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+A</translation>
     </message>
     <message>
         <source>A propos de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>About the application</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Ouvrir un fichier de paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a parameters file</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the configuration</translation>
     </message>
     <message>
         <source>Tester le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Test the device</translation>
     </message>
     <message>
         <source>Charger une configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a configuration</translation>
     </message>
     <message>
         <source>Recharger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload the parameters</translation>
     </message>
     <message>
         <source>Configuration du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device configuration</translation>
     </message>
     <message>
         <source>à propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>about %1</translation>
     </message>
     <message>
         <source>Langage</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Langue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>CODE BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH CODE</translation>
     </message>
     <message>
         <source>Votre radar pédagogique est équipé d&apos;un code Bluetooth unique&lt;br/&gt;Ce code est nécessaire pour le premier appairage avec votre ordinateur/smartphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Your speed sign has a unique Bluetooth code&lt;br/&gt;This code is needed for the first pairing with your computer/smartphone</translation>
     </message>
     <message>
         <source>Nom du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign name:</translation>
     </message>
     <message>
         <source>Identifiant :</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier:</translation>
     </message>
     <message>
         <source>Code bluetooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth code:</translation>
     </message>
     <message>
         <source>Vous disposez de plusieurs radars ? Indiquez son emplacement&lt;br/&gt;sur ce document pour mieux vous y retrouver !</source>
-        <translation type="unfinished"></translation>
+        <translation>You have several signs? Write down its location&lt;br/&gt;on this document to find your way around!</translation>
     </message>
     <message>
         <source>Document à conserver précieusement</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep this document safe</translation>
     </message>
     <message>
         <source>Code BlueTooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth code</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Documents (*.pdf)</translation>
     </message>
     <message>
         <source>Le format PostScript (.ps) n&apos;est pas disponible : choisissez un nom de fichier en .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>The PostScript format (.ps) is not available: choose a file name ending in .pdf.</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Execution error</translation>
     </message>
     <message>
         <source>L&apos;écriture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the file %1 failed</translation>
     </message>
     <message>
         <source>L&apos;ouverture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the file %1 failed</translation>
     </message>
     <message>
         <source>Port opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port opened</translation>
     </message>
     <message>
         <source>Port not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port not opened</translation>
     </message>
     <message>
         <source>Port closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Port closed</translation>
     </message>
     <message>
         <source>Opération impossible, aucun matériel n&apos;est connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation impossible, no device is connected</translation>
     </message>
     <message>
         <source>Désirez-vous lancer une détection automatique du matériel ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to start an automatic detection of the device?
+</translation>
     </message>
     <message>
         <source>Le mot de passe de session n&apos;a pas pu être enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>The session password could not be saved</translation>
     </message>
     <message>
         <source>Initialisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Recherche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Ouverture du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the port &apos;%1&apos;...</translation>
     </message>
     <message>
         <source>Waiting for port open completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for port open completion</translation>
     </message>
     <message>
         <source>Interrogation du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the port &apos;%1&apos;...</translation>
     </message>
     <message>
         <source>Aucun matériel n&apos;a été détecté ?
@@ -2626,154 +2649,171 @@ Pouvez-vous :
 3. Relancer le test de détection.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No device was detected?
+
+Please:
+
+1. Check that the USB/Bluetooth drivers are installed,
+
+2. Check that the device is switched on,
+
+3. Run the detection test again.
+
+</translation>
     </message>
     <message>
         <source>VyrCom %1 n&apos;est pas compatible avec le logiciel embarqué de votre radar (%2)&lt;br/&gt;&lt;br/&gt;Vous pouvez installer la dernière version de VyrCom  en vous connectant &lt;br/&gt;sur le site </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom %1 is not compatible with the firmware of your sign (%2)&lt;br/&gt;&lt;br/&gt;You can install the latest version of VyrCom  by connecting &lt;br/&gt;to the website </translation>
     </message>
     <message>
         <source>&lt;br/&gt;&lt;br/&gt;Cette mise  à jour vous permettra de bénéficier des toutes dernières évolutions &lt;br/&gt;et de garantir un paramétrage optimal de votre équipement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;This update will give you the very latest improvements &lt;br/&gt;and ensure the best settings for your device.</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal error - contact your reseller</translation>
     </message>
     <message>
         <source>Vyrcom Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom Server</translation>
     </message>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to start the server: %1.</translation>
     </message>
     <message>
         <source>Réinitialisation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device reset</translation>
     </message>
     <message>
         <source>Reset en cours (%1 sec.) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset in progress (%1 sec.) ...</translation>
     </message>
     <message>
         <source>Vérification des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the parameters</translation>
     </message>
     <message>
         <source>Le gain du radar a été modifié.&lt;br/&gt;Ancienne valeur : &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nouvelle valeur : &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>The radar gain has been changed.&lt;br/&gt;Old value: &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;New value: &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Could you check it?</translation>
     </message>
     <message>
         <source>Les délais de gestion d&apos;affichage ont été modifiés.&lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>The display timing delays have been changed.&lt;br/&gt;Could you check it?</translation>
     </message>
     <message>
         <source>&amp;Calc Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calc Timeout</translation>
     </message>
     <message>
         <source>Ca&amp;lc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lc CRC</translation>
     </message>
     <message>
         <source>Fichier d&apos;échange</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange file</translation>
     </message>
     <message>
         <source>Enregistrer les échanges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the exchanges...</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas été modifié : le changer pourrait effacer des statistiques qui ne sont pas enregistrées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sign&apos;s recording mode was not changed: changing it could erase statistics that have not been saved.</translation>
     </message>
     <message>
         <source>Paramètrage effectué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Settings done
+</translation>
     </message>
     <message>
         <source>Modem inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem unreachable</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de la carte SIM ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the state of the SIM card ...</translation>
     </message>
     <message>
         <source>Vérification du type de connexion et mesure de la qualité ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the connection type and measuring the quality ...</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de connexion GPRS ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the state of the GPRS connection ...</translation>
     </message>
     <message>
         <source>Echec de la connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection failed</translation>
     </message>
     <message>
         <source>Vérification de la connexion au serveur Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the connection to the Internet server...</translation>
     </message>
     <message>
         <source>Diagnostic avancé de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced diagnostic of the GPRS connection</translation>
     </message>
     <message>
         <source>Démarrage du test ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the test ...</translation>
     </message>
     <message>
         <source>Vérification présence modem ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking that the modem is present ...</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed offset</translation>
     </message>
     <message>
         <source>Valeur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Value:</translation>
     </message>
     <message>
         <source>Ce radar est paramétré en mode espion.</source>
-        <translation type="unfinished"></translation>
+        <translation>This sign&apos;s parameters are set to spy mode.</translation>
     </message>
     <message>
         <source>Les statistiques de vitesse sont enregistrées mais ne sont pas affichées pour le public.</source>
-        <translation type="unfinished"></translation>
+        <translation>The speed statistics are recorded but not displayed to the public.</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning threshold before red display ...</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinking trigger speed ...</translation>
     </message>
     <message>
         <source>Cliquer sur OK
 pour terminer le test</source>
-        <translation type="unfinished"></translation>
+        <translation>Click OK
+to end the test</translation>
     </message>
     <message>
         <source>Les paramètres de luminosité ont été transmis
 et seront pris en compte dans quelques secondes
 
 Une séquence de test va être déclenchée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The brightness parameters have been transmitted
+and will take effect in a few seconds
+
+A test sequence will be started.</translation>
     </message>
     <message>
         <source>Délai auto-extinction (x 5 sec.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto switch-off delay (x 5 sec.):</translation>
     </message>
     <message>
         <source>Seuil d&apos;auto-extinction %1 sec. transmis au matériel.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto switch-off threshold of %1 sec. transmitted to the device.
+
+</translation>
     </message>
     <message>
         <source>L&apos;utilisation de l&apos;affichage ambre uniquement va écraser vos paramètres de vitesse,
@@ -2781,410 +2821,431 @@ Une séquence de test va être déclenchée.</source>
 souhaitez-vous poursuivre ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Using the amber display only will overwrite your speed parameters,
+
+do you want to go on?
+
+</translation>
     </message>
     <message>
         <source>Fuseau horaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone</translation>
     </message>
     <message>
         <source>Voulez-vous mettre à jour votre produit avec le fuseau horaire
 
 &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to update your product with the time zone
+
+&apos;%1&apos;</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas été transmis au matériel.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time zone was not transmitted to the device.</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas pu être enregistré pour ce produit.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time zone could not be saved for this product.</translation>
     </message>
     <message>
         <source>bin File (*.bin);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>bin File (*.bin);;All Files (*)</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the parameters...</translation>
     </message>
     <message>
         <source>Erreur à l&apos;enregistrement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving the data</translation>
     </message>
     <message>
         <source>Erreur de chargement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while loading the data</translation>
     </message>
     <message>
         <source>Les caractéristiques actuelles de l&apos;antenne radar sont&lt;br/&gt;incompatibles avec celles que vous venez de charger.&lt;br/&gt;&lt;br/&gt;Les paramètres spécifiques de l&apos;antenne radar sont conservés.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>The current characteristics of the radar antenna are&lt;br/&gt;incompatible with those you have just loaded.&lt;br/&gt;&lt;br/&gt;The specific parameters of the radar antenna are kept.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Création radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign creation</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Aucun</source>
         <comment>Main</comment>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Acquisition des paramètres matériels effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading of the device parameters done</translation>
     </message>
     <message>
         <source>&lt;b&gt;Optimisation&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Votre équipement contient des statistiques échues&lt;br/&gt;qui ne sont plus exploitables.&lt;br/&gt;&lt;br/&gt;Voulez-vous les effacer pour optimiser le temps de&lt;br/&gt;téléchargement des statistiques futures ?&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Optimisation&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Your device holds expired statistics&lt;br/&gt;that can no longer be used.&lt;br/&gt;&lt;br/&gt;Do you want to erase them to shorten the&lt;br/&gt;download time of future statistics?&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Défaut sur l&apos;antenne radar
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar antenna fault
+the device may not be configured correctly.</translation>
     </message>
     <message>
         <source>Des erreurs de transmission se sont produites,
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission errors occurred,
+the device may not be configured correctly.</translation>
     </message>
     <message>
         <source>Vous allez réinitialiser les paramètres.
 
 Désirez-vous continuer ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>You are about to reset the parameters.
+
+Do you want to continue?
+</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
     <message>
         <source>Le matériel a été correctement configuré</source>
-        <translation type="unfinished"></translation>
+        <translation>The device has been configured correctly</translation>
     </message>
     <message>
         <source>&lt;html&gt;Information indisponible pour ce matériel&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Information not available for this device&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Votre matériel fonctionne correctement</source>
-        <translation type="unfinished"></translation>
+        <translation>Your device is working correctly</translation>
     </message>
     <message>
         <source>Votre matériel présente des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Your device shows errors</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 Volts&lt;BR/&gt;Maximum: %2 Volts&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 Volts&lt;BR/&gt;Maximum: %2 Volts&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Aucun modem GPRS détecté</source>
-        <translation type="unfinished"></translation>
+        <translation>No GPRS modem detected</translation>
     </message>
     <message>
         <source>Qualité de transmission GPRS optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal GPRS transmission quality</translation>
     </message>
     <message>
         <source>Qualité de transmission bonne : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Good transmission quality: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission basse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Low transmission quality: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission moyenne: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Average transmission quality: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor transmission quality (%1), please contact the Vasktel after-sales service for an advanced audit</translation>
     </message>
     <message>
         <source>Contacter le S.A.V. Vasktel pour un diagnostic avancé des communications GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact the Vasktel after-sales service for an advanced diagnostic of the GPRS communications</translation>
     </message>
     <message>
         <source>Qualité de luminosité optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal brightness quality</translation>
     </message>
     <message>
         <source>Qualité de luminosité (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor brightness quality (%1), please contact the Vasktel after-sales service for an advanced audit</translation>
     </message>
     <message>
         <source>vide</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Connexion avec le serveur Vasktel correcte</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection with the Vasktel server is working</translation>
     </message>
     <message>
         <source>Pas de connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>No connection with the Vasktel server</translation>
     </message>
     <message>
         <source>Diminuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaller</translation>
     </message>
     <message>
         <source>Agrandir</source>
-        <translation type="unfinished"></translation>
+        <translation>Larger</translation>
     </message>
     <message>
         <source>Aligner à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Align left</translation>
     </message>
     <message>
         <source>Centrer horizontalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre horizontally</translation>
     </message>
     <message>
         <source>Aligner à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Align right</translation>
     </message>
     <message>
         <source>Caler en haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Align top</translation>
     </message>
     <message>
         <source>Centrer verticalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre vertically</translation>
     </message>
     <message>
         <source>Caler en bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Align bottom</translation>
     </message>
     <message>
         <source>Changer la police</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the font</translation>
     </message>
     <message>
         <source>Importer une image</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a picture</translation>
     </message>
     <message>
         <source>Envoyer les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the messages</translation>
     </message>
     <message>
         <source>Charger une configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a message configuration</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the message configuration</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Image</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>DEMARRAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>START-UP</translation>
     </message>
     <message>
         <source>Opération impossible, Type d&apos;afficheur inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation impossible, unknown display type</translation>
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplete loading: the device did not accept %1.</translation>
     </message>
     <message>
         <source>le message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the message %1</translation>
     </message>
     <message>
         <source>Chargement terminé
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Loading finished
+
+</translation>
     </message>
     <message>
         <source>l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>the time</translation>
     </message>
     <message>
         <source>la luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>the brightness</translation>
     </message>
     <message>
         <source>Chargement des messages terminé
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Loading of the messages finished
+</translation>
     </message>
     <message>
         <source>Vous allez effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>You are about to erase the existing messages.
+Do you want to continue?
+
+</translation>
     </message>
     <message>
         <source>Le changement de resolution va effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the resolution will erase the existing messages.
+Do you want to continue?
+
+</translation>
     </message>
     <message>
         <source>Charger les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the messages</translation>
     </message>
     <message>
         <source>Enregistrer les messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the messages...</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits : les messages par défaut sont rétablis.</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages could not be translated: the default messages are restored.</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits dans la nouvelle langue.</source>
-        <translation type="unfinished"></translation>
+        <translation>The messages could not be translated into the new language.</translation>
     </message>
     <message>
         <source>Vérification ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Checking ...</translation>
     </message>
     <message>
         <source>Vous n&apos;avez pas encore de &lt;i&gt;compte VyrWeb&lt;/i&gt; pour ce radar. merci de contacter votre revendeur local.&lt;BR/&gt;</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>You do not have a &lt;i&gt;VyrWeb account&lt;/i&gt; for this sign yet. Please contact your local reseller.&lt;BR/&gt;</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce radar, contactez votre revendeur s&apos;il s&apos;agit d&apos;une anomalie</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot upload statistics to the VyrCloud platform for this sign, contact your reseller if this is a fault</translation>
     </message>
     <message>
         <source>Ce radar est verrouillé : ses statistiques ne peuvent pas être envoyées.</source>
-        <translation type="unfinished"></translation>
+        <translation>This sign is locked: its statistics cannot be sent.</translation>
     </message>
     <message>
         <source>Une tâche est en cours pour ce radar : ses statistiques seront envoyées quand elle sera terminée.</source>
-        <translation type="unfinished"></translation>
+        <translation>A task is running for this sign: its statistics will be sent when it has finished.</translation>
     </message>
     <message>
         <source>L&apos;envoi des statistiques n&apos;est pas autorisé pour ce radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending statistics is not allowed for this sign.</translation>
     </message>
     <message>
         <source>Contacte le serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacting the server</translation>
     </message>
     <message>
         <source>Initialisation</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics download</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics download</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download done</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics downloaded</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics download error</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics download error</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>No information</translation>
     </message>
     <message>
         <source>Traitement terminé</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing finished</translation>
     </message>
     <message>
         <source>Les statistiques du radar &apos; %1&apos; ont été mises à jour sur VyrWeb</source>
         <comment>maindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>The statistics of the sign &apos; %1&apos; have been updated on VyrWeb</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>No processing in progress</translation>
     </message>
     <message>
         <source>Connexion sur le serveur</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the server</translation>
     </message>
     <message>
         <source>Contrôle connexion serveur Vasktel</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Checking the connection to the Vasktel server</translation>
     </message>
     <message>
         <source>Préparation du rapport d&apos;audit</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the audit report</translation>
     </message>
     <message>
         <source>Vyrcom</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Le rapport d&apos;audit n&apos;a pas pu être préparé dans %1 ; rien n&apos;a été envoyé.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>The audit report could not be prepared in %1; nothing was sent.
+</translation>
     </message>
     <message>
         <source>Téléchargement du rapport %1 sur le serveur ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uploading the report %1 to the server ...</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;envoi du rapport
@@ -3193,13 +3254,18 @@ Veuillez vérifier votre connexion Internet puis refaire une tentative
 Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error while sending the report
+Please check your Internet connection, then try again
+
+If the problem persists you can contact the Vasktel after-sales service
+</translation>
     </message>
     <message>
         <source>Le rapport a été téléchargé sur le serveur et va être examiné par le S.A.V. Vasktel qui vous recontactera.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>The report has been uploaded to the server and will be examined by the Vasktel after-sales service, who will contact you.
+</translation>
     </message>
     <message>
         <source>Une nouvelle version de l&apos;application est disponible : %1
@@ -3207,165 +3273,180 @@ Souhaitez-vous mettre à jour votre logiciel ?
 
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>A new version of the application is available: %1
+Do you want to update your software?
+
+</translation>
     </message>
     <message>
         <source>Oui</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Téléchargement en cours : ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download in progress: ...</translation>
     </message>
     <message>
         <source>Téléchargement en cours : %1%</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download in progress: %1%</translation>
     </message>
     <message>
         <source>Une erreur est survenue pendant le téléchargement, veuillez réessayer ultérieurement ou contacter votre support technique.</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred during the download, please try again later or contact your technical support.</translation>
     </message>
     <message>
         <source>jour</source>
-        <translation type="unfinished"></translation>
+        <translation>day</translation>
     </message>
     <message>
         <source>Le titre et la description de la campagne n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The title and the description of the campaign could not be saved.</translation>
     </message>
     <message>
         <source>Opération indisponible suite à un défaut de l&apos;antenne radar</source>
         <comment>download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operation not available because of a radar antenna fault</translation>
     </message>
     <message>
         <source>Transfert incomplet : certains jours n&apos;ont pas pu être enregistrés.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplete transfer: some days could not be saved.
+
+%1</translation>
     </message>
     <message>
         <source>Forcer le téléchargement des statistiques ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Force the statistics download?</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics summary of the sign could not be read.</translation>
     </message>
     <message>
         <source>Le radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>The sign holds no statistics</translation>
     </message>
     <message>
         <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques : aucun téléchargement.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name of this sign does not allow its statistics to be saved: no download.
+
+The sign&apos;s statistics are kept.</translation>
     </message>
     <message>
         <source>Transfert terminé
 
 Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer finished
+
+Do you want to erase the statistics?
+</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics database %1 cannot be opened.
+
+The sign&apos;s statistics are kept.</translation>
     </message>
     <message>
         <source>Téléchargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Mise en cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caching: %1</translation>
     </message>
     <message>
         <source>Téléchargement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1</translation>
     </message>
     <message>
         <source>Téléchargement interrompu : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download interrupted: the sign&apos;s statistics are kept.</translation>
     </message>
     <message>
         <source>Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sign&apos;s statistics are kept.</translation>
     </message>
     <message>
         <source>Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to erase the statistics?
+</translation>
     </message>
     <message>
         <source>Initialisation des statistiques en cours
 Cette opération peut prendre quelques minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialising the statistics
+This operation may take a few minutes...</translation>
     </message>
     <message>
         <source>Effacement des statistiques effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics erased</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques a échoué.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the statistics failed.
+</translation>
     </message>
     <message>
         <source>Charger les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the files</translation>
     </message>
     <message>
         <source>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</translation>
     </message>
     <message>
         <source>L&apos;archive %1 n&apos;a pas pu être décompressée : aucune statistique n&apos;a été importée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive %1 could not be unpacked: no statistics were imported.</translation>
     </message>
     <message>
         <source>Importation</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Importation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import: %1</translation>
     </message>
     <message>
         <source>Enregistrement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving: %1</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;enregistrement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving the statistics</translation>
     </message>
     <message>
         <source>Les fichiers mêlent plusieurs formats de statistiques : aucun n&apos;a été importé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files mix several statistics formats: none was imported.</translation>
     </message>
     <message>
         <source>Importation annulée : %1 fichier(s) sur %2 enregistré(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Import cancelled: %1 of %2 file(s) saved.</translation>
     </message>
     <message>
         <source>%1 fichier(s) sur %2 n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2 file(s) could not be saved.</translation>
     </message>
     <message>
         <source>Importation terminée,
@@ -3373,1270 +3454,1282 @@ Cette opération peut prendre quelques minutes...</source>
 les statistiques sont disponibles dans le répertoire:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import finished,
+
+the statistics are available in the folder:
+
+%1</translation>
     </message>
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Your sign holds no statistics</translation>
     </message>
 </context>
 <context>
     <name>MaxSpeed</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RAPPEL DANGER&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;DANGER REMINDER&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>DECLENCHEMENT AFFICHAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY TRIGGER</translation>
     </message>
     <message>
         <source>Dépassement vitesse limite</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed limit exceeded</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;affiché en alternance avec l&apos;affichage &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;vitesse excessive&apos;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The danger reminder message is &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;displayed in turn with the &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;excessive speed&apos; display.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dépassement vitesse de blocage</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocking speed exceeded</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est affiché &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;uniquement quand la vitesse mesurée &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;dépasse le seuil de blocage (record de &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;vitesse).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The danger reminder message is displayed &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;only when the measured speed &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;exceeds the blocking threshold (speed &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;record).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NetworkDialogProgress</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;to be completed&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;to be completed&gt;</translation>
     </message>
 </context>
 <context>
     <name>OVERALL_SETTINGS</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Veuillez sélectionner votre modèle de&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;radar dans la liste suivante :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Please select your sign&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;model from the following list:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Merlon</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon</translation>
     </message>
     <message>
         <source>Merlon Smiley / Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Smiley / Danger reminder</translation>
     </message>
     <message>
         <source>Module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Message module</translation>
     </message>
 </context>
 <context>
     <name>PortSelect</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Choice of the communication port</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the communication port&lt;br/&gt;to use, then click OK to start the &lt;br/&gt;connection to the sign.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
 </context>
 <context>
     <name>ProgressTasks</name>
     <message>
         <source>Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Hello</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Traitement en cours ...%1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing ...%1 X %2</translation>
     </message>
     <message>
         <source>Checking internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking internet connection</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suomalainen</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseller</translation>
     </message>
     <message>
         <source>Usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <source>Programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Synthèse</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Une instance de VyrCom est déjà en cours d&apos;exécution:
 Une demande d&apos;arrêt va etre envoyée automatiquement
 Cliquer sur OK pour continuer ...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>An instance of VyrCom is already running:
+A stop request will be sent automatically
+Click OK to continue ...
+</translation>
     </message>
     <message>
         <source>La demande d&apos;arrêt de l&apos;instance VyrCom précédente a échoué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The stop request to the previous VyrCom instance failed
+</translation>
     </message>
     <message>
         <source>Chargement des fichiers de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the language files</translation>
     </message>
     <message>
         <source>Chargement du thème</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the theme</translation>
     </message>
     <message>
         <source>Initialisations ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialising ...</translation>
     </message>
     <message>
         <source>Recherche connexion Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for an Internet connection</translation>
     </message>
     <message>
         <source>Recherche des mises à jour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for updates ...</translation>
     </message>
     <message>
         <source>Vérification VyrWeb ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking VyrWeb ...</translation>
     </message>
     <message>
         <source>Recherche d&apos;un matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for a device</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>externalEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>externalEnergy</translation>
     </message>
     <message>
         <source>usedEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>usedEnergy</translation>
     </message>
     <message>
         <source>batteryLoadingEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadingEnergy</translation>
     </message>
     <message>
         <source>publicLightingDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingDuration</translation>
     </message>
     <message>
         <source>solarDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>solarDuration</translation>
     </message>
     <message>
         <source>powerSupplyDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSupplyDuration</translation>
     </message>
     <message>
         <source>nominalStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>nominalStateDuration</translation>
     </message>
     <message>
         <source>sleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>sleepStateDuration</translation>
     </message>
     <message>
         <source>deepSleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>deepSleepStateDuration</translation>
     </message>
     <message>
         <source>offStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>offStateDuration</translation>
     </message>
     <message>
         <source>minTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>minTemperature</translation>
     </message>
     <message>
         <source>maxTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>maxTemperature</translation>
     </message>
     <message>
         <source>minBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>minBatteryVoltage</translation>
     </message>
     <message>
         <source>maxBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>maxBatteryVoltage</translation>
     </message>
     <message>
         <source>publicLightingMaxVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingMaxVoltage</translation>
     </message>
     <message>
         <source>peakCurrentMaxSolarLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxSolarLoader</translation>
     </message>
     <message>
         <source>peakCurrentMaxAcdcLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxAcdcLoader</translation>
     </message>
     <message>
         <source>ovpLoadingEvents</source>
-        <translation type="unfinished"></translation>
+        <translation>ovpLoadingEvents</translation>
     </message>
     <message>
         <source>Etat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etat %1</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>batteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryVoltage</translation>
     </message>
     <message>
         <source>externalVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>externalVoltage</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperature</translation>
     </message>
     <message>
         <source>powerSource</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSource</translation>
     </message>
     <message>
         <source>loaderState</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderState</translation>
     </message>
     <message>
         <source>batteryLoadCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadCurrent</translation>
     </message>
     <message>
         <source>loaderPeakCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderPeakCurrent</translation>
     </message>
     <message>
         <source>defaultBattery</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultBattery</translation>
     </message>
     <message>
         <source>defaultDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultDisplay</translation>
     </message>
     <message>
         <source>defaultRadar</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultRadar</translation>
     </message>
     <message>
         <source>defaultExtended</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultExtended</translation>
     </message>
     <message>
         <source>defaultMemory</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultMemory</translation>
     </message>
     <message>
         <source>defaultText</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultText</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>source</translation>
     </message>
     <message>
         <source>reason</source>
-        <translation type="unfinished"></translation>
+        <translation>reason</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Intégration des données ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adding the data ...</translation>
     </message>
     <message>
         <source>Calcul des statistiques ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Computing the statistics ...</translation>
     </message>
     <message>
         <source>Traitement en cours ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing ...</translation>
     </message>
     <message>
         <source>Traitement Ok</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing OK</translation>
     </message>
     <message>
         <source>Traitement en attente</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing pending</translation>
     </message>
     <message>
         <source>Traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing failed</translation>
     </message>
     <message>
         <source>Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed thresholds</translation>
     </message>
     <message>
         <source>Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication bus and levels</translation>
     </message>
     <message>
         <source>Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Power management</translation>
     </message>
     <message>
         <source>Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom speed thresholds</translation>
     </message>
     <message>
         <source>Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display mode</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal clock</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar gain</translation>
     </message>
     <message>
         <source>Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display timing delays</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Time ranges</translation>
     </message>
     <message>
         <source>Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of points</translation>
     </message>
     <message>
         <source>Mode de test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mode</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Speed thresholds</translation>
     </message>
     <message>
         <source>Acquisition: Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Communication bus and levels</translation>
     </message>
     <message>
         <source>Acquisition: Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Power management</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Custom speed thresholds</translation>
     </message>
     <message>
         <source>Acquisition: Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Display mode</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Internal clock</translation>
     </message>
     <message>
         <source>Acquisition: Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Radar gain</translation>
     </message>
     <message>
         <source>Acquisition: Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Display timing delays</translation>
     </message>
     <message>
         <source>Acquisition: Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Identification</translation>
     </message>
     <message>
         <source>Acquisition: Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Time ranges</translation>
     </message>
     <message>
         <source>Acquisition: Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Number of points</translation>
     </message>
     <message>
         <source>Informations statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics information</translation>
     </message>
     <message>
         <source>Acquisition globale des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Full reading of the statistics</translation>
     </message>
     <message>
         <source>Effacement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the statistics</translation>
     </message>
     <message>
         <source>Acquisition des statistiques par fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the statistics in fragments</translation>
     </message>
     <message>
         <source>Selection d&apos;un radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecting a sign</translation>
     </message>
     <message>
         <source>Effacement du fichier de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the configuration file</translation>
     </message>
     <message>
         <source>Demande de mise à l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock setting request</translation>
     </message>
     <message>
         <source>Modification du nombre de radars gérés</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the number of managed signs</translation>
     </message>
     <message>
         <source>Lecture de l&apos;ID sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the selected ID</translation>
     </message>
     <message>
         <source>Lecture du fichier de configuration du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the sign&apos;s configuration file</translation>
     </message>
     <message>
         <source>Liste des radars enregistrés</source>
-        <translation type="unfinished"></translation>
+        <translation>List of the saved signs</translation>
     </message>
     <message>
         <source>Lecture version du logiciel interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the internal software version</translation>
     </message>
     <message>
         <source>Stockage commande de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing a configuration command</translation>
     </message>
     <message>
         <source>Réinitialisation mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory reset</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Acquisition: luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: brightness</translation>
     </message>
     <message>
         <source>Seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness thresholds</translation>
     </message>
     <message>
         <source>Acquisition: seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: brightness thresholds</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed offset</translation>
     </message>
     <message>
         <source>Acquisition: offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: speed offset</translation>
     </message>
     <message>
         <source>Numéro de série produit</source>
-        <translation type="unfinished"></translation>
+        <translation>Product serial number</translation>
     </message>
     <message>
         <source>Acquisition: modèle de radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: sign model</translation>
     </message>
     <message>
         <source>Acquisition: modèle de module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: message module model</translation>
     </message>
     <message>
         <source>Acquisition: modèle de mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: memory model</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics recording mode</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: statistics recording mode</translation>
     </message>
     <message>
         <source>Vérifications auto-configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-configuration checks</translation>
     </message>
     <message>
         <source>Chargement messages prédéfinis</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the predefined messages</translation>
     </message>
     <message>
         <source>Gestion mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring mode management</translation>
     </message>
     <message>
         <source>Acquisition mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the measuring mode</translation>
     </message>
     <message>
         <source>Mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Spy mode</translation>
     </message>
     <message>
         <source>Mode de test entrant/sortant</source>
-        <translation type="unfinished"></translation>
+        <translation>Approaching/receding test mode</translation>
     </message>
     <message>
         <source>Chargement des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the messages</translation>
     </message>
     <message>
         <source>Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced brightness</translation>
     </message>
     <message>
         <source>Vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate speed (amber)</translation>
     </message>
     <message>
         <source>Vérification vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the intermediate speed (amber)</translation>
     </message>
     <message>
         <source>Seuil batterie alternance niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery threshold for power level switching</translation>
     </message>
     <message>
         <source>Vérification seuil batterie niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the battery threshold for the power level</translation>
     </message>
     <message>
         <source>Vérification mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the spy mode</translation>
     </message>
     <message>
         <source>Configuration des afficheurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Display configuration</translation>
     </message>
     <message>
         <source>Anomalies panneau numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric sign faults</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient brightness</translation>
     </message>
     <message>
         <source>Anomalies panneau texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text sign faults</translation>
     </message>
     <message>
         <source>Test du modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem test</translation>
     </message>
     <message>
         <source>Diagnostic connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS connection diagnostic</translation>
     </message>
     <message>
         <source>Acquisition modele materiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the device model</translation>
     </message>
     <message>
         <source>Acquisition : mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: dynamic mode</translation>
     </message>
     <message>
         <source>Mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic mode</translation>
     </message>
     <message>
         <source>Gestion liste serveurs GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS server list management</translation>
     </message>
     <message>
         <source>Acquisition liste serveur GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the GPRS server list</translation>
     </message>
     <message>
         <source>Acquisition des defauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the faults</translation>
     </message>
     <message>
         <source>Gestion configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS configuration management</translation>
     </message>
     <message>
         <source>Acquisition configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the GPRS configuration</translation>
     </message>
     <message>
         <source>Gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS power management</translation>
     </message>
     <message>
         <source>Acquisition gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the GPRS power management</translation>
     </message>
     <message>
         <source>Gestion mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Display mode management</translation>
     </message>
     <message>
         <source>Acquisition mode affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the display mode</translation>
     </message>
     <message>
         <source>Acquisition temperature interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the internal temperature</translation>
     </message>
     <message>
         <source>Acquisition tensions batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the battery voltages</translation>
     </message>
     <message>
         <source>Acquisition luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the ambient brightness</translation>
     </message>
     <message>
         <source>Fermeture de session</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing the session</translation>
     </message>
     <message>
         <source>Acquisition Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the advanced brightness</translation>
     </message>
     <message>
         <source>Acquisition position</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the position</translation>
     </message>
     <message>
         <source> Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation> Flash mode custom position</translation>
     </message>
     <message>
         <source>Acquisition Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the flash mode custom position</translation>
     </message>
     <message>
         <source>Acquisition Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the configuration word</translation>
     </message>
     <message>
         <source> Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> Configuration word</translation>
     </message>
     <message>
         <source>Réinitialisation matérielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware reset</translation>
     </message>
     <message>
         <source>Parametrage avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced counting settings</translation>
     </message>
     <message>
         <source>Acquisition parametres avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the advanced counting parameters</translation>
     </message>
     <message>
         <source>Acquisition mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the amber-only mode</translation>
     </message>
     <message>
         <source>Parametrage mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber-only mode settings</translation>
     </message>
     <message>
         <source>Acquisition Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the SIM identification</translation>
     </message>
     <message>
         <source>Acquisition Identification module GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the GPRS module identification</translation>
     </message>
     <message>
         <source>Acquisition etat mise à jour logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the software update state</translation>
     </message>
     <message>
         <source>Acquisition version firmware detaillee</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the detailed firmware version</translation>
     </message>
     <message>
         <source>Acquisition statut peripheriques</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the peripheral status</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication</translation>
     </message>
     <message>
         <source>Parametrage du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar settings</translation>
     </message>
     <message>
         <source>Acquisition calendrier etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the extended calendar</translation>
     </message>
     <message>
         <source>Parametrage des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot settings</translation>
     </message>
     <message>
         <source>Acquisition definition des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the slot definitions</translation>
     </message>
     <message>
         <source>Parametrage de la TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone settings</translation>
     </message>
     <message>
         <source>Acquisition TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the time zone</translation>
     </message>
     <message>
         <source>Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection time</translation>
     </message>
     <message>
         <source>Paramètrage Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection time settings</translation>
     </message>
     <message>
         <source>Acquisition période de remontée des défauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the fault reporting period</translation>
     </message>
     <message>
         <source>Acquisition position GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the GPS position</translation>
     </message>
     <message>
         <source>Acquisition serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the secondary GPRS server</translation>
     </message>
     <message>
         <source>Serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondary GPRS server</translation>
     </message>
     <message>
         <source>Liste statistiques mémorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>List of the stored statistics</translation>
     </message>
     <message>
         <source>Acquisition des statistiques radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the sign&apos;s statistics</translation>
     </message>
     <message>
         <source>Récupération des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the messages</translation>
     </message>
     <message>
         <source>Récupération metadata afficheurs texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the text display metadata</translation>
     </message>
     <message>
         <source>Récupération paramètre chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the battery charger parameters</translation>
     </message>
     <message>
         <source>Liste statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>List of the stored energy statistics</translation>
     </message>
     <message>
         <source>Lecture statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the stored energy statistics</translation>
     </message>
     <message>
         <source>Effacement statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Erasing the stored energy statistics</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: advanced statistics recording mode</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced statistics recording mode</translation>
     </message>
     <message>
         <source>Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal clock (seconds)</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading: Internal clock (seconds)</translation>
     </message>
     <message>
         <source>Récupération status chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving the battery charger status</translation>
     </message>
     <message>
         <source>Test de débit transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission rate test</translation>
     </message>
     <message>
         <source>Initialisation mise à jour firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the firmware update</translation>
     </message>
     <message>
         <source>Teléchargement du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware download</translation>
     </message>
     <message>
         <source>Teléchargement du firmware optimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimised firmware download</translation>
     </message>
     <message>
         <source>Status mise à jour du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update status</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
         <comment>firmware support</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internal error - contact your reseller</translation>
     </message>
     <message>
         <source>Le logiciel version %1 de votre radar n&apos;est plus supporté par cette version de VyrCom.&lt;br/&gt;&lt;br/&gt;Nous vous remercions de contacter le support technique.</source>
-        <translation type="unfinished"></translation>
+        <translation>The software version %1 of your sign is no longer supported by this version of VyrCom.&lt;br/&gt;&lt;br/&gt;Please contact the technical support.</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Modem :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem:</translation>
     </message>
     <message>
         <source>Afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Text display:</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Fabricant afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display maker:</translation>
     </message>
     <message>
         <source>Couleur afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display colour:</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-colour</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>Symbole alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative symbol:</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Danger</translation>
     </message>
     <message>
         <source>Fabricant afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Text display maker:</translation>
     </message>
     <message>
         <source>Type de module radar :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar module type:</translation>
     </message>
     <message>
         <source>inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>Carte SIM OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM card OK</translation>
     </message>
     <message>
         <source>Carte SIM absente</source>
-        <translation type="unfinished"></translation>
+        <translation>No SIM card</translation>
     </message>
     <message>
         <source>Code pin incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong PIN code</translation>
     </message>
     <message>
         <source>Carte SIM en erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM card error</translation>
     </message>
     <message>
         <source>Pas de réseau</source>
-        <translation type="unfinished"></translation>
+        <translation>No network</translation>
     </message>
     <message>
         <source>Mode standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard mode</translation>
     </message>
     <message>
         <source>Mode roaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Roaming mode</translation>
     </message>
     <message>
         <source>Echec de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection failed</translation>
     </message>
     <message>
         <source>Niveau de réception=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reception level=%1</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar object</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Application VYR-MOBILE</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE application</translation>
     </message>
     <message>
         <source>Serveur VyrWeb</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb server</translation>
     </message>
     <message>
         <source>Logiciel VyrCom</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom software</translation>
     </message>
     <message>
         <source>Aucune requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>No request recorded</translation>
     </message>
     <message>
         <source>Requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Request recorded</translation>
     </message>
     <message>
         <source>Telechargement commencé et mis en pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Download started and paused</translation>
     </message>
     <message>
         <source>Erreur de connexion au serveur FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection error with the FTP server</translation>
     </message>
     <message>
         <source>Fichier corrompu</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrupt file</translation>
     </message>
     <message>
         <source>Probleme de memoire flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash memory problem</translation>
     </message>
     <message>
         <source>Nombre de cycle R/W sur Flash externe trop grand</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many R/W cycles on the external flash</translation>
     </message>
     <message>
         <source>limite consommation GPRS atteinte</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS usage limit reached</translation>
     </message>
     <message>
         <source>Fichier telecharge en attente d&apos;analyse/conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded file waiting for analysis/conversion</translation>
     </message>
     <message>
         <source>Fichier verifie, en attente de conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>File checked, waiting for conversion</translation>
     </message>
     <message>
         <source>Fichier pret pour ecriture en memoire externe</source>
-        <translation type="unfinished"></translation>
+        <translation>File ready for writing into the external memory</translation>
     </message>
     <message>
         <source>Status inconnu</source>
         <comment>audit gprs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown status</translation>
     </message>
     <message>
         <source>Batterie            :</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery             :</translation>
     </message>
     <message>
         <source>Afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric display     :</translation>
     </message>
     <message>
         <source>Radar               :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar               :</translation>
     </message>
     <message>
         <source>Horloge             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock               :</translation>
     </message>
     <message>
         <source>Mémoire             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory              :</translation>
     </message>
     <message>
         <source>Afficheur texte     :</source>
-        <translation type="unfinished"></translation>
+        <translation>Text display        :</translation>
     </message>
     <message>
         <source>Erreur à l&apos;ouverture du fichier %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error while opening the file %1 </translation>
     </message>
     <message>
         <source>Rapport d&apos;audit système Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel system audit report</translation>
     </message>
     <message>
         <source>Version engine : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine version: %1</translation>
     </message>
     <message>
         <source>Vasktel, radars pédagogiques et afficheurs de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel, speed signs and speed displays</translation>
     </message>
     <message>
         <source>Confidentialité : </source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentiality: </translation>
     </message>
     <message>
         <source>Ces informations sont confidentielles et ne seront pas communiquées à des tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>This information is confidential and will not be disclosed to third parties</translation>
     </message>
     <message>
         <source>Vous pouvez contacter le Service Après-vente Vasktel pour plus d&apos;informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can contact the Vasktel after-sales service for more information.</translation>
     </message>
     <message>
         <source>Nous contacter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact us:</translation>
     </message>
     <message>
         <source>Service Après-vente Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel after-sales service</translation>
     </message>
     <message>
         <source>Joignez ce rapport à votre demande ; les coordonnées du service figurent dans la documentation livrée avec le radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach this report to your request; the contact details of the service are in the documentation delivered with the sign.</translation>
     </message>
     <message>
         <source>Date de production du rapport : </source>
-        <translation type="unfinished"></translation>
+        <translation>Report date: </translation>
     </message>
     <message>
         <source>Version logiciel VyrCom : </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom software version: </translation>
     </message>
     <message>
         <source> revision </source>
-        <translation type="unfinished"></translation>
+        <translation> revision </translation>
     </message>
     <message>
         <source> du </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
+        <translation>OS: </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Version logiciel radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sign software version: </translation>
     </message>
     <message>
         <source>Numéro de série : </source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number: </translation>
     </message>
     <message>
         <source>Nom du radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sign name: </translation>
     </message>
     <message>
         <source>Etat du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Device state</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audit : </source>
-        <translation type="unfinished"></translation>
+        <translation>Audit: </translation>
     </message>
     <message>
         <source>Fichier d&apos;audit détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailed audit file</translation>
     </message>
     <message>
         <source>Fin du rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>End of the report</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Vos fichiers de statistiques ont été déplacés dans le répertoire
  %1 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Your statistics files have been moved to the folder
+ %1 
+
+</translation>
     </message>
     <message>
         <source>%1 fichier(s) déplacé(s) et %2 répertoire(s) créé(s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file(s) moved and %2 folder(s) created
+</translation>
     </message>
 </context>
 <context>
@@ -4647,588 +4740,594 @@ Cliquer sur OK pour continuer ...
 Ce fichier de paramètres n&apos;est pas compatible
 avec cette version de VYRCOM.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>LOADING INTERRUPTED
+
+This parameters file is not compatible
+with this version of VYRCOM.
+</translation>
     </message>
 </context>
 <context>
     <name>QorvNews</name>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Afficher au démarrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Show at start-up</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La page %1 n&apos;a pas pu être chargée.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page %1 could not be loaded.</translation>
     </message>
 </context>
 <context>
     <name>RadarSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Seuil economie d&apos;énergie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy saving threshold:</translation>
     </message>
     <message>
         <source>Niveau maximum du signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum signal level</translation>
     </message>
     <message>
         <source>Seuil de détection des mesures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement detection threshold:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Mode économie d&apos;énergie désactivé&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Energy saving mode off&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADAR SETTINGS&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
 </context>
 <context>
     <name>RadarSettingsBasic</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADAR SETTINGS&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Portée du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar range:</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim</translation>
     </message>
     <message>
         <source>Moyenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Longue</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>Règlages manuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual settings</translation>
     </message>
     <message>
         <source>Mode économie d&apos;énergie</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy saving mode</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimises the power consumption of the radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Note&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: turning this mode on slightly slows &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;down the reaction time of the radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;when a vehicle is approaching.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Paramètre(s) incorrect(s), please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect parameter(s), please check.</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Choice of the communication port</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Veuillez sélectionner votre matériel dans la liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;ci-dessous et cliquer sur OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Please select your device in the list &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;below and click OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>SlotEditor</name>
     <message>
         <source>Créneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slot</translation>
     </message>
 </context>
 <context>
     <name>SlotSelector</name>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slots</translation>
     </message>
     <message>
         <source>Créneaux horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Time slots</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>new</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time slot &apos;%1&apos; could not be saved.</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; est utilisé, vous devez tout d&apos;abord supprimer les calendriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time slot &apos;%1&apos; is in use, you must delete the calendars first.</translation>
     </message>
     <message>
         <source>Vous allez effacer la définition de créneaux:
  &apos;%1&apos; 
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You are about to erase the time slot definition:
+ &apos;%1&apos; 
+Do you want to continue?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time slot &apos;%1&apos; could not be deleted.</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;STOCKAGE DES STATISTIQUES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;STATISTICS STORAGE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>MODE DU RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>SIGN MODE</translation>
     </message>
     <message>
         <source>Etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Enregistre à la seconde près l&apos;heure de&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;chaque relevé. Recommandé pour des&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; campagnes de mesures ponctuelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Records the time of each reading&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the second. Recommended for&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; one-off measurement campaigns.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>Condensed</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Regoupe les mesures par vitesse sur des &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tranches de 30 minutes. Adapté pour &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;connaître l&apos;évolution des comportements&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sur des périodes de plusieurs mois.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Groups the measurements by speed over &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;30-minute periods. Suited to following &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;how behaviour changes&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;over periods of several months.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enregistrer les données existantes</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the existing data</translation>
     </message>
 </context>
 <context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;MESSAGE DE TEST&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;TEST MESSAGE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Allumer toutes les LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Light all the LEDs</translation>
     </message>
 </context>
 <context>
     <name>Utils::FileUtils</name>
     <message>
         <source>Refusing to remove root directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusing to remove root directory.</translation>
     </message>
     <message>
         <source>Refusing to remove your home directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusing to remove your home directory.</translation>
     </message>
     <message>
         <source>Failed to remove directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to remove directory &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed to remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to remove file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>VyrCloudTask</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Initialisation ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialising ...</translation>
     </message>
     <message>
         <source>Interrogation serveur ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Querying the server ...</translation>
     </message>
     <message>
         <source>Erreur communication ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error ...</translation>
     </message>
 </context>
 <context>
     <name>VyrFleet</name>
     <message>
         <source>Téléchargement du logiciel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading the software...</translation>
     </message>
     <message>
         <source>Abandonner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Envoi du logiciel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending the software %1</translation>
     </message>
     <message>
         <source>Paquet %1/%2 (total=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet %1/%2 (total=%3)</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Langues</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la langue que vous souhaitez utiliser pour VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pourrez toujours modifier ce choix plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the language you want to use for VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can always change this choice later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
 </context>
 <context>
     <name>customSplashScreen</name>
     <message>
         <source>Indexing %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexing %p%</translation>
     </message>
 </context>
 <context>
     <name>extendedScheduler</name>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yearly calendar</translation>
     </message>
 </context>
 <context>
     <name>qorvController</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>File open error</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad file format</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>File write error</translation>
     </message>
     <message>
         <source>Radar</source>
         <comment>controller</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Json parse error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Json parse error</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Account check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>Report</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>server connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Lock check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Current position not available</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Current position not available</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>report upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Interrogation du serveur...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the server...</translation>
     </message>
     <message>
         <source>Etat d&apos;avancement des integrations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress of the integrations...</translation>
     </message>
     <message>
         <source>Ouverture d&apos;une session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening a session...</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>stats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication error</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Progress check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Radar inconnu</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown sign</translation>
     </message>
     <message>
         <source>Envoi des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending the statistics</translation>
     </message>
     <message>
         <source>Aucun répertoire de statistiques pour ce radar</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>No statistics folder for this sign</translation>
     </message>
     <message>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>The statistics archive could not be created</translation>
     </message>
 </context>
 <context>
     <name>t_progress</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Emission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent:</translation>
     </message>
     <message>
         <source>Erreur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error:</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
