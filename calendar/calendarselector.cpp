@@ -141,7 +141,7 @@ void CalendarSelector::removeCalendar()
     const int id = currentCalendarId();
     const QString name = currentCalendarName();
     QMessageBox question(QMessageBox::Question, tr("Calendrier"),
-                         QString("Vous allez effacer le calendrier %1.\nVoulez-vous continuer ?").arg(name),
+                         tr("Vous allez effacer le calendrier %1.\nVoulez-vous continuer ?").arg(name),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.button(QMessageBox::Yes)->setText(tr("Oui"));

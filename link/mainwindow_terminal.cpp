@@ -82,7 +82,7 @@ void MainWindow::sendFrameManual()
 void MainWindow::open()
 {
     const QString fileName =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Fichier d'échange"), getPath(ExchangeFileKind));
+        QFileDialog::getOpenFileName(this, tr("Fichier d'échange"), getPath(ExchangeFileKind));
     if (fileName.isEmpty())
         return;
     setFile(fileName, ExchangeFileKind);

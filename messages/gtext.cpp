@@ -163,8 +163,8 @@ bool GText::setImage(quint16 n)
             return true;
         }
         qDebug() << "setImage : File has disappeared" << n;
-        QMessageBox::warning(nullptr, QStringLiteral("Vasktel"),
-                             translated("Le fichier image\n\n%1\n\n est introuvable ?").arg(path), QMessageBox::Ok);
+        const char *missing = QT_TRANSLATE_NOOP("GText", "Le fichier image\n\n%1\n\n est introuvable ?");
+        QMessageBox::warning(nullptr, QStringLiteral("Vasktel"), translated(missing).arg(path), QMessageBox::Ok);
     }
     clearImage();
     return false;

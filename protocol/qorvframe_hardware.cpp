@@ -1,14 +1,10 @@
 #include "qorvframe.h"
 
-#include <QCoreApplication>
 #include <QDebug>
+#include <QObject>
 
+// The identity and status texts are translated in the generic context, QObject.
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 
 const QLatin1String kMaker("Vasktel");
 
@@ -31,22 +27,24 @@ void QorvFrame::setConfigurationField(int shift, uint mask, short value)
 QStringList QorvFrame::getIdentityReport() const
 {
     QStringList report;
+    const QString unknown = QObject::tr("Inconnu");
     const int modem = getModemType();
-    report << tr("Modem :") + (modem == 0 ? QStringLiteral("GC864 / Auto")
-                               : modem == 1 ? QStringLiteral("UC864") : tr("Inconnu"));
-    report << tr("Afficheur texte :") + (isTextDisplayConnected() ? tr("Oui") : tr("Non"));
+    report << QObject::tr("Modem :")
+                  + (modem == 0 ? QStringLiteral("GC864 / Auto") : modem == 1 ? QStringLiteral("UC864") : unknown);
+    report << QObject::tr("Afficheur texte :") + (isTextDisplayConnected() ? QObject::tr("Oui") : QObject::tr("Non"));
     const int numericMaker = getNumericDisplayMaker();
-    report << tr("Fabricant afficheur numérique :")
-                  + (numericMaker == 0 ? QString(kMaker)
-                     : numericMaker == 1 ? QStringLiteral("Donartech") : tr("Inconnu"));
-    report << tr("Couleur afficheur numérique :") + (isNumericDisplayBicolor() ? tr("Bicolore") : tr("Monochrone"));
-    report << tr("Symbole alternatif :") + (isSmileySymbol() ? tr("Smiley") : tr("Danger"));
+    report << QObject::tr("Fabricant afficheur numérique :")
+                  + (numericMaker == 0 ? QString(kMaker) : numericMaker == 1 ? QStringLiteral("Donartech") : unknown);
+    report << QObject::tr("Couleur afficheur numérique :")
+                  + (isNumericDisplayBicolor() ? QObject::tr("Bicolore") : QObject::tr("Monochrone"));
+    report << QObject::tr("Symbole alternatif :")
+                  + (isSmileySymbol() ? QObject::tr("Smiley") : QObject::tr("Danger"));
     const int textMaker = getTextDisplayMaker();
-    report << tr("Fabricant afficheur texte :")
-                  + (textMaker == 1 ? QString(kMaker) : textMaker == 2 ? QStringLiteral("Revuvig") : tr("Inconnu"));
+    report << QObject::tr("Fabricant afficheur texte :")
+                  + (textMaker == 1 ? QString(kMaker) : textMaker == 2 ? QStringLiteral("Revuvig") : unknown);
     const int radar = getRadarModuleType();
-    report << tr("Type de module radar :")
-                  + (radar == 0 ? QString(kMaker) : radar == 1 ? QStringLiteral("AMG") : tr("Inconnu"));
+    report << QObject::tr("Type de module radar :")
+                  + (radar == 0 ? QString(kMaker) : radar == 1 ? QStringLiteral("AMG") : unknown);
     for (const QString &line : report)
         qDebug().noquote() << line;
     return report;
@@ -60,7 +58,7 @@ QString QorvFrame::getRadarModelName() const
     case 2:
         return QStringLiteral("RM");
     default:
-        return tr("inconnu");
+        return QObject::tr("inconnu");
     }
 }
 
@@ -74,7 +72,7 @@ QString QorvFrame::getMemoryModuleName() const
     case 3:
         return QStringLiteral("MI");
     default:
-        return tr("inconnu");
+        return QObject::tr("inconnu");
     }
 }
 
@@ -136,13 +134,13 @@ QString QorvFrame::getSimStatusText() const
 {
     switch (nSimStatus) {
     case 0:
-        return tr("Carte SIM OK");
+        return QObject::tr("Carte SIM OK");
     case 1:
-        return tr("Carte SIM absente");
+        return QObject::tr("Carte SIM absente");
     case 2:
-        return tr("Code pin incorrect");
+        return QObject::tr("Code pin incorrect");
     case 4:
-        return tr("Carte SIM en erreur");
+        return QObject::tr("Carte SIM en erreur");
     default:
         return QString();
     }
@@ -152,13 +150,13 @@ QString QorvFrame::getNetworkTypeText() const
 {
     switch (nNetworkType) {
     case 0:
-        return tr("Pas de réseau");
+        return QObject::tr("Pas de réseau");
     case 1:
-        return tr("Mode standard");
+        return QObject::tr("Mode standard");
     case 2:
-        return tr("Mode roaming");
+        return QObject::tr("Mode roaming");
     case 4:
-        return tr("Echec de connexion");
+        return QObject::tr("Echec de connexion");
     default:
         return QString();
     }
@@ -167,6 +165,6 @@ QString QorvFrame::getNetworkTypeText() const
 QString QorvFrame::getNetworkLevelText() const
 {
     if (nNetworkType == 1 || nNetworkType == 2)
-        return tr("Niveau de réception=%1").arg(nNetworkLevel);
+        return QObject::tr("Niveau de réception=%1").arg(nNetworkLevel);
     return QString();
 }

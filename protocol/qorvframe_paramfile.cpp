@@ -207,8 +207,9 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
     if (revision < kWrittenRevision) {
         qDebug() << "Parameters file revision=" << revision << " SERIALIZATION sequence=" << kWrittenRevision;
         if (revision == kIncompatibleRevision) {
-            szLoadError = translated("INTERRUPTION DU CHARGEMENT\n\nCe fichier de paramètres n'est pas compatible\n"
-                                     "avec cette version de VYRCOM.\n");
+            szLoadError = translated(QT_TRANSLATE_NOOP("QorvFrame", "INTERRUPTION DU CHARGEMENT\n\nCe fichier de "
+                                                                    "paramètres n'est pas compatible\navec cette "
+                                                                    "version de VYRCOM.\n"));
             fLoadError = true;
             return true;
         }

@@ -186,9 +186,9 @@ void MainWindow::importStats()
     outcome.files = entries.size() + rejected.size();
     outcome.failed = rejected.size();
 
-    QProgressDialog progress(QStringLiteral("Importation"), tr("Cancel"), 0, entries.size(), this);
+    QProgressDialog progress(tr("Importation"), tr("Cancel"), 0, entries.size(), this);
     progress.setWindowTitle(tr("Vyrcom"));
-    progress.setLabel(new QLabel(QStringLiteral("Statistiques")));
+    progress.setLabel(new QLabel(tr("Statistiques")));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);

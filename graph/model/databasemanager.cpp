@@ -77,6 +77,17 @@ bool isRecordedMeasure(qint64 speed, qint64 direction)
     return speed >= 0 && speed <= 255 && (direction == 0 || direction == 1);
 }
 
+// The box of a database that does not open.
+QString openErrorTitle()
+{
+    return QCoreApplication::translate("DatabaseManager", "Database manager");
+}
+
+QString openErrorText()
+{
+    return QCoreApplication::translate("DatabaseManager", "Error opening %1 : %2 ");
+}
+
 void bindAll(QSqlQuery &query, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
@@ -110,15 +121,13 @@ bool DatabaseManager::open(const QString &path)
     if (m_fEmpty) {
         // SQLite would make an empty file here; a statistics database only comes from vyrcom.
         qWarning() << "Database" << path << "not found - not created [Failed]";
-        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
-                                        QStringLiteral("Error opening %1 : %2 ")
-                                            .arg(m_db.databaseName(), QStringLiteral("No such file")));
+        GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
+                                        openErrorText().arg(m_db.databaseName(), QStringLiteral("No such file")));
         return false;
     }
     if (!m_db.open()) {
-        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
-                                        QStringLiteral("Error opening %1 : %2 ")
-                                            .arg(m_db.databaseName(), m_db.lastError().text()));
+        GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
+                                        openErrorText().arg(m_db.databaseName(), m_db.lastError().text()));
         return false;
     }
     if (!isStatisticsFile(path)) {
@@ -152,9 +161,8 @@ bool DatabaseManager::isStatisticsFile(const QString &path)
     const QString sql =
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
     if (!tables.exec(sql)) {
-        GraphFeedback::current().notify(NoticeLevel::Critical, QStringLiteral("Database manager"),
-                                        QStringLiteral("Error opening %1 : %2 ")
-                                            .arg(m_db.databaseName(), tables.lastError().text()));
+        GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
+                                        openErrorText().arg(m_db.databaseName(), tables.lastError().text()));
         return false;
     }
     bool any = false;

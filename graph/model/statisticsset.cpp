@@ -16,11 +16,6 @@ namespace {
 
 const qint64 bucketWidth = 1800;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StatisticsSet", text);
-}
-
 } // namespace
 
 StatisticsSet::StatisticsSet()

@@ -3,6 +3,7 @@
 #include "intervalrecord.h"
 #include "measuremap.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
 #include <QPointF>
@@ -23,6 +24,9 @@ struct IntervalSample
 // direction (0 incoming, 1 outgoing). Held by value by the main window.
 class StatisticsSet
 {
+    // Texts are translated under the class's plain name, as statisticsfigures.cpp does.
+    Q_DECLARE_TR_FUNCTIONS(StatisticsSet)
+
 public:
     using SampleMap = QMap<qint64, HalfHourSample>;
     using IntervalMap = QMap<qint64, IntervalRecord>;

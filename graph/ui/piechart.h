@@ -13,6 +13,8 @@ namespace vyrgraph {
 // are whole vehicles that add up to the direction's total.
 class pieChart : public QWidget
 {
+    Q_OBJECT
+
 public:
     pieChart(QWidget *parent, const SpeedBandMap &distribution, int vehicleDivider, const QString &title,
              const QString &units, int vehicleCount, const QString &lastClassSuffix);

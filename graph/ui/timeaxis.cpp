@@ -6,6 +6,7 @@
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPalette>
 
@@ -143,7 +144,7 @@ PickerV::PickerV(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode displa
 QwtText PickerV::trackerTextF(const QPointF &pos) const
 {
     return QwtText(axisDateTime(pos.x()).toString(trackerDateFormat)
-                   + QString(" %1 véhicules/h").arg(pos.y(), 0, 'f', 2));
+                   + QCoreApplication::translate("PickerV", " %1 véhicules/h").arg(pos.y(), 0, 'f', 2));
 }
 
 } // namespace vyrgraph

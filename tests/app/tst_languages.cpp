@@ -3,13 +3,17 @@
 #include "languagefiles.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "qorvframe.h"
 #include "windowtestmain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -69,6 +73,9 @@ private slots:
     void cancelledChoiceChangesNothing();
     void frameworkTranslationForLocale();
     void languageList();
+    void englishWindowTexts_data();
+    void englishWindowTexts();
+    void englishFileOfVyrgraph();
 
 private:
     QString activeFile(const QString &program) const { return m_lang->filePath(program + ".qm"); }
@@ -264,6 +271,74 @@ void TestLanguages::languageList()
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(m_window->languageCode(names.at(i)), languageCodes.at(i));
     QCOMPARE(m_window->languageCode("Italian"), QString());
+}
+
+// A few texts of the window's menus, page list and form: French, then English.
+struct WindowTexts
+{
+    QString menu;
+    QStringList fileActions;
+    bool parametersRow;
+    QString detectButton;
+};
+
+WindowTexts windowTexts(MainWindow &window, const QString &parametersRow)
+{
+    // The window translates itself when the event loop hands it the language change.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList fileActions;
+    const QAction *fileMenu = window.menuBar()->actions().value(0);
+    for (const QAction *action : fileMenu->menu()->actions())
+        fileActions << action->text();
+    return {fileMenu->text(), fileActions, window.menuRow(parametersRow) >= 0, window.gb52_toolButton_3->text()};
+}
+
+void TestLanguages::englishWindowTexts_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("welcome road") << false;
+}
+
+void TestLanguages::englishWindowTexts()
+{
+    QFETCH(bool, throughMenu);
+    m_window->languageFile("fr");
+    WindowTexts texts = windowTexts(*m_window, "Paramètres");
+    QCOMPARE(texts.menu, QStringLiteral("&Fichier"));
+    QVERIFY2(texts.fileActions.contains("&Langue"), qPrintable(texts.fileActions.join('|')));
+    QVERIFY(texts.parametersRow);
+    QCOMPARE(texts.detectButton, QStringLiteral("Détecter"));
+
+    if (throughMenu) {
+        auto answer = answerLanguageList("English");
+        m_window->checkLanguage();
+        QVERIFY(answer->answered());
+    } else {
+        m_window->languageFile("en");
+    }
+
+    texts = windowTexts(*m_window, "Parameters");
+    QCOMPARE(texts.menu, QStringLiteral("&File"));
+    QVERIFY2(texts.fileActions.contains("&Language"), qPrintable(texts.fileActions.join('|')));
+    QVERIFY(texts.parametersRow);
+    QCOMPARE(texts.detectButton, QStringLiteral("Detect"));
+    QCOMPARE(QCoreApplication::translate("QObject", "Seuils de vitesse"), QStringLiteral("Speed thresholds"));
+    // The sign's identity report, looked up in the generic context it is translated in.
+    QCOMPARE(QorvFrame().getIdentityReport().value(0), QStringLiteral("Modem:GC864 / Auto"));
+
+    m_window->languageFile("fr");
+    QCOMPARE(windowTexts(*m_window, "Paramètres").detectButton, QStringLiteral("Détecter"));
+}
+
+// The file the language menu installs for Vyrgraph is its English translation.
+void TestLanguages::englishFileOfVyrgraph()
+{
+    m_window->languageFile("en");
+    QTranslator graph;
+    QVERIFY(graph.load(activeFile("vyrgraph")));
+    QCOMPARE(graph.translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Criteria"));
+    QCOMPARE(graph.translate("vyrgraph::MainWindow", "Véhicules entrants"), QStringLiteral("Approaching vehicles"));
 }
 
 VYR_WINDOW_TEST_MAIN(TestLanguages)

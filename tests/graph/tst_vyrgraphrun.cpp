@@ -4,6 +4,7 @@
 #include "campaignsynopsis.h"
 #include "dynaplot.h"
 #include "filesizelimit.h"
+#include "graphfeedback.h"
 #include "graphlog.h"
 #include "graphpaths.h"
 #include "graphsession.h"
@@ -14,6 +15,7 @@
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
+#include "statisticsset.h"
 #include "statsdbgenerator.h"
 #include "testmain.h"
 
@@ -29,6 +31,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
@@ -37,6 +40,7 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -281,6 +285,7 @@ private slots:
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
     void frameworkTextsInTheLanguage();
+    void englishInstalled();
     void mixedStoreModes();
     void exportFailuresAreShown();
     void failedReportKeepsThePrevious();
@@ -822,6 +827,38 @@ void TestVyrgraphRun::frameworkTextsInTheLanguage()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
+}
+
+// The language menu of vyrcom installed the English file: the next start speaks English.
+void TestVyrgraphRun::englishInstalled()
+{
+    QTemporaryDir lang;
+    QVERIFY(lang.isValid());
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_en.qm");
+    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph_en.qm")));
+    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph.qm")));
+
+    MessageCapture quiet;
+    GraphSession session(*qApp, lang.path());
+    QCOMPARE(session.language(), QStringLiteral("en_EN"));
+    MainWindow window;
+    window.setLanguage(session.language());
+    QCOMPARE(window.menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+    QCOMPARE(window.findChild<QPushButton *>("gb1_button_refresh")->text(), QStringLiteral("Refresh"));
+    QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Véhicules entrants"),
+             QStringLiteral("Approaching vehicles"));
+
+    // The loader's own texts are found under the context its class translates them in.
+    struct Notices : GraphFeedback
+    {
+        void notify(NoticeLevel, const QString &title, const QString &text) override { shown << title + '|' + text; }
+        QStringList shown;
+    } notices;
+    GraphFeedback::install(&notices);
+    StatisticsSet statistics;
+    statistics.loadStatistics(lang.filePath("none.db"), QDateTime(), QDateTime());
+    GraphFeedback::install(nullptr);
+    QCOMPARE(notices.shown, QStringList{"Statistics|" + lang.filePath("none.db") + " cannot be opened"});
 }
 
 // Ticked campaigns of two store modes: the second is left out, with the warning.
