@@ -1017,15 +1017,15 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation>Yksinkertainen</translation>
+        <translation>Yksi</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation>Kaksinkertainen</translation>
+        <translation>Kaksi</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation>Kolminkertainen</translation>
+        <translation>Kolme</translation>
     </message>
     <message>
         <source>Mph</source>
@@ -1116,7 +1116,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation>Surullinen naama</translation>
+        <translation>Surunaama</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
@@ -1825,7 +1825,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Äänenvoimakkuus</translation>
+        <translation>Määrä</translation>
     </message>
     <message>
         <source>Paramètrer</source>
@@ -1941,7 +1941,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation>Surullinen naama</translation>
+        <translation>Surunaama</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
@@ -3068,7 +3068,7 @@ Haluatko jatkaa?
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation>Lataus kesken: laite ei hyväksynyt kohdetta: %1.</translation>
+        <translation>Lataus kesken (%1): laite ei hyväksynyt tietoja.</translation>
     </message>
     <message>
         <source>le message %1</source>

@@ -1825,7 +1825,7 @@ Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation>Wolumen</translation>
     </message>
     <message>
         <source>Paramètrer</source>
@@ -3068,7 +3068,7 @@ Czy chcesz kontynuować?
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation>Niepełne ładowanie: urządzenie nie przyjęło: %1.</translation>
+        <translation>Niepełne ładowanie (%1): urządzenie nie przyjęło danych.</translation>
     </message>
     <message>
         <source>le message %1</source>
