@@ -5,1152 +5,1166 @@
     <name>AdvLuminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Ambre</source>
-        <translation type="unfinished"></translation>
+        <translation>Bursztynowy</translation>
     </message>
     <message>
         <source>Niveau energie haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki poziom energii</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski poziom energii</translation>
     </message>
     <message>
         <source>Afficheur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz</translation>
     </message>
     <message>
         <source>Numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeryczny</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Eclairement extérieur (en Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie oświetlenia zewnętrznego (w luksach)</translation>
     </message>
     <message>
         <source>Puissance d&apos;affichage (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc wyświetlania (%)</translation>
     </message>
 </context>
 <context>
     <name>AnalogClock</name>
     <message>
         <source>Analog Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar analogowy</translation>
     </message>
 </context>
 <context>
     <name>Audit</name>
     <message>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audyt</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Paquet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Réponse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizuj</translation>
     </message>
     <message>
         <source>Effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonano</translation>
     </message>
     <message>
         <source>a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>nie powiodło się</translation>
     </message>
 </context>
 <context>
     <name>BleAuthentication</name>
     <message>
         <source>Authentification bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>BootLoader</name>
     <message>
         <source>Configurateur VYRCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurator VYRCOM</translation>
     </message>
     <message>
         <source>Version microcontrolleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja mikrokontrolera</translation>
     </message>
     <message>
         <source>Version logiciel</source>
         <comment>bootloader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;MISE A JOUR DU LOGICIEL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;AKTUALIZACJA OPROGRAMOWANIA&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>ŹRÓDŁA</translation>
     </message>
     <message>
         <source>Fichier mémoire flash :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pamięci flash:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik układu EEPROM:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programuj</translation>
     </message>
     <message>
         <source>Effacement des anciens logiciels</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie starego oprogramowania</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Fichier programme Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik programu Flash</translation>
     </message>
     <message>
         <source>Fichier programme EEprom</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik programu EEPROM</translation>
     </message>
     <message>
         <source>Programmation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie urządzenia</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>Sauvegarde du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa oprogramowania</translation>
     </message>
     <message>
         <source>Opération impossible, utilitaire de programmation introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niemożliwa: nie znaleziono narzędzia do programowania</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Détail de la procédure:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg procedury:
+
+</translation>
     </message>
     <message>
         <source>1. Appuyer simultanément sur le bouton ON/OFF et MODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Naciśnij jednocześnie przyciski ON/OFF i MODE.
+</translation>
     </message>
     <message>
         <source>2. Attendre que la led verte clignote.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2. Poczekaj, aż zielona dioda LED zacznie migać.
+</translation>
     </message>
     <message>
         <source>3. Relâcher l’appui sur les boutons ON/OFF et MODE....
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Zwolnij przyciski ON/OFF i MODE....
+</translation>
     </message>
     <message>
         <source>1- Positionnez le sélecteur sur &apos;OFF&apos; puis attendez dix secondes.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1- Ustaw przełącznik w pozycji &apos;OFF&apos;, a następnie odczekaj dziesięć sekund.
+
+</translation>
     </message>
     <message>
         <source>2- Sélectionnez une autre position puis retournez sur la position &apos;OFF&apos;
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2- Wybierz inną pozycję, a następnie wróć do pozycji &apos;OFF&apos;
+
+</translation>
     </message>
     <message>
         <source>3- Lancer la procédure dans les vingt secondes suivantes...
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3- Uruchom procedurę w ciągu następnych dwudziestu sekund...
+
+</translation>
     </message>
     <message>
         <source>
 Souhaitez-vous poursuivre ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Programmation effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie zakończone</translation>
     </message>
     <message>
         <source>La programmation a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Sauvegarde effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa wykonana</translation>
     </message>
     <message>
         <source>La sauvegarde a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie kopii zapasowej nie powiodło się</translation>
     </message>
     <message>
         <source>Interrompre</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wykonania</translation>
     </message>
 </context>
 <context>
     <name>CalendarSelector</name>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarze</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedziały czasowe</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Debut validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważny od</translation>
     </message>
     <message>
         <source>Fin validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Ważny do</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nouveau calendrier</source>
         <comment>Calendar creation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kalendarz</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar creation name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć kalendarza &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar rename</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être renommé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy kalendarza &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Vous allez effacer le calendrier %1.
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz %1 zostanie usunięty.
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être entièrement supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się całkowicie usunąć kalendarza &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Exporter un calendrier</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj kalendarz</translation>
     </message>
     <message>
         <source>Calendar file(*.vyrcl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar file(*.vyrcl)</translation>
     </message>
     <message>
         <source>Exportation effectuée</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakończony</translation>
     </message>
     <message>
         <source>L&apos;exportation a échoué</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>Importer un calendrier</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importuj kalendarz</translation>
     </message>
     <message>
         <source>L&apos;importation a échoué</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import nie powiódł się</translation>
     </message>
     <message>
         <source>Importation effectuée</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import zakończony</translation>
     </message>
 </context>
 <context>
     <name>Campaign</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Informations sur la campagne statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kampanii statystycznej</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Data rozpoczęcia</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Data zakończenia</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>ChgcRec</name>
     <message>
         <source>Courant de préconditionnement (CC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd ładowania wstępnego (CC)</translation>
     </message>
     <message>
         <source>Courant de charge nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Znamionowy prąd ładowania</translation>
     </message>
     <message>
         <source>Courant de détection de fin de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wykrywania końca ładowania</translation>
     </message>
     <message>
         <source>Tension nécessaire au courant de préconditionnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie wymagane dla prądu ładowania wstępnego</translation>
     </message>
     <message>
         <source>Tension pour commencer un nouveau cycle de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie rozpoczęcia nowego cyklu ładowania</translation>
     </message>
     <message>
         <source>Tension nominale de charge boost en état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Znamionowe napięcie ładowania boost w stanie CV</translation>
     </message>
     <message>
         <source>Tension nominale de charge maintien en état FLOAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Znamionowe napięcie ładowania podtrzymującego w stanie FLOAT</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge Float (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsp. temperaturowy napięcia ładowania Float (pakiet 6 ogniw)</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge boost (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsp. temperaturowy napięcia ładowania boost (pakiet 6 ogniw)</translation>
     </message>
     <message>
         <source>Température positive de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatnia temperatura odcięcia ładowania</translation>
     </message>
     <message>
         <source>Température positive de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatnia temperatura wznowienia ładowania</translation>
     </message>
     <message>
         <source>Température négative de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemna temperatura odcięcia ładowania</translation>
     </message>
     <message>
         <source>Température négative de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemna temperatura wznowienia ładowania</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny czas nieprzerwanej pracy w stanie CC</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CV en mode secteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny czas nieprzerwanej pracy w stanie CV w trybie sieciowym</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interuption dans l&apos;état CV en mode solaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny czas nieprzerwanej pracy w stanie CV w trybie solarnym</translation>
     </message>
     <message>
         <source>Temps maximum passé quotidiennement dans l&apos;état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny dzienny czas w stanie CV</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>Configurateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurator</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Actualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz tekstowy</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączony</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Wyświetlacz tekstowy&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur numérique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Wyświetlacz numeryczny&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Module radar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Moduł radarowy&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communication&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Komunikacja&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz numeryczny</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwukolorowy</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromatyczny</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol alternatywny</translation>
     </message>
     <message>
         <source>Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie o niebezpieczeństwie</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Buźka</translation>
     </message>
     <message>
         <source>Module radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł radarowy</translation>
     </message>
     <message>
         <source>Antenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikacja</translation>
     </message>
     <message>
         <source>Modem GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem GPRS</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>domyślny</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format pliku</translation>
     </message>
     <message>
         <source>Bad serialization key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy klucz serializacji</translation>
     </message>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia pliku</translation>
     </message>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés dans %1 :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać profili w %1:
+%2</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączony</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromatyczny</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebezpieczeństwo</translation>
     </message>
     <message>
         <source>GC864 / Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>GC864 / Auto</translation>
     </message>
     <message>
         <source>UC864</source>
-        <translation type="unfinished"></translation>
+        <translation>UC864</translation>
     </message>
 </context>
 <context>
     <name>CountImpactParser</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia pliku</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format pliku</translation>
     </message>
 </context>
 <context>
     <name>DialogCRC</name>
     <message>
         <source>Calc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz CRC</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiętny</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorytm</translation>
     </message>
     <message>
         <source>CRC16</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC16</translation>
     </message>
     <message>
         <source>CRC(MODBUS RTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC(MODBUS RTU)</translation>
     </message>
 </context>
 <context>
     <name>DialogSCHEDULER</name>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie w przedziałach czasowych</translation>
     </message>
     <message>
         <source>JOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNI</translation>
     </message>
     <message>
         <source>lundi</source>
-        <translation type="unfinished"></translation>
+        <translation>poniedziałek</translation>
     </message>
     <message>
         <source>mardi</source>
-        <translation type="unfinished"></translation>
+        <translation>wtorek</translation>
     </message>
     <message>
         <source>mercredi</source>
-        <translation type="unfinished"></translation>
+        <translation>środa</translation>
     </message>
     <message>
         <source>jeudi</source>
-        <translation type="unfinished"></translation>
+        <translation>czwartek</translation>
     </message>
     <message>
         <source>vendredi</source>
-        <translation type="unfinished"></translation>
+        <translation>piątek</translation>
     </message>
     <message>
         <source>samedi</source>
-        <translation type="unfinished"></translation>
+        <translation>sobota</translation>
     </message>
     <message>
         <source>dimanche</source>
-        <translation type="unfinished"></translation>
+        <translation>niedziela</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>HEURES DE FONCTIONNEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>GODZINY PRACY</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Créneau 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy 1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>Créneau 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy 2</translation>
     </message>
     <message>
         <source>Créneau 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy 3</translation>
     </message>
     <message>
         <source>Créneau 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy 4</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Praca radaru ograniczona do tych przedziałów czasowych</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGI</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna prędkość wyświetlania</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość zmiany koloru</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg ostrzeżenia przed wyświetleniem na czerwono</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość włączenia migania</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość blokady wyświetlania</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość załączenia przekaźnika</translation>
     </message>
     <message>
         <source>MODE COMPLEMENTAIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRYB DODATKOWY</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie wyświetlania alternatywnego</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMUNIKATY</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 1</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 5</translation>
     </message>
 </context>
 <context>
     <name>Dynamic</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Affichage dynamique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Wyświetlanie dynamiczne&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość migania:</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnio</translation>
     </message>
     <message>
         <source>Rapide</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Durée du cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania cyklu:</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Période de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres migania:</translation>
     </message>
 </context>
 <context>
     <name>ExtendedScheduler</name>
     <message>
         <source>Slot inactif</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywny przedział</translation>
     </message>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz roczny</translation>
     </message>
     <message>
         <source>Le calendrier n&apos;a pas pu être enregistré ; les jours enregistrés sont inchangés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać kalendarza; zapisane dni pozostały bez zmian.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FlashSettings</name>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU MESSAGE FLASH&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;USTAWIENIA KOMUNIKATU FLASH&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message flash sera affiché dès que la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;mesurée sera compatible avec la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;associée au message sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Komunikat flash zostanie wyświetlony, gdy tylko &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;zmierzona prędkość będzie zgodna z prędkością &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;przypisaną do wybranego komunikatu.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Type de flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ flash</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedynczy</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójny</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrójny</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
 </context>
 <context>
     <name>GText</name>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w lewo</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w prawo</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w górę</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w dół</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w lewo</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w prawo</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w górę</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w dół</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Od środka na boki</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Z boków do środka</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Od środka w górę/dół</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Z góry/dołu do środka</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Miganie</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Mode continu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ciągły</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrożnie</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebezpieczeństwo</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśmiech</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutna buźka</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg zwalniający</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga szkoła</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrzyżowanie</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręt w prawo</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręt w lewo</translation>
     </message>
     <message>
         <source>Virages droite/gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręty w prawo/w lewo</translation>
     </message>
     <message>
         <source>Virages gauche/droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręty w lewo/w prawo</translation>
     </message>
     <message>
         <source>Zone 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa 30</translation>
     </message>
     <message>
         <source>Zone 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa 50</translation>
     </message>
     <message>
         <source>Zone 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Za szybko</translation>
     </message>
     <message>
         <source>aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Le fichier image
@@ -1158,1216 +1172,1220 @@ Voulez-vous continuer ?</source>
 %1
 
  est introuvable ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu
+
+%1
+
+ nie został znaleziony?</translation>
     </message>
 </context>
 <context>
     <name>LogAuthentication</name>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie</translation>
     </message>
 </context>
 <context>
     <name>Luminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bursztynowy/zielony</translation>
     </message>
     <message>
         <source>Luminosité de l&apos;affichage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność wyświetlania:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność otoczenia</translation>
     </message>
     <message>
         <source>Luminosité émise</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność emitowana</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Veuillez connecter votre matériel et lancer une détection</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz urządzenie i uruchom wykrywanie</translation>
     </message>
     <message>
         <source>Recharger les paramètres stockés dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie parametry zapisane w radarze</translation>
     </message>
     <message>
         <source>Rafaîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Détection automatique d&apos;un équipement&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Automatyczne wykrywanie urządzenia&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Détection équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie urządzenia</translation>
     </message>
     <message>
         <source>Détecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj</translation>
     </message>
     <message>
         <source>Statistiques disponibles dans votre radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki dostępne w radarze</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Data rozpoczęcia</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Data zakończenia</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Effacer les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Usuń statystyki&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Statistiques disponibles sur cet ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki dostępne na tym komputerze</translation>
     </message>
     <message>
         <source>Mesures totales</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączna liczba pomiarów</translation>
     </message>
     <message>
         <source>jours</source>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Télécharger les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Pobierz statystyki&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Télécharger les statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz statystyki</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Récupérer les statistiques depuis VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Pobierz statystyki z VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Statistiques VYR-MOBILE</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki VYR-MOBILE</translation>
     </message>
     <message>
         <source>Détecter le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj urządzenie</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Version logicielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>MATERIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>URZĄDZENIE</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGI</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna prędkość wyświetlania</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość zmiany koloru</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg ostrzeżenia przed wyświetleniem na czerwono</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość włączenia migania</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość blokady wyświetlania</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość załączenia przekaźnika</translation>
     </message>
     <message>
         <source>Affichage tricolore (vert / ambre / rouge )</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie trójkolorowe (zielony / bursztynowy / czerwony )</translation>
     </message>
     <message>
         <source>STATISTIQUES</source>
-        <translation type="unfinished"></translation>
+        <translation>STATYSTYKI</translation>
     </message>
     <message>
         <source>Simple sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden kierunek</translation>
     </message>
     <message>
         <source>Double sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba kierunki</translation>
     </message>
     <message>
         <source>ESPION</source>
-        <translation type="unfinished"></translation>
+        <translation>SZPIEG</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Fréquence </source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość </translation>
     </message>
     <message>
         <source>1/10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec</translation>
     </message>
     <message>
         <source>MODES COMPLEMENTAIRES</source>
-        <translation type="unfinished"></translation>
+        <translation>TRYBY DODATKOWE</translation>
     </message>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie w przedziałach czasowych</translation>
     </message>
     <message>
         <source>Type d&apos;affichage alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wyświetlania alternatywnego:</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie wyświetlania alternatywnego</translation>
     </message>
     <message>
         <source>Fonction panneau dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja tablicy dynamicznej</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko wyświetlanie bursztynowe</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMUNIKATY</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 1</translation>
     </message>
     <message>
         <source>Flash actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash włączony</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat nr 5</translation>
     </message>
     <message>
         <source>Mode flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb flash</translation>
     </message>
     <message>
         <source>HORLOGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEGAR</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;KONFIGURACJA&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja 1</translation>
     </message>
     <message>
         <source>Position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja 2</translation>
     </message>
     <message>
         <source>Position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja 3</translation>
     </message>
     <message>
         <source>Position 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja 4</translation>
     </message>
     <message>
         <source>Position 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja 5</translation>
     </message>
     <message>
         <source>Position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja własna</translation>
     </message>
     <message>
         <source>Position Custom Bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja własna bis</translation>
     </message>
     <message>
         <source>DUREES</source>
-        <translation type="unfinished"></translation>
+        <translation>CZASY TRWANIA</translation>
     </message>
     <message>
         <source>Maintien du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtrzymanie przekaźnika</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Affichage de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie prędkości</translation>
     </message>
     <message>
         <source>Affichage complémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie dodatkowe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Affichage désactivé</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie wyłączone</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie komunikatu</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas migania</translation>
     </message>
     <message>
         <source>LOGICIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>OPROGRAMOWANIE</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>MESSAGE N° 6</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMUNIKAT NR 6</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KONFIGURACJA</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie radaru</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie automatycznego wyłączenia</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>x  5 sec.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie po włączeniu zasilania</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
-        <translation type="unfinished"></translation>
+        <translation>JASNOŚĆ</translation>
     </message>
     <message>
         <source>Rouge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony:</translation>
     </message>
     <message>
         <source>Automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony/bursztynowy:</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Environnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Otoczenie</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>AKUMULATOR</translation>
     </message>
     <message>
         <source>niveau normal</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom normalny</translation>
     </message>
     <message>
         <source>1/10 Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 Volts</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączenie komunikatu</translation>
     </message>
     <message>
         <source>niveau bas</source>
-        <translation type="unfinished"></translation>
+        <translation>niski poziom</translation>
     </message>
     <message>
         <source>sécurité</source>
-        <translation type="unfinished"></translation>
+        <translation>bezpieczeństwo</translation>
     </message>
     <message>
         <source>BUS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGISTRALA</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>TTL</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Affichage numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie numeryczne:</translation>
     </message>
     <message>
         <source>Affichage messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie komunikatów</translation>
     </message>
     <message>
         <source>FONCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNKCJE</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezwzględny</translation>
     </message>
     <message>
         <source>Différential</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnicowy</translation>
     </message>
     <message>
         <source>Unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <source>Km</source>
-        <translation type="unfinished"></translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mile</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SANKCJE</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation type="unfinished"></translation>
+        <translation>utracone punkty</translation>
     </message>
     <message>
         <source>SIMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMULACJA</translation>
     </message>
     <message>
         <source>Vitesse de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość początkowa</translation>
     </message>
     <message>
         <source>Vitesse d&apos;arrivée</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość końcowa</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok zwiększania prędkości</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wyświetleń / krok</translation>
     </message>
     <message>
         <source>CONSOLE</source>
-        <translation type="unfinished"></translation>
+        <translation>KONSOLA</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>PORT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>USTAWIENIA PORTU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz port</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OTWÓRZ</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij port</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAMKNIJ</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość transmisji</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzystość</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie przepływem</translation>
     </message>
     <message>
         <source>Apply port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj ustawienia portu</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZASTOSUJ</translation>
     </message>
     <message>
         <source>Cancel new settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj nowe ustawienia </translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULUJ</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty</translation>
     </message>
     <message>
         <source>TRANSFERT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZESYŁANIE</translation>
     </message>
     <message>
         <source>Ecrasement des anciennes commandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisanie starych poleceń</translation>
     </message>
     <message>
         <source>Mise à l&apos;heure du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie zegara radaru</translation>
     </message>
     <message>
         <source>Effacement automatique des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne usuwanie statystyk</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>RADARS ENREGISTRES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAPISANE RADARY</translation>
     </message>
     <message>
         <source>Statut</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolumen</translation>
     </message>
     <message>
         <source>Paramètrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizuj</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>DZIENNIK</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Télécharger les messages dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prześlij komunikaty do radaru</translation>
     </message>
     <message>
         <source>LISTE DES MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA KOMUNIKATÓW</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Merlon Tavis</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Tavis</translation>
     </message>
     <message>
         <source>Merlon Duvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Duvane</translation>
     </message>
     <message>
         <source>Luminosité:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność:</translation>
     </message>
     <message>
         <source>Intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Initialise les messages avec les paramètres usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca fabryczne parametry komunikatów</translation>
     </message>
     <message>
         <source>Tout effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMUNIKAT</translation>
     </message>
     <message>
         <source>texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst:</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdź</translation>
     </message>
     <message>
         <source>Symbole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>- aucun -</source>
-        <translation type="unfinished"></translation>
+        <translation>- brak -</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrożnie</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebezpieczeństwo</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uśmiech</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutna buźka</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg zwalniający</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga szkoła</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrzyżowanie</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręt w prawo</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakręt w lewo</translation>
     </message>
     <message>
         <source>Succession de virages D/G</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria zakrętów P/L</translation>
     </message>
     <message>
         <source>Succession de virage G/D</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria zakrętów L/P</translation>
     </message>
     <message>
         <source>Limitation 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie 30</translation>
     </message>
     <message>
         <source>Limitation 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie 50</translation>
     </message>
     <message>
         <source>Limitation 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Za szybko</translation>
     </message>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>dump</translation>
     </message>
     <message>
         <source>Effet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekt:</translation>
     </message>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w lewo</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w prawo</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w górę</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch w dół</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w lewo</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w prawo</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w górę</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozproszenie w dół</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Od środka na boki</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Z boków do środka</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Od środka w górę/dół</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Z góry/dołu do środka</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Miganie</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>Actualiser la tension de la batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież napięcie akumulatora</translation>
     </message>
     <message>
         <source>Horloge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Synchronise l&apos;horloge du radar </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuje zegar radaru </translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie czasu radaru</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Actualiser la valeur de température</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież wartość temperatury</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Lancer un test GPRS complet</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom pełny test GPRS</translation>
     </message>
     <message>
         <source>Serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer Vasktel</translation>
     </message>
     <message>
         <source>Tester la connexion Internet et la connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj połączenie internetowe i połączenie z serwerem Vasktel</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Actualiser la valeur de luminosité (long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież wartość jasności (długo)</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie</translation>
     </message>
     <message>
         <source>Code bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod Bluetooth</translation>
     </message>
     <message>
         <source>Sélecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznik</translation>
     </message>
     <message>
         <source>Diagnostic détaillé de votre équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowa diagnostyka urządzenia</translation>
     </message>
     <message>
         <source>Diagnostic matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka urządzenia</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Intégre les données de votre application mobile dans la base de données Statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Dodaje dane z aplikacji mobilnej do bazy danych statystyk&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Historique des transmissions avec le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia transmisji z urządzeniem</translation>
     </message>
     <message>
         <source>Bilan</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Envoyer le rapport d&apos;audit au Service Après-Vente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij raport z audytu do serwisu.</translation>
     </message>
     <message>
         <source>Transmettre</source>
-        <translation type="unfinished"></translation>
+        <translation>Prześlij</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz numeryczny</translation>
     </message>
     <message>
         <source>Antenne radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Antena radaru</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar wewnętrzny</translation>
     </message>
     <message>
         <source>Mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz tekstowy</translation>
     </message>
     <message>
         <source>Connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie GPRS</translation>
     </message>
     <message>
         <source>Réservé</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarezerwowane</translation>
     </message>
     <message>
         <source>Test du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Test urządzenia</translation>
     </message>
     <message>
         <source>Identification modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja modemu</translation>
     </message>
     <message>
         <source>Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja SIM</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Carte SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SIM</translation>
     </message>
     <message>
         <source>Type de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ połączenia</translation>
     </message>
     <message>
         <source>Qualité de réception</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość odbioru</translation>
     </message>
     <message>
         <source>Connexion internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie internetowe</translation>
     </message>
     <message>
         <source>Serveur principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer główny</translation>
     </message>
     <message>
         <source>Serveur secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer zapasowy</translation>
     </message>
     <message>
         <source>Test avancée de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowany test połączenia GPRS</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka</translation>
     </message>
     <message>
         <source>Envoyer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij parametry</translation>
     </message>
     <message>
         <source>Vos données dans le Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje dane w chmurze</translation>
     </message>
     <message>
         <source>Connexion sur VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z VyrWeb</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Période</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le volume de données à transmettre pouvant être important, vous pouvez l&apos;optimiser en sélectionnant les données correspondant à votre besoin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Vous pourrez bien entendu compléter le téléchargement ultérieurement.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ponieważ ilość przesyłanych danych może być duża, można ją zmniejszyć, wybierając tylko potrzebne dane.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Oczywiście pobieranie można dokończyć później.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tout</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Une année</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>6 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>6 miesięcy</translation>
     </message>
     <message>
         <source>3 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>3 miesiące</translation>
     </message>
     <message>
         <source>Dernier mois</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni miesiąc</translation>
     </message>
     <message>
         <source>Dernière semaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni tydzień</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie</translation>
     </message>
     <message>
         <source>Non synchronisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezsynchronizowany</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Numéro série</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer</translation>
     </message>
     <message>
         <source>Du</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Au</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Activité</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywność</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>Calendriers disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne kalendarze</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Jour courant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący dzień</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Dernier jour du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni dzień kalendarza</translation>
     </message>
     <message>
         <source>Fuseau horaire du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa radaru</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedziały czasowe</translation>
     </message>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarze</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Mode debug activé au démarrage
@@ -2375,244 +2393,249 @@ Voulez-vous continuer ?</source>
 Vous ne devriez pas diffuser cette version.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb debugowania włączony przy uruchomieniu
+
+Nie należy rozpowszechniać tej wersji.
+
+</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Alt+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F4</translation>
     </message>
     <message>
         <source>Arrête l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka aplikację</translation>
     </message>
     <message>
         <source>&amp;Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Charger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj parametry</translation>
     </message>
     <message>
         <source>Enregi&amp;strer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz parametry</translation>
     </message>
     <message>
         <source>&amp;Réinitialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paramétres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry domyślne</translation>
     </message>
     <message>
         <source>&amp;Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Effacer les statistiques du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń statystyki radaru</translation>
     </message>
     <message>
         <source>&amp;Paramètrage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>&amp;Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Langue du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Język oprogramowania</translation>
     </message>
     <message>
         <source>&amp;A propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie %1</translation>
     </message>
     <message>
         <source>CTRL+A</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+A</translation>
     </message>
     <message>
         <source>A propos de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikacji</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Ouvrir un fichier de paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik parametrów</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację</translation>
     </message>
     <message>
         <source>Tester le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj urządzenie</translation>
     </message>
     <message>
         <source>Charger une configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj konfigurację</translation>
     </message>
     <message>
         <source>Recharger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie parametry</translation>
     </message>
     <message>
         <source>Configuration du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja urządzenia</translation>
     </message>
     <message>
         <source>à propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o programie %1</translation>
     </message>
     <message>
         <source>Langage</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Langue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>CODE BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>KOD BLUETOOTH</translation>
     </message>
     <message>
         <source>Votre radar pédagogique est équipé d&apos;un code Bluetooth unique&lt;br/&gt;Ce code est nécessaire pour le premier appairage avec votre ordinateur/smartphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar prędkości ma unikalny kod Bluetooth&lt;br/&gt;Ten kod jest potrzebny do pierwszego parowania z komputerem/smartfonem</translation>
     </message>
     <message>
         <source>Nom du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa radaru:</translation>
     </message>
     <message>
         <source>Identifiant :</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator:</translation>
     </message>
     <message>
         <source>Code bluetooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod Bluetooth:</translation>
     </message>
     <message>
         <source>Vous disposez de plusieurs radars ? Indiquez son emplacement&lt;br/&gt;sur ce document pour mieux vous y retrouver !</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz kilka radarów? Zapisz jego lokalizację&lt;br/&gt;na tym dokumencie, aby łatwiej go odnaleźć!</translation>
     </message>
     <message>
         <source>Document à conserver précieusement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument należy starannie przechowywać</translation>
     </message>
     <message>
         <source>Code BlueTooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod Bluetooth</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Documents (*.pdf)</translation>
     </message>
     <message>
         <source>Le format PostScript (.ps) n&apos;est pas disponible : choisissez un nom de fichier en .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format PostScript (.ps) jest niedostępny: wybierz nazwę pliku z rozszerzeniem .pdf.</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wykonania</translation>
     </message>
     <message>
         <source>L&apos;écriture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis pliku %1 nie powiódł się</translation>
     </message>
     <message>
         <source>L&apos;ouverture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarcie pliku %1 nie powiodło się</translation>
     </message>
     <message>
         <source>Port opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port otwarty</translation>
     </message>
     <message>
         <source>Port not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nie został otwarty</translation>
     </message>
     <message>
         <source>Port closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zamknięty</translation>
     </message>
     <message>
         <source>Opération impossible, aucun matériel n&apos;est connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niemożliwa: nie podłączono żadnego urządzenia</translation>
     </message>
     <message>
         <source>Désirez-vous lancer une détection automatique du matériel ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Czy uruchomić automatyczne wykrywanie urządzenia?
+</translation>
     </message>
     <message>
         <source>Le mot de passe de session n&apos;a pas pu être enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać hasła sesji</translation>
     </message>
     <message>
         <source>Initialisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja</translation>
     </message>
     <message>
         <source>Recherche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie:</translation>
     </message>
     <message>
         <source>Ouverture du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie portu &apos;%1&apos;...</translation>
     </message>
     <message>
         <source>Waiting for port open completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na otwarcie portu</translation>
     </message>
     <message>
         <source>Interrogation du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytywanie portu &apos;%1&apos;...</translation>
     </message>
     <message>
         <source>Aucun matériel n&apos;a été détecté ?
@@ -2626,154 +2649,171 @@ Pouvez-vous :
 3. Relancer le test de détection.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto żadnego urządzenia?
+
+Należy:
+
+1. Sprawdzić, czy sterowniki USB/Bluetooth są zainstalowane,
+
+2. Sprawdzić, czy urządzenie jest włączone,
+
+3. Ponownie uruchomić test wykrywania.
+
+</translation>
     </message>
     <message>
         <source>VyrCom %1 n&apos;est pas compatible avec le logiciel embarqué de votre radar (%2)&lt;br/&gt;&lt;br/&gt;Vous pouvez installer la dernière version de VyrCom  en vous connectant &lt;br/&gt;sur le site </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom %1 nie jest zgodny z oprogramowaniem układowym radaru (%2)&lt;br/&gt;&lt;br/&gt;Najnowszą wersję VyrCom można zainstalować, łącząc się &lt;br/&gt;ze stroną </translation>
     </message>
     <message>
         <source>&lt;br/&gt;&lt;br/&gt;Cette mise  à jour vous permettra de bénéficier des toutes dernières évolutions &lt;br/&gt;et de garantir un paramétrage optimal de votre équipement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;Ta aktualizacja zapewni najnowsze ulepszenia &lt;br/&gt;i optymalne ustawienia urządzenia.</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny - skontaktuj się ze sprzedawcą</translation>
     </message>
     <message>
         <source>Vyrcom Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom Server</translation>
     </message>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić serwera: %1.</translation>
     </message>
     <message>
         <source>Réinitialisation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetowanie urządzenia</translation>
     </message>
     <message>
         <source>Reset en cours (%1 sec.) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetowanie w toku (%1 s) ...</translation>
     </message>
     <message>
         <source>Vérification des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie parametrów</translation>
     </message>
     <message>
         <source>Le gain du radar a été modifié.&lt;br/&gt;Ancienne valeur : &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nouvelle valeur : &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie radaru zostało zmienione.&lt;br/&gt;Poprzednia wartość: &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nowa wartość: &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Czy można to sprawdzić?</translation>
     </message>
     <message>
         <source>Les délais de gestion d&apos;affichage ont été modifiés.&lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia sterowania wyświetlaniem zostały zmienione.&lt;br/&gt;Czy można to sprawdzić?</translation>
     </message>
     <message>
         <source>&amp;Calc Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oblicz limit czasu</translation>
     </message>
     <message>
         <source>Ca&amp;lc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob&amp;licz CRC</translation>
     </message>
     <message>
         <source>Fichier d&apos;échange</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wymiany danych</translation>
     </message>
     <message>
         <source>Enregistrer les échanges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wymianę danych...</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas été modifié : le changer pourrait effacer des statistiques qui ne sont pas enregistrées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb rejestracji radaru nie został zmieniony: jego zmiana mogłaby usunąć niezapisane statystyki.</translation>
     </message>
     <message>
         <source>Paramètrage effectué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zapisane
+</translation>
     </message>
     <message>
         <source>Modem inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem niedostępny</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de la carte SIM ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie stanu karty SIM ...</translation>
     </message>
     <message>
         <source>Vérification du type de connexion et mesure de la qualité ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie typu połączenia i pomiar jakości ...</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de connexion GPRS ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie stanu połączenia GPRS ...</translation>
     </message>
     <message>
         <source>Echec de la connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia</translation>
     </message>
     <message>
         <source>Vérification de la connexion au serveur Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie połączenia z serwerem internetowym...</translation>
     </message>
     <message>
         <source>Diagnostic avancé de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowana diagnostyka połączenia GPRS</translation>
     </message>
     <message>
         <source>Démarrage du test ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie testu ...</translation>
     </message>
     <message>
         <source>Vérification présence modem ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie obecności modemu ...</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta prędkości</translation>
     </message>
     <message>
         <source>Valeur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość:</translation>
     </message>
     <message>
         <source>Ce radar est paramétré en mode espion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry tego radaru ustawiono na tryb szpiegowski.</translation>
     </message>
     <message>
         <source>Les statistiques de vitesse sont enregistrées mais ne sont pas affichées pour le public.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki prędkości są rejestrowane, ale nie są wyświetlane publicznie.</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg ostrzeżenia przed wyświetleniem na czerwono ...</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość włączenia migania ...</translation>
     </message>
     <message>
         <source>Cliquer sur OK
 pour terminer le test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij OK,
+aby zakończyć test</translation>
     </message>
     <message>
         <source>Les paramètres de luminosité ont été transmis
 et seront pris en compte dans quelques secondes
 
 Une séquence de test va être déclenchée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry jasności zostały przesłane
+i zostaną zastosowane w ciągu kilku sekund
+
+Zostanie uruchomiona sekwencja testowa.</translation>
     </message>
     <message>
         <source>Délai auto-extinction (x 5 sec.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie automatycznego wyłączenia (x 5 s):</translation>
     </message>
     <message>
         <source>Seuil d&apos;auto-extinction %1 sec. transmis au matériel.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Próg automatycznego wyłączenia %1 s przesłany do urządzenia.
+
+</translation>
     </message>
     <message>
         <source>L&apos;utilisation de l&apos;affichage ambre uniquement va écraser vos paramètres de vitesse,
@@ -2781,410 +2821,431 @@ Une séquence de test va être déclenchée.</source>
 souhaitez-vous poursuivre ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie wyłącznie wyświetlania bursztynowego nadpisze parametry prędkości,
+
+czy chcesz kontynuować?
+
+</translation>
     </message>
     <message>
         <source>Fuseau horaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa</translation>
     </message>
     <message>
         <source>Voulez-vous mettre à jour votre produit avec le fuseau horaire
 
 &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zaktualizować produkt, ustawiając strefę czasową
+
+&apos;%1&apos;</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas été transmis au matériel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa nie została przesłana do urządzenia.</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas pu être enregistré pour ce produit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać strefy czasowej dla tego produktu.</translation>
     </message>
     <message>
         <source>bin File (*.bin);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>bin File (*.bin);;All Files (*)</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz parametry...</translation>
     </message>
     <message>
         <source>Erreur à l&apos;enregistrement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu danych</translation>
     </message>
     <message>
         <source>Erreur de chargement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wczytywania danych</translation>
     </message>
     <message>
         <source>Les caractéristiques actuelles de l&apos;antenne radar sont&lt;br/&gt;incompatibles avec celles que vous venez de charger.&lt;br/&gt;&lt;br/&gt;Les paramètres spécifiques de l&apos;antenne radar sont conservés.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne charakterystyki anteny radaru są&lt;br/&gt;niezgodne z właśnie wczytanymi.&lt;br/&gt;&lt;br/&gt;Parametry specyficzne anteny radaru zostają zachowane.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Création radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie radaru</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Buźka</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Aucun</source>
         <comment>Main</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Acquisition des paramètres matériels effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt parametrów urządzenia zakończony</translation>
     </message>
     <message>
         <source>&lt;b&gt;Optimisation&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Votre équipement contient des statistiques échues&lt;br/&gt;qui ne sont plus exploitables.&lt;br/&gt;&lt;br/&gt;Voulez-vous les effacer pour optimiser le temps de&lt;br/&gt;téléchargement des statistiques futures ?&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Optymalizacja&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Urządzenie zawiera przeterminowane statystyki,&lt;br/&gt;których nie można już wykorzystać.&lt;br/&gt;&lt;br/&gt;Czy usunąć je, aby skrócić czas&lt;br/&gt;pobierania przyszłych statystyk?&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Défaut sur l&apos;antenne radar
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterka anteny radaru
+urządzenie może być nieprawidłowo skonfigurowane.</translation>
     </message>
     <message>
         <source>Des erreurs de transmission se sont produites,
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpiły błędy transmisji,
+urządzenie może być nieprawidłowo skonfigurowane.</translation>
     </message>
     <message>
         <source>Vous allez réinitialiser les paramètres.
 
 Désirez-vous continuer ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry zostaną zresetowane.
+
+Czy chcesz kontynuować?
+</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
     <message>
         <source>Le matériel a été correctement configuré</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie zostało poprawnie skonfigurowane</translation>
     </message>
     <message>
         <source>&lt;html&gt;Information indisponible pour ce matériel&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Informacja niedostępna dla tego urządzenia&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Votre matériel fonctionne correctement</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie działa prawidłowo</translation>
     </message>
     <message>
         <source>Votre matériel présente des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>W urządzeniu występują błędy</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 Volts&lt;BR/&gt;Maximum: %2 Volts&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 V&lt;BR/&gt;Maksimum: %2 V&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 °C&lt;BR/&gt;Maksimum: %2 °C&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Aucun modem GPRS détecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto modemu GPRS</translation>
     </message>
     <message>
         <source>Qualité de transmission GPRS optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalna jakość transmisji GPRS</translation>
     </message>
     <message>
         <source>Qualité de transmission bonne : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra jakość transmisji: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission basse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska jakość transmisji: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission moyenne: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia jakość transmisji: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Zła jakość transmisji (%1), skontaktuj się z serwisem Vasktel w celu przeprowadzenia zaawansowanego audytu</translation>
     </message>
     <message>
         <source>Contacter le S.A.V. Vasktel pour un diagnostic avancé des communications GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontaktuj się z serwisem Vasktel w celu zaawansowanej diagnostyki komunikacji GPRS</translation>
     </message>
     <message>
         <source>Qualité de luminosité optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalna jakość jasności</translation>
     </message>
     <message>
         <source>Qualité de luminosité (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Zła jakość jasności (%1), skontaktuj się z serwisem Vasktel w celu przeprowadzenia zaawansowanego audytu</translation>
     </message>
     <message>
         <source>vide</source>
-        <translation type="unfinished"></translation>
+        <translation>pusty</translation>
     </message>
     <message>
         <source>Connexion avec le serveur Vasktel correcte</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z serwerem Vasktel działa prawidłowo</translation>
     </message>
     <message>
         <source>Pas de connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z serwerem Vasktel</translation>
     </message>
     <message>
         <source>Diminuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz</translation>
     </message>
     <message>
         <source>Agrandir</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Aligner à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do lewej</translation>
     </message>
     <message>
         <source>Centrer horizontalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj w poziomie</translation>
     </message>
     <message>
         <source>Aligner à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do prawej</translation>
     </message>
     <message>
         <source>Caler en haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do góry</translation>
     </message>
     <message>
         <source>Centrer verticalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj w pionie</translation>
     </message>
     <message>
         <source>Caler en bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj do dołu</translation>
     </message>
     <message>
         <source>Changer la police</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień czcionkę</translation>
     </message>
     <message>
         <source>Importer une image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj obraz</translation>
     </message>
     <message>
         <source>Envoyer les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij komunikaty</translation>
     </message>
     <message>
         <source>Charger une configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj konfigurację komunikatów</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację komunikatów</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obraz</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>DEMARRAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>URUCHOMIENIE</translation>
     </message>
     <message>
         <source>Opération impossible, Type d&apos;afficheur inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niemożliwa: nieznany typ wyświetlacza</translation>
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepełne ładowanie (%1): urządzenie nie przyjęło danych.</translation>
     </message>
     <message>
         <source>le message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>komunikat %1</translation>
     </message>
     <message>
         <source>Chargement terminé
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie zakończone
+
+</translation>
     </message>
     <message>
         <source>l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>godzina</translation>
     </message>
     <message>
         <source>la luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>jasność</translation>
     </message>
     <message>
         <source>Chargement des messages terminé
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie komunikatów zakończone
+</translation>
     </message>
     <message>
         <source>Vous allez effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejące komunikaty zostaną usunięte.
+Czy chcesz kontynuować?
+
+</translation>
     </message>
     <message>
         <source>Le changement de resolution va effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana rozdzielczości usunie istniejące komunikaty.
+Czy chcesz kontynuować?
+
+</translation>
     </message>
     <message>
         <source>Charger les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj komunikaty</translation>
     </message>
     <message>
         <source>Enregistrer les messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz komunikaty...</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits : les messages par défaut sont rétablis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przetłumaczyć komunikatów: przywrócono komunikaty domyślne.</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits dans la nouvelle langue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przetłumaczyć komunikatów na nowy język.</translation>
     </message>
     <message>
         <source>Vérification ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie ...</translation>
     </message>
     <message>
         <source>Vous n&apos;avez pas encore de &lt;i&gt;compte VyrWeb&lt;/i&gt; pour ce radar. merci de contacter votre revendeur local.&lt;BR/&gt;</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz jeszcze &lt;i&gt;konta VyrWeb&lt;/i&gt; dla tego radaru. Skontaktuj się z lokalnym sprzedawcą.&lt;BR/&gt;</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce radar, contactez votre revendeur s&apos;il s&apos;agit d&apos;une anomalie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przesłać statystyk tego radaru na platformę VyrCloud; jeśli to błąd, skontaktuj się ze sprzedawcą</translation>
     </message>
     <message>
         <source>Ce radar est verrouillé : ses statistiques ne peuvent pas être envoyées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten radar jest zablokowany: nie można wysłać jego statystyk.</translation>
     </message>
     <message>
         <source>Une tâche est en cours pour ce radar : ses statistiques seront envoyées quand elle sera terminée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego radaru trwa zadanie: jego statystyki zostaną wysłane po jego zakończeniu.</translation>
     </message>
     <message>
         <source>L&apos;envoi des statistiques n&apos;est pas autorisé pour ce radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie statystyk tego radaru jest niedozwolone.</translation>
     </message>
     <message>
         <source>Contacte le serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem</translation>
     </message>
     <message>
         <source>Initialisation</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie statystyk</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie statystyk</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zakończone</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki pobrane</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pobierania statystyk</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wysłania statystyk</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak informacji</translation>
     </message>
     <message>
         <source>Traitement terminé</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie zakończone</translation>
     </message>
     <message>
         <source>Les statistiques du radar &apos; %1&apos; ont été mises à jour sur VyrWeb</source>
         <comment>maindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki radaru &apos; %1&apos; zostały zaktualizowane w VyrWeb</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak przetwarzania w toku</translation>
     </message>
     <message>
         <source>Connexion sur le serveur</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nawiązywanie połączenia z serwerem</translation>
     </message>
     <message>
         <source>Contrôle connexion serveur Vasktel</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola połączenia z serwerem Vasktel</translation>
     </message>
     <message>
         <source>Préparation du rapport d&apos;audit</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie raportu z audytu</translation>
     </message>
     <message>
         <source>Vyrcom</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Le rapport d&apos;audit n&apos;a pas pu être préparé dans %1 ; rien n&apos;a été envoyé.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować raportu z audytu w %1; nic nie zostało wysłane.
+</translation>
     </message>
     <message>
         <source>Téléchargement du rapport %1 sur le serveur ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie raportu %1 na serwer ...</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;envoi du rapport
@@ -3193,13 +3254,18 @@ Veuillez vérifier votre connexion Internet puis refaire une tentative
 Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas wysyłania raportu
+Sprawdź połączenie internetowe i spróbuj ponownie
+
+Jeśli problem będzie się powtarzał, skontaktuj się z serwisem Vasktel
+</translation>
     </message>
     <message>
         <source>Le rapport a été téléchargé sur le serveur et va être examiné par le S.A.V. Vasktel qui vous recontactera.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raport został przesłany na serwer i zostanie przeanalizowany przez serwis Vasktel, który nawiąże kontakt.
+</translation>
     </message>
     <message>
         <source>Une nouvelle version de l&apos;application est disponible : %1
@@ -3207,165 +3273,180 @@ Souhaitez-vous mettre à jour votre logiciel ?
 
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja aplikacji: %1
+Czy chcesz zaktualizować oprogramowanie?
+
+</translation>
     </message>
     <message>
         <source>Oui</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Téléchargement en cours : ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie w toku: ...</translation>
     </message>
     <message>
         <source>Téléchargement en cours : %1%</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie w toku: %1%</translation>
     </message>
     <message>
         <source>Une erreur est survenue pendant le téléchargement, veuillez réessayer ultérieurement ou contacter votre support technique.</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podczas pobierania wystąpił błąd, spróbuj ponownie później lub skontaktuj się z pomocą techniczną.</translation>
     </message>
     <message>
         <source>jour</source>
-        <translation type="unfinished"></translation>
+        <translation>dzień</translation>
     </message>
     <message>
         <source>Le titre et la description de la campagne n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tytułu i opisu kampanii.</translation>
     </message>
     <message>
         <source>Opération indisponible suite à un défaut de l&apos;antenne radar</source>
         <comment>download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niedostępna z powodu usterki anteny radaru</translation>
     </message>
     <message>
         <source>Transfert incomplet : certains jours n&apos;ont pas pu être enregistrés.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepełny transfer: nie udało się zapisać niektórych dni.
+
+%1</translation>
     </message>
     <message>
         <source>Forcer le téléchargement des statistiques ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymusić pobranie statystyk?</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać podsumowania statystyk radaru.</translation>
     </message>
     <message>
         <source>Le radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar nie zawiera statystyk</translation>
     </message>
     <message>
         <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques : aucun téléchargement.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa tego radaru nie pozwala zapisać jego statystyk: nie pobrano danych.
+
+Statystyki radaru zostają zachowane.</translation>
     </message>
     <message>
         <source>Transfert terminé
 
 Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer zakończony
+
+Czy usunąć statystyki?
+</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć bazy statystyk %1.
+
+Statystyki radaru zostają zachowane.</translation>
     </message>
     <message>
         <source>Téléchargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Mise en cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buforowanie: %1</translation>
     </message>
     <message>
         <source>Téléchargement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie: %1</translation>
     </message>
     <message>
         <source>Téléchargement interrompu : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie przerwane: statystyki radaru zostają zachowane.</translation>
     </message>
     <message>
         <source>Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki radaru zostają zachowane.</translation>
     </message>
     <message>
         <source>Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć statystyki?
+</translation>
     </message>
     <message>
         <source>Initialisation des statistiques en cours
 Cette opération peut prendre quelques minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa inicjalizacja statystyk
+Ta operacja może potrwać kilka minut...</translation>
     </message>
     <message>
         <source>Effacement des statistiques effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki zostały usunięte</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques a échoué.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie statystyk nie powiodło się.
+</translation>
     </message>
     <message>
         <source>Charger les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj pliki</translation>
     </message>
     <message>
         <source>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</translation>
     </message>
     <message>
         <source>L&apos;archive %1 n&apos;a pas pu être décompressée : aucune statistique n&apos;a été importée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się rozpakować archiwum %1: nie zaimportowano żadnych statystyk.</translation>
     </message>
     <message>
         <source>Importation</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Importation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import: %1</translation>
     </message>
     <message>
         <source>Enregistrement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie: %1</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;enregistrement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas zapisywania statystyk</translation>
     </message>
     <message>
         <source>Les fichiers mêlent plusieurs formats de statistiques : aucun n&apos;a été importé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zawierają różne formaty statystyk: żaden nie został zaimportowany.</translation>
     </message>
     <message>
         <source>Importation annulée : %1 fichier(s) sur %2 enregistré(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Import anulowany: zapisano %1 z %2 plików.</translation>
     </message>
     <message>
         <source>%1 fichier(s) sur %2 n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1 z %2 plików.</translation>
     </message>
     <message>
         <source>Importation terminée,
@@ -3373,1270 +3454,1282 @@ Cette opération peut prendre quelques minutes...</source>
 les statistiques sont disponibles dans le répertoire:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import zakończony,
+
+statystyki są dostępne w folderze:
+
+%1</translation>
     </message>
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar nie zawiera statystyk</translation>
     </message>
 </context>
 <context>
     <name>MaxSpeed</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RAPPEL DANGER&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PRZYPOMNIENIE O NIEBEZPIECZEŃSTWIE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>DECLENCHEMENT AFFICHAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>WŁĄCZANIE WYŚWIETLANIA</translation>
     </message>
     <message>
         <source>Dépassement vitesse limite</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie dozwolonej prędkości</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;affiché en alternance avec l&apos;affichage &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;vitesse excessive&apos;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Komunikat przypomnienia o niebezpieczeństwie jest &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wyświetlany na przemian ze wskazaniem &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;nadmierna prędkość&apos;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dépassement vitesse de blocage</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie prędkości blokady</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est affiché &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;uniquement quand la vitesse mesurée &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;dépasse le seuil de blocage (record de &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;vitesse).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Komunikat przypomnienia o niebezpieczeństwie jest wyświetlany &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tylko wtedy, gdy zmierzona prędkość &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;przekracza próg blokady (rekord &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;prędkości).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NetworkDialogProgress</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;to be completed&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;to be completed&gt;</translation>
     </message>
 </context>
 <context>
     <name>OVERALL_SETTINGS</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Veuillez sélectionner votre modèle de&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;radar dans la liste suivante :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Wybierz model&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;radaru z poniższej listy:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Merlon</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon</translation>
     </message>
     <message>
         <source>Merlon Smiley / Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Smiley / Przypomnienie o niebezpieczeństwie</translation>
     </message>
     <message>
         <source>Module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł komunikatów</translation>
     </message>
 </context>
 <context>
     <name>PortSelect</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór portu komunikacyjnego</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz port komunikacyjny&lt;br/&gt;do użycia, a następnie kliknij OK, aby nawiązać &lt;br/&gt;połączenie z radarem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
 </context>
 <context>
     <name>ProgressTasks</name>
     <message>
         <source>Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Hello</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Traitement en cours ...%1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie w toku ...%1 X %2</translation>
     </message>
     <message>
         <source>Checking internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie połączenia internetowego</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suomalainen</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzedawca</translation>
     </message>
     <message>
         <source>Usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabryczne</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja</translation>
     </message>
     <message>
         <source>Programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty</translation>
     </message>
     <message>
         <source>Synthèse</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Une instance de VyrCom est déjà en cours d&apos;exécution:
 Une demande d&apos;arrêt va etre envoyée automatiquement
 Cliquer sur OK pour continuer ...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inna instancja VyrCom jest już uruchomiona:
+Żądanie zatrzymania zostanie wysłane automatycznie
+Kliknij OK, aby kontynuować ...
+</translation>
     </message>
     <message>
         <source>La demande d&apos;arrêt de l&apos;instance VyrCom précédente a échoué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie zatrzymania poprzedniej instancji VyrCom nie powiodło się
+</translation>
     </message>
     <message>
         <source>Chargement des fichiers de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie plików językowych</translation>
     </message>
     <message>
         <source>Chargement du thème</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie motywu</translation>
     </message>
     <message>
         <source>Initialisations ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja ...</translation>
     </message>
     <message>
         <source>Recherche connexion Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie połączenia internetowego</translation>
     </message>
     <message>
         <source>Recherche des mises à jour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aktualizacji ...</translation>
     </message>
     <message>
         <source>Vérification VyrWeb ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie VyrWeb ...</translation>
     </message>
     <message>
         <source>Recherche d&apos;un matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie urządzenia</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>externalEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>externalEnergy</translation>
     </message>
     <message>
         <source>usedEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>usedEnergy</translation>
     </message>
     <message>
         <source>batteryLoadingEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadingEnergy</translation>
     </message>
     <message>
         <source>publicLightingDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingDuration</translation>
     </message>
     <message>
         <source>solarDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>solarDuration</translation>
     </message>
     <message>
         <source>powerSupplyDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSupplyDuration</translation>
     </message>
     <message>
         <source>nominalStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>nominalStateDuration</translation>
     </message>
     <message>
         <source>sleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>sleepStateDuration</translation>
     </message>
     <message>
         <source>deepSleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>deepSleepStateDuration</translation>
     </message>
     <message>
         <source>offStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>offStateDuration</translation>
     </message>
     <message>
         <source>minTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>minTemperature</translation>
     </message>
     <message>
         <source>maxTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>maxTemperature</translation>
     </message>
     <message>
         <source>minBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>minBatteryVoltage</translation>
     </message>
     <message>
         <source>maxBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>maxBatteryVoltage</translation>
     </message>
     <message>
         <source>publicLightingMaxVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingMaxVoltage</translation>
     </message>
     <message>
         <source>peakCurrentMaxSolarLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxSolarLoader</translation>
     </message>
     <message>
         <source>peakCurrentMaxAcdcLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxAcdcLoader</translation>
     </message>
     <message>
         <source>ovpLoadingEvents</source>
-        <translation type="unfinished"></translation>
+        <translation>ovpLoadingEvents</translation>
     </message>
     <message>
         <source>Etat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etat %1</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>batteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryVoltage</translation>
     </message>
     <message>
         <source>externalVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>externalVoltage</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperature</translation>
     </message>
     <message>
         <source>powerSource</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSource</translation>
     </message>
     <message>
         <source>loaderState</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderState</translation>
     </message>
     <message>
         <source>batteryLoadCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadCurrent</translation>
     </message>
     <message>
         <source>loaderPeakCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderPeakCurrent</translation>
     </message>
     <message>
         <source>defaultBattery</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultBattery</translation>
     </message>
     <message>
         <source>defaultDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultDisplay</translation>
     </message>
     <message>
         <source>defaultRadar</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultRadar</translation>
     </message>
     <message>
         <source>defaultExtended</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultExtended</translation>
     </message>
     <message>
         <source>defaultMemory</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultMemory</translation>
     </message>
     <message>
         <source>defaultText</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultText</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>source</translation>
     </message>
     <message>
         <source>reason</source>
-        <translation type="unfinished"></translation>
+        <translation>reason</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Intégration des données ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie danych ...</translation>
     </message>
     <message>
         <source>Calcul des statistiques ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie statystyk ...</translation>
     </message>
     <message>
         <source>Traitement en cours ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie ...</translation>
     </message>
     <message>
         <source>Traitement Ok</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie OK</translation>
     </message>
     <message>
         <source>Traitement en attente</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie oczekuje</translation>
     </message>
     <message>
         <source>Traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie w toku</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie nie powiodło się</translation>
     </message>
     <message>
         <source>Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi prędkości</translation>
     </message>
     <message>
         <source>Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Magistrala i poziomy komunikacji</translation>
     </message>
     <message>
         <source>Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie zasilaniem</translation>
     </message>
     <message>
         <source>Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne progi prędkości</translation>
     </message>
     <message>
         <source>Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyświetlania</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar wewnętrzny</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie radaru</translation>
     </message>
     <message>
         <source>Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia sterowania wyświetlaniem</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja</translation>
     </message>
     <message>
         <source>Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy godzin</translation>
     </message>
     <message>
         <source>Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów</translation>
     </message>
     <message>
         <source>Mode de test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: progi prędkości</translation>
     </message>
     <message>
         <source>Acquisition: Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: magistrala i poziomy komunikacji</translation>
     </message>
     <message>
         <source>Acquisition: Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: zarządzanie zasilaniem</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: własne progi prędkości</translation>
     </message>
     <message>
         <source>Acquisition: Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: tryb wyświetlania</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: zegar wewnętrzny</translation>
     </message>
     <message>
         <source>Acquisition: Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: wzmocnienie radaru</translation>
     </message>
     <message>
         <source>Acquisition: Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: opóźnienia sterowania wyświetlaniem</translation>
     </message>
     <message>
         <source>Acquisition: Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: identyfikacja</translation>
     </message>
     <message>
         <source>Acquisition: Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: zakresy godzin</translation>
     </message>
     <message>
         <source>Acquisition: Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: liczba punktów</translation>
     </message>
     <message>
         <source>Informations statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje statystyczne</translation>
     </message>
     <message>
         <source>Acquisition globale des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny odczyt statystyk</translation>
     </message>
     <message>
         <source>Effacement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie statystyk</translation>
     </message>
     <message>
         <source>Acquisition des statistiques par fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt statystyk we fragmentach</translation>
     </message>
     <message>
         <source>Selection d&apos;un radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór radaru</translation>
     </message>
     <message>
         <source>Effacement du fichier de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie pliku konfiguracyjnego</translation>
     </message>
     <message>
         <source>Demande de mise à l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie ustawienia zegara</translation>
     </message>
     <message>
         <source>Modification du nombre de radars gérés</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana liczby zarządzanych radarów</translation>
     </message>
     <message>
         <source>Lecture de l&apos;ID sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt wybranego ID</translation>
     </message>
     <message>
         <source>Lecture du fichier de configuration du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pliku konfiguracyjnego radaru</translation>
     </message>
     <message>
         <source>Liste des radars enregistrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zapisanych radarów</translation>
     </message>
     <message>
         <source>Lecture version du logiciel interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt wersji oprogramowania wewnętrznego</translation>
     </message>
     <message>
         <source>Stockage commande de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie polecenia konfiguracji</translation>
     </message>
     <message>
         <source>Réinitialisation mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset pamięci</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Acquisition: luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: jasność</translation>
     </message>
     <message>
         <source>Seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi jasności</translation>
     </message>
     <message>
         <source>Acquisition: seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: progi jasności</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta prędkości</translation>
     </message>
     <message>
         <source>Acquisition: offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: korekta prędkości</translation>
     </message>
     <message>
         <source>Numéro de série produit</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny produktu</translation>
     </message>
     <message>
         <source>Acquisition: modèle de radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: model radaru</translation>
     </message>
     <message>
         <source>Acquisition: modèle de module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: model modułu komunikatów</translation>
     </message>
     <message>
         <source>Acquisition: modèle de mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: model pamięci</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb rejestracji statystyk</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: tryb rejestracji statystyk</translation>
     </message>
     <message>
         <source>Vérifications auto-configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrole autokonfiguracji</translation>
     </message>
     <message>
         <source>Chargement messages prédéfinis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie predefiniowanych komunikatów</translation>
     </message>
     <message>
         <source>Gestion mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie trybem pomiaru</translation>
     </message>
     <message>
         <source>Acquisition mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt trybu pomiaru</translation>
     </message>
     <message>
         <source>Mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb szpiegowski</translation>
     </message>
     <message>
         <source>Mode de test entrant/sortant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy nadjeżdżające/odjeżdżające</translation>
     </message>
     <message>
         <source>Chargement des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie komunikatów</translation>
     </message>
     <message>
         <source>Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność zaawansowana</translation>
     </message>
     <message>
         <source>Vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość pośrednia (bursztynowy)</translation>
     </message>
     <message>
         <source>Vérification vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie prędkości pośredniej (bursztynowy)</translation>
     </message>
     <message>
         <source>Seuil batterie alternance niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg akumulatora przełączania poziomu mocy</translation>
     </message>
     <message>
         <source>Vérification seuil batterie niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie progu akumulatora poziomu mocy</translation>
     </message>
     <message>
         <source>Vérification mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie trybu szpiegowskiego</translation>
     </message>
     <message>
         <source>Configuration des afficheurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja wyświetlaczy</translation>
     </message>
     <message>
         <source>Anomalies panneau numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterki tablicy numerycznej</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność otoczenia</translation>
     </message>
     <message>
         <source>Anomalies panneau texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterki tablicy tekstowej</translation>
     </message>
     <message>
         <source>Test du modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Test modemu</translation>
     </message>
     <message>
         <source>Diagnostic connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka połączenia GPRS</translation>
     </message>
     <message>
         <source>Acquisition modele materiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt modelu urządzenia</translation>
     </message>
     <message>
         <source>Acquisition : mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: tryb dynamiczny</translation>
     </message>
     <message>
         <source>Mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dynamiczny</translation>
     </message>
     <message>
         <source>Gestion liste serveurs GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie listą serwerów GPRS</translation>
     </message>
     <message>
         <source>Acquisition liste serveur GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt listy serwerów GPRS</translation>
     </message>
     <message>
         <source>Acquisition des defauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt usterek</translation>
     </message>
     <message>
         <source>Gestion configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie konfiguracją GPRS</translation>
     </message>
     <message>
         <source>Acquisition configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji GPRS</translation>
     </message>
     <message>
         <source>Gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie zasilaniem GPRS</translation>
     </message>
     <message>
         <source>Acquisition gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zarządzania zasilaniem GPRS</translation>
     </message>
     <message>
         <source>Gestion mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie trybem wyświetlania</translation>
     </message>
     <message>
         <source>Acquisition mode affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt trybu wyświetlania</translation>
     </message>
     <message>
         <source>Acquisition temperature interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt temperatury wewnętrznej</translation>
     </message>
     <message>
         <source>Acquisition tensions batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt napięć akumulatora</translation>
     </message>
     <message>
         <source>Acquisition luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt jasności otoczenia</translation>
     </message>
     <message>
         <source>Fermeture de session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie sesji</translation>
     </message>
     <message>
         <source>Acquisition Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt jasności zaawansowanej</translation>
     </message>
     <message>
         <source>Acquisition position</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pozycji</translation>
     </message>
     <message>
         <source> Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation> Tryb flash, pozycja własna</translation>
     </message>
     <message>
         <source>Acquisition Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt trybu flash, pozycja własna</translation>
     </message>
     <message>
         <source>Acquisition Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt słowa konfiguracji</translation>
     </message>
     <message>
         <source> Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> Słowo konfiguracji</translation>
     </message>
     <message>
         <source>Réinitialisation matérielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset sprzętowy</translation>
     </message>
     <message>
         <source>Parametrage avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane ustawienia zliczania</translation>
     </message>
     <message>
         <source>Acquisition parametres avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zaawansowanych parametrów zliczania</translation>
     </message>
     <message>
         <source>Acquisition mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt trybu tylko bursztynowego</translation>
     </message>
     <message>
         <source>Parametrage mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia trybu tylko bursztynowego</translation>
     </message>
     <message>
         <source>Acquisition Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt identyfikacji SIM</translation>
     </message>
     <message>
         <source>Acquisition Identification module GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt identyfikacji modułu GPRS</translation>
     </message>
     <message>
         <source>Acquisition etat mise à jour logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt stanu aktualizacji oprogramowania</translation>
     </message>
     <message>
         <source>Acquisition version firmware detaillee</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt szczegółowej wersji firmware</translation>
     </message>
     <message>
         <source>Acquisition statut peripheriques</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt stanu urządzeń peryferyjnych</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwierzytelnianie</translation>
     </message>
     <message>
         <source>Parametrage du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kalendarza</translation>
     </message>
     <message>
         <source>Acquisition calendrier etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt rozszerzonego kalendarza</translation>
     </message>
     <message>
         <source>Parametrage des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia przedziałów</translation>
     </message>
     <message>
         <source>Acquisition definition des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt definicji przedziałów</translation>
     </message>
     <message>
         <source>Parametrage de la TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia strefy czasowej</translation>
     </message>
     <message>
         <source>Acquisition TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt strefy czasowej</translation>
     </message>
     <message>
         <source>Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina połączenia</translation>
     </message>
     <message>
         <source>Paramètrage Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia godziny połączenia</translation>
     </message>
     <message>
         <source>Acquisition période de remontée des défauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt okresu raportowania usterek</translation>
     </message>
     <message>
         <source>Acquisition position GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pozycji GPS</translation>
     </message>
     <message>
         <source>Acquisition serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zapasowego serwera GPRS</translation>
     </message>
     <message>
         <source>Serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapasowy serwer GPRS</translation>
     </message>
     <message>
         <source>Liste statistiques mémorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zapisanych statystyk</translation>
     </message>
     <message>
         <source>Acquisition des statistiques radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt statystyk radaru</translation>
     </message>
     <message>
         <source>Récupération des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie komunikatów</translation>
     </message>
     <message>
         <source>Récupération metadata afficheurs texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie metadanych wyświetlaczy tekstowych</translation>
     </message>
     <message>
         <source>Récupération paramètre chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie parametrów ładowarki akumulatora</translation>
     </message>
     <message>
         <source>Liste statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zapisanych statystyk energetycznych</translation>
     </message>
     <message>
         <source>Lecture statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zapisanych statystyk energetycznych</translation>
     </message>
     <message>
         <source>Effacement statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie zapisanych statystyk energetycznych</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: zaawansowany tryb rejestracji statystyk</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowany tryb rejestracji statystyk</translation>
     </message>
     <message>
         <source>Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar wewnętrzny (sekundy)</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt: zegar wewnętrzny (sekundy)</translation>
     </message>
     <message>
         <source>Récupération status chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie stanu ładowarki akumulatora</translation>
     </message>
     <message>
         <source>Test de débit transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Test szybkości transmisji</translation>
     </message>
     <message>
         <source>Initialisation mise à jour firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja aktualizacji firmware</translation>
     </message>
     <message>
         <source>Teléchargement du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie firmware</translation>
     </message>
     <message>
         <source>Teléchargement du firmware optimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie zoptymalizowanego firmware</translation>
     </message>
     <message>
         <source>Status mise à jour du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan aktualizacji firmware</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
         <comment>firmware support</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny - skontaktuj się ze sprzedawcą</translation>
     </message>
     <message>
         <source>Le logiciel version %1 de votre radar n&apos;est plus supporté par cette version de VyrCom.&lt;br/&gt;&lt;br/&gt;Nous vous remercions de contacter le support technique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania %1 radaru nie jest już obsługiwana przez tę wersję VyrCom.&lt;br/&gt;&lt;br/&gt;Prosimy o kontakt z pomocą techniczną.</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Modem :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem:</translation>
     </message>
     <message>
         <source>Afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz tekstowy:</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Fabricant afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent wyświetlacza numerycznego:</translation>
     </message>
     <message>
         <source>Couleur afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wyświetlacza numerycznego:</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwukolorowy</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromatyczny</translation>
     </message>
     <message>
         <source>Symbole alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol alternatywny:</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Buźka</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebezpieczeństwo</translation>
     </message>
     <message>
         <source>Fabricant afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent wyświetlacza tekstowego:</translation>
     </message>
     <message>
         <source>Type de module radar :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modułu radarowego:</translation>
     </message>
     <message>
         <source>inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
     <message>
         <source>Carte SIM OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SIM OK</translation>
     </message>
     <message>
         <source>Carte SIM absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak karty SIM</translation>
     </message>
     <message>
         <source>Code pin incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod PIN</translation>
     </message>
     <message>
         <source>Carte SIM en erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd karty SIM</translation>
     </message>
     <message>
         <source>Pas de réseau</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sieci</translation>
     </message>
     <message>
         <source>Mode standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb standardowy</translation>
     </message>
     <message>
         <source>Mode roaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb roamingu</translation>
     </message>
     <message>
         <source>Echec de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia</translation>
     </message>
     <message>
         <source>Niveau de réception=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom odbioru=%1</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar object</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Application VYR-MOBILE</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja VYR-MOBILE</translation>
     </message>
     <message>
         <source>Serveur VyrWeb</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer VyrWeb</translation>
     </message>
     <message>
         <source>Logiciel VyrCom</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie VyrCom</translation>
     </message>
     <message>
         <source>Aucune requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zapisanych żądań</translation>
     </message>
     <message>
         <source>Requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie zapisane</translation>
     </message>
     <message>
         <source>Telechargement commencé et mis en pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie rozpoczęte i wstrzymane</translation>
     </message>
     <message>
         <source>Erreur de connexion au serveur FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia z serwerem FTP</translation>
     </message>
     <message>
         <source>Fichier corrompu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony plik</translation>
     </message>
     <message>
         <source>Probleme de memoire flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z pamięcią flash</translation>
     </message>
     <message>
         <source>Nombre de cycle R/W sur Flash externe trop grand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele cykli R/W zewnętrznej pamięci flash</translation>
     </message>
     <message>
         <source>limite consommation GPRS atteinte</source>
-        <translation type="unfinished"></translation>
+        <translation>osiągnięto limit użycia GPRS</translation>
     </message>
     <message>
         <source>Fichier telecharge en attente d&apos;analyse/conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pobrany, oczekuje na analizę/konwersję</translation>
     </message>
     <message>
         <source>Fichier verifie, en attente de conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik sprawdzony, oczekuje na konwersję</translation>
     </message>
     <message>
         <source>Fichier pret pour ecriture en memoire externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik gotowy do zapisu w pamięci zewnętrznej</translation>
     </message>
     <message>
         <source>Status inconnu</source>
         <comment>audit gprs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany stan</translation>
     </message>
     <message>
         <source>Batterie            :</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator             :</translation>
     </message>
     <message>
         <source>Afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz numeryczny :</translation>
     </message>
     <message>
         <source>Radar               :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar                  :</translation>
     </message>
     <message>
         <source>Horloge             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar                  :</translation>
     </message>
     <message>
         <source>Mémoire             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć                 :</translation>
     </message>
     <message>
         <source>Afficheur texte     :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz tekstowy   :</translation>
     </message>
     <message>
         <source>Erreur à l&apos;ouverture du fichier %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia pliku %1 </translation>
     </message>
     <message>
         <source>Rapport d&apos;audit système Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport z audytu systemu Vasktel</translation>
     </message>
     <message>
         <source>Version engine : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja silnika: %1</translation>
     </message>
     <message>
         <source>Vasktel, radars pédagogiques et afficheurs de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel, radary prędkości i wyświetlacze prędkości</translation>
     </message>
     <message>
         <source>Confidentialité : </source>
-        <translation type="unfinished"></translation>
+        <translation>Poufność: </translation>
     </message>
     <message>
         <source>Ces informations sont confidentielles et ne seront pas communiquées à des tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Te informacje są poufne i nie zostaną przekazane osobom trzecim</translation>
     </message>
     <message>
         <source>Vous pouvez contacter le Service Après-vente Vasktel pour plus d&apos;informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby uzyskać więcej informacji, skontaktuj się z serwisem Vasktel.</translation>
     </message>
     <message>
         <source>Nous contacter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <source>Service Après-vente Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis Vasktel</translation>
     </message>
     <message>
         <source>Joignez ce rapport à votre demande ; les coordonnées du service figurent dans la documentation livrée avec le radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz ten raport do zgłoszenia; dane kontaktowe serwisu znajdują się w dokumentacji dostarczonej z radarem.</translation>
     </message>
     <message>
         <source>Date de production du rapport : </source>
-        <translation type="unfinished"></translation>
+        <translation>Data utworzenia raportu: </translation>
     </message>
     <message>
         <source>Version logiciel VyrCom : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania VyrCom: </translation>
     </message>
     <message>
         <source> revision </source>
-        <translation type="unfinished"></translation>
+        <translation> rewizja </translation>
     </message>
     <message>
         <source> du </source>
-        <translation type="unfinished"></translation>
+        <translation> z dnia </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
+        <translation>OS: </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: </translation>
     </message>
     <message>
         <source>Version logiciel radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania radaru: </translation>
     </message>
     <message>
         <source>Numéro de série : </source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny: </translation>
     </message>
     <message>
         <source>Nom du radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa radaru: </translation>
     </message>
     <message>
         <source>Etat du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan urządzenia</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audit : </source>
-        <translation type="unfinished"></translation>
+        <translation>Audyt: </translation>
     </message>
     <message>
         <source>Fichier d&apos;audit détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowy plik audytu</translation>
     </message>
     <message>
         <source>Fin du rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec raportu</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Konserwacja</translation>
     </message>
     <message>
         <source>Vos fichiers de statistiques ont été déplacés dans le répertoire
  %1 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki statystyk zostały przeniesione do folderu
+ %1 
+
+</translation>
     </message>
     <message>
         <source>%1 fichier(s) déplacé(s) et %2 répertoire(s) créé(s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesione pliki: %1, utworzone foldery: %2
+</translation>
     </message>
 </context>
 <context>
@@ -4647,588 +4740,594 @@ Cliquer sur OK pour continuer ...
 Ce fichier de paramètres n&apos;est pas compatible
 avec cette version de VYRCOM.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>PRZERWANO WCZYTYWANIE
+
+Ten plik parametrów nie jest zgodny
+z tą wersją VYRCOM.
+</translation>
     </message>
 </context>
 <context>
     <name>QorvNews</name>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Afficher au démarrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj przy uruchomieniu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La page %1 n&apos;a pas pu être chargée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać strony %1.</translation>
     </message>
 </context>
 <context>
     <name>RadarSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Seuil economie d&apos;énergie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg oszczędzania energii:</translation>
     </message>
     <message>
         <source>Niveau maximum du signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny poziom sygnału</translation>
     </message>
     <message>
         <source>Seuil de détection des mesures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg wykrywania pomiarów:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Mode économie d&apos;énergie désactivé&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Tryb oszczędzania energii wyłączony&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;USTAWIENIA RADARU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
 </context>
 <context>
     <name>RadarSettingsBasic</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;USTAWIENIA RADARU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Portée du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasięg radaru:</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Moyenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Longue</source>
-        <translation type="unfinished"></translation>
+        <translation>Długi</translation>
     </message>
     <message>
         <source>Règlages manuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia ręczne</translation>
     </message>
     <message>
         <source>Mode économie d&apos;énergie</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb oszczędzania energii</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optymalizuje zużycie energii przez radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Uwaga&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: włączenie tego trybu nieznacznie wydłuża &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;czas reakcji radaru,  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;gdy zbliża się pojazd.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Paramètre(s) incorrect(s), please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe parametry, sprawdź.</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór portu komunikacyjnego</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Veuillez sélectionner votre matériel dans la liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;ci-dessous et cliquer sur OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Wybierz urządzenie z listy &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;poniżej i kliknij OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>SlotEditor</name>
     <message>
         <source>Créneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy</translation>
     </message>
 </context>
 <context>
     <name>SlotSelector</name>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedziały czasowe</translation>
     </message>
     <message>
         <source>Créneaux horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedziały czasowe</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać przedziału czasowego &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; est utilisé, vous devez tout d&apos;abord supprimer les calendriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział czasowy &apos;%1&apos; jest używany, najpierw należy usunąć kalendarze.</translation>
     </message>
     <message>
         <source>Vous allez effacer la définition de créneaux:
  &apos;%1&apos; 
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Definicja przedziałów czasowych zostanie usunięta:
+ &apos;%1&apos; 
+Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć przedziału czasowego &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;STOCKAGE DES STATISTIQUES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PRZECHOWYWANIE STATYSTYK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>MODE DU RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>TRYB RADARU</translation>
     </message>
     <message>
         <source>Etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzony</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Enregistre à la seconde près l&apos;heure de&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;chaque relevé. Recommandé pour des&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; campagnes de mesures ponctuelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Zapisuje z dokładnością do sekundy czas&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;każdego odczytu. Zalecany dla&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; jednorazowych kampanii pomiarowych.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócony</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Regoupe les mesures par vitesse sur des &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tranches de 30 minutes. Adapté pour &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;connaître l&apos;évolution des comportements&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sur des périodes de plusieurs mois.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Grupuje pomiary według prędkości w &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;przedziałach 30-minutowych. Odpowiedni do &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;śledzenia zmian zachowań kierowców&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;w okresach kilkumiesięcznych.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enregistrer les données existantes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz istniejące dane</translation>
     </message>
 </context>
 <context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;MESSAGE DE TEST&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;KOMUNIKAT TESTOWY&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Allumer toutes les LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapal wszystkie diody LED</translation>
     </message>
 </context>
 <context>
     <name>Utils::FileUtils</name>
     <message>
         <source>Refusing to remove root directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa usunięcia katalogu głównego.</translation>
     </message>
     <message>
         <source>Refusing to remove your home directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa usunięcia katalogu domowego.</translation>
     </message>
     <message>
         <source>Failed to remove directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć katalogu &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed to remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pliku &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>VyrCloudTask</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Initialisation ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja ...</translation>
     </message>
     <message>
         <source>Interrogation serveur ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odpytywanie serwera ...</translation>
     </message>
     <message>
         <source>Erreur communication ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji ...</translation>
     </message>
 </context>
 <context>
     <name>VyrFleet</name>
     <message>
         <source>Téléchargement du logiciel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie oprogramowania...</translation>
     </message>
     <message>
         <source>Abandonner</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Envoi du logiciel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie oprogramowania %1</translation>
     </message>
     <message>
         <source>Paquet %1/%2 (total=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet %1/%2 (razem=%3)</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Langues</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la langue que vous souhaitez utiliser pour VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pourrez toujours modifier ce choix plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wybierz język, którego chcesz używać w VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Wybór ten można zawsze zmienić później.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
 </context>
 <context>
     <name>customSplashScreen</name>
     <message>
         <source>Indexing %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeksowanie %p%</translation>
     </message>
 </context>
 <context>
     <name>extendedScheduler</name>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarz roczny</translation>
     </message>
 </context>
 <context>
     <name>qorvController</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia pliku</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format pliku</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu pliku</translation>
     </message>
     <message>
         <source>Radar</source>
         <comment>controller</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Json parse error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd parsowania JSON</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Account check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>Report</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>server connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Lock check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Current position not available</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca pozycja niedostępna</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>report upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Interrogation du serveur...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpytywanie serwera...</translation>
     </message>
     <message>
         <source>Etat d&apos;avancement des integrations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp integracji...</translation>
     </message>
     <message>
         <source>Ouverture d&apos;une session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie sesji...</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>stats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Progress check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Radar inconnu</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany radar</translation>
     </message>
     <message>
         <source>Envoi des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie statystyk</translation>
     </message>
     <message>
         <source>Aucun répertoire de statistiques pour ce radar</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderu statystyk dla tego radaru</translation>
     </message>
     <message>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć archiwum statystyk</translation>
     </message>
 </context>
 <context>
     <name>t_progress</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISJA&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Emission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano:</translation>
     </message>
     <message>
         <source>Erreur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd:</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
