@@ -5,1152 +5,1166 @@
     <name>AdvLuminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Ambre</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Niveau energie haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohes Energieniveau</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriges Energieniveau</translation>
     </message>
     <message>
         <source>Afficheur</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerisch</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Eclairement extérieur (en Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke außen (in Lux)</translation>
     </message>
     <message>
         <source>Puissance d&apos;affichage (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeleistung (%)</translation>
     </message>
 </context>
 <context>
     <name>AnalogClock</name>
     <message>
         <source>Analog Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoguhr</translation>
     </message>
 </context>
 <context>
     <name>Audit</name>
     <message>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Paquet</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Réponse</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren</translation>
     </message>
     <message>
         <source>Effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>BleAuthentication</name>
     <message>
         <source>Authentification bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Authentifizierung</translation>
     </message>
 </context>
 <context>
     <name>BootLoader</name>
     <message>
         <source>Configurateur VYRCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>VYRCOM-Konfigurator</translation>
     </message>
     <message>
         <source>Version microcontrolleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrocontroller-Version</translation>
     </message>
     <message>
         <source>Version logiciel</source>
         <comment>bootloader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;MISE A JOUR DU LOGICIEL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;SOFTWARE-UPDATE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>QUELLEN</translation>
     </message>
     <message>
         <source>Fichier mémoire flash :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Speicherdatei:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Bausteindatei:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmieren</translation>
     </message>
     <message>
         <source>Effacement des anciens logiciels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Software löschen</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Fichier programme Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Programmdatei</translation>
     </message>
     <message>
         <source>Fichier programme EEprom</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Programmdatei</translation>
     </message>
     <message>
         <source>Programmation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung des Geräts</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Sauvegarde du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung der Software</translation>
     </message>
     <message>
         <source>Opération impossible, utilitaire de programmation introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nicht möglich, Programmierwerkzeug nicht gefunden</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Détail de la procédure:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ablauf im Einzelnen:
+
+</translation>
     </message>
     <message>
         <source>1. Appuyer simultanément sur le bouton ON/OFF et MODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Drücken Sie gleichzeitig die Taste ON/OFF und die Modustaste MODE.
+</translation>
     </message>
     <message>
         <source>2. Attendre que la led verte clignote.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2. Warten Sie, bis die grüne LED blinkt.
+</translation>
     </message>
     <message>
         <source>3. Relâcher l’appui sur les boutons ON/OFF et MODE....
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Lassen Sie die Taste ON/OFF und die Modustaste MODE los....
+</translation>
     </message>
     <message>
         <source>1- Positionnez le sélecteur sur &apos;OFF&apos; puis attendez dix secondes.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1- Stellen Sie den Wahlschalter auf &apos;OFF&apos; und warten Sie zehn Sekunden.
+
+</translation>
     </message>
     <message>
         <source>2- Sélectionnez une autre position puis retournez sur la position &apos;OFF&apos;
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2- Wählen Sie eine andere Stellung und kehren Sie dann in die Stellung &apos;OFF&apos; zurück
+
+</translation>
     </message>
     <message>
         <source>3- Lancer la procédure dans les vingt secondes suivantes...
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3- Starten Sie den Vorgang innerhalb der nächsten zwanzig Sekunden...
+
+</translation>
     </message>
     <message>
         <source>
 Souhaitez-vous poursuivre ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Programmation effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung abgeschlossen</translation>
     </message>
     <message>
         <source>La programmation a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmierung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Sauvegarde effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung abgeschlossen</translation>
     </message>
     <message>
         <source>La sauvegarde a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Interrompre</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführungsfehler</translation>
     </message>
 </context>
 <context>
     <name>CalendarSelector</name>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Debut validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig ab</translation>
     </message>
     <message>
         <source>Fin validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig bis</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nouveau calendrier</source>
         <comment>Calendar creation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kalender</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar creation name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender &apos;%1&apos; konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar rename</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être renommé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender &apos;%1&apos; konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>Vous allez effacer le calendrier %1.
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, den Kalender %1 zu löschen.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être entièrement supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender &apos;%1&apos; konnte nicht vollständig gelöscht werden.</translation>
     </message>
     <message>
         <source>Exporter un calendrier</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exportieren</translation>
     </message>
     <message>
         <source>Calendar file(*.vyrcl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar file(*.vyrcl)</translation>
     </message>
     <message>
         <source>Exportation effectuée</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
     <message>
         <source>L&apos;exportation a échoué</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Importer un calendrier</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender importieren</translation>
     </message>
     <message>
         <source>L&apos;importation a échoué</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Import ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Importation effectuée</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>Campaign</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken</translation>
     </message>
     <message>
         <source>Informations sur la campagne statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Statistikkampagne</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>ChgcRec</name>
     <message>
         <source>Courant de préconditionnement (CC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorkonditionierungsstrom (CC)</translation>
     </message>
     <message>
         <source>Courant de charge nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennladestrom</translation>
     </message>
     <message>
         <source>Courant de détection de fin de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom für die Ladeende-Erkennung</translation>
     </message>
     <message>
         <source>Tension nécessaire au courant de préconditionnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Spannung für den Vorkonditionierungsstrom</translation>
     </message>
     <message>
         <source>Tension pour commencer un nouveau cycle de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung zum Start eines neuen Ladezyklus</translation>
     </message>
     <message>
         <source>Tension nominale de charge boost en état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenn-Boost-Ladespannung im CV-Zustand</translation>
     </message>
     <message>
         <source>Tension nominale de charge maintien en état FLOAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenn-Erhaltungsladespannung im FLOAT-Zustand</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge Float (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturkoeff. für die Float-Ladespannung (6-Zellen-Pack)</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge boost (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturkoeff. für die Boost-Ladespannung (6-Zellen-Pack)</translation>
     </message>
     <message>
         <source>Température positive de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive Ladeabschalttemperatur</translation>
     </message>
     <message>
         <source>Température positive de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive Temperatur für die Wiederaufnahme der Ladung</translation>
     </message>
     <message>
         <source>Température négative de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Ladeabschalttemperatur</translation>
     </message>
     <message>
         <source>Température négative de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Temperatur für die Wiederaufnahme der Ladung</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ununterbrochene Zeit im CC-Zustand</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CV en mode secteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ununterbrochene Zeit im CV-Zustand im Netzmodus</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interuption dans l&apos;état CV en mode solaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ununterbrochene Zeit im CV-Zustand im Solarmodus</translation>
     </message>
     <message>
         <source>Temps maximum passé quotidiennement dans l&apos;état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale tägliche Zeit im CV-Zustand</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>Configurateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurator</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Actualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanzeige</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Textanzeige&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur numérique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Ziffernanzeige&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Module radar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Radarmodul&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communication&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Kommunikation&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernanzeige</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweifarbig</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatives Symbol</translation>
     </message>
     <message>
         <source>Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahrenhinweis</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Module radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarmodul</translation>
     </message>
     <message>
         <source>Antenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <source>Modem GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Modem</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
         <source>Bad serialization key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Serialisierungsschlüssel</translation>
     </message>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés dans %1 :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profile konnten nicht in %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr</translation>
     </message>
     <message>
         <source>GC864 / Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>GC864 / Auto</translation>
     </message>
     <message>
         <source>UC864</source>
-        <translation type="unfinished"></translation>
+        <translation>UC864</translation>
     </message>
 </context>
 <context>
     <name>CountImpactParser</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
 </context>
 <context>
     <name>DialogCRC</name>
     <message>
         <source>Calc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC berechnen</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmus</translation>
     </message>
     <message>
         <source>CRC16</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC16</translation>
     </message>
     <message>
         <source>CRC(MODBUS RTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC(MODBUS RTU)</translation>
     </message>
 </context>
 <context>
     <name>DialogSCHEDULER</name>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige nach Zeitfenstern</translation>
     </message>
     <message>
         <source>JOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGE</translation>
     </message>
     <message>
         <source>lundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>mardi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>mercredi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>jeudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>vendredi</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>samedi</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>dimanche</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>HEURES DE FONCTIONNEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BETRIEBSZEITEN</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Créneau 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster 1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>Créneau 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster 2</translation>
     </message>
     <message>
         <source>Créneau 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster 3</translation>
     </message>
     <message>
         <source>Créneau 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster 4</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrieb der Anzeige auf diese Zeitfenster beschränkt</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHWELLEN</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgeschwindigkeit für die Anzeige</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit für den Farbwechsel</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnschwelle vor der Rotanzeige</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösegeschwindigkeit für das Blinken</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrgeschwindigkeit der Anzeige</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösegeschwindigkeit des Relais</translation>
     </message>
     <message>
         <source>MODE COMPLEMENTAIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSATZMODUS</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Anzeige aktivieren</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHTEN</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 1</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 5</translation>
     </message>
 </context>
 <context>
     <name>Dynamic</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Affichage dynamique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Dynamische Anzeige&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinkgeschwindigkeit:</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Rapide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Durée du cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklusdauer:</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Période de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinkperiode:</translation>
     </message>
 </context>
 <context>
     <name>ExtendedScheduler</name>
     <message>
         <source>Slot inactif</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktives Zeitfenster</translation>
     </message>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreskalender</translation>
     </message>
     <message>
         <source>Le calendrier n&apos;a pas pu être enregistré ; les jours enregistrés sont inchangés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gespeichert werden; die gespeicherten Tage bleiben unverändert.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FlashSettings</name>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU MESSAGE FLASH&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;EINSTELLUNG DER FLASH-NACHRICHT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message flash sera affiché dès que la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;mesurée sera compatible avec la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;associée au message sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Die Flash-Nachricht wird angezeigt, sobald die &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;gemessene Geschwindigkeit der Geschwindigkeit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;der gewählten Nachricht entspricht.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Type de flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Typ</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
 </context>
 <context>
     <name>GText</name>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach links</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach rechts</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach oben</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach unten</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach links</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach rechts</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach oben</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach unten</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Mitte zu den Seiten</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Seiten zur Mitte</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Mitte nach oben/unten</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben/unten zur Mitte</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Mode continu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauermodus</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächeln</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grimasse</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenschwelle</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis Schule</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzung</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtskurve</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkskurve</translation>
     </message>
     <message>
         <source>Virages droite/gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven rechts/links</translation>
     </message>
     <message>
         <source>Virages gauche/droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven links/rechts</translation>
     </message>
     <message>
         <source>Zone 30</source>
-        <translation type="unfinished"></translation>
+        <translation>30-Zone</translation>
     </message>
     <message>
         <source>Zone 50</source>
-        <translation type="unfinished"></translation>
+        <translation>50-Zone</translation>
     </message>
     <message>
         <source>Zone 70</source>
-        <translation type="unfinished"></translation>
+        <translation>70-Zone</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schnell</translation>
     </message>
     <message>
         <source>aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Le fichier image
@@ -1158,1216 +1172,1220 @@ Voulez-vous continuer ?</source>
 %1
 
  est introuvable ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei
+
+%1
+
+ wurde nicht gefunden?</translation>
     </message>
 </context>
 <context>
     <name>LogAuthentication</name>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
 </context>
 <context>
     <name>Luminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb/Grün</translation>
     </message>
     <message>
         <source>Luminosité de l&apos;affichage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigehelligkeit:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungshelligkeit</translation>
     </message>
     <message>
         <source>Luminosité émise</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgestrahlte Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Veuillez connecter votre matériel et lancer une détection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie Ihr Gerät an und starten Sie eine Erkennung</translation>
     </message>
     <message>
         <source>Recharger les paramètres stockés dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in der Anzeige gespeicherten Parameter neu laden</translation>
     </message>
     <message>
         <source>Rafaîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Détection automatique d&apos;un équipement&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Automatische Erkennung eines Geräts&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Détection équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteerkennung</translation>
     </message>
     <message>
         <source>Détecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Statistiques disponibles dans votre radar</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ihrer Anzeige verfügbare Statistiken</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Effacer les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistiken löschen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Statistiques disponibles sur cet ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer verfügbare Statistiken</translation>
     </message>
     <message>
         <source>Mesures totales</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen gesamt</translation>
     </message>
     <message>
         <source>jours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Télécharger les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistiken herunterladen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Télécharger les statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken herunterladen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Récupérer les statistiques depuis VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistiken von VYR-MOBILE abrufen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Statistiques VYR-MOBILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE-Statistiken</translation>
     </message>
     <message>
         <source>Détecter le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät erkennen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Version logicielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>MATERIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>GERÄT</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikation:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHWELLEN</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgeschwindigkeit für die Anzeige</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit für den Farbwechsel</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnschwelle vor der Rotanzeige</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösegeschwindigkeit für das Blinken</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrgeschwindigkeit der Anzeige</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösegeschwindigkeit des Relais</translation>
     </message>
     <message>
         <source>Affichage tricolore (vert / ambre / rouge )</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifarbige Anzeige (grün / gelb / rot )</translation>
     </message>
     <message>
         <source>STATISTIQUES</source>
-        <translation type="unfinished"></translation>
+        <translation>STATISTIKEN</translation>
     </message>
     <message>
         <source>Simple sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Richtung</translation>
     </message>
     <message>
         <source>Double sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Richtungen</translation>
     </message>
     <message>
         <source>ESPION</source>
-        <translation type="unfinished"></translation>
+        <translation>SPION</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Fréquence </source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz </translation>
     </message>
     <message>
         <source>1/10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec</translation>
     </message>
     <message>
         <source>MODES COMPLEMENTAIRES</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSATZMODI</translation>
     </message>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige nach Zeitfenstern</translation>
     </message>
     <message>
         <source>Type d&apos;affichage alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der alternativen Anzeige:</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Anzeige aktivieren</translation>
     </message>
     <message>
         <source>Fonction panneau dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion dynamische Anzeigetafel</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gelbe Anzeige</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHTEN</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 1</translation>
     </message>
     <message>
         <source>Flash actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash aktiv</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht Nr. 5</translation>
     </message>
     <message>
         <source>Mode flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Modus</translation>
     </message>
     <message>
         <source>HORLOGE</source>
-        <translation type="unfinished"></translation>
+        <translation>UHR</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;KONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 1</translation>
     </message>
     <message>
         <source>Position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 2</translation>
     </message>
     <message>
         <source>Position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 3</translation>
     </message>
     <message>
         <source>Position 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 4</translation>
     </message>
     <message>
         <source>Position 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Position 5</translation>
     </message>
     <message>
         <source>Position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Position</translation>
     </message>
     <message>
         <source>Position Custom Bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Position 2</translation>
     </message>
     <message>
         <source>DUREES</source>
-        <translation type="unfinished"></translation>
+        <translation>DAUER</translation>
     </message>
     <message>
         <source>Maintien du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit des Relais</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Affichage de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige der Geschwindigkeit</translation>
     </message>
     <message>
         <source>Affichage complémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Anzeige</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Affichage désactivé</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige aus</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige der Nachricht</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinkdauer</translation>
     </message>
     <message>
         <source>LOGICIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>MESSAGE N° 6</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHT NR. 6</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KONFIGURATION</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarverstärkung</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschaltverzögerung</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>x  5 sec.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige beim Einschalten</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
-        <translation type="unfinished"></translation>
+        <translation>HELLIGKEIT</translation>
     </message>
     <message>
         <source>Rouge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot:</translation>
     </message>
     <message>
         <source>Automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün/Gelb:</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Environnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTERIE</translation>
     </message>
     <message>
         <source>niveau normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normaler Pegel</translation>
     </message>
     <message>
         <source>1/10 Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 Volts</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht deaktivieren</translation>
     </message>
     <message>
         <source>niveau bas</source>
-        <translation type="unfinished"></translation>
+        <translation>niedriger Pegel</translation>
     </message>
     <message>
         <source>sécurité</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>BUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>TTL</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Affichage numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernanzeige:</translation>
     </message>
     <message>
         <source>Affichage messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenanzeige</translation>
     </message>
     <message>
         <source>FONCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNKTIONEN</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut</translation>
     </message>
     <message>
         <source>Différential</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenziell</translation>
     </message>
     <message>
         <source>Unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Km</source>
-        <translation type="unfinished"></translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SANKTIONEN</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation type="unfinished"></translation>
+        <translation>verlorene Punkte</translation>
     </message>
     <message>
         <source>SIMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMULATION</translation>
     </message>
     <message>
         <source>Vitesse de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Startgeschwindigkeit</translation>
     </message>
     <message>
         <source>Vitesse d&apos;arrivée</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgeschwindigkeit</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite der Geschwindigkeit</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen pro Schritt</translation>
     </message>
     <message>
         <source>CONSOLE</source>
-        <translation type="unfinished"></translation>
+        <translation>KONSOLE</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>PORT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>PORT-EINSTELLUNGEN</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port öffnen</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖFFNEN</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port schließen</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLIESSEN</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung</translation>
     </message>
     <message>
         <source>Apply port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einstellungen übernehmen</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERNEHMEN</translation>
     </message>
     <message>
         <source>Cancel new settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Einstellungen verwerfen </translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ABBRECHEN</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>TRANSFERT</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERTRAGUNG</translation>
     </message>
     <message>
         <source>Ecrasement des anciennes commandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Befehle überschreiben</translation>
     </message>
     <message>
         <source>Mise à l&apos;heure du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit der Anzeige stellen</translation>
     </message>
     <message>
         <source>Effacement automatique des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Löschen der Statistiken</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>RADARS ENREGISTRES</source>
-        <translation type="unfinished"></translation>
+        <translation>GESPEICHERTE ANZEIGEN</translation>
     </message>
     <message>
         <source>Statut</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehend</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge</translation>
     </message>
     <message>
         <source>Paramètrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOLL</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Télécharger les messages dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten in die Anzeige hochladen</translation>
     </message>
     <message>
         <source>LISTE DES MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHTENLISTE</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Merlon Tavis</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Tavis</translation>
     </message>
     <message>
         <source>Merlon Duvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Duvane</translation>
     </message>
     <message>
         <source>Luminosité:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <source>Intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Initialise les messages avec les paramètres usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Nachrichten auf die Werksparameter zurück</translation>
     </message>
     <message>
         <source>Tout effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHT</translation>
     </message>
     <message>
         <source>texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Symbole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>- aucun -</source>
-        <translation type="unfinished"></translation>
+        <translation>- keins -</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorsicht</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächeln</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grimasse</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenschwelle</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis Schule</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzung</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtskurve</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkskurve</translation>
     </message>
     <message>
         <source>Succession de virages D/G</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenfolge R/L</translation>
     </message>
     <message>
         <source>Succession de virage G/D</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenfolge L/R</translation>
     </message>
     <message>
         <source>Limitation 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempolimit 30</translation>
     </message>
     <message>
         <source>Limitation 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempolimit 50</translation>
     </message>
     <message>
         <source>Limitation 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempolimit 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schnell</translation>
     </message>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>dump</translation>
     </message>
     <message>
         <source>Effet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt:</translation>
     </message>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach links</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach rechts</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach oben</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung nach unten</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach links</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach rechts</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach oben</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstreuen nach unten</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Mitte zu den Seiten</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Seiten zur Mitte</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Mitte nach oben/unten</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben/unten zur Mitte</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Actualiser la tension de la batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung aktualisieren</translation>
     </message>
     <message>
         <source>Horloge</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Synchronise l&apos;horloge du radar </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert die Uhr der Anzeige </translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitversatz der Anzeige</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Actualiser la valeur de température</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturwert aktualisieren</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Lancer un test GPRS complet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständigen GPRS-Test starten</translation>
     </message>
     <message>
         <source>Serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel-Server</translation>
     </message>
     <message>
         <source>Tester la connexion Internet et la connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung und Verbindung zum Vasktel-Server testen</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Actualiser la valeur de luminosité (long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitswert aktualisieren (dauert länger)</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>Code bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Code</translation>
     </message>
     <message>
         <source>Sélecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahlschalter</translation>
     </message>
     <message>
         <source>Diagnostic détaillé de votre équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Diagnose Ihres Geräts</translation>
     </message>
     <message>
         <source>Diagnostic matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätediagnose</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Intégre les données de votre application mobile dans la base de données Statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Übernimmt die Daten Ihrer mobilen App in die Statistikdatenbank&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Historique des transmissions avec le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Übertragungen mit dem Gerät</translation>
     </message>
     <message>
         <source>Bilan</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Envoyer le rapport d&apos;audit au Service Après-Vente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Auditbericht an den Kundendienst senden.</translation>
     </message>
     <message>
         <source>Transmettre</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernanzeige</translation>
     </message>
     <message>
         <source>Antenne radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarantenne</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Uhr</translation>
     </message>
     <message>
         <source>Mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanzeige</translation>
     </message>
     <message>
         <source>Connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Verbindung</translation>
     </message>
     <message>
         <source>Réservé</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <source>Test du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetest</translation>
     </message>
     <message>
         <source>Identification modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem-Identifikation</translation>
     </message>
     <message>
         <source>Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Identifikation</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Carte SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Karte</translation>
     </message>
     <message>
         <source>Type de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <source>Qualité de réception</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsqualität</translation>
     </message>
     <message>
         <source>Connexion internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung</translation>
     </message>
     <message>
         <source>Serveur principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptserver</translation>
     </message>
     <message>
         <source>Serveur secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundärer Server</translation>
     </message>
     <message>
         <source>Test avancée de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Test der GPRS-Verbindung</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Envoyer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter senden</translation>
     </message>
     <message>
         <source>Vos données dans le Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Daten in der Cloud</translation>
     </message>
     <message>
         <source>Connexion sur VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit VyrWeb</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Période</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le volume de données à transmettre pouvant être important, vous pouvez l&apos;optimiser en sélectionnant les données correspondant à votre besoin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Vous pourrez bien entendu compléter le téléchargement ultérieurement.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Da die zu übertragende Datenmenge groß sein kann, können Sie sie verringern, indem Sie nur die benötigten Daten auswählen.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sie können den Download selbstverständlich später vervollständigen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tout</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Une année</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jahr</translation>
     </message>
     <message>
         <source>6 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Monate</translation>
     </message>
     <message>
         <source>3 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>Dernier mois</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <source>Dernière semaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Non synchronisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Numéro série</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Du</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>Au</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Activité</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren</translation>
     </message>
     <message>
         <source>Calendriers disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Kalender</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Jour courant</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Tag</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Dernier jour du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Tag des Kalenders</translation>
     </message>
     <message>
         <source>Fuseau horaire du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone der Anzeige</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Mode debug activé au démarrage
@@ -2375,244 +2393,249 @@ Voulez-vous continuer ?</source>
 Vous ne devriez pas diffuser cette version.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Modus beim Start aktiviert
+
+Sie sollten diese Version nicht weitergeben.
+
+</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Alt+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F4</translation>
     </message>
     <message>
         <source>Arrête l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Anwendung</translation>
     </message>
     <message>
         <source>&amp;Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Charger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter laden</translation>
     </message>
     <message>
         <source>Enregi&amp;strer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter speichern</translation>
     </message>
     <message>
         <source>&amp;Réinitialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paramétres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardparameter</translation>
     </message>
     <message>
         <source>&amp;Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Effacer les statistiques du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken der Anzeige löschen</translation>
     </message>
     <message>
         <source>&amp;Paramètrage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>&amp;Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Spr&amp;ache</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Langue du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Software</translation>
     </message>
     <message>
         <source>&amp;A propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über %1</translation>
     </message>
     <message>
         <source>CTRL+A</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+A</translation>
     </message>
     <message>
         <source>A propos de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Anwendung</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Ouvrir un fichier de paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterdatei öffnen</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern</translation>
     </message>
     <message>
         <source>Tester le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät testen</translation>
     </message>
     <message>
         <source>Charger une configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration laden</translation>
     </message>
     <message>
         <source>Recharger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter neu laden</translation>
     </message>
     <message>
         <source>Configuration du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekonfiguration</translation>
     </message>
     <message>
         <source>à propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1</translation>
     </message>
     <message>
         <source>Langage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Langue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>CODE BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH-CODE</translation>
     </message>
     <message>
         <source>Votre radar pédagogique est équipé d&apos;un code Bluetooth unique&lt;br/&gt;Ce code est nécessaire pour le premier appairage avec votre ordinateur/smartphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Geschwindigkeitsanzeige hat einen eindeutigen Bluetooth-Code&lt;br/&gt;Dieser Code wird für die erste Kopplung mit Ihrem Computer/Smartphone benötigt</translation>
     </message>
     <message>
         <source>Nom du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Anzeige:</translation>
     </message>
     <message>
         <source>Identifiant :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung:</translation>
     </message>
     <message>
         <source>Code bluetooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Code:</translation>
     </message>
     <message>
         <source>Vous disposez de plusieurs radars ? Indiquez son emplacement&lt;br/&gt;sur ce document pour mieux vous y retrouver !</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Geschwindigkeitsanzeigen? Notieren Sie ihren Standort&lt;br/&gt;auf diesem Dokument, um den Überblick zu behalten!</translation>
     </message>
     <message>
         <source>Document à conserver précieusement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument sorgfältig aufbewahren</translation>
     </message>
     <message>
         <source>Code BlueTooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Code</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Documents (*.pdf)</translation>
     </message>
     <message>
         <source>Le format PostScript (.ps) n&apos;est pas disponible : choisissez un nom de fichier en .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PostScript-Format (.ps) ist nicht verfügbar: Wählen Sie einen Dateinamen mit der Endung .pdf.</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführungsfehler</translation>
     </message>
     <message>
         <source>L&apos;écriture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der Datei %1 ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>L&apos;ouverture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen der Datei %1 ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Port opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port geöffnet</translation>
     </message>
     <message>
         <source>Port not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nicht geöffnet</translation>
     </message>
     <message>
         <source>Port closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Port geschlossen</translation>
     </message>
     <message>
         <source>Opération impossible, aucun matériel n&apos;est connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nicht möglich, kein Gerät angeschlossen</translation>
     </message>
     <message>
         <source>Désirez-vous lancer une détection automatique du matériel ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine automatische Geräteerkennung starten?
+</translation>
     </message>
     <message>
         <source>Le mot de passe de session n&apos;a pas pu être enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sitzungspasswort konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Initialisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Recherche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche:</translation>
     </message>
     <message>
         <source>Ouverture du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Port &apos;%1&apos; wird geöffnet...</translation>
     </message>
     <message>
         <source>Waiting for port open completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Öffnen des Ports</translation>
     </message>
     <message>
         <source>Interrogation du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Port &apos;%1&apos; wird abgefragt...</translation>
     </message>
     <message>
         <source>Aucun matériel n&apos;a été détecté ?
@@ -2626,154 +2649,171 @@ Pouvez-vous :
 3. Relancer le test de détection.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Gerät erkannt?
+
+Bitte:
+
+1. Prüfen Sie, ob die USB-/Bluetooth-Treiber installiert sind,
+
+2. Prüfen Sie, ob das Gerät eingeschaltet ist,
+
+3. Starten Sie den Erkennungstest erneut.
+
+</translation>
     </message>
     <message>
         <source>VyrCom %1 n&apos;est pas compatible avec le logiciel embarqué de votre radar (%2)&lt;br/&gt;&lt;br/&gt;Vous pouvez installer la dernière version de VyrCom  en vous connectant &lt;br/&gt;sur le site </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom %1 ist nicht mit der Firmware Ihrer Geschwindigkeitsanzeige (%2) kompatibel&lt;br/&gt;&lt;br/&gt;Die neueste Version von VyrCom  erhalten Sie &lt;br/&gt;auf der Website </translation>
     </message>
     <message>
         <source>&lt;br/&gt;&lt;br/&gt;Cette mise  à jour vous permettra de bénéficier des toutes dernières évolutions &lt;br/&gt;et de garantir un paramétrage optimal de votre équipement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;Mit diesem Update erhalten Sie die neuesten Verbesserungen &lt;br/&gt;und stellen optimale Einstellungen Ihres Geräts sicher.</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler - wenden Sie sich an Ihren Händler</translation>
     </message>
     <message>
         <source>Vyrcom Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom Server</translation>
     </message>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kann nicht gestartet werden: %1.</translation>
     </message>
     <message>
         <source>Réinitialisation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des Geräts</translation>
     </message>
     <message>
         <source>Reset en cours (%1 sec.) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen läuft (%1 Sek.) ...</translation>
     </message>
     <message>
         <source>Vérification des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Parameter</translation>
     </message>
     <message>
         <source>Le gain du radar a été modifié.&lt;br/&gt;Ancienne valeur : &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nouvelle valeur : &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Radarverstärkung wurde geändert.&lt;br/&gt;Alter Wert: &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Neuer Wert: &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Können Sie das bitte prüfen?</translation>
     </message>
     <message>
         <source>Les délais de gestion d&apos;affichage ont été modifiés.&lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verzögerungszeiten der Anzeigesteuerung wurden geändert.&lt;br/&gt;Können Sie das bitte prüfen?</translation>
     </message>
     <message>
         <source>&amp;Calc Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout &amp;berechnen</translation>
     </message>
     <message>
         <source>Ca&amp;lc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC be&amp;rechnen</translation>
     </message>
     <message>
         <source>Fichier d&apos;échange</source>
-        <translation type="unfinished"></translation>
+        <translation>Austauschdatei</translation>
     </message>
     <message>
         <source>Enregistrer les échanges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch speichern...</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas été modifié : le changer pourrait effacer des statistiques qui ne sont pas enregistrées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufzeichnungsmodus der Anzeige wurde nicht geändert: Eine Änderung könnte Statistiken löschen, die noch nicht gespeichert sind.</translation>
     </message>
     <message>
         <source>Paramètrage effectué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung abgeschlossen
+</translation>
     </message>
     <message>
         <source>Modem inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem nicht erreichbar</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de la carte SIM ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung des Zustands der SIM-Karte ...</translation>
     </message>
     <message>
         <source>Vérification du type de connexion et mesure de la qualité ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Verbindungsart und Messung der Qualität ...</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de connexion GPRS ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung des GPRS-Verbindungszustands ...</translation>
     </message>
     <message>
         <source>Echec de la connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Vérification de la connexion au serveur Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Verbindung zum Internetserver...</translation>
     </message>
     <message>
         <source>Diagnostic avancé de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Diagnose der GPRS-Verbindung</translation>
     </message>
     <message>
         <source>Démarrage du test ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wird gestartet ...</translation>
     </message>
     <message>
         <source>Vérification présence modem ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung, ob ein Modem vorhanden ist ...</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsoffset</translation>
     </message>
     <message>
         <source>Valeur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Ce radar est paramétré en mode espion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter dieser Anzeige sind auf Spionmodus eingestellt.</translation>
     </message>
     <message>
         <source>Les statistiques de vitesse sont enregistrées mais ne sont pas affichées pour le public.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschwindigkeitsstatistiken werden aufgezeichnet, aber der Öffentlichkeit nicht angezeigt.</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnschwelle vor der Rotanzeige ...</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösegeschwindigkeit für das Blinken ...</translation>
     </message>
     <message>
         <source>Cliquer sur OK
 pour terminer le test</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK,
+um den Test zu beenden</translation>
     </message>
     <message>
         <source>Les paramètres de luminosité ont été transmis
 et seront pris en compte dans quelques secondes
 
 Une séquence de test va être déclenchée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeitsparameter wurden übertragen
+und werden in wenigen Sekunden übernommen
+
+Eine Testsequenz wird gestartet.</translation>
     </message>
     <message>
         <source>Délai auto-extinction (x 5 sec.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschaltverzögerung (x 5 Sek.):</translation>
     </message>
     <message>
         <source>Seuil d&apos;auto-extinction %1 sec. transmis au matériel.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Abschaltschwelle von %1 Sek. an das Gerät übertragen.
+
+</translation>
     </message>
     <message>
         <source>L&apos;utilisation de l&apos;affichage ambre uniquement va écraser vos paramètres de vitesse,
@@ -2781,410 +2821,431 @@ Une séquence de test va être déclenchée.</source>
 souhaitez-vous poursuivre ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verwendung der reinen Gelbanzeige überschreibt Ihre Geschwindigkeitsparameter,
+
+möchten Sie fortfahren?
+
+</translation>
     </message>
     <message>
         <source>Fuseau horaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Voulez-vous mettre à jour votre produit avec le fuseau horaire
 
 &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Zeitzone Ihres Produkts aktualisieren auf
+
+&apos;%1&apos;</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas été transmis au matériel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone wurde nicht an das Gerät übertragen.</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas pu être enregistré pour ce produit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone konnte für dieses Produkt nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>bin File (*.bin);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>bin File (*.bin);;All Files (*)</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter speichern...</translation>
     </message>
     <message>
         <source>Erreur à l&apos;enregistrement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Daten</translation>
     </message>
     <message>
         <source>Erreur de chargement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Daten</translation>
     </message>
     <message>
         <source>Les caractéristiques actuelles de l&apos;antenne radar sont&lt;br/&gt;incompatibles avec celles que vous venez de charger.&lt;br/&gt;&lt;br/&gt;Les paramètres spécifiques de l&apos;antenne radar sont conservés.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Eigenschaften der Radarantenne sind&lt;br/&gt;nicht mit den soeben geladenen kompatibel.&lt;br/&gt;&lt;br/&gt;Die spezifischen Parameter der Radarantenne bleiben erhalten.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Création radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige anlegen</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Aucun</source>
         <comment>Main</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Acquisition des paramètres matériels effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Geräteparameter abgeschlossen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Optimisation&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Votre équipement contient des statistiques échues&lt;br/&gt;qui ne sont plus exploitables.&lt;br/&gt;&lt;br/&gt;Voulez-vous les effacer pour optimiser le temps de&lt;br/&gt;téléchargement des statistiques futures ?&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Optimierung&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Ihr Gerät enthält abgelaufene Statistiken,&lt;br/&gt;die nicht mehr verwendbar sind.&lt;br/&gt;&lt;br/&gt;Möchten Sie sie löschen, um die Dauer&lt;br/&gt;künftiger Statistik-Downloads zu verkürzen?&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Défaut sur l&apos;antenne radar
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler an der Radarantenne
+das Gerät ist möglicherweise nicht richtig konfiguriert.</translation>
     </message>
     <message>
         <source>Des erreurs de transmission se sont produites,
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind Übertragungsfehler aufgetreten,
+das Gerät ist möglicherweise nicht richtig konfiguriert.</translation>
     </message>
     <message>
         <source>Vous allez réinitialiser les paramètres.
 
 Désirez-vous continuer ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die Parameter zurückzusetzen.
+
+Möchten Sie fortfahren?
+</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
     <message>
         <source>Le matériel a été correctement configuré</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde richtig konfiguriert</translation>
     </message>
     <message>
         <source>&lt;html&gt;Information indisponible pour ce matériel&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Information für dieses Gerät nicht verfügbar&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Votre matériel fonctionne correctement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gerät funktioniert einwandfrei</translation>
     </message>
     <message>
         <source>Votre matériel présente des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gerät weist Fehler auf</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 Volts&lt;BR/&gt;Maximum: %2 Volts&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 Volt&lt;BR/&gt;Maximum: %2 Volt&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Aucun modem GPRS détecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein GPRS-Modem erkannt</translation>
     </message>
     <message>
         <source>Qualité de transmission GPRS optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale GPRS-Übertragungsqualität</translation>
     </message>
     <message>
         <source>Qualité de transmission bonne : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsqualität gut: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission basse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsqualität niedrig: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission moyenne: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsqualität mittel: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsqualität (%1) schlecht, bitte wenden Sie sich für ein erweitertes Audit an den Vasktel-Kundendienst</translation>
     </message>
     <message>
         <source>Contacter le S.A.V. Vasktel pour un diagnostic avancé des communications GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenden Sie sich für eine erweiterte Diagnose der GPRS-Kommunikation an den Vasktel-Kundendienst</translation>
     </message>
     <message>
         <source>Qualité de luminosité optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Helligkeitsqualität</translation>
     </message>
     <message>
         <source>Qualité de luminosité (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsqualität (%1) schlecht, bitte wenden Sie sich für ein erweitertes Audit an den Vasktel-Kundendienst</translation>
     </message>
     <message>
         <source>vide</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Connexion avec le serveur Vasktel correcte</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Vasktel-Server in Ordnung</translation>
     </message>
     <message>
         <source>Pas de connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung mit dem Vasktel-Server</translation>
     </message>
     <message>
         <source>Diminuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Agrandir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Aligner à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Centrer horizontalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal zentrieren</translation>
     </message>
     <message>
         <source>Aligner à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Caler en haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben ausrichten</translation>
     </message>
     <message>
         <source>Centrer verticalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
     <message>
         <source>Caler en bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <source>Changer la police</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart ändern</translation>
     </message>
     <message>
         <source>Importer une image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren</translation>
     </message>
     <message>
         <source>Envoyer les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten senden</translation>
     </message>
     <message>
         <source>Charger une configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenkonfiguration laden</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenkonfiguration speichern</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>DEMARRAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Opération impossible, Type d&apos;afficheur inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nicht möglich, unbekannter Anzeigetyp</translation>
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständiges Laden: Das Gerät hat %1 nicht angenommen.</translation>
     </message>
     <message>
         <source>le message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachricht %1</translation>
     </message>
     <message>
         <source>Chargement terminé
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laden abgeschlossen
+
+</translation>
     </message>
     <message>
         <source>l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>die Uhrzeit</translation>
     </message>
     <message>
         <source>la luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>die Helligkeit</translation>
     </message>
     <message>
         <source>Chargement des messages terminé
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der Nachrichten abgeschlossen
+</translation>
     </message>
     <message>
         <source>Vous allez effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die vorhandenen Nachrichten zu löschen.
+Möchten Sie fortfahren?
+
+</translation>
     </message>
     <message>
         <source>Le changement de resolution va effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Durch die Änderung der Auflösung werden die vorhandenen Nachrichten gelöscht.
+Möchten Sie fortfahren?
+
+</translation>
     </message>
     <message>
         <source>Charger les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten laden</translation>
     </message>
     <message>
         <source>Enregistrer les messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten speichern...</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits : les messages par défaut sont rétablis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichten konnten nicht übersetzt werden: Die Standardnachrichten wurden wiederhergestellt.</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits dans la nouvelle langue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichten konnten nicht in die neue Sprache übersetzt werden.</translation>
     </message>
     <message>
         <source>Vérification ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung ...</translation>
     </message>
     <message>
         <source>Vous n&apos;avez pas encore de &lt;i&gt;compte VyrWeb&lt;/i&gt; pour ce radar. merci de contacter votre revendeur local.&lt;BR/&gt;</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch kein &lt;i&gt;VyrWeb-Konto&lt;/i&gt; für diese Anzeige. Bitte wenden Sie sich an Ihren örtlichen Händler.&lt;BR/&gt;</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce radar, contactez votre revendeur s&apos;il s&apos;agit d&apos;une anomalie</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können für diese Anzeige keine Statistiken auf die VyrCloud-Plattform hochladen; wenden Sie sich an Ihren Händler, falls es sich um einen Fehler handelt</translation>
     </message>
     <message>
         <source>Ce radar est verrouillé : ses statistiques ne peuvent pas être envoyées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzeige ist gesperrt; ihre Statistiken können nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Une tâche est en cours pour ce radar : ses statistiques seront envoyées quand elle sera terminée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Anzeige läuft eine Aufgabe; ihre Statistiken werden nach deren Abschluss gesendet.</translation>
     </message>
     <message>
         <source>L&apos;envoi des statistiques n&apos;est pas autorisé pour ce radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden der Statistiken ist für diese Anzeige nicht erlaubt.</translation>
     </message>
     <message>
         <source>Contacte le serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server wird hergestellt</translation>
     </message>
     <message>
         <source>Initialisation</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download der Statistiken</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Statistiken</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken heruntergeladen</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Download der Statistiken</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hochladen der Statistiken</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Information</translation>
     </message>
     <message>
         <source>Traitement terminé</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung abgeschlossen</translation>
     </message>
     <message>
         <source>Les statistiques du radar &apos; %1&apos; ont été mises à jour sur VyrWeb</source>
         <comment>maindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistiken der Anzeige &apos; %1&apos; wurden auf VyrWeb aktualisiert</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine laufende Verarbeitung</translation>
     </message>
     <message>
         <source>Connexion sur le serveur</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Server</translation>
     </message>
     <message>
         <source>Contrôle connexion serveur Vasktel</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Verbindung zum Vasktel-Server</translation>
     </message>
     <message>
         <source>Préparation du rapport d&apos;audit</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auditbericht wird vorbereitet</translation>
     </message>
     <message>
         <source>Vyrcom</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Le rapport d&apos;audit n&apos;a pas pu être préparé dans %1 ; rien n&apos;a été envoyé.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Auditbericht konnte nicht in %1 vorbereitet werden; es wurde nichts gesendet.
+</translation>
     </message>
     <message>
         <source>Téléchargement du rapport %1 sur le serveur ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht %1 wird auf den Server hochgeladen ...</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;envoi du rapport
@@ -3193,13 +3254,18 @@ Veuillez vérifier votre connexion Internet puis refaire une tentative
 Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Senden des Berichts
+Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut
+
+Wenn das Problem weiterhin besteht, wenden Sie sich an den Vasktel-Kundendienst
+</translation>
     </message>
     <message>
         <source>Le rapport a été téléchargé sur le serveur et va être examiné par le S.A.V. Vasktel qui vous recontactera.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde auf den Server hochgeladen und wird vom Vasktel-Kundendienst geprüft, der sich mit Ihnen in Verbindung setzen wird.
+</translation>
     </message>
     <message>
         <source>Une nouvelle version de l&apos;application est disponible : %1
@@ -3207,165 +3273,180 @@ Souhaitez-vous mettre à jour votre logiciel ?
 
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version der Anwendung ist verfügbar: %1
+Möchten Sie Ihre Software aktualisieren?
+
+</translation>
     </message>
     <message>
         <source>Oui</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Téléchargement en cours : ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download läuft: ...</translation>
     </message>
     <message>
         <source>Téléchargement en cours : %1%</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download läuft: %1%</translation>
     </message>
     <message>
         <source>Une erreur est survenue pendant le téléchargement, veuillez réessayer ultérieurement ou contacter votre support technique.</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Download ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut oder wenden Sie sich an Ihren technischen Support.</translation>
     </message>
     <message>
         <source>jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Le titre et la description de la campagne n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel und Beschreibung der Kampagne konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Opération indisponible suite à un défaut de l&apos;antenne radar</source>
         <comment>download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wegen eines Fehlers der Radarantenne nicht verfügbar</translation>
     </message>
     <message>
         <source>Transfert incomplet : certains jours n&apos;ont pas pu être enregistrés.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Übertragung: Einige Tage konnten nicht gespeichert werden.
+
+%1</translation>
     </message>
     <message>
         <source>Forcer le téléchargement des statistiques ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Statistiken erzwingen?</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikübersicht der Anzeige konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Le radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeige enthält keine Statistiken</translation>
     </message>
     <message>
         <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques : aucun téléchargement.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Namen dieser Anzeige können ihre Statistiken nicht gespeichert werden: kein Download.
+
+Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
     <message>
         <source>Transfert terminé
 
 Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen
+
+Möchten Sie die Statistiken löschen?
+</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.
+
+Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
     <message>
         <source>Téléchargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Mise en cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenspeichern: %1</translation>
     </message>
     <message>
         <source>Téléchargement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1</translation>
     </message>
     <message>
         <source>Téléchargement interrompu : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download unterbrochen: Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
     <message>
         <source>Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
     <message>
         <source>Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Statistiken löschen?
+</translation>
     </message>
     <message>
         <source>Initialisation des statistiques en cours
 Cette opération peut prendre quelques minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken werden initialisiert
+Dieser Vorgang kann einige Minuten dauern...</translation>
     </message>
     <message>
         <source>Effacement des statistiques effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken gelöscht</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques a échoué.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der Statistiken ist fehlgeschlagen.
+</translation>
     </message>
     <message>
         <source>Charger les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien laden</translation>
     </message>
     <message>
         <source>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</translation>
     </message>
     <message>
         <source>L&apos;archive %1 n&apos;a pas pu être décompressée : aucune statistique n&apos;a été importée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 konnte nicht entpackt werden: Es wurden keine Statistiken importiert.</translation>
     </message>
     <message>
         <source>Importation</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Importation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import: %1</translation>
     </message>
     <message>
         <source>Enregistrement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern: %1</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;enregistrement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Statistiken</translation>
     </message>
     <message>
         <source>Les fichiers mêlent plusieurs formats de statistiques : aucun n&apos;a été importé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien mischen mehrere Statistikformate: Es wurde keine importiert.</translation>
     </message>
     <message>
         <source>Importation annulée : %1 fichier(s) sur %2 enregistré(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgebrochen: %1 von %2 Datei(en) gespeichert.</translation>
     </message>
     <message>
         <source>%1 fichier(s) sur %2 n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Datei(en) konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Importation terminée,
@@ -3373,1270 +3454,1282 @@ Cette opération peut prendre quelques minutes...</source>
 les statistiques sont disponibles dans le répertoire:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen,
+
+die Statistiken befinden sich im Ordner:
+
+%1</translation>
     </message>
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anzeige enthält keine Statistiken</translation>
     </message>
 </context>
 <context>
     <name>MaxSpeed</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RAPPEL DANGER&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;GEFAHRENHINWEIS&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>DECLENCHEMENT AFFICHAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSLÖSUNG DER ANZEIGE</translation>
     </message>
     <message>
         <source>Dépassement vitesse limite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung der Höchstgeschwindigkeit</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;affiché en alternance avec l&apos;affichage &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;vitesse excessive&apos;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Die Gefahrenhinweis-Nachricht wird &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;abwechselnd mit der Anzeige &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;überhöhte Geschwindigkeit&apos; angezeigt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dépassement vitesse de blocage</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreitung der Sperrgeschwindigkeit</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est affiché &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;uniquement quand la vitesse mesurée &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;dépasse le seuil de blocage (record de &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;vitesse).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Die Gefahrenhinweis-Nachricht wird nur &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;angezeigt, wenn die gemessene Geschwindigkeit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;die Sperrschwelle überschreitet (Geschwindigkeits-&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;rekord).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NetworkDialogProgress</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;to be completed&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;to be completed&gt;</translation>
     </message>
 </context>
 <context>
     <name>OVERALL_SETTINGS</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Veuillez sélectionner votre modèle de&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;radar dans la liste suivante :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Bitte wählen Sie Ihr Anzeigemodell&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;aus der folgenden Liste:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Merlon</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon</translation>
     </message>
     <message>
         <source>Merlon Smiley / Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Smiley / Gefahrenhinweis</translation>
     </message>
     <message>
         <source>Module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenmodul</translation>
     </message>
 </context>
 <context>
     <name>PortSelect</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl des Kommunikationsports</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte wählen Sie den zu verwendenden&lt;br/&gt;Kommunikationsport und klicken Sie auf OK, um die &lt;br/&gt;Verbindung mit der Anzeige herzustellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
 </context>
 <context>
     <name>ProgressTasks</name>
     <message>
         <source>Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Hello</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Traitement en cours ...%1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung läuft ...%1 X %2</translation>
     </message>
     <message>
         <source>Checking internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung wird geprüft</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suomalainen</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung</translation>
     </message>
     <message>
         <source>Programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Synthèse</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Une instance de VyrCom est déjà en cours d&apos;exécution:
 Une demande d&apos;arrêt va etre envoyée automatiquement
 Cliquer sur OK pour continuer ...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Instanz von VyrCom läuft bereits:
+Eine Aufforderung zum Beenden wird automatisch gesendet
+Klicken Sie auf OK, um fortzufahren ...
+</translation>
     </message>
     <message>
         <source>La demande d&apos;arrêt de l&apos;instance VyrCom précédente a échoué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufforderung zum Beenden der vorherigen VyrCom-Instanz ist fehlgeschlagen
+</translation>
     </message>
     <message>
         <source>Chargement des fichiers de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachdateien werden geladen</translation>
     </message>
     <message>
         <source>Chargement du thème</source>
-        <translation type="unfinished"></translation>
+        <translation>Design wird geladen</translation>
     </message>
     <message>
         <source>Initialisations ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung ...</translation>
     </message>
     <message>
         <source>Recherche connexion Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Internetverbindung</translation>
     </message>
     <message>
         <source>Recherche des mises à jour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates ...</translation>
     </message>
     <message>
         <source>Vérification VyrWeb ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung VyrWeb ...</translation>
     </message>
     <message>
         <source>Recherche d&apos;un matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem Gerät</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>externalEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>externalEnergy</translation>
     </message>
     <message>
         <source>usedEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>usedEnergy</translation>
     </message>
     <message>
         <source>batteryLoadingEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadingEnergy</translation>
     </message>
     <message>
         <source>publicLightingDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingDuration</translation>
     </message>
     <message>
         <source>solarDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>solarDuration</translation>
     </message>
     <message>
         <source>powerSupplyDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSupplyDuration</translation>
     </message>
     <message>
         <source>nominalStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>nominalStateDuration</translation>
     </message>
     <message>
         <source>sleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>sleepStateDuration</translation>
     </message>
     <message>
         <source>deepSleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>deepSleepStateDuration</translation>
     </message>
     <message>
         <source>offStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>offStateDuration</translation>
     </message>
     <message>
         <source>minTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>minTemperature</translation>
     </message>
     <message>
         <source>maxTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>maxTemperature</translation>
     </message>
     <message>
         <source>minBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>minBatteryVoltage</translation>
     </message>
     <message>
         <source>maxBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>maxBatteryVoltage</translation>
     </message>
     <message>
         <source>publicLightingMaxVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingMaxVoltage</translation>
     </message>
     <message>
         <source>peakCurrentMaxSolarLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxSolarLoader</translation>
     </message>
     <message>
         <source>peakCurrentMaxAcdcLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxAcdcLoader</translation>
     </message>
     <message>
         <source>ovpLoadingEvents</source>
-        <translation type="unfinished"></translation>
+        <translation>ovpLoadingEvents</translation>
     </message>
     <message>
         <source>Etat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etat %1</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>batteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryVoltage</translation>
     </message>
     <message>
         <source>externalVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>externalVoltage</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperature</translation>
     </message>
     <message>
         <source>powerSource</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSource</translation>
     </message>
     <message>
         <source>loaderState</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderState</translation>
     </message>
     <message>
         <source>batteryLoadCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadCurrent</translation>
     </message>
     <message>
         <source>loaderPeakCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderPeakCurrent</translation>
     </message>
     <message>
         <source>defaultBattery</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultBattery</translation>
     </message>
     <message>
         <source>defaultDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultDisplay</translation>
     </message>
     <message>
         <source>defaultRadar</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultRadar</translation>
     </message>
     <message>
         <source>defaultExtended</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultExtended</translation>
     </message>
     <message>
         <source>defaultMemory</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultMemory</translation>
     </message>
     <message>
         <source>defaultText</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultText</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>source</translation>
     </message>
     <message>
         <source>reason</source>
-        <translation type="unfinished"></translation>
+        <translation>reason</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Intégration des données ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden übernommen ...</translation>
     </message>
     <message>
         <source>Calcul des statistiques ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken werden berechnet ...</translation>
     </message>
     <message>
         <source>Traitement en cours ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung läuft ...</translation>
     </message>
     <message>
         <source>Traitement Ok</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung OK</translation>
     </message>
     <message>
         <source>Traitement en attente</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung ausstehend</translation>
     </message>
     <message>
         <source>Traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung läuft</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsschwellen</translation>
     </message>
     <message>
         <source>Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsbus und -pegel</translation>
     </message>
     <message>
         <source>Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverwaltung</translation>
     </message>
     <message>
         <source>Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Geschwindigkeitsschwellen</translation>
     </message>
     <message>
         <source>Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Uhr</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarverstärkung</translation>
     </message>
     <message>
         <source>Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungen der Anzeigesteuerung</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbereiche</translation>
     </message>
     <message>
         <source>Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Punkte</translation>
     </message>
     <message>
         <source>Mode de test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Geschwindigkeitsschwellen</translation>
     </message>
     <message>
         <source>Acquisition: Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Kommunikationsbus und -pegel</translation>
     </message>
     <message>
         <source>Acquisition: Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Energieverwaltung</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Benutzerdefinierte Geschwindigkeitsschwellen</translation>
     </message>
     <message>
         <source>Acquisition: Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Anzeigemodus</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Interne Uhr</translation>
     </message>
     <message>
         <source>Acquisition: Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Radarverstärkung</translation>
     </message>
     <message>
         <source>Acquisition: Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Verzögerungen der Anzeigesteuerung</translation>
     </message>
     <message>
         <source>Acquisition: Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Identifikation</translation>
     </message>
     <message>
         <source>Acquisition: Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Zeitbereiche</translation>
     </message>
     <message>
         <source>Acquisition: Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Anzahl der Punkte</translation>
     </message>
     <message>
         <source>Informations statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikinformationen</translation>
     </message>
     <message>
         <source>Acquisition globale des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiges Auslesen der Statistiken</translation>
     </message>
     <message>
         <source>Effacement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Statistiken</translation>
     </message>
     <message>
         <source>Acquisition des statistiques par fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Statistiken in Teilen</translation>
     </message>
     <message>
         <source>Selection d&apos;un radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl einer Anzeige</translation>
     </message>
     <message>
         <source>Effacement du fichier de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Konfigurationsdatei</translation>
     </message>
     <message>
         <source>Demande de mise à l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Anforderung zum Stellen der Uhrzeit</translation>
     </message>
     <message>
         <source>Modification du nombre de radars gérés</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Anzahl verwalteter Anzeigen</translation>
     </message>
     <message>
         <source>Lecture de l&apos;ID sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der ausgewählten ID</translation>
     </message>
     <message>
         <source>Lecture du fichier de configuration du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Konfigurationsdatei der Anzeige</translation>
     </message>
     <message>
         <source>Liste des radars enregistrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der gespeicherten Anzeigen</translation>
     </message>
     <message>
         <source>Lecture version du logiciel interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der internen Softwareversion</translation>
     </message>
     <message>
         <source>Stockage commande de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern eines Konfigurationsbefehls</translation>
     </message>
     <message>
         <source>Réinitialisation mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des Speichers</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Acquisition: luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Helligkeit</translation>
     </message>
     <message>
         <source>Seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsschwellen</translation>
     </message>
     <message>
         <source>Acquisition: seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Helligkeitsschwellen</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsoffset</translation>
     </message>
     <message>
         <source>Acquisition: offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Geschwindigkeitsoffset</translation>
     </message>
     <message>
         <source>Numéro de série produit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer des Produkts</translation>
     </message>
     <message>
         <source>Acquisition: modèle de radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Anzeigemodell</translation>
     </message>
     <message>
         <source>Acquisition: modèle de module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Modell des Nachrichtenmoduls</translation>
     </message>
     <message>
         <source>Acquisition: modèle de mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Speichermodell</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsmodus der Statistiken</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Aufzeichnungsmodus Statistiken</translation>
     </message>
     <message>
         <source>Vérifications auto-configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen der Selbstkonfiguration</translation>
     </message>
     <message>
         <source>Chargement messages prédéfinis</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der vordefinierten Nachrichten</translation>
     </message>
     <message>
         <source>Gestion mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung des Messmodus</translation>
     </message>
     <message>
         <source>Acquisition mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Messmodus</translation>
     </message>
     <message>
         <source>Mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Spionmodus</translation>
     </message>
     <message>
         <source>Mode de test entrant/sortant</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus ankommend/abfahrend</translation>
     </message>
     <message>
         <source>Chargement des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden der Nachrichten</translation>
     </message>
     <message>
         <source>Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Helligkeit</translation>
     </message>
     <message>
         <source>Vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischengeschwindigkeit (gelb)</translation>
     </message>
     <message>
         <source>Vérification vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Zwischengeschwindigkeit (gelb)</translation>
     </message>
     <message>
         <source>Seuil batterie alternance niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieschwelle für den Wechsel der Leistungsstufe</translation>
     </message>
     <message>
         <source>Vérification seuil batterie niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Batterieschwelle für die Leistungsstufe</translation>
     </message>
     <message>
         <source>Vérification mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung des Spionmodus</translation>
     </message>
     <message>
         <source>Configuration des afficheurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration der Anzeigen</translation>
     </message>
     <message>
         <source>Anomalies panneau numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungen der Ziffernanzeige</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungshelligkeit</translation>
     </message>
     <message>
         <source>Anomalies panneau texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Störungen der Textanzeige</translation>
     </message>
     <message>
         <source>Test du modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemtest</translation>
     </message>
     <message>
         <source>Diagnostic connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose der GPRS-Verbindung</translation>
     </message>
     <message>
         <source>Acquisition modele materiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Gerätemodells</translation>
     </message>
     <message>
         <source>Acquisition : mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: dynamischer Modus</translation>
     </message>
     <message>
         <source>Mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamischer Modus</translation>
     </message>
     <message>
         <source>Gestion liste serveurs GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der GPRS-Serverliste</translation>
     </message>
     <message>
         <source>Acquisition liste serveur GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der GPRS-Serverliste</translation>
     </message>
     <message>
         <source>Acquisition des defauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Fehler</translation>
     </message>
     <message>
         <source>Gestion configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der GPRS-Konfiguration</translation>
     </message>
     <message>
         <source>Acquisition configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der GPRS-Konfiguration</translation>
     </message>
     <message>
         <source>Gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der GPRS-Stromversorgung</translation>
     </message>
     <message>
         <source>Acquisition gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der GPRS-Stromversorgungsverwaltung</translation>
     </message>
     <message>
         <source>Gestion mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung des Anzeigemodus</translation>
     </message>
     <message>
         <source>Acquisition mode affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Anzeigemodus</translation>
     </message>
     <message>
         <source>Acquisition temperature interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Innentemperatur</translation>
     </message>
     <message>
         <source>Acquisition tensions batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Batteriespannungen</translation>
     </message>
     <message>
         <source>Acquisition luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Umgebungshelligkeit</translation>
     </message>
     <message>
         <source>Fermeture de session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung wird beendet</translation>
     </message>
     <message>
         <source>Acquisition Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der erweiterten Helligkeit</translation>
     </message>
     <message>
         <source>Acquisition position</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Position</translation>
     </message>
     <message>
         <source> Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation> Flash-Modus benutzerdefinierte Position</translation>
     </message>
     <message>
         <source>Acquisition Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen Flash-Modus benutzerdefinierte Position</translation>
     </message>
     <message>
         <source>Acquisition Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Konfigurationsworts</translation>
     </message>
     <message>
         <source> Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> Konfigurationswort</translation>
     </message>
     <message>
         <source>Réinitialisation matérielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Reset</translation>
     </message>
     <message>
         <source>Parametrage avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Zähleinstellungen</translation>
     </message>
     <message>
         <source>Acquisition parametres avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der erweiterten Zählparameter</translation>
     </message>
     <message>
         <source>Acquisition mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Nur-Gelb-Modus</translation>
     </message>
     <message>
         <source>Parametrage mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung des Nur-Gelb-Modus</translation>
     </message>
     <message>
         <source>Acquisition Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der SIM-Identifikation</translation>
     </message>
     <message>
         <source>Acquisition Identification module GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der GPRS-Modul-Identifikation</translation>
     </message>
     <message>
         <source>Acquisition etat mise à jour logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Software-Update-Status</translation>
     </message>
     <message>
         <source>Acquisition version firmware detaillee</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der detaillierten Firmwareversion</translation>
     </message>
     <message>
         <source>Acquisition statut peripheriques</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Peripheriestatus</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>Parametrage du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung des Kalenders</translation>
     </message>
     <message>
         <source>Acquisition calendrier etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des erweiterten Kalenders</translation>
     </message>
     <message>
         <source>Parametrage des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung der Zeitfenster</translation>
     </message>
     <message>
         <source>Acquisition definition des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Zeitfensterdefinitionen</translation>
     </message>
     <message>
         <source>Parametrage de la TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung der Zeitzone</translation>
     </message>
     <message>
         <source>Acquisition TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Zeitzone</translation>
     </message>
     <message>
         <source>Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungszeit</translation>
     </message>
     <message>
         <source>Paramètrage Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung der Verbindungszeit</translation>
     </message>
     <message>
         <source>Acquisition période de remontée des défauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des Meldezeitraums für Fehler</translation>
     </message>
     <message>
         <source>Acquisition position GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der GPS-Position</translation>
     </message>
     <message>
         <source>Acquisition serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen des sekundären GPRS-Servers</translation>
     </message>
     <message>
         <source>Serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundärer GPRS-Server</translation>
     </message>
     <message>
         <source>Liste statistiques mémorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der gespeicherten Statistiken</translation>
     </message>
     <message>
         <source>Acquisition des statistiques radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Statistiken der Anzeige</translation>
     </message>
     <message>
         <source>Récupération des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen der Nachrichten</translation>
     </message>
     <message>
         <source>Récupération metadata afficheurs texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen der Metadaten der Textanzeigen</translation>
     </message>
     <message>
         <source>Récupération paramètre chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen der Parameter des Batterieladegeräts</translation>
     </message>
     <message>
         <source>Liste statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der gespeicherten Energiestatistiken</translation>
     </message>
     <message>
         <source>Lecture statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der gespeicherten Energiestatistiken</translation>
     </message>
     <message>
         <source>Effacement statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der gespeicherten Energiestatistiken</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: erweiterter Aufzeichnungsmodus Statistiken</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Aufzeichnungsmodus der Statistiken</translation>
     </message>
     <message>
         <source>Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Uhr (Sekunden)</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen: Interne Uhr (Sekunden)</translation>
     </message>
     <message>
         <source>Récupération status chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen des Status des Batterieladegeräts</translation>
     </message>
     <message>
         <source>Test de débit transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der Übertragungsrate</translation>
     </message>
     <message>
         <source>Initialisation mise à jour firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update wird gestartet</translation>
     </message>
     <message>
         <source>Teléchargement du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Download</translation>
     </message>
     <message>
         <source>Teléchargement du firmware optimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierter Firmware-Download</translation>
     </message>
     <message>
         <source>Status mise à jour du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Firmware-Updates</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
         <comment>firmware support</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler - wenden Sie sich an Ihren Händler</translation>
     </message>
     <message>
         <source>Le logiciel version %1 de votre radar n&apos;est plus supporté par cette version de VyrCom.&lt;br/&gt;&lt;br/&gt;Nous vous remercions de contacter le support technique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Softwareversion %1 Ihrer Geschwindigkeitsanzeige wird von dieser Version von VyrCom nicht mehr unterstützt.&lt;br/&gt;&lt;br/&gt;Bitte wenden Sie sich an den technischen Support.</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Modem :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem:</translation>
     </message>
     <message>
         <source>Afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanzeige:</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Fabricant afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller der Ziffernanzeige:</translation>
     </message>
     <message>
         <source>Couleur afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Ziffernanzeige:</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweifarbig</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Symbole alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatives Symbol:</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr</translation>
     </message>
     <message>
         <source>Fabricant afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller der Textanzeige:</translation>
     </message>
     <message>
         <source>Type de module radar :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarmodultyp:</translation>
     </message>
     <message>
         <source>inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Carte SIM OK</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Karte OK</translation>
     </message>
     <message>
         <source>Carte SIM absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine SIM-Karte</translation>
     </message>
     <message>
         <source>Code pin incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher PIN-Code</translation>
     </message>
     <message>
         <source>Carte SIM en erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der SIM-Karte</translation>
     </message>
     <message>
         <source>Pas de réseau</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netz</translation>
     </message>
     <message>
         <source>Mode standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmodus</translation>
     </message>
     <message>
         <source>Mode roaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Roaming-Modus</translation>
     </message>
     <message>
         <source>Echec de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Niveau de réception=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangspegel=%1</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar object</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Application VYR-MOBILE</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE-App</translation>
     </message>
     <message>
         <source>Serveur VyrWeb</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb-Server</translation>
     </message>
     <message>
         <source>Logiciel VyrCom</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom-Software</translation>
     </message>
     <message>
         <source>Aucune requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anfrage gespeichert</translation>
     </message>
     <message>
         <source>Requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage gespeichert</translation>
     </message>
     <message>
         <source>Telechargement commencé et mis en pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Download begonnen und angehalten</translation>
     </message>
     <message>
         <source>Erreur de connexion au serveur FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Verbindung zum FTP-Server</translation>
     </message>
     <message>
         <source>Fichier corrompu</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datei</translation>
     </message>
     <message>
         <source>Probleme de memoire flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem mit dem Flash-Speicher</translation>
     </message>
     <message>
         <source>Nombre de cycle R/W sur Flash externe trop grand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Lese-/Schreibzyklen auf dem externen Flash</translation>
     </message>
     <message>
         <source>limite consommation GPRS atteinte</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Verbrauchsgrenze erreicht</translation>
     </message>
     <message>
         <source>Fichier telecharge en attente d&apos;analyse/conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Datei wartet auf Analyse/Konvertierung</translation>
     </message>
     <message>
         <source>Fichier verifie, en attente de conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei geprüft, wartet auf Konvertierung</translation>
     </message>
     <message>
         <source>Fichier pret pour ecriture en memoire externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bereit zum Schreiben in den externen Speicher</translation>
     </message>
     <message>
         <source>Status inconnu</source>
         <comment>audit gprs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Status</translation>
     </message>
     <message>
         <source>Batterie            :</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie            :</translation>
     </message>
     <message>
         <source>Afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffernanzeige      :</translation>
     </message>
     <message>
         <source>Radar               :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarmodul          :</translation>
     </message>
     <message>
         <source>Horloge             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr                 :</translation>
     </message>
     <message>
         <source>Mémoire             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher            :</translation>
     </message>
     <message>
         <source>Afficheur texte     :</source>
-        <translation type="unfinished"></translation>
+        <translation>Textanzeige         :</translation>
     </message>
     <message>
         <source>Erreur à l&apos;ouverture du fichier %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1 </translation>
     </message>
     <message>
         <source>Rapport d&apos;audit système Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel-Systemauditbericht</translation>
     </message>
     <message>
         <source>Version engine : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine-Version: %1</translation>
     </message>
     <message>
         <source>Vasktel, radars pédagogiques et afficheurs de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel, Geschwindigkeitsanzeigen und Geschwindigkeitsdisplays</translation>
     </message>
     <message>
         <source>Confidentialité : </source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraulichkeit: </translation>
     </message>
     <message>
         <source>Ces informations sont confidentielles et ne seront pas communiquées à des tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Informationen sind vertraulich und werden nicht an Dritte weitergegeben</translation>
     </message>
     <message>
         <source>Vous pouvez contacter le Service Après-vente Vasktel pour plus d&apos;informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für weitere Informationen können Sie sich an den Vasktel-Kundendienst wenden.</translation>
     </message>
     <message>
         <source>Nous contacter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <source>Service Après-vente Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel-Kundendienst</translation>
     </message>
     <message>
         <source>Joignez ce rapport à votre demande ; les coordonnées du service figurent dans la documentation livrée avec le radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie diesen Bericht Ihrer Anfrage bei; die Kontaktdaten des Kundendienstes finden Sie in der mit der Anzeige gelieferten Dokumentation.</translation>
     </message>
     <message>
         <source>Date de production du rapport : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum des Berichts: </translation>
     </message>
     <message>
         <source>Version logiciel VyrCom : </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom-Softwareversion: </translation>
     </message>
     <message>
         <source> revision </source>
-        <translation type="unfinished"></translation>
+        <translation> Revision </translation>
     </message>
     <message>
         <source> du </source>
-        <translation type="unfinished"></translation>
+        <translation> vom </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem: </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Version logiciel radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion der Anzeige: </translation>
     </message>
     <message>
         <source>Numéro de série : </source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer: </translation>
     </message>
     <message>
         <source>Nom du radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Anzeige: </translation>
     </message>
     <message>
         <source>Etat du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätezustand</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audit : </source>
-        <translation type="unfinished"></translation>
+        <translation>Audit: </translation>
     </message>
     <message>
         <source>Fichier d&apos;audit détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Auditdatei</translation>
     </message>
     <message>
         <source>Fin du rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende des Berichts</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Vos fichiers de statistiques ont été déplacés dans le répertoire
  %1 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Statistikdateien wurden in diesen Ordner verschoben:
+ %1 
+
+</translation>
     </message>
     <message>
         <source>%1 fichier(s) déplacé(s) et %2 répertoire(s) créé(s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) verschoben und %2 Ordner erstellt
+</translation>
     </message>
 </context>
 <context>
@@ -4647,588 +4740,594 @@ Cliquer sur OK pour continuer ...
 Ce fichier de paramètres n&apos;est pas compatible
 avec cette version de VYRCOM.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>LADEN ABGEBROCHEN
+
+Diese Parameterdatei ist nicht kompatibel
+mit dieser Version von VYRCOM.
+</translation>
     </message>
 </context>
 <context>
     <name>QorvNews</name>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Afficher au démarrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start anzeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La page %1 n&apos;a pas pu être chargée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
     <name>RadarSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Seuil economie d&apos;énergie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparschwelle:</translation>
     </message>
     <message>
         <source>Niveau maximum du signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Signalpegel</translation>
     </message>
     <message>
         <source>Seuil de détection des mesures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsschwelle der Messungen:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Mode économie d&apos;énergie désactivé&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Energiesparmodus deaktiviert&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADAREINSTELLUNGEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
 </context>
 <context>
     <name>RadarSettingsBasic</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADAREINSTELLUNGEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Portée du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarreichweite:</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz</translation>
     </message>
     <message>
         <source>Moyenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Longue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message>
         <source>Règlages manuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Einstellungen</translation>
     </message>
     <message>
         <source>Mode économie d&apos;énergie</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimiert den Stromverbrauch des Radars.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Hinweis&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: Die Aktivierung dieses Modus verlängert &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;geringfügig die Reaktionszeit des Radars  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;bei herannahenden Fahrzeugen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Paramètre(s) incorrect(s), please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige(r) Parameter, bitte prüfen.</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl des Kommunikationsports</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Veuillez sélectionner votre matériel dans la liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;ci-dessous et cliquer sur OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Bitte wählen Sie Ihr Gerät in der Liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;unten aus und klicken Sie auf OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SlotEditor</name>
     <message>
         <source>Créneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
 </context>
 <context>
     <name>SlotSelector</name>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>Créneaux horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitfenster &apos;%1&apos; konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; est utilisé, vous devez tout d&apos;abord supprimer les calendriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitfenster &apos;%1&apos; wird verwendet; Sie müssen zuerst die Kalender löschen.</translation>
     </message>
     <message>
         <source>Vous allez effacer la définition de créneaux:
  &apos;%1&apos; 
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die Zeitfensterdefinition zu löschen:
+ &apos;%1&apos; 
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitfenster &apos;%1&apos; konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;STOCKAGE DES STATISTIQUES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;SPEICHERUNG DER STATISTIKEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>MODE DU RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RADARMODUS</translation>
     </message>
     <message>
         <source>Etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Enregistre à la seconde près l&apos;heure de&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;chaque relevé. Recommandé pour des&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; campagnes de mesures ponctuelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Zeichnet die Uhrzeit jedes Messwerts&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sekundengenau auf. Empfohlen für&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; einmalige Messkampagnen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Regoupe les mesures par vitesse sur des &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tranches de 30 minutes. Adapté pour &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;connaître l&apos;évolution des comportements&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sur des périodes de plusieurs mois.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Fasst die Messungen nach Geschwindigkeit in &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;30-Minuten-Abschnitten zusammen. Geeignet, um &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;die Entwicklung des Fahrverhaltens&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;über mehrere Monate zu verfolgen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enregistrer les données existantes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Daten speichern</translation>
     </message>
 </context>
 <context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;MESSAGE DE TEST&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;TESTNACHRICHT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Allumer toutes les LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle LEDs einschalten</translation>
     </message>
 </context>
 <context>
     <name>Utils::FileUtils</name>
     <message>
         <source>Refusing to remove root directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Stammverzeichnis wird nicht entfernt.</translation>
     </message>
     <message>
         <source>Refusing to remove your home directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Benutzerordner wird nicht entfernt.</translation>
     </message>
     <message>
         <source>Failed to remove directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Failed to remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
     <name>VyrCloudTask</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Initialisation ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung ...</translation>
     </message>
     <message>
         <source>Interrogation serveur ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Server wird abgefragt ...</translation>
     </message>
     <message>
         <source>Erreur communication ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler ...</translation>
     </message>
 </context>
 <context>
     <name>VyrFleet</name>
     <message>
         <source>Téléchargement du logiciel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Software wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Abandonner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Envoi du logiciel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Software %1 wird gesendet</translation>
     </message>
     <message>
         <source>Paquet %1/%2 (total=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket %1/%2 (gesamt=%3)</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Langues</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la langue que vous souhaitez utiliser pour VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pourrez toujours modifier ce choix plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie die Sprache, die Sie für VyrCom verwenden möchten.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Sie können diese Auswahl später jederzeit ändern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
 </context>
 <context>
     <name>customSplashScreen</name>
     <message>
         <source>Indexing %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierung %p%</translation>
     </message>
 </context>
 <context>
     <name>extendedScheduler</name>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreskalender</translation>
     </message>
 </context>
 <context>
     <name>qorvController</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei</translation>
     </message>
     <message>
         <source>Radar</source>
         <comment>controller</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Json parse error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Lesefehler</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Account check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>Report</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>server connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Lock check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Current position not available</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position nicht verfügbar</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>report upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Interrogation du serveur...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wird abgefragt...</translation>
     </message>
     <message>
         <source>Etat d&apos;avancement des integrations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Integrationen...</translation>
     </message>
     <message>
         <source>Ouverture d&apos;une session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung wird geöffnet...</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>stats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Progress check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Radar inconnu</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Anzeige</translation>
     </message>
     <message>
         <source>Envoi des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden der Statistiken</translation>
     </message>
     <message>
         <source>Aucun répertoire de statistiques pour ce radar</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Statistikordner für diese Anzeige</translation>
     </message>
     <message>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Statistikarchiv konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>t_progress</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;ÜBERTRAGUNG&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Emission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet:</translation>
     </message>
     <message>
         <source>Erreur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler:</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

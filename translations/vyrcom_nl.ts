@@ -5,1152 +5,1166 @@
     <name>AdvLuminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Ambre</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber</translation>
     </message>
     <message>
         <source>Niveau energie haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog energieniveau</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag energieniveau</translation>
     </message>
     <message>
         <source>Afficheur</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeriek</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Eclairement extérieur (en Lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlichtingssterkte buiten (in lux)</translation>
     </message>
     <message>
         <source>Puissance d&apos;affichage (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavevermogen (%)</translation>
     </message>
 </context>
 <context>
     <name>AnalogClock</name>
     <message>
         <source>Analog Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge klok</translation>
     </message>
 </context>
 <context>
     <name>Audit</name>
     <message>
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Paquet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Réponse</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren</translation>
     </message>
     <message>
         <source>Effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>mislukt</translation>
     </message>
 </context>
 <context>
     <name>BleAuthentication</name>
     <message>
         <source>Authentification bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-authenticatie</translation>
     </message>
 </context>
 <context>
     <name>BootLoader</name>
     <message>
         <source>Configurateur VYRCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>VYRCOM-configurator</translation>
     </message>
     <message>
         <source>Version microcontrolleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Microcontrollerversie</translation>
     </message>
     <message>
         <source>Version logiciel</source>
         <comment>bootloader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;MISE A JOUR DU LOGICIEL&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; color:#0000ff;&quot;&gt;SOFTWARE-UPDATE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>BRONNEN</translation>
     </message>
     <message>
         <source>Fichier mémoire flash :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand flashgeheugen:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand EEPROM-component:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeren</translation>
     </message>
     <message>
         <source>Effacement des anciens logiciels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude software wissen</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Fichier programme Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-programmabestand</translation>
     </message>
     <message>
         <source>Fichier programme EEprom</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-programmabestand</translation>
     </message>
     <message>
         <source>Programmation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmering van het apparaat</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Sauvegarde du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van de software</translation>
     </message>
     <message>
         <source>Opération impossible, utilitaire de programmation introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking niet mogelijk, programmeerhulpmiddel niet gevonden</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Détail de la procédure:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Details van de procedure:
+
+</translation>
     </message>
     <message>
         <source>1. Appuyer simultanément sur le bouton ON/OFF et MODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Druk tegelijk op de knop ON/OFF en de modusknop MODE.
+</translation>
     </message>
     <message>
         <source>2. Attendre que la led verte clignote.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2. Wacht tot de groene led knippert.
+</translation>
     </message>
     <message>
         <source>3. Relâcher l’appui sur les boutons ON/OFF et MODE....
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Laat de knop ON/OFF en de modusknop MODE los....
+</translation>
     </message>
     <message>
         <source>1- Positionnez le sélecteur sur &apos;OFF&apos; puis attendez dix secondes.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1- Zet de keuzeschakelaar op &apos;OFF&apos; en wacht tien seconden.
+
+</translation>
     </message>
     <message>
         <source>2- Sélectionnez une autre position puis retournez sur la position &apos;OFF&apos;
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>2- Kies een andere stand en ga daarna terug naar de stand &apos;OFF&apos;
+
+</translation>
     </message>
     <message>
         <source>3- Lancer la procédure dans les vingt secondes suivantes...
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>3- Start de procedure binnen twintig seconden...
+
+</translation>
     </message>
     <message>
         <source>
 Souhaitez-vous poursuivre ?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Programmation effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmering voltooid</translation>
     </message>
     <message>
         <source>La programmation a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>De programmering is mislukt</translation>
     </message>
     <message>
         <source>Sauvegarde effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up voltooid</translation>
     </message>
     <message>
         <source>La sauvegarde a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is mislukt</translation>
     </message>
     <message>
         <source>Interrompre</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbreken</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeringsfout</translation>
     </message>
 </context>
 <context>
     <name>CalendarSelector</name>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenders</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Numéro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Debut validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldig vanaf</translation>
     </message>
     <message>
         <source>Fin validité</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldig tot</translation>
     </message>
     <message>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Renommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nouveau calendrier</source>
         <comment>Calendar creation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe kalender</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar creation name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être créé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalender &apos;%1&apos; kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>Nom</source>
         <comment>Calendar rename</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être renommé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalender &apos;%1&apos; kon niet worden hernoemd.</translation>
     </message>
     <message>
         <source>Vous allez effacer le calendrier %1.
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>U staat op het punt de kalender %1 te wissen.
+Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Le calendrier &apos;%1&apos; n&apos;a pas pu être entièrement supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalender &apos;%1&apos; kon niet volledig worden verwijderd.</translation>
     </message>
     <message>
         <source>Exporter un calendrier</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender exporteren</translation>
     </message>
     <message>
         <source>Calendar file(*.vyrcl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar file(*.vyrcl)</translation>
     </message>
     <message>
         <source>Exportation effectuée</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export voltooid</translation>
     </message>
     <message>
         <source>L&apos;exportation a échoué</source>
         <comment>Calendar exportation</comment>
-        <translation type="unfinished"></translation>
+        <translation>De export is mislukt</translation>
     </message>
     <message>
         <source>Importer un calendrier</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender importeren</translation>
     </message>
     <message>
         <source>L&apos;importation a échoué</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>De import is mislukt</translation>
     </message>
     <message>
         <source>Importation effectuée</source>
         <comment>Calendar importation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import voltooid</translation>
     </message>
 </context>
 <context>
     <name>Campaign</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Informations sur la campagne statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie over de statistiekcampagne</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Einddatum</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
 </context>
 <context>
     <name>ChgcRec</name>
     <message>
         <source>Courant de préconditionnement (CC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorconditioneringsstroom (CC)</translation>
     </message>
     <message>
         <source>Courant de charge nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominale laadstroom</translation>
     </message>
     <message>
         <source>Courant de détection de fin de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroom voor detectie van het laadeinde</translation>
     </message>
     <message>
         <source>Tension nécessaire au courant de préconditionnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereiste spanning voor de voorconditioneringsstroom</translation>
     </message>
     <message>
         <source>Tension pour commencer un nouveau cycle de charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanning om een nieuwe laadcyclus te starten</translation>
     </message>
     <message>
         <source>Tension nominale de charge boost en état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominale boostlaadspanning in CV-toestand</translation>
     </message>
     <message>
         <source>Tension nominale de charge maintien en état FLOAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominale druppellaadspanning in FLOAT-toestand</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge Float (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurcoëff. voor de float-laadspanning (pakket van 6 cellen)</translation>
     </message>
     <message>
         <source>Coef. température pour tension de charge boost (pack 6 cellules)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurcoëff. voor de boostlaadspanning (pakket van 6 cellen)</translation>
     </message>
     <message>
         <source>Température positive de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positieve uitschakeltemperatuur van het laden</translation>
     </message>
     <message>
         <source>Température positive de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Positieve hervattingstemperatuur van het laden</translation>
     </message>
     <message>
         <source>Température négative de coupure de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatieve uitschakeltemperatuur van het laden</translation>
     </message>
     <message>
         <source>Température négative de reprise de la charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatieve hervattingstemperatuur van het laden</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ononderbroken tijd in CC-toestand</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interruption dans l&apos;état CV en mode secteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ononderbroken tijd in CV-toestand in netmodus</translation>
     </message>
     <message>
         <source>Temps maximum passé sans interuption dans l&apos;état CV en mode solaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale ononderbroken tijd in CV-toestand in zonnemodus</translation>
     </message>
     <message>
         <source>Temps maximum passé quotidiennement dans l&apos;état CV</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale dagelijkse tijd in CV-toestand</translation>
     </message>
 </context>
 <context>
     <name>Configurator</name>
     <message>
         <source>Configurateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurator</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Ajouter</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Actualiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Configurer</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstdisplay</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur texte&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Tekstdisplay&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Afficheur numérique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Cijferdisplay&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Module radar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Radarmodule&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communication&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#55ffff;&quot;&gt;Communicatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijferdisplay</translation>
     </message>
     <message>
         <source>Couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweekleurig</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenkleurig</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatief symbool</translation>
     </message>
     <message>
         <source>Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevaarwaarschuwing</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Module radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarmodule</translation>
     </message>
     <message>
         <source>Antenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicatie</translation>
     </message>
     <message>
         <source>Modem GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-modem</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>standaard</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsindeling</translation>
     </message>
     <message>
         <source>Bad serialization key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige serialisatiesleutel</translation>
     </message>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van het bestand</translation>
     </message>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés dans %1 :
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielen konden niet worden opgeslagen in %1:
+%2</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Déconnecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenkleurig</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevaar</translation>
     </message>
     <message>
         <source>GC864 / Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>GC864 / Auto</translation>
     </message>
     <message>
         <source>UC864</source>
-        <translation type="unfinished"></translation>
+        <translation>UC864</translation>
     </message>
 </context>
 <context>
     <name>CountImpactParser</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van het bestand</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van het bestand</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsindeling</translation>
     </message>
 </context>
 <context>
     <name>DialogCRC</name>
     <message>
         <source>Calc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC berekenen</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaal</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritme</translation>
     </message>
     <message>
         <source>CRC16</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC16</translation>
     </message>
     <message>
         <source>CRC(MODBUS RTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC(MODBUS RTU)</translation>
     </message>
 </context>
 <context>
     <name>DialogSCHEDULER</name>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave per tijdvak</translation>
     </message>
     <message>
         <source>JOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAGEN</translation>
     </message>
     <message>
         <source>lundi</source>
-        <translation type="unfinished"></translation>
+        <translation>maandag</translation>
     </message>
     <message>
         <source>mardi</source>
-        <translation type="unfinished"></translation>
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>mercredi</source>
-        <translation type="unfinished"></translation>
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>jeudi</source>
-        <translation type="unfinished"></translation>
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>vendredi</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>samedi</source>
-        <translation type="unfinished"></translation>
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>dimanche</source>
-        <translation type="unfinished"></translation>
+        <translation>zondag</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>HEURES DE FONCTIONNEMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEDRIJFSUREN</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Créneau 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>Créneau 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 2</translation>
     </message>
     <message>
         <source>Créneau 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 3</translation>
     </message>
     <message>
         <source>Créneau 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak 4</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Werking van het display beperkt tot deze tijdvakken</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DREMPELS</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale weergavesnelheid</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid voor kleurwissel</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsdrempel vóór rode weergave</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid waarbij het knipperen start</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid waarbij de weergave blokkeert</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelsnelheid van het relais</translation>
     </message>
     <message>
         <source>MODE COMPLEMENTAIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>AANVULLENDE MODUS</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve weergave activeren</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHTEN</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 1</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 5</translation>
     </message>
 </context>
 <context>
     <name>Dynamic</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Affichage dynamique&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt; font-weight:600; color:#0000ff;&quot;&gt;Dynamische weergave&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippersnelheid:</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Rapide</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Durée du cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclusduur:</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Période de clignotement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperperiode:</translation>
     </message>
 </context>
 <context>
     <name>ExtendedScheduler</name>
     <message>
         <source>Slot inactif</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief tijdvak</translation>
     </message>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaarkalender</translation>
     </message>
     <message>
         <source>Le calendrier n&apos;a pas pu être enregistré ; les jours enregistrés sont inchangés.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kalender kon niet worden opgeslagen; de opgeslagen dagen zijn ongewijzigd.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FlashSettings</name>
     <message>
         <source>FLASH</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU MESSAGE FLASH&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;INSTELLING VAN HET FLASHBERICHT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message flash sera affiché dès que la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;mesurée sera compatible avec la vitesse &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;associée au message sélectionné.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Het flashbericht wordt weergegeven zodra de &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;gemeten snelheid overeenkomt met de snelheid &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;van het geselecteerde bericht.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Type de flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashtype</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel</translation>
     </message>
     <message>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Drievoudig</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
 </context>
 <context>
     <name>GText</name>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar links</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar rechts</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar boven</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar onder</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar links</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar rechts</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar boven</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar onder</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het midden naar de zijkanten</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de zijkanten naar het midden</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het midden naar boven/onder</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Van boven/onder naar het midden</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperen</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige pagina</translation>
     </message>
     <message>
         <source>Mode continu</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue modus</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorzichtig</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzamer</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevaar</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimlach</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grimas</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeersdrempel</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing school</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruispunt</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bocht naar rechts</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bocht naar links</translation>
     </message>
     <message>
         <source>Virages droite/gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bochten rechts/links</translation>
     </message>
     <message>
         <source>Virages gauche/droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bochten links/rechts</translation>
     </message>
     <message>
         <source>Zone 30</source>
-        <translation type="unfinished"></translation>
+        <translation>30-zone</translation>
     </message>
     <message>
         <source>Zone 50</source>
-        <translation type="unfinished"></translation>
+        <translation>50-zone</translation>
     </message>
     <message>
         <source>Zone 70</source>
-        <translation type="unfinished"></translation>
+        <translation>70-zone</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Te snel</translation>
     </message>
     <message>
         <source>aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Le fichier image
@@ -1158,1216 +1172,1220 @@ Voulez-vous continuer ?</source>
 %1
 
  est introuvable ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsbestand
+
+%1
+
+ is niet gevonden?</translation>
     </message>
 </context>
 <context>
     <name>LogAuthentication</name>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie</translation>
     </message>
 </context>
 <context>
     <name>Luminosity</name>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Amber/groen</translation>
     </message>
     <message>
         <source>Luminosité de l&apos;affichage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van de weergave:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingshelderheid</translation>
     </message>
     <message>
         <source>Luminosité émise</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgestraalde helderheid</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Veuillez connecter votre matériel et lancer une détection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit uw apparaat aan en start een detectie</translation>
     </message>
     <message>
         <source>Recharger les paramètres stockés dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>De in het display opgeslagen parameters opnieuw laden</translation>
     </message>
     <message>
         <source>Rafaîchir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Détection automatique d&apos;un équipement&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Automatische detectie van een apparaat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Détection équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatdetectie</translation>
     </message>
     <message>
         <source>Détecter</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecteren</translation>
     </message>
     <message>
         <source>Statistiques disponibles dans votre radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken beschikbaar in uw display</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation type="unfinished"></translation>
+        <translation>Begindatum</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Einddatum</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Effacer les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistieken wissen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Statistiques disponibles sur cet ordinateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken beschikbaar op deze computer</translation>
     </message>
     <message>
         <source>Mesures totales</source>
-        <translation type="unfinished"></translation>
+        <translation>Metingen totaal</translation>
     </message>
     <message>
         <source>jours</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Télécharger les statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistieken downloaden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Télécharger les statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken downloaden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Récupérer les statistiques depuis VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Statistieken ophalen uit VYR-MOBILE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Statistiques VYR-MOBILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE-statistieken</translation>
     </message>
     <message>
         <source>Détecter le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat detecteren</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Version logicielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie</translation>
     </message>
     <message>
         <source>MATERIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>APPARAAT</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatie:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>SEUILS</source>
-        <translation type="unfinished"></translation>
+        <translation>DREMPELS</translation>
     </message>
     <message>
         <source>Vitesse minimum d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale weergavesnelheid</translation>
     </message>
     <message>
         <source>Km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Km/h</translation>
     </message>
     <message>
         <source>Vitesse changement de couleur</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid voor kleurwissel</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsdrempel vóór rode weergave</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid waarbij het knipperen start</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid waarbij de weergave blokkeert</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelsnelheid van het relais</translation>
     </message>
     <message>
         <source>Affichage tricolore (vert / ambre / rouge )</source>
-        <translation type="unfinished"></translation>
+        <translation>Driekleurige weergave (groen / amber / rood )</translation>
     </message>
     <message>
         <source>STATISTIQUES</source>
-        <translation type="unfinished"></translation>
+        <translation>STATISTIEKEN</translation>
     </message>
     <message>
         <source>Simple sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén richting</translation>
     </message>
     <message>
         <source>Double sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide richtingen</translation>
     </message>
     <message>
         <source>ESPION</source>
-        <translation type="unfinished"></translation>
+        <translation>SPION</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Fréquence </source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentie </translation>
     </message>
     <message>
         <source>1/10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec</translation>
     </message>
     <message>
         <source>MODES COMPLEMENTAIRES</source>
-        <translation type="unfinished"></translation>
+        <translation>AANVULLENDE MODI</translation>
     </message>
     <message>
         <source>Affichage par créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave per tijdvak</translation>
     </message>
     <message>
         <source>Type d&apos;affichage alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type alternatieve weergave:</translation>
     </message>
     <message>
         <source>Activation affichage alternatif</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatieve weergave activeren</translation>
     </message>
     <message>
         <source>Fonction panneau dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Functie dynamisch bord</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen amberkleurige weergave</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHTEN</translation>
     </message>
     <message>
         <source>Message n° 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 1</translation>
     </message>
     <message>
         <source>Flash actif</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash actief</translation>
     </message>
     <message>
         <source>Message n° 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 2</translation>
     </message>
     <message>
         <source>Message n° 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 3</translation>
     </message>
     <message>
         <source>Message n° 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 4</translation>
     </message>
     <message>
         <source>Message n° 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nr. 5</translation>
     </message>
     <message>
         <source>Mode flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashmodus</translation>
     </message>
     <message>
         <source>HORLOGE</source>
-        <translation type="unfinished"></translation>
+        <translation>KLOK</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATIE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie 1</translation>
     </message>
     <message>
         <source>Position 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie 2</translation>
     </message>
     <message>
         <source>Position 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie 3</translation>
     </message>
     <message>
         <source>Position 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie 4</translation>
     </message>
     <message>
         <source>Position 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie 5</translation>
     </message>
     <message>
         <source>Position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste positie</translation>
     </message>
     <message>
         <source>Position Custom Bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste positie 2</translation>
     </message>
     <message>
         <source>DUREES</source>
-        <translation type="unfinished"></translation>
+        <translation>DUUR</translation>
     </message>
     <message>
         <source>Maintien du relais</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdtijd van het relais</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Affichage de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave van de snelheid</translation>
     </message>
     <message>
         <source>Affichage complémentaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullende weergave</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/warning.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Affichage désactivé</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave uit</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave van het bericht</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperduur</translation>
     </message>
     <message>
         <source>LOGICIEL</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Mettre à jour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>MESSAGE N° 6</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT NR. 6</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CONFIGURATIE</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarversterking</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelvertraging</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>x  5 sec.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave bij inschakelen</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
-        <translation type="unfinished"></translation>
+        <translation>HELDERHEID</translation>
     </message>
     <message>
         <source>Rouge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood:</translation>
     </message>
     <message>
         <source>Automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen/amber:</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Environnement</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgeving</translation>
     </message>
     <message>
         <source>Tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCU</translation>
     </message>
     <message>
         <source>niveau normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normaal niveau</translation>
     </message>
     <message>
         <source>1/10 Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 Volts</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht uitschakelen</translation>
     </message>
     <message>
         <source>niveau bas</source>
-        <translation type="unfinished"></translation>
+        <translation>laag niveau</translation>
     </message>
     <message>
         <source>sécurité</source>
-        <translation type="unfinished"></translation>
+        <translation>veiligheid</translation>
     </message>
     <message>
         <source>BUS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUS</translation>
     </message>
     <message>
         <source>Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar</translation>
     </message>
     <message>
         <source>TTL</source>
-        <translation type="unfinished"></translation>
+        <translation>TTL</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>Affichage numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijferweergave:</translation>
     </message>
     <message>
         <source>Affichage messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtweergave</translation>
     </message>
     <message>
         <source>FONCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNCTIES</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut</translation>
     </message>
     <message>
         <source>Différential</source>
-        <translation type="unfinished"></translation>
+        <translation>Differentieel</translation>
     </message>
     <message>
         <source>Unités</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden</translation>
     </message>
     <message>
         <source>Km</source>
-        <translation type="unfinished"></translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlen</translation>
     </message>
     <message>
         <source>SANCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SANCTIES</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijding</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren punten</translation>
     </message>
     <message>
         <source>SIMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMULATIE</translation>
     </message>
     <message>
         <source>Vitesse de départ</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginsnelheid</translation>
     </message>
     <message>
         <source>Vitesse d&apos;arrivée</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindsnelheid</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapgrootte van de snelheid</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaven per stap</translation>
     </message>
     <message>
         <source>CONSOLE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSOLE</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>PORT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>POORTINSTELLINGEN</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Open port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort openen</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OPENEN</translation>
     </message>
     <message>
         <source>Close port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort sluiten</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLUITEN</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariteit</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombesturing</translation>
     </message>
     <message>
         <source>Apply port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortinstellingen toepassen</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>TOEPASSEN</translation>
     </message>
     <message>
         <source>Cancel new settings </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe instellingen annuleren </translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULEREN</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten</translation>
     </message>
     <message>
         <source>TRANSFERT</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERDRACHT</translation>
     </message>
     <message>
         <source>Ecrasement des anciennes commandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude opdrachten overschrijven</translation>
     </message>
     <message>
         <source>Mise à l&apos;heure du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van het display instellen</translation>
     </message>
     <message>
         <source>Effacement automatique des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken automatisch wissen</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>RADARS ENREGISTRES</source>
-        <translation type="unfinished"></translation>
+        <translation>OPGESLAGEN DISPLAYS</translation>
     </message>
     <message>
         <source>Statut</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>En attente</source>
-        <translation type="unfinished"></translation>
+        <translation>In afwachting</translation>
     </message>
     <message>
         <source>Début</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvang</translation>
     </message>
     <message>
         <source>Paramètrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Initialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>LOGBOEK</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Télécharger les messages dans le radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten naar het display uploaden</translation>
     </message>
     <message>
         <source>LISTE DES MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHTENLIJST</translation>
     </message>
     <message>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Merlon Tavis</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Tavis</translation>
     </message>
     <message>
         <source>Merlon Duvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Duvane</translation>
     </message>
     <message>
         <source>Luminosité:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid:</translation>
     </message>
     <message>
         <source>Intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Initialise les messages avec les paramètres usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de berichten terug naar de fabrieksparameters</translation>
     </message>
     <message>
         <source>Tout effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>MESSAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT</translation>
     </message>
     <message>
         <source>texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst:</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Symbole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbool:</translation>
     </message>
     <message>
         <source>- aucun -</source>
-        <translation type="unfinished"></translation>
+        <translation>- geen -</translation>
     </message>
     <message>
         <source>Merci</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt</translation>
     </message>
     <message>
         <source>Prudence</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorzichtig</translation>
     </message>
     <message>
         <source>Ralentir</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzamer</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevaar</translation>
     </message>
     <message>
         <source>Sourire</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimlach</translation>
     </message>
     <message>
         <source>Grimace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grimas</translation>
     </message>
     <message>
         <source>Ralentisseur</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeersdrempel</translation>
     </message>
     <message>
         <source>Rappel école</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing school</translation>
     </message>
     <message>
         <source>Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruispunt</translation>
     </message>
     <message>
         <source>Virage à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bocht naar rechts</translation>
     </message>
     <message>
         <source>Virage à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Bocht naar links</translation>
     </message>
     <message>
         <source>Succession de virages D/G</source>
-        <translation type="unfinished"></translation>
+        <translation>Opeenvolgende bochten R/L</translation>
     </message>
     <message>
         <source>Succession de virage G/D</source>
-        <translation type="unfinished"></translation>
+        <translation>Opeenvolgende bochten L/R</translation>
     </message>
     <message>
         <source>Limitation 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet 30</translation>
     </message>
     <message>
         <source>Limitation 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet 50</translation>
     </message>
     <message>
         <source>Limitation 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet 70</translation>
     </message>
     <message>
         <source>Trop vite</source>
-        <translation type="unfinished"></translation>
+        <translation>Te snel</translation>
     </message>
     <message>
         <source>dump</source>
-        <translation type="unfinished"></translation>
+        <translation>dump</translation>
     </message>
     <message>
         <source>Effet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect:</translation>
     </message>
     <message>
         <source>Mouvement vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar links</translation>
     </message>
     <message>
         <source>Mouvement vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar rechts</translation>
     </message>
     <message>
         <source>Mouvement vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar boven</translation>
     </message>
     <message>
         <source>Mouvement vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging naar onder</translation>
     </message>
     <message>
         <source>Dispersion vers la gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar links</translation>
     </message>
     <message>
         <source>Dispersion vers la droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar rechts</translation>
     </message>
     <message>
         <source>Dispersion vers le haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar boven</translation>
     </message>
     <message>
         <source>Dispersion vers le bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiden naar onder</translation>
     </message>
     <message>
         <source>Du centre vers les côtés</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het midden naar de zijkanten</translation>
     </message>
     <message>
         <source>Des côtés vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de zijkanten naar het midden</translation>
     </message>
     <message>
         <source>Du centre vers le haut/bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het midden naar boven/onder</translation>
     </message>
     <message>
         <source>Du haut/bas vers le centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Van boven/onder naar het midden</translation>
     </message>
     <message>
         <source>Clignotement</source>
-        <translation type="unfinished"></translation>
+        <translation>Knipperen</translation>
     </message>
     <message>
         <source>Pleine page</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige pagina</translation>
     </message>
     <message>
         <source>Batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu</translation>
     </message>
     <message>
         <source>Actualiser la tension de la batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuspanning vernieuwen</translation>
     </message>
     <message>
         <source>Horloge</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok</translation>
     </message>
     <message>
         <source>00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00</translation>
     </message>
     <message>
         <source>Synchronise l&apos;horloge du radar </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseert de klok van het display </translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdverschil van het display</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Actualiser la valeur de température</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurwaarde vernieuwen</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS</translation>
     </message>
     <message>
         <source>Lancer un test GPRS complet</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige GPRS-test starten</translation>
     </message>
     <message>
         <source>Serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel-server</translation>
     </message>
     <message>
         <source>Tester la connexion Internet et la connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>De internetverbinding en de verbinding met de Vasktel-server testen</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Actualiser la valeur de luminosité (long)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidswaarde vernieuwen (duurt lang)</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Télécharger</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie</translation>
     </message>
     <message>
         <source>Code bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-code</translation>
     </message>
     <message>
         <source>Sélecteur</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzeschakelaar</translation>
     </message>
     <message>
         <source>Diagnostic détaillé de votre équipement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide diagnose van uw apparaat</translation>
     </message>
     <message>
         <source>Diagnostic matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatdiagnose</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Intégre les données de votre application mobile dans la base de données Statistiques&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Neemt de gegevens van uw mobiele app op in de statistiekdatabase&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Historique des transmissions avec le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van de transmissies met het apparaat</translation>
     </message>
     <message>
         <source>Bilan</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Envoyer le rapport d&apos;audit au Service Après-Vente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het auditrapport naar de klantenservice sturen.</translation>
     </message>
     <message>
         <source>Transmettre</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/dialog-question-2.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Afficheur numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijferdisplay</translation>
     </message>
     <message>
         <source>Antenne radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarantenne</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne klok</translation>
     </message>
     <message>
         <source>Mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>Afficheur texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstdisplay</translation>
     </message>
     <message>
         <source>Connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-verbinding</translation>
     </message>
     <message>
         <source>Réservé</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerd</translation>
     </message>
     <message>
         <source>Test du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattest</translation>
     </message>
     <message>
         <source>Identification modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemidentificatie</translation>
     </message>
     <message>
         <source>Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-identificatie</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Carte SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Simkaart</translation>
     </message>
     <message>
         <source>Type de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstype</translation>
     </message>
     <message>
         <source>Qualité de réception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangstkwaliteit</translation>
     </message>
     <message>
         <source>Connexion internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbinding</translation>
     </message>
     <message>
         <source>Serveur principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdserver</translation>
     </message>
     <message>
         <source>Serveur secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire server</translation>
     </message>
     <message>
         <source>Test avancée de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde test van de GPRS-verbinding</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Envoyer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters verzenden</translation>
     </message>
     <message>
         <source>Vos données dans le Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw gegevens in de cloud</translation>
     </message>
     <message>
         <source>Connexion sur VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met VyrWeb</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Période</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le volume de données à transmettre pouvant être important, vous pouvez l&apos;optimiser en sélectionnant les données correspondant à votre besoin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Vous pourrez bien entendu compléter le téléchargement ultérieurement.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Omdat de hoeveelheid te verzenden gegevens groot kan zijn, kunt u die beperken door alleen de gegevens te selecteren die u nodig hebt.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;U kunt de download uiteraard later aanvullen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tout</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Une année</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén jaar</translation>
     </message>
     <message>
         <source>6 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>6 maanden</translation>
     </message>
     <message>
         <source>3 mois</source>
-        <translation type="unfinished"></translation>
+        <translation>3 maanden</translation>
     </message>
     <message>
         <source>Dernier mois</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen maand</translation>
     </message>
     <message>
         <source>Dernière semaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen week</translation>
     </message>
     <message>
         <source>Affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Non synchronisé</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Numéro série</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Du</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>Au</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Activité</source>
-        <translation type="unfinished"></translation>
+        <translation>Activiteit</translation>
     </message>
     <message>
         <source>Synchroniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Calendriers disponibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare kalenders</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Jour courant</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige dag</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Dernier jour du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste dag van de kalender</translation>
     </message>
     <message>
         <source>Fuseau horaire du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone van het display</translation>
     </message>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Calendriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenders</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Mode debug activé au démarrage
@@ -2375,244 +2393,249 @@ Voulez-vous continuer ?</source>
 Vous ne devriez pas diffuser cette version.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debugmodus bij het opstarten ingeschakeld
+
+U mag deze versie niet verspreiden.
+
+</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Alt+F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F4</translation>
     </message>
     <message>
         <source>Arrête l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de toepassing af</translation>
     </message>
     <message>
         <source>&amp;Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Charger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters laden</translation>
     </message>
     <message>
         <source>Enregi&amp;strer</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters opslaan</translation>
     </message>
     <message>
         <source>&amp;Réinitialiser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetten</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Paramétres par défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardparameters</translation>
     </message>
     <message>
         <source>&amp;Effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Effacer les statistiques du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken van het display wissen</translation>
     </message>
     <message>
         <source>&amp;Paramètrage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>&amp;Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Langue du logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de software</translation>
     </message>
     <message>
         <source>&amp;A propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over %1</translation>
     </message>
     <message>
         <source>CTRL+A</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+A</translation>
     </message>
     <message>
         <source>A propos de l&apos;application</source>
-        <translation type="unfinished"></translation>
+        <translation>Over de toepassing</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Ouvrir un fichier de paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterbestand openen</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie opslaan</translation>
     </message>
     <message>
         <source>Tester le matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat testen</translation>
     </message>
     <message>
         <source>Charger une configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie laden</translation>
     </message>
     <message>
         <source>Recharger les paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters opnieuw laden</translation>
     </message>
     <message>
         <source>Configuration du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatconfiguratie</translation>
     </message>
     <message>
         <source>à propos de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1</translation>
     </message>
     <message>
         <source>Langage</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Langue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>CODE BLUETOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUETOOTH-CODE</translation>
     </message>
     <message>
         <source>Votre radar pédagogique est équipé d&apos;un code Bluetooth unique&lt;br/&gt;Ce code est nécessaire pour le premier appairage avec votre ordinateur/smartphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw snelheidsdisplay heeft een unieke Bluetooth-code&lt;br/&gt;Deze code is nodig voor de eerste koppeling met uw computer/smartphone</translation>
     </message>
     <message>
         <source>Nom du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het display:</translation>
     </message>
     <message>
         <source>Identifiant :</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Code bluetooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-code:</translation>
     </message>
     <message>
         <source>Vous disposez de plusieurs radars ? Indiquez son emplacement&lt;br/&gt;sur ce document pour mieux vous y retrouver !</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt u meerdere displays? Noteer de locatie&lt;br/&gt;op dit document om het overzicht te houden!</translation>
     </message>
     <message>
         <source>Document à conserver précieusement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaar dit document zorgvuldig</translation>
     </message>
     <message>
         <source>Code BlueTooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-code</translation>
     </message>
     <message>
         <source>PDF Documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Documents (*.pdf)</translation>
     </message>
     <message>
         <source>Le format PostScript (.ps) n&apos;est pas disponible : choisissez un nom de fichier en .pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PostScript-indeling (.ps) is niet beschikbaar: kies een bestandsnaam die eindigt op .pdf.</translation>
     </message>
     <message>
         <source>Erreur à l&apos;exécution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeringsfout</translation>
     </message>
     <message>
         <source>L&apos;écriture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schrijven van het bestand %1 is mislukt</translation>
     </message>
     <message>
         <source>L&apos;ouverture du fichier %1 a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Het openen van het bestand %1 is mislukt</translation>
     </message>
     <message>
         <source>Port opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort geopend</translation>
     </message>
     <message>
         <source>Port not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort niet geopend</translation>
     </message>
     <message>
         <source>Port closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort gesloten</translation>
     </message>
     <message>
         <source>Opération impossible, aucun matériel n&apos;est connecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking niet mogelijk, er is geen apparaat aangesloten</translation>
     </message>
     <message>
         <source>Désirez-vous lancer une détection automatique du matériel ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u een automatische detectie van het apparaat starten?
+</translation>
     </message>
     <message>
         <source>Le mot de passe de session n&apos;a pas pu être enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>Het sessiewachtwoord kon niet worden opgeslagen</translation>
     </message>
     <message>
         <source>Initialisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie</translation>
     </message>
     <message>
         <source>Recherche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>Ouverture du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort &apos;%1&apos; wordt geopend...</translation>
     </message>
     <message>
         <source>Waiting for port open completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de poort geopend is</translation>
     </message>
     <message>
         <source>Interrogation du port &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort &apos;%1&apos; wordt bevraagd...</translation>
     </message>
     <message>
         <source>Aucun matériel n&apos;a été détecté ?
@@ -2626,154 +2649,171 @@ Pouvez-vous :
 3. Relancer le test de détection.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen apparaat gedetecteerd?
+
+Wilt u:
+
+1. controleren of de USB-/Bluetooth-stuurprogramma&apos;s geïnstalleerd zijn,
+
+2. controleren of het apparaat ingeschakeld is,
+
+3. de detectietest opnieuw starten.
+
+</translation>
     </message>
     <message>
         <source>VyrCom %1 n&apos;est pas compatible avec le logiciel embarqué de votre radar (%2)&lt;br/&gt;&lt;br/&gt;Vous pouvez installer la dernière version de VyrCom  en vous connectant &lt;br/&gt;sur le site </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom %1 is niet compatibel met de firmware van uw display (%2)&lt;br/&gt;&lt;br/&gt;U kunt de nieuwste versie van VyrCom  installeren via &lt;br/&gt;de website </translation>
     </message>
     <message>
         <source>&lt;br/&gt;&lt;br/&gt;Cette mise  à jour vous permettra de bénéficier des toutes dernières évolutions &lt;br/&gt;et de garantir un paramétrage optimal de votre équipement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;&lt;br/&gt;Met deze update beschikt u over de nieuwste verbeteringen &lt;br/&gt;en bent u verzekerd van optimale instellingen voor uw apparaat.</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout - neem contact op met uw dealer</translation>
     </message>
     <message>
         <source>Vyrcom Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom Server</translation>
     </message>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kan niet worden gestart: %1.</translation>
     </message>
     <message>
         <source>Réinitialisation du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset van het apparaat</translation>
     </message>
     <message>
         <source>Reset en cours (%1 sec.) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset bezig (%1 s) ...</translation>
     </message>
     <message>
         <source>Vérification des paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de parameters</translation>
     </message>
     <message>
         <source>Le gain du radar a été modifié.&lt;br/&gt;Ancienne valeur : &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nouvelle valeur : &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>De radarversterking is gewijzigd.&lt;br/&gt;Oude waarde: &lt;b&gt;%1&lt;/b&gt; &lt;br/&gt;Nieuwe waarde: &lt;b&gt;%2&lt;/b&gt; &lt;br/&gt;Wilt u dit controleren?</translation>
     </message>
     <message>
         <source>Les délais de gestion d&apos;affichage ont été modifiés.&lt;br/&gt;Pouvez-vous vérifier ?</source>
-        <translation type="unfinished"></translation>
+        <translation>De vertragingen van het weergavebeheer zijn gewijzigd.&lt;br/&gt;Wilt u dit controleren?</translation>
     </message>
     <message>
         <source>&amp;Calc Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out &amp;berekenen</translation>
     </message>
     <message>
         <source>Ca&amp;lc CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC be&amp;rekenen</translation>
     </message>
     <message>
         <source>Fichier d&apos;échange</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitwisselingsbestand</translation>
     </message>
     <message>
         <source>Enregistrer les échanges...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitwisseling opslaan...</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas été modifié : le changer pourrait effacer des statistiques qui ne sont pas enregistrées.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opnamemodus van het display is niet gewijzigd: een wijziging zou statistieken kunnen wissen die nog niet zijn opgeslagen.</translation>
     </message>
     <message>
         <source>Paramètrage effectué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling voltooid
+</translation>
     </message>
     <message>
         <source>Modem inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem niet bereikbaar</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de la carte SIM ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de status van de simkaart ...</translation>
     </message>
     <message>
         <source>Vérification du type de connexion et mesure de la qualité ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van het verbindingstype en meting van de kwaliteit ...</translation>
     </message>
     <message>
         <source>Vérification de l&apos;état de connexion GPRS ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de status van de GPRS-verbinding ...</translation>
     </message>
     <message>
         <source>Echec de la connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding mislukt</translation>
     </message>
     <message>
         <source>Vérification de la connexion au serveur Internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de verbinding met de internetserver...</translation>
     </message>
     <message>
         <source>Diagnostic avancé de la connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde diagnose van de GPRS-verbinding</translation>
     </message>
     <message>
         <source>Démarrage du test ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wordt gestart ...</translation>
     </message>
     <message>
         <source>Vérification présence modem ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle of er een modem aanwezig is ...</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsoffset</translation>
     </message>
     <message>
         <source>Valeur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde:</translation>
     </message>
     <message>
         <source>Ce radar est paramétré en mode espion.</source>
-        <translation type="unfinished"></translation>
+        <translation>De parameters van dit display staan op spionagemodus.</translation>
     </message>
     <message>
         <source>Les statistiques de vitesse sont enregistrées mais ne sont pas affichées pour le public.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsstatistieken worden geregistreerd maar niet aan het publiek getoond.</translation>
     </message>
     <message>
         <source>Seuil d&apos;avertissement avant affichage en rouge ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsdrempel vóór rode weergave ...</translation>
     </message>
     <message>
         <source>Vitesse déclenchement clignotement ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid waarbij het knipperen start ...</translation>
     </message>
     <message>
         <source>Cliquer sur OK
 pour terminer le test</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op OK
+om de test te beëindigen</translation>
     </message>
     <message>
         <source>Les paramètres de luminosité ont été transmis
 et seront pris en compte dans quelques secondes
 
 Une séquence de test va être déclenchée.</source>
-        <translation type="unfinished"></translation>
+        <translation>De helderheidsparameters zijn verzonden
+en worden over enkele seconden toegepast
+
+Er wordt een testreeks gestart.</translation>
     </message>
     <message>
         <source>Délai auto-extinction (x 5 sec.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelvertraging (x 5 s):</translation>
     </message>
     <message>
         <source>Seuil d&apos;auto-extinction %1 sec. transmis au matériel.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakeldrempel van %1 s naar het apparaat verzonden.
+
+</translation>
     </message>
     <message>
         <source>L&apos;utilisation de l&apos;affichage ambre uniquement va écraser vos paramètres de vitesse,
@@ -2781,410 +2821,431 @@ Une séquence de test va être déclenchée.</source>
 souhaitez-vous poursuivre ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruik van alleen amberkleurige weergave overschrijft uw snelheidsparameters,
+
+wilt u doorgaan?
+
+</translation>
     </message>
     <message>
         <source>Fuseau horaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>Voulez-vous mettre à jour votre produit avec le fuseau horaire
 
 &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de tijdzone van uw product bijwerken naar
+
+&apos;%1&apos;</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas été transmis au matériel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone is niet naar het apparaat verzonden.</translation>
     </message>
     <message>
         <source>Le fuseau horaire n&apos;a pas pu être enregistré pour ce produit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone kon voor dit product niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>bin File (*.bin);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>bin File (*.bin);;All Files (*)</translation>
     </message>
     <message>
         <source>Enregistrer les paramètres...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters opslaan...</translation>
     </message>
     <message>
         <source>Erreur à l&apos;enregistrement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de gegevens</translation>
     </message>
     <message>
         <source>Erreur de chargement des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het laden van de gegevens</translation>
     </message>
     <message>
         <source>Les caractéristiques actuelles de l&apos;antenne radar sont&lt;br/&gt;incompatibles avec celles que vous venez de charger.&lt;br/&gt;&lt;br/&gt;Les paramètres spécifiques de l&apos;antenne radar sont conservés.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige eigenschappen van de radarantenne zijn&lt;br/&gt;niet compatibel met de zojuist geladen eigenschappen.&lt;br/&gt;&lt;br/&gt;De specifieke parameters van de radarantenne blijven behouden.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Création radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Display aanmaken</translation>
     </message>
     <message>
         <source>Aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>Vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Aucun</source>
         <comment>Main</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Acquisition des paramètres matériels effectuée</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de apparaatparameters voltooid</translation>
     </message>
     <message>
         <source>&lt;b&gt;Optimisation&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Votre équipement contient des statistiques échues&lt;br/&gt;qui ne sont plus exploitables.&lt;br/&gt;&lt;br/&gt;Voulez-vous les effacer pour optimiser le temps de&lt;br/&gt;téléchargement des statistiques futures ?&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Optimalisatie&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Uw apparaat bevat verlopen statistieken&lt;br/&gt;die niet meer bruikbaar zijn.&lt;br/&gt;&lt;br/&gt;Wilt u ze wissen om de downloadtijd&lt;br/&gt;van toekomstige statistieken te verkorten?&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Défaut sur l&apos;antenne radar
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing aan de radarantenne
+het apparaat is mogelijk niet correct geconfigureerd.</translation>
     </message>
     <message>
         <source>Des erreurs de transmission se sont produites,
 le matériel n&apos;est peut-être pas correctement configuré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn transmissiefouten opgetreden,
+het apparaat is mogelijk niet correct geconfigureerd.</translation>
     </message>
     <message>
         <source>Vous allez réinitialiser les paramètres.
 
 Désirez-vous continuer ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>U staat op het punt de parameters te resetten.
+
+Wilt u doorgaan?
+</translation>
     </message>
     <message>
         <source>Mph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mph</translation>
     </message>
     <message>
         <source>Le matériel a été correctement configuré</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is correct geconfigureerd</translation>
     </message>
     <message>
         <source>&lt;html&gt;Information indisponible pour ce matériel&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Informatie niet beschikbaar voor dit apparaat&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Votre matériel fonctionne correctement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw apparaat werkt correct</translation>
     </message>
     <message>
         <source>Votre matériel présente des erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw apparaat vertoont fouten</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 Volts&lt;BR/&gt;Maximum: %2 Volts&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 volt&lt;BR/&gt;Maximum: %2 volt&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Minimum : %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Minimum: %1 °C&lt;BR/&gt;Maximum: %2 °C&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Aucun modem GPRS détecté</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen GPRS-modem gedetecteerd</translation>
     </message>
     <message>
         <source>Qualité de transmission GPRS optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale GPRS-transmissiekwaliteit</translation>
     </message>
     <message>
         <source>Qualité de transmission bonne : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissiekwaliteit goed: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission basse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissiekwaliteit laag: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission moyenne: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissiekwaliteit gemiddeld: %1</translation>
     </message>
     <message>
         <source>Qualité de transmission (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissiekwaliteit (%1) slecht, neem contact op met de klantenservice van Vasktel voor een uitgebreide audit</translation>
     </message>
     <message>
         <source>Contacter le S.A.V. Vasktel pour un diagnostic avancé des communications GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Neem contact op met de klantenservice van Vasktel voor een uitgebreide diagnose van de GPRS-communicatie</translation>
     </message>
     <message>
         <source>Qualité de luminosité optimale</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale helderheidskwaliteit</translation>
     </message>
     <message>
         <source>Qualité de luminosité (%1) mauvaise, veuillez contacter le S.A.V Vasktel pour un audit avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidskwaliteit (%1) slecht, neem contact op met de klantenservice van Vasktel voor een uitgebreide audit</translation>
     </message>
     <message>
         <source>vide</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>Connexion avec le serveur Vasktel correcte</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de Vasktel-server in orde</translation>
     </message>
     <message>
         <source>Pas de connexion avec le serveur Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbinding met de Vasktel-server</translation>
     </message>
     <message>
         <source>Diminuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen</translation>
     </message>
     <message>
         <source>Agrandir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergroten</translation>
     </message>
     <message>
         <source>Aligner à gauche</source>
-        <translation type="unfinished"></translation>
+        <translation>Links uitlijnen</translation>
     </message>
     <message>
         <source>Centrer horizontalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal centreren</translation>
     </message>
     <message>
         <source>Aligner à droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts uitlijnen</translation>
     </message>
     <message>
         <source>Caler en haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven uitlijnen</translation>
     </message>
     <message>
         <source>Centrer verticalement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal centreren</translation>
     </message>
     <message>
         <source>Caler en bas</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder uitlijnen</translation>
     </message>
     <message>
         <source>Changer la police</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype wijzigen</translation>
     </message>
     <message>
         <source>Importer une image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding importeren</translation>
     </message>
     <message>
         <source>Envoyer les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten verzenden</translation>
     </message>
     <message>
         <source>Charger une configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtconfiguratie laden</translation>
     </message>
     <message>
         <source>Sauvegarder la configuration de messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtconfiguratie opslaan</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding openen</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>DEMARRAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPSTARTEN</translation>
     </message>
     <message>
         <source>Opération impossible, Type d&apos;afficheur inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking niet mogelijk, onbekend displaytype</translation>
     </message>
     <message>
         <source>Chargement incomplet : le matériel n&apos;a pas accepté %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig geladen: het apparaat heeft %1 niet geaccepteerd.</translation>
     </message>
     <message>
         <source>le message %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bericht %1</translation>
     </message>
     <message>
         <source>Chargement terminé
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laden voltooid
+
+</translation>
     </message>
     <message>
         <source>l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>de tijd</translation>
     </message>
     <message>
         <source>la luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>de helderheid</translation>
     </message>
     <message>
         <source>Chargement des messages terminé
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van de berichten voltooid
+</translation>
     </message>
     <message>
         <source>Vous allez effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>U staat op het punt de bestaande berichten te wissen.
+Wilt u doorgaan?
+
+</translation>
     </message>
     <message>
         <source>Le changement de resolution va effacer les messages existants.
 Désirez-vous continuer ?
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Door de resolutie te wijzigen worden de bestaande berichten gewist.
+Wilt u doorgaan?
+
+</translation>
     </message>
     <message>
         <source>Charger les messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten laden</translation>
     </message>
     <message>
         <source>Enregistrer les messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten opslaan...</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits : les messages par défaut sont rétablis.</source>
-        <translation type="unfinished"></translation>
+        <translation>De berichten konden niet worden vertaald: de standaardberichten zijn hersteld.</translation>
     </message>
     <message>
         <source>Les messages n&apos;ont pas pu être traduits dans la nouvelle langue.</source>
-        <translation type="unfinished"></translation>
+        <translation>De berichten konden niet naar de nieuwe taal worden vertaald.</translation>
     </message>
     <message>
         <source>Vérification ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controle ...</translation>
     </message>
     <message>
         <source>Vous n&apos;avez pas encore de &lt;i&gt;compte VyrWeb&lt;/i&gt; pour ce radar. merci de contacter votre revendeur local.&lt;BR/&gt;</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen &lt;i&gt;VyrWeb-account&lt;/i&gt; voor dit display. Neem contact op met uw plaatselijke dealer.&lt;BR/&gt;</translation>
     </message>
     <message>
         <source>Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce radar, contactez votre revendeur s&apos;il s&apos;agit d&apos;une anomalie</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt voor dit display geen statistieken uploaden naar het VyrCloud-platform; neem contact op met uw dealer als dit een fout is</translation>
     </message>
     <message>
         <source>Ce radar est verrouillé : ses statistiques ne peuvent pas être envoyées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit display is vergrendeld: de statistieken ervan kunnen niet worden verzonden.</translation>
     </message>
     <message>
         <source>Une tâche est en cours pour ce radar : ses statistiques seront envoyées quand elle sera terminée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een taak voor dit display: de statistieken worden verzonden zodra die klaar is.</translation>
     </message>
     <message>
         <source>L&apos;envoi des statistiques n&apos;est pas autorisé pour ce radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzenden van statistieken is voor dit display niet toegestaan.</translation>
     </message>
     <message>
         <source>Contacte le serveur</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact met de server wordt gemaakt</translation>
     </message>
     <message>
         <source>Initialisation</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van de statistieken</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van de statistieken</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download voltooid</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken gedownload</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het downloaden van de statistieken</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het uploaden van de statistieken</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen informatie</translation>
     </message>
     <message>
         <source>Traitement terminé</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking voltooid</translation>
     </message>
     <message>
         <source>Les statistiques du radar &apos; %1&apos; ont été mises à jour sur VyrWeb</source>
         <comment>maindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>De statistieken van het display &apos; %1&apos; zijn bijgewerkt op VyrWeb</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen verwerking bezig</translation>
     </message>
     <message>
         <source>Connexion sur le serveur</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de server</translation>
     </message>
     <message>
         <source>Contrôle connexion serveur Vasktel</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de verbinding met de Vasktel-server</translation>
     </message>
     <message>
         <source>Préparation du rapport d&apos;audit</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auditrapport wordt voorbereid</translation>
     </message>
     <message>
         <source>Vyrcom</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Le rapport d&apos;audit n&apos;a pas pu être préparé dans %1 ; rien n&apos;a été envoyé.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het auditrapport kon niet worden voorbereid in %1; er is niets verzonden.
+</translation>
     </message>
     <message>
         <source>Téléchargement du rapport %1 sur le serveur ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport %1 wordt naar de server geüpload ...</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;envoi du rapport
@@ -3193,13 +3254,18 @@ Veuillez vérifier votre connexion Internet puis refaire une tentative
 Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verzenden van het rapport
+Controleer uw internetverbinding en probeer het opnieuw
+
+Als het probleem aanhoudt, kunt u contact opnemen met de klantenservice van Vasktel
+</translation>
     </message>
     <message>
         <source>Le rapport a été téléchargé sur le serveur et va être examiné par le S.A.V. Vasktel qui vous recontactera.
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport is naar de server geüpload en wordt onderzocht door de klantenservice van Vasktel, die contact met u zal opnemen.
+</translation>
     </message>
     <message>
         <source>Une nouvelle version de l&apos;application est disponible : %1
@@ -3207,165 +3273,180 @@ Souhaitez-vous mettre à jour votre logiciel ?
 
 </source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie van de toepassing beschikbaar: %1
+Wilt u uw software bijwerken?
+
+</translation>
     </message>
     <message>
         <source>Oui</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Téléchargement en cours : ...</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met downloaden: ...</translation>
     </message>
     <message>
         <source>Téléchargement en cours : %1%</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met downloaden: %1%</translation>
     </message>
     <message>
         <source>Une erreur est survenue pendant le téléchargement, veuillez réessayer ultérieurement ou contacter votre support technique.</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden tijdens het downloaden. Probeer het later opnieuw of neem contact op met uw technische ondersteuning.</translation>
     </message>
     <message>
         <source>jour</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <source>Le titre et la description de la campagne n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>De titel en de beschrijving van de campagne konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Opération indisponible suite à un défaut de l&apos;antenne radar</source>
         <comment>download</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking niet beschikbaar door een storing van de radarantenne</translation>
     </message>
     <message>
         <source>Transfert incomplet : certains jours n&apos;ont pas pu être enregistrés.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledige overdracht: sommige dagen konden niet worden opgeslagen.
+
+%1</translation>
     </message>
     <message>
         <source>Forcer le téléchargement des statistiques ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van de statistieken forceren?</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het statistiekoverzicht van het display kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>Le radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Het display bevat geen statistieken</translation>
     </message>
     <message>
         <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques : aucun téléchargement.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met de naam van dit display kunnen de statistieken niet worden opgeslagen: geen download.
+
+De statistieken in het display blijven behouden.</translation>
     </message>
     <message>
         <source>Transfert terminé
 
 Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht voltooid
+
+Wilt u de statistieken wissen?
+</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistiekdatabase %1 kan niet worden geopend.
+
+De statistieken in het display blijven behouden.</translation>
     </message>
     <message>
         <source>Téléchargement</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Mise en cache: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachen: %1</translation>
     </message>
     <message>
         <source>Téléchargement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: %1</translation>
     </message>
     <message>
         <source>Téléchargement interrompu : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download onderbroken: de statistieken in het display blijven behouden.</translation>
     </message>
     <message>
         <source>Les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistieken in het display blijven behouden.</translation>
     </message>
     <message>
         <source>Voulez-vous effacer les statistiques ?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de statistieken wissen?
+</translation>
     </message>
     <message>
         <source>Initialisation des statistiques en cours
 Cette opération peut prendre quelques minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken worden geïnitialiseerd
+Deze bewerking kan enkele minuten duren...</translation>
     </message>
     <message>
         <source>Effacement des statistiques effectué</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken gewist</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques a échoué.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van de statistieken is mislukt.
+</translation>
     </message>
     <message>
         <source>Charger les fichiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden laden</translation>
     </message>
     <message>
         <source>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrMobil (*.dbz *.dbz1);;bin File (*.bin)</translation>
     </message>
     <message>
         <source>L&apos;archive %1 n&apos;a pas pu être décompressée : aucune statistique n&apos;a été importée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief %1 kon niet worden uitgepakt: er zijn geen statistieken geïmporteerd.</translation>
     </message>
     <message>
         <source>Importation</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Importation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import: %1</translation>
     </message>
     <message>
         <source>Enregistrement: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan: %1</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;enregistrement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het opslaan van de statistieken</translation>
     </message>
     <message>
         <source>Les fichiers mêlent plusieurs formats de statistiques : aucun n&apos;a été importé.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden bevatten verschillende statistiekformaten door elkaar: er is geen enkel bestand geïmporteerd.</translation>
     </message>
     <message>
         <source>Importation annulée : %1 fichier(s) sur %2 enregistré(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Import geannuleerd: %1 van %2 bestand(en) opgeslagen.</translation>
     </message>
     <message>
         <source>%1 fichier(s) sur %2 n&apos;ont pas pu être enregistrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 bestand(en) konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Importation terminée,
@@ -3373,1270 +3454,1282 @@ Cette opération peut prendre quelques minutes...</source>
 les statistiques sont disponibles dans le répertoire:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import voltooid,
+
+de statistieken staan in de map:
+
+%1</translation>
     </message>
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw display bevat geen statistieken</translation>
     </message>
 </context>
 <context>
     <name>MaxSpeed</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RAPPEL DANGER&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;GEVAARWAARSCHUWING&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>DECLENCHEMENT AFFICHAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVERING WEERGAVE</translation>
     </message>
     <message>
         <source>Dépassement vitesse limite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijding van de snelheidslimiet</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;affiché en alternance avec l&apos;affichage &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;vitesse excessive&apos;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Het gevaarwaarschuwingsbericht wordt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;afwisselend met de weergave &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;&apos;te hoge snelheid&apos; getoond.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dépassement vitesse de blocage</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijding van de blokkeersnelheid</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le message de rappel danger est affiché &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;uniquement quand la vitesse mesurée &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;dépasse le seuil de blocage (record de &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;vitesse).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Het gevaarwaarschuwingsbericht wordt alleen &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;getoond wanneer de gemeten snelheid &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de blokkeerdrempel overschrijdt (snelheids-&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;record).&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>NetworkDialogProgress</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>&lt;to be completed&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;to be completed&gt;</translation>
     </message>
 </context>
 <context>
     <name>OVERALL_SETTINGS</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Veuillez sélectionner votre modèle de&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;radar dans la liste suivante :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Selecteer uw displaymodel&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in de volgende lijst:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Merlon</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon</translation>
     </message>
     <message>
         <source>Merlon Smiley / Rappel danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlon Smiley / Gevaarwaarschuwing</translation>
     </message>
     <message>
         <source>Module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtenmodule</translation>
     </message>
 </context>
 <context>
     <name>PortSelect</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuze van de communicatiepoort</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/logo.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de communicatiepoort&lt;br/&gt;die u wilt gebruiken en klik op OK om de &lt;br/&gt;verbinding met het display te starten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
 </context>
 <context>
     <name>ProgressTasks</name>
     <message>
         <source>Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Hello</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Traitement en cours ...%1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking bezig ...%1 X %2</translation>
     </message>
     <message>
         <source>Checking internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbinding wordt gecontroleerd</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suomalainen</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Revendeur</source>
-        <translation type="unfinished"></translation>
+        <translation>Dealer</translation>
     </message>
     <message>
         <source>Usine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabriek</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissie</translation>
     </message>
     <message>
         <source>Programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmering</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten</translation>
     </message>
     <message>
         <source>Synthèse</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>VyrWeb</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb</translation>
     </message>
     <message>
         <source>Calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Une instance de VyrCom est déjà en cours d&apos;exécution:
 Une demande d&apos;arrêt va etre envoyée automatiquement
 Cliquer sur OK pour continuer ...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait al een exemplaar van VyrCom:
+Er wordt automatisch een stopverzoek verzonden
+Klik op OK om door te gaan ...
+</translation>
     </message>
     <message>
         <source>La demande d&apos;arrêt de l&apos;instance VyrCom précédente a échoué
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Het stopverzoek aan het vorige exemplaar van VyrCom is mislukt
+</translation>
     </message>
     <message>
         <source>Chargement des fichiers de langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Taalbestanden worden geladen</translation>
     </message>
     <message>
         <source>Chargement du thème</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema wordt geladen</translation>
     </message>
     <message>
         <source>Initialisations ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie ...</translation>
     </message>
     <message>
         <source>Recherche connexion Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar internetverbinding</translation>
     </message>
     <message>
         <source>Recherche des mises à jour ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates ...</translation>
     </message>
     <message>
         <source>Vérification VyrWeb ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle VyrWeb ...</translation>
     </message>
     <message>
         <source>Recherche d&apos;un matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar een apparaat</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>externalEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>externalEnergy</translation>
     </message>
     <message>
         <source>usedEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>usedEnergy</translation>
     </message>
     <message>
         <source>batteryLoadingEnergy</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadingEnergy</translation>
     </message>
     <message>
         <source>publicLightingDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingDuration</translation>
     </message>
     <message>
         <source>solarDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>solarDuration</translation>
     </message>
     <message>
         <source>powerSupplyDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSupplyDuration</translation>
     </message>
     <message>
         <source>nominalStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>nominalStateDuration</translation>
     </message>
     <message>
         <source>sleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>sleepStateDuration</translation>
     </message>
     <message>
         <source>deepSleepStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>deepSleepStateDuration</translation>
     </message>
     <message>
         <source>offStateDuration</source>
-        <translation type="unfinished"></translation>
+        <translation>offStateDuration</translation>
     </message>
     <message>
         <source>minTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>minTemperature</translation>
     </message>
     <message>
         <source>maxTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>maxTemperature</translation>
     </message>
     <message>
         <source>minBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>minBatteryVoltage</translation>
     </message>
     <message>
         <source>maxBatteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>maxBatteryVoltage</translation>
     </message>
     <message>
         <source>publicLightingMaxVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>publicLightingMaxVoltage</translation>
     </message>
     <message>
         <source>peakCurrentMaxSolarLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxSolarLoader</translation>
     </message>
     <message>
         <source>peakCurrentMaxAcdcLoader</source>
-        <translation type="unfinished"></translation>
+        <translation>peakCurrentMaxAcdcLoader</translation>
     </message>
     <message>
         <source>ovpLoadingEvents</source>
-        <translation type="unfinished"></translation>
+        <translation>ovpLoadingEvents</translation>
     </message>
     <message>
         <source>Etat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etat %1</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour</translation>
     </message>
     <message>
         <source>batteryVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryVoltage</translation>
     </message>
     <message>
         <source>externalVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>externalVoltage</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperature</translation>
     </message>
     <message>
         <source>powerSource</source>
-        <translation type="unfinished"></translation>
+        <translation>powerSource</translation>
     </message>
     <message>
         <source>loaderState</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderState</translation>
     </message>
     <message>
         <source>batteryLoadCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>batteryLoadCurrent</translation>
     </message>
     <message>
         <source>loaderPeakCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>loaderPeakCurrent</translation>
     </message>
     <message>
         <source>defaultBattery</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultBattery</translation>
     </message>
     <message>
         <source>defaultDisplay</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultDisplay</translation>
     </message>
     <message>
         <source>defaultRadar</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultRadar</translation>
     </message>
     <message>
         <source>defaultExtended</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultExtended</translation>
     </message>
     <message>
         <source>defaultMemory</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultMemory</translation>
     </message>
     <message>
         <source>defaultText</source>
-        <translation type="unfinished"></translation>
+        <translation>defaultText</translation>
     </message>
     <message>
         <source>source</source>
-        <translation type="unfinished"></translation>
+        <translation>source</translation>
     </message>
     <message>
         <source>reason</source>
-        <translation type="unfinished"></translation>
+        <translation>reason</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>Intégration des données ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Integratie van de gegevens ...</translation>
     </message>
     <message>
         <source>Calcul des statistiques ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken worden berekend ...</translation>
     </message>
     <message>
         <source>Traitement en cours ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking bezig ...</translation>
     </message>
     <message>
         <source>Traitement Ok</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking OK</translation>
     </message>
     <message>
         <source>Traitement en attente</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking in afwachting</translation>
     </message>
     <message>
         <source>Traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking bezig</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking mislukt</translation>
     </message>
     <message>
         <source>Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsdrempels</translation>
     </message>
     <message>
         <source>Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiebus en -niveaus</translation>
     </message>
     <message>
         <source>Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsbeheer</translation>
     </message>
     <message>
         <source>Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste snelheidsdrempels</translation>
     </message>
     <message>
         <source>Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus</translation>
     </message>
     <message>
         <source>Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne klok</translation>
     </message>
     <message>
         <source>Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarversterking</translation>
     </message>
     <message>
         <source>Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertragingen van het weergavebeheer</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatie</translation>
     </message>
     <message>
         <source>Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsbereiken</translation>
     </message>
     <message>
         <source>Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal punten</translation>
     </message>
     <message>
         <source>Mode de test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: snelheidsdrempels</translation>
     </message>
     <message>
         <source>Acquisition: Bus et niveaux de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: communicatiebus en -niveaus</translation>
     </message>
     <message>
         <source>Acquisition: Gestion d&apos;alimentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: voedingsbeheer</translation>
     </message>
     <message>
         <source>Acquisition: Seuils de vitesse Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: aangepaste snelheidsdrempels</translation>
     </message>
     <message>
         <source>Acquisition: Mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: weergavemodus</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: interne klok</translation>
     </message>
     <message>
         <source>Acquisition: Gain du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: radarversterking</translation>
     </message>
     <message>
         <source>Acquisition: Délais de gestion affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: vertragingen van het weergavebeheer</translation>
     </message>
     <message>
         <source>Acquisition: Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: identificatie</translation>
     </message>
     <message>
         <source>Acquisition: Plages horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: tijdsbereiken</translation>
     </message>
     <message>
         <source>Acquisition: Nombre de points</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: aantal punten</translation>
     </message>
     <message>
         <source>Informations statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiekinformatie</translation>
     </message>
     <message>
         <source>Acquisition globale des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig uitlezen van de statistieken</translation>
     </message>
     <message>
         <source>Effacement des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van de statistieken</translation>
     </message>
     <message>
         <source>Acquisition des statistiques par fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de statistieken in delen</translation>
     </message>
     <message>
         <source>Selection d&apos;un radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie van een display</translation>
     </message>
     <message>
         <source>Effacement du fichier de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van het configuratiebestand</translation>
     </message>
     <message>
         <source>Demande de mise à l&apos;heure</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzoek om de tijd in te stellen</translation>
     </message>
     <message>
         <source>Modification du nombre de radars gérés</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging van het aantal beheerde displays</translation>
     </message>
     <message>
         <source>Lecture de l&apos;ID sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de geselecteerde ID</translation>
     </message>
     <message>
         <source>Lecture du fichier de configuration du radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van het configuratiebestand van het display</translation>
     </message>
     <message>
         <source>Liste des radars enregistrés</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van de opgeslagen displays</translation>
     </message>
     <message>
         <source>Lecture version du logiciel interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de interne softwareversie</translation>
     </message>
     <message>
         <source>Stockage commande de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van een configuratieopdracht</translation>
     </message>
     <message>
         <source>Réinitialisation mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset van het geheugen</translation>
     </message>
     <message>
         <source>Luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Acquisition: luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: helderheid</translation>
     </message>
     <message>
         <source>Seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidsdrempels</translation>
     </message>
     <message>
         <source>Acquisition: seuils de luminosité</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: helderheidsdrempels</translation>
     </message>
     <message>
         <source>Offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsoffset</translation>
     </message>
     <message>
         <source>Acquisition: offset de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: snelheidsoffset</translation>
     </message>
     <message>
         <source>Numéro de série produit</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer van het product</translation>
     </message>
     <message>
         <source>Acquisition: modèle de radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: displaymodel</translation>
     </message>
     <message>
         <source>Acquisition: modèle de module messagerie</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: model van de berichtenmodule</translation>
     </message>
     <message>
         <source>Acquisition: modèle de mémoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: geheugenmodel</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamemodus van de statistieken</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: opnamemodus statistieken</translation>
     </message>
     <message>
         <source>Vérifications auto-configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles van de automatische configuratie</translation>
     </message>
     <message>
         <source>Chargement messages prédéfinis</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van de vooraf gedefinieerde berichten</translation>
     </message>
     <message>
         <source>Gestion mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van de meetmodus</translation>
     </message>
     <message>
         <source>Acquisition mode de mesure</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de meetmodus</translation>
     </message>
     <message>
         <source>Mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Spionagemodus</translation>
     </message>
     <message>
         <source>Mode de test entrant/sortant</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus naderend/wegrijdend</translation>
     </message>
     <message>
         <source>Chargement des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van de berichten</translation>
     </message>
     <message>
         <source>Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde helderheid</translation>
     </message>
     <message>
         <source>Vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussensnelheid (amber)</translation>
     </message>
     <message>
         <source>Vérification vitesse intermédiaire (ambre)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de tussensnelheid (amber)</translation>
     </message>
     <message>
         <source>Seuil batterie alternance niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Accudrempel voor wisseling van het vermogensniveau</translation>
     </message>
     <message>
         <source>Vérification seuil batterie niveau puissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de accudrempel voor het vermogensniveau</translation>
     </message>
     <message>
         <source>Vérification mode espion</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de spionagemodus</translation>
     </message>
     <message>
         <source>Configuration des afficheurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie van de displays</translation>
     </message>
     <message>
         <source>Anomalies panneau numérique</source>
-        <translation type="unfinished"></translation>
+        <translation>Storingen van het cijferdisplay</translation>
     </message>
     <message>
         <source>Luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgevingshelderheid</translation>
     </message>
     <message>
         <source>Anomalies panneau texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Storingen van het tekstdisplay</translation>
     </message>
     <message>
         <source>Test du modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemtest</translation>
     </message>
     <message>
         <source>Diagnostic connexion GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose van de GPRS-verbinding</translation>
     </message>
     <message>
         <source>Acquisition modele materiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van het apparaatmodel</translation>
     </message>
     <message>
         <source>Acquisition : mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: dynamische modus</translation>
     </message>
     <message>
         <source>Mode dynamique</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische modus</translation>
     </message>
     <message>
         <source>Gestion liste serveurs GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van de GPRS-serverlijst</translation>
     </message>
     <message>
         <source>Acquisition liste serveur GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de GPRS-serverlijst</translation>
     </message>
     <message>
         <source>Acquisition des defauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de storingen</translation>
     </message>
     <message>
         <source>Gestion configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van de GPRS-configuratie</translation>
     </message>
     <message>
         <source>Acquisition configuration GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de GPRS-configuratie</translation>
     </message>
     <message>
         <source>Gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van de GPRS-voeding</translation>
     </message>
     <message>
         <source>Acquisition gestion alimentation GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van het GPRS-voedingsbeheer</translation>
     </message>
     <message>
         <source>Gestion mode d&apos;affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer van de weergavemodus</translation>
     </message>
     <message>
         <source>Acquisition mode affichage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de weergavemodus</translation>
     </message>
     <message>
         <source>Acquisition temperature interne</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de interne temperatuur</translation>
     </message>
     <message>
         <source>Acquisition tensions batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de accuspanningen</translation>
     </message>
     <message>
         <source>Acquisition luminosité ambiante</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de omgevingshelderheid</translation>
     </message>
     <message>
         <source>Fermeture de session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie wordt afgesloten</translation>
     </message>
     <message>
         <source>Acquisition Luminosité avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de geavanceerde helderheid</translation>
     </message>
     <message>
         <source>Acquisition position</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de positie</translation>
     </message>
     <message>
         <source> Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation> Flashmodus aangepaste positie</translation>
     </message>
     <message>
         <source>Acquisition Mode flash position custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen flashmodus aangepaste positie</translation>
     </message>
     <message>
         <source>Acquisition Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van het configuratiewoord</translation>
     </message>
     <message>
         <source> Mot de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> Configuratiewoord</translation>
     </message>
     <message>
         <source>Réinitialisation matérielle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarereset</translation>
     </message>
     <message>
         <source>Parametrage avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde telinstellingen</translation>
     </message>
     <message>
         <source>Acquisition parametres avance comptage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de geavanceerde telparameters</translation>
     </message>
     <message>
         <source>Acquisition mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de modus alleen amber</translation>
     </message>
     <message>
         <source>Parametrage mode ambre uniquement</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling van de modus alleen amber</translation>
     </message>
     <message>
         <source>Acquisition Identification SIM</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de SIM-identificatie</translation>
     </message>
     <message>
         <source>Acquisition Identification module GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de identificatie van de GPRS-module</translation>
     </message>
     <message>
         <source>Acquisition etat mise à jour logiciel</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de status van de software-update</translation>
     </message>
     <message>
         <source>Acquisition version firmware detaillee</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de gedetailleerde firmwareversie</translation>
     </message>
     <message>
         <source>Acquisition statut peripheriques</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de status van de randapparatuur</translation>
     </message>
     <message>
         <source>Authentification</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticatie</translation>
     </message>
     <message>
         <source>Parametrage du calendrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling van de kalender</translation>
     </message>
     <message>
         <source>Acquisition calendrier etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de uitgebreide kalender</translation>
     </message>
     <message>
         <source>Parametrage des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling van de tijdvakken</translation>
     </message>
     <message>
         <source>Acquisition definition des slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de tijdvakdefinities</translation>
     </message>
     <message>
         <source>Parametrage de la TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling van de tijdzone</translation>
     </message>
     <message>
         <source>Acquisition TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de tijdzone</translation>
     </message>
     <message>
         <source>Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstijd</translation>
     </message>
     <message>
         <source>Paramètrage Heure de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelling van de verbindingstijd</translation>
     </message>
     <message>
         <source>Acquisition période de remontée des défauts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de meldperiode voor storingen</translation>
     </message>
     <message>
         <source>Acquisition position GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de GPS-positie</translation>
     </message>
     <message>
         <source>Acquisition serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de secundaire GPRS-server</translation>
     </message>
     <message>
         <source>Serveur GPRS secondaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire GPRS-server</translation>
     </message>
     <message>
         <source>Liste statistiques mémorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van de opgeslagen statistieken</translation>
     </message>
     <message>
         <source>Acquisition des statistiques radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen van de statistieken van het display</translation>
     </message>
     <message>
         <source>Récupération des messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de berichten</translation>
     </message>
     <message>
         <source>Récupération metadata afficheurs texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de metadata van de tekstdisplays</translation>
     </message>
     <message>
         <source>Récupération paramètre chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de parameters van de acculader</translation>
     </message>
     <message>
         <source>Liste statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van de opgeslagen energiestatistieken</translation>
     </message>
     <message>
         <source>Lecture statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de opgeslagen energiestatistieken</translation>
     </message>
     <message>
         <source>Effacement statistiques energetiques memorisées</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen van de opgeslagen energiestatistieken</translation>
     </message>
     <message>
         <source>Acquisition: mode enreg. statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: geavanceerde opnamemodus statistieken</translation>
     </message>
     <message>
         <source>Mode d&apos;enregistrement statistiques avancée</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde opnamemodus van de statistieken</translation>
     </message>
     <message>
         <source>Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne klok (seconden)</translation>
     </message>
     <message>
         <source>Acquisition: Horloge interne (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlezen: interne klok (seconden)</translation>
     </message>
     <message>
         <source>Récupération status chargeur batterie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophalen van de status van de acculader</translation>
     </message>
     <message>
         <source>Test de débit transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Test van de transmissiesnelheid</translation>
     </message>
     <message>
         <source>Initialisation mise à jour firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-update wordt gestart</translation>
     </message>
     <message>
         <source>Teléchargement du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van de firmware</translation>
     </message>
     <message>
         <source>Teléchargement du firmware optimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Geoptimaliseerde firmwaredownload</translation>
     </message>
     <message>
         <source>Status mise à jour du firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van de firmware-update</translation>
     </message>
     <message>
         <source>Erreur interne - contactez votre revendeur</source>
         <comment>firmware support</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout - neem contact op met uw dealer</translation>
     </message>
     <message>
         <source>Le logiciel version %1 de votre radar n&apos;est plus supporté par cette version de VyrCom.&lt;br/&gt;&lt;br/&gt;Nous vous remercions de contacter le support technique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie %1 van uw display wordt niet meer ondersteund door deze versie van VyrCom.&lt;br/&gt;&lt;br/&gt;Neem contact op met de technische ondersteuning.</translation>
     </message>
     <message>
         <source>Inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Modem :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem:</translation>
     </message>
     <message>
         <source>Afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstdisplay:</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Fabricant afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant cijferdisplay:</translation>
     </message>
     <message>
         <source>Couleur afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur cijferdisplay:</translation>
     </message>
     <message>
         <source>Bicolore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweekleurig</translation>
     </message>
     <message>
         <source>Monochrone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenkleurig</translation>
     </message>
     <message>
         <source>Symbole alternatif :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatief symbool:</translation>
     </message>
     <message>
         <source>Smiley</source>
-        <translation type="unfinished"></translation>
+        <translation>Smiley</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevaar</translation>
     </message>
     <message>
         <source>Fabricant afficheur texte :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant tekstdisplay:</translation>
     </message>
     <message>
         <source>Type de module radar :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type radarmodule:</translation>
     </message>
     <message>
         <source>inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend</translation>
     </message>
     <message>
         <source>Carte SIM OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Simkaart OK</translation>
     </message>
     <message>
         <source>Carte SIM absente</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen simkaart</translation>
     </message>
     <message>
         <source>Code pin incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste pincode</translation>
     </message>
     <message>
         <source>Carte SIM en erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>Simkaartfout</translation>
     </message>
     <message>
         <source>Pas de réseau</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen netwerk</translation>
     </message>
     <message>
         <source>Mode standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmodus</translation>
     </message>
     <message>
         <source>Mode roaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Roamingmodus</translation>
     </message>
     <message>
         <source>Echec de connexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding mislukt</translation>
     </message>
     <message>
         <source>Niveau de réception=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangstniveau=%1</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar object</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>n/a</source>
         <comment>Not valid calendar</comment>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Application VYR-MOBILE</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VYR-MOBILE-app</translation>
     </message>
     <message>
         <source>Serveur VyrWeb</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrWeb-server</translation>
     </message>
     <message>
         <source>Logiciel VyrCom</source>
         <comment>Calendar origin</comment>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom-software</translation>
     </message>
     <message>
         <source>Aucune requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verzoek geregistreerd</translation>
     </message>
     <message>
         <source>Requete enregistree</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzoek geregistreerd</translation>
     </message>
     <message>
         <source>Telechargement commencé et mis en pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Download gestart en gepauzeerd</translation>
     </message>
     <message>
         <source>Erreur de connexion au serveur FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij de verbinding met de FTP-server</translation>
     </message>
     <message>
         <source>Fichier corrompu</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd bestand</translation>
     </message>
     <message>
         <source>Probleme de memoire flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem met het flashgeheugen</translation>
     </message>
     <message>
         <source>Nombre de cycle R/W sur Flash externe trop grand</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel lees-/schrijfcycli op het externe flashgeheugen</translation>
     </message>
     <message>
         <source>limite consommation GPRS atteinte</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-verbruikslimiet bereikt</translation>
     </message>
     <message>
         <source>Fichier telecharge en attente d&apos;analyse/conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedownload bestand wacht op analyse/conversie</translation>
     </message>
     <message>
         <source>Fichier verifie, en attente de conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gecontroleerd, wacht op conversie</translation>
     </message>
     <message>
         <source>Fichier pret pour ecriture en memoire externe</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand klaar om naar het externe geheugen te schrijven</translation>
     </message>
     <message>
         <source>Status inconnu</source>
         <comment>audit gprs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende status</translation>
     </message>
     <message>
         <source>Batterie            :</source>
-        <translation type="unfinished"></translation>
+        <translation>Accu                :</translation>
     </message>
     <message>
         <source>Afficheur numérique :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijferdisplay       :</translation>
     </message>
     <message>
         <source>Radar               :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarmodule         :</translation>
     </message>
     <message>
         <source>Horloge             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok                :</translation>
     </message>
     <message>
         <source>Mémoire             :</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen            :</translation>
     </message>
     <message>
         <source>Afficheur texte     :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstdisplay        :</translation>
     </message>
     <message>
         <source>Erreur à l&apos;ouverture du fichier %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van het bestand %1 </translation>
     </message>
     <message>
         <source>Rapport d&apos;audit système Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel-systeemauditrapport</translation>
     </message>
     <message>
         <source>Version engine : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Engineversie: %1</translation>
     </message>
     <message>
         <source>Vasktel, radars pédagogiques et afficheurs de vitesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel, snelheidsdisplays en snelheidsindicatoren</translation>
     </message>
     <message>
         <source>Confidentialité : </source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwelijkheid: </translation>
     </message>
     <message>
         <source>Ces informations sont confidentielles et ne seront pas communiquées à des tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze informatie is vertrouwelijk en wordt niet aan derden verstrekt</translation>
     </message>
     <message>
         <source>Vous pouvez contacter le Service Après-vente Vasktel pour plus d&apos;informations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor meer informatie kunt u contact opnemen met de klantenservice van Vasktel.</translation>
     </message>
     <message>
         <source>Nous contacter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact:</translation>
     </message>
     <message>
         <source>Service Après-vente Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenservice Vasktel</translation>
     </message>
     <message>
         <source>Joignez ce rapport à votre demande ; les coordonnées du service figurent dans la documentation livrée avec le radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg dit rapport bij uw aanvraag; de contactgegevens van de dienst staan in de documentatie die bij het display is geleverd.</translation>
     </message>
     <message>
         <source>Date de production du rapport : </source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaakdatum van het rapport: </translation>
     </message>
     <message>
         <source>Version logiciel VyrCom : </source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom-softwareversie: </translation>
     </message>
     <message>
         <source> revision </source>
-        <translation type="unfinished"></translation>
+        <translation> revisie </translation>
     </message>
     <message>
         <source> du </source>
-        <translation type="unfinished"></translation>
+        <translation> van </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
+        <translation>Besturingssysteem: </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: </translation>
     </message>
     <message>
         <source>Version logiciel radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversie van het display: </translation>
     </message>
     <message>
         <source>Numéro de série : </source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer: </translation>
     </message>
     <message>
         <source>Nom du radar : </source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het display: </translation>
     </message>
     <message>
         <source>Etat du matériel</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van het apparaat</translation>
     </message>
     <message>
         <source>Défaut</source>
-        <translation type="unfinished"></translation>
+        <translation>Storing</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audit : </source>
-        <translation type="unfinished"></translation>
+        <translation>Audit: </translation>
     </message>
     <message>
         <source>Fichier d&apos;audit détaillé</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerd auditbestand</translation>
     </message>
     <message>
         <source>Fin du rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde van het rapport</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Vos fichiers de statistiques ont été déplacés dans le répertoire
  %1 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uw statistiekbestanden zijn verplaatst naar de map
+ %1 
+
+</translation>
     </message>
     <message>
         <source>%1 fichier(s) déplacé(s) et %2 répertoire(s) créé(s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) verplaatst en %2 map(pen) aangemaakt
+</translation>
     </message>
 </context>
 <context>
@@ -4647,588 +4740,594 @@ Cliquer sur OK pour continuer ...
 Ce fichier de paramètres n&apos;est pas compatible
 avec cette version de VYRCOM.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>LADEN AFGEBROKEN
+
+Dit parameterbestand is niet compatibel
+met deze versie van VYRCOM.
+</translation>
     </message>
 </context>
 <context>
     <name>QorvNews</name>
     <message>
         <source>VyrCom</source>
-        <translation type="unfinished"></translation>
+        <translation>VyrCom</translation>
     </message>
     <message>
         <source>Afficher au démarrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergeven bij opstarten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>La page %1 n&apos;a pas pu être chargée.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina %1 kon niet worden geladen.</translation>
     </message>
 </context>
 <context>
     <name>RadarSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Seuil economie d&apos;énergie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparingsdrempel:</translation>
     </message>
     <message>
         <source>Niveau maximum du signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal signaalniveau</translation>
     </message>
     <message>
         <source>Seuil de détection des mesures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectiedrempel voor metingen:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Mode économie d&apos;énergie désactivé&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#ff5500;&quot;&gt;Energiebesparingsmodus uitgeschakeld&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADARINSTELLINGEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
 </context>
 <context>
     <name>RadarSettingsBasic</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterking</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;PARAMETRAGE DU RADAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;RADARINSTELLINGEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Modèle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>AMG</source>
-        <translation type="unfinished"></translation>
+        <translation>AMG</translation>
     </message>
     <message>
         <source>AGD</source>
-        <translation type="unfinished"></translation>
+        <translation>AGD</translation>
     </message>
     <message>
         <source>Vasktel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasktel</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Portée du radar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radarbereik:</translation>
     </message>
     <message>
         <source>Faible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <source>Moyenne</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Longue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message>
         <source>Règlages manuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige instellingen</translation>
     </message>
     <message>
         <source>Mode économie d&apos;énergie</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebesparingsmodus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimaliseert het stroomverbruik van de radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Let op&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: het activeren van deze modus vertraagt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de reactietijd van de radar enigszins  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wanneer een voertuig nadert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Rafraichir</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Envoyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Paramètre(s) incorrect(s), please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste parameter(s), controleer deze.</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Choix du port de communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuze van de communicatiepoort</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Veuillez sélectionner votre matériel dans la liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;ci-dessous et cliquer sur OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Selecteer uw apparaat in de lijst &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;hieronder en klik op OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Avancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>SlotEditor</name>
     <message>
         <source>Créneau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak</translation>
     </message>
 </context>
 <context>
     <name>SlotSelector</name>
     <message>
         <source>Créneaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Créneaux horaires</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuw</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdvak &apos;%1&apos; kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; est utilisé, vous devez tout d&apos;abord supprimer les calendriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdvak &apos;%1&apos; is in gebruik; u moet eerst de kalenders verwijderen.</translation>
     </message>
     <message>
         <source>Vous allez effacer la définition de créneaux:
  &apos;%1&apos; 
 Voulez-vous continuer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>U staat op het punt de tijdvakdefinitie te wissen:
+ &apos;%1&apos; 
+Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Le créneau &apos;%1&apos; n&apos;a pas pu être supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdvak &apos;%1&apos; kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;STOCKAGE DES STATISTIQUES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;OPSLAG VAN DE STATISTIEKEN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>MODE DU RADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RADARMODUS</translation>
     </message>
     <message>
         <source>Etendu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreid</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Enregistre à la seconde près l&apos;heure de&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;chaque relevé. Recommandé pour des&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; campagnes de mesures ponctuelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Registreert het tijdstip van elke waarneming&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tot op de seconde. Aanbevolen voor&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; eenmalige meetcampagnes.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Regoupe les mesures par vitesse sur des &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;tranches de 30 minutes. Adapté pour &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;connaître l&apos;évolution des comportements&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sur des périodes de plusieurs mois.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Groepeert de metingen per snelheid in &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;blokken van 30 minuten. Geschikt om &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de ontwikkeling van het rijgedrag&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;over meerdere maanden te volgen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enregistrer les données existantes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande gegevens opslaan</translation>
     </message>
 </context>
 <context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;MESSAGE DE TEST&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; font-weight:600; color:#0000ff;&quot;&gt;TESTBERICHT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Texte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Allumer toutes les LED</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle leds inschakelen</translation>
     </message>
 </context>
 <context>
     <name>Utils::FileUtils</name>
     <message>
         <source>Refusing to remove root directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoofdmap wordt niet verwijderd.</translation>
     </message>
     <message>
         <source>Refusing to remove your home directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw thuismap wordt niet verwijderd.</translation>
     </message>
     <message>
         <source>Failed to remove directory &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map &quot;%1&quot; kon niet worden verwijderd.</translation>
     </message>
     <message>
         <source>Failed to remove file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>VyrCloudTask</name>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Task</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Initialisation ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie ...</translation>
     </message>
     <message>
         <source>Interrogation serveur ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Server wordt bevraagd ...</translation>
     </message>
     <message>
         <source>Erreur communication ...</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout ...</translation>
     </message>
 </context>
 <context>
     <name>VyrFleet</name>
     <message>
         <source>Téléchargement du logiciel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Software wordt gedownload...</translation>
     </message>
     <message>
         <source>Abandonner</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbreken</translation>
     </message>
     <message>
         <source>Envoi du logiciel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Software %1 wordt verzonden</translation>
     </message>
     <message>
         <source>Paquet %1/%2 (total=%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket %1/%2 (totaal=%3)</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Langues</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la langue que vous souhaitez utiliser pour VyrCom.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pourrez toujours modifier ce choix plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de taal die u voor VyrCom wilt gebruiken.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;U kunt deze keuze later altijd wijzigen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
 </context>
 <context>
     <name>customSplashScreen</name>
     <message>
         <source>Indexing %p%</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexeren %p%</translation>
     </message>
 </context>
 <context>
     <name>extendedScheduler</name>
     <message>
         <source>Calendrier annuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaarkalender</translation>
     </message>
 </context>
 <context>
     <name>qorvController</name>
     <message>
         <source>File open error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van het bestand</translation>
     </message>
     <message>
         <source>Bad file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsindeling</translation>
     </message>
     <message>
         <source>File write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van het bestand</translation>
     </message>
     <message>
         <source>Radar</source>
         <comment>controller</comment>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>ping</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Communication error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>Json parse error</source>
         <comment>account</comment>
-        <translation type="unfinished"></translation>
+        <translation>JSON-leesfout</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Account check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>Report</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>server connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Lock check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Current position not available</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Huidige positie niet beschikbaar</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>recorded location</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>report upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Interrogation du serveur...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wordt bevraagd...</translation>
     </message>
     <message>
         <source>Etat d&apos;avancement des integrations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de integraties...</translation>
     </message>
     <message>
         <source>Ouverture d&apos;une session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie wordt geopend...</translation>
     </message>
     <message>
         <source>Erreur de communication</source>
         <comment>stats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communicatiefout</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>Progress check</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Radar inconnu</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend display</translation>
     </message>
     <message>
         <source>Envoi des statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden van de statistieken</translation>
     </message>
     <message>
         <source>Aucun répertoire de statistiques pour ce radar</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen statistiekmap voor dit display</translation>
     </message>
     <message>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het statistiekarchief kon niet worden aangemaakt</translation>
     </message>
 </context>
 <context>
     <name>t_progress</name>
     <message>
         <source>Vyrcom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrcom</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; color:#00007f;&quot;&gt;TRANSMISSIE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Emission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden:</translation>
     </message>
     <message>
         <source>Erreur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
