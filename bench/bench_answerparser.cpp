@@ -1,6 +1,6 @@
 // The device model's answer parser on a mix of answers as a parameter read and a statistics
 // session produce them, and the request builder on every code it knows.
-#include "app/localtimezone.h"
+#include "app/core/localtimezone.h"
 #include "qorvframe.h"
 
 #include <benchmark/benchmark.h>

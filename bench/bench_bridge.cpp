@@ -4,15 +4,15 @@
 // log of "-d -D". Then the link worker alone writes 16 to 64 KB of 1 KB requests while the
 // sign grants its credits 32 frames at a time: the time of write() itself (cutting and
 // queueing) and the time until the sign holds every byte.
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/messagehandler.h"
-#include "app/modeflags.h"
-#include "bridge/bridgewindow.h"
-#include "bridge/bridgesession.h"
-#include "bridge/terminalio.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/core/messagehandler.h"
+#include "app/core/modeflags.h"
+#include "bridge/ui/bridgewindow.h"
+#include "bridge/ui/bridgesession.h"
+#include "bridge/model/terminalio.h"
 #include "faketerminaliosign.h"
-#include "link/kepinternalsocket.h"
+#include "link/session/kepinternalsocket.h"
 #include "temporaryhome.h"
 
 #include <benchmark/benchmark.h>

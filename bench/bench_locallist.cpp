@@ -2,9 +2,9 @@
 // statistics download writes them: cold (no summary cache, every file decoded), warm
 // (nothing changed: no file may be decoded) and after touching 10 files (10 hashed again,
 // none decoded).
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "platform/qorvcontroller.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "platform/model/qorvcontroller.h"
 #include "dayfiles.h"
 
 #include <benchmark/benchmark.h>

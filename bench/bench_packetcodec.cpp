@@ -1,4 +1,4 @@
-#include "link/packetcodec.h"
+#include "link/session/packetcodec.h"
 
 #include <benchmark/benchmark.h>
 

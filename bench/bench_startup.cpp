@@ -8,8 +8,8 @@
 #include "localhttpserver.h"
 #include "temporaryhome.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -7,7 +7,7 @@
 
 #include "portmanager.h"
 #include "simulatedsign.h"
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statssconfrec.h"
 

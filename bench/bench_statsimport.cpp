@@ -4,7 +4,7 @@
 // would.
 #include "filedialogchoice.h"
 #include "importdayfiles.h"
-#include "platform/foldercompressor.h"
+#include "platform/model/foldercompressor.h"
 #include "windowbenchmain.h"
 
 #include <QDir>

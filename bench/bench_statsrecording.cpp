@@ -1,9 +1,9 @@
 // One year of a busy road recorded as the recent-firmware recorder does: each day's detailed
 // buffer parsed, compared with what the day holds and its vehicles stored in one
 // transaction, into a fresh database. Beside it, the sqlite3 program imports the same rows from CSV in one transaction.
-#include "app/localtimezone.h"
-#include "statistics/statsdaolayer.h"
-#include "statistics/vyrstatistics.h"
+#include "app/core/localtimezone.h"
+#include "statistics/model/statsdaolayer.h"
+#include "statistics/model/vyrstatistics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // the process ends when the main window is first shown.
 #include "firstshowexit.h"
 #include "modalanswer.h"
-#include "app/startup.h"
-#include "link/linkseams.h"
-#include "platform/platformaddress.h"
+#include "app/shell/startup.h"
+#include "link/window/linkseams.h"
+#include "platform/model/platformaddress.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // (bit 0) and the day (bits 1-2); the rest is the buffer. Every word goes through the trace
 // writer, whose lines are thrown away in /dev/null.
 #include "fuzzsetup.h"
-#include "statistics/countimpactparser.h"
+#include "statistics/model/countimpactparser.h"
 
 #include <QByteArray>
 #include <QDate>

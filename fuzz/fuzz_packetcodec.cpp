@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the session's stream decoder in random-sized reads, and checks
 // that every frame the encoder builds still decodes after the noise.
 #include "fuzzsetup.h"
-#include "link/packetcodec.h"
+#include "link/session/packetcodec.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 // Day-buffer parser under arbitrary bytes. The first byte picks the layout (bit 0: condensed)
 // and the day (a day with a daylight-saving change or an ordinary one); the rest is the buffer.
 #include "fuzzsetup.h"
-#include "statistics/statsbufferparser.h"
-#include "statistics/vyrstatistics.h"
+#include "statistics/model/statsbufferparser.h"
+#include "statistics/model/vyrstatistics.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // must save and load back to the same file. With VYR_FUZZ_SEED=<dir> the harness first
 // writes a cache of one readable and one refused day file there.
 #include "fuzzsetup.h"
-#include "app/clock.h"
-#include "platform/qorvcontroller.h"
+#include "app/core/clock.h"
+#include "platform/model/qorvcontroller.h"
 
 #include <QByteArray>
 #include <QDir>

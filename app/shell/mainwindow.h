@@ -5,7 +5,7 @@
 #include "mainwindowform.h"
 #include "portinfo.h"
 #include "qorvframe.h"
-#include "statistics/campaignrec.h"
+#include "statistics/model/campaignrec.h"
 
 #include <QList>
 #include <QMap>
@@ -107,7 +107,7 @@ public:
     PortManager *portManager() const;
     Console *console() const { return pConsole; }
 
-    // Statistics recording (statistics/mainwindow_statsrecord.cpp). Recent firmware: the
+    // Statistics recording (statistics/window/mainwindow_statsrecord.cpp). Recent firmware: the
     // download of the listed days into the database at dbName, one day loaded from a file
     // through the import's layer, and the campaign and day rows of an imported range.
     bool recordStatsV5(QString dbName, int campaignId);
@@ -122,13 +122,13 @@ public:
     void warnIncompleteTransfer(const QString &consequence);
 
 public slots:
-    // Statistics download (statistics/mainwindow_statsdownload.cpp): the sign's summary, the
+    // Statistics download (statistics/window/mainwindow_statsdownload.cpp): the sign's summary, the
     // day loop into the sign's database, and the erase of the sign's statistics memory.
     void getStats();
     bool downloadStats(QString fileName, bool fRemove = false);
     void dropStats(bool fAutoRemove = false, QString szQuestion = QString());
     // What the sign's statistics database holds, in the statistics page's labels, and the
-    // title and description of the campaign covering endDate (statistics/mainwindow_statscheck.cpp).
+    // title and description of the campaign covering endDate (statistics/window/mainwindow_statscheck.cpp).
     void checkDatabase();
     QString dateTimeText(QDateTime dateTime, QString format);
     bool describeCampaign(DatabaseManager *pstatsDB, QDate startDate, QDate endDate);
@@ -136,8 +136,8 @@ public slots:
     void checkStats(QString fileName);
     QString searchPath(QString szPattern);
     void newDirectory(QString szPath);
-    // Statistics folders and the statistics summary (statistics/mainwindow_statssummary.cpp),
-    // the power-monitoring statistics of the share folder (statistics/mainwindow_energystats.cpp).
+    // Statistics folders and the statistics summary (statistics/window/mainwindow_statssummary.cpp),
+    // the power-monitoring statistics of the share folder (statistics/window/mainwindow_energystats.cpp).
     void synchronizeStatsDirectories();
     void summaryRefresh();
     void recordEnergyStats();
@@ -148,7 +148,7 @@ public:
     using ImportMap = QMap<QPair<QString, QString>, ImportEntry>;
 
 public slots:
-    // Statistics import (statistics/mainwindow_statsimport.cpp): the day files of a folder
+    // Statistics import (statistics/window/mainwindow_statsimport.cpp): the day files of a folder
     // or of an archive, each recorded into the database of the sign that wrote it.
     void importStats();
     ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
@@ -168,7 +168,7 @@ public slots:
     // Writes the connected sign's Bluetooth code sheet as a PDF and opens it.
     void bluetoothSheet();
 
-    // Device detection (link/mainwindow_detection.cpp): the sign chosen in the scanner,
+    // Device detection (link/window/mainwindow_detection.cpp): the sign chosen in the scanner,
     // the serial ports without a dialog, or one port chosen by hand; each port opened with
     // the high-speed profile, then the default one, until a sign answers.
     void hardwareDetection(bool fullDownload = true);
@@ -183,15 +183,15 @@ public slots:
     void setDetectionRunning(bool running) { fDetecting = running; }
     bool isDetectionRunning() const { return fDetecting; }
     // Resets the sign, checks its display delays once it has restarted and detects again
-    // (link/mainwindow_reset.cpp).
+    // (link/window/mainwindow_reset.cpp).
     void resetHardware();
     // Hands the sign's port over to the firmware programming dialog; the port stays closed
-    // afterwards (service/mainwindow_firmwareupdate.cpp).
+    // afterwards (service/window/mainwindow_firmwareupdate.cpp).
     void updateRadar();
     // Asks once per run for the record-mode unlock, then switches record mode.
     void recordMode();
 
-    // Web platform (platform/mainwindow_internet.cpp): the internet check, which shows the
+    // Web platform (platform/window/mainwindow_internet.cpp): the internet check, which shows the
     // status-bar indicator and returns the internet flag (no argument: a manual check with
     // a busy window), the completion of the window's own requests, the audit report upload
     // and the platform site in the browser.
@@ -201,7 +201,7 @@ public slots:
     void handle_result(HttpRequestWorker *worker);
     void pushReport();
     void vOpenBrowser();
-    // Software update at start-up (platform/mainwindow_softwareupdate.cpp): true exactly
+    // Software update at start-up (platform/window/mainwindow_softwareupdate.cpp): true exactly
     // when the verified installer was started, and the program must then end.
     bool softwareUpdate();
 
@@ -264,7 +264,7 @@ public:
     void setFile(const QString &file, int kind);
     void setPath(const QString &path, int kind);
 
-    // Device parameters (mainwindow/). The pages are a view of a device model: the map fills
+    // Device parameters (mainwindow/window/). The pages are a view of a device model: the map fills
     // every widget from it, the collection copies the editable ones back.
     void mapFrameToGui(QorvFrame *pFrame);
     void collectFrameFromGui(QorvFrame *pFrame);
@@ -306,7 +306,7 @@ public slots:
     void speedConstraintF();
 
 public slots:
-    // Parameter dialogs (mainwindow/mainwindow_*openers.cpp): each opens its dialog on the
+    // Parameter dialogs (mainwindow/window/mainwindow_*openers.cpp): each opens its dialog on the
     // device model, runs it modally and copies the values back when it is accepted.
     // The hardware configuration word; GCFGW and SCFGW go through frameRequest while the
     // dialog is open, and a rejected dialog writes the word it opened with back to the sign.
@@ -332,10 +332,10 @@ public slots:
     void statistics();
 
     // Display by time slots: display mode 5, the weekly ranges and the scheduling flags
-    // (mainwindow/mainwindow_scheduler.cpp).
+    // (mainwindow/window/mainwindow_scheduler.cpp).
     void Scheduler();
 
-    // Parameter files and offline profiles (mainwindow/mainwindow_parameterfiles.cpp).
+    // Parameter files and offline profiles (mainwindow/window/mainwindow_parameterfiles.cpp).
     void saveFrame();
     void loadParameters();
     // Whether the radar antenna described by pNewFrame suits the connected sign.
@@ -354,7 +354,7 @@ public:
     enum diagStepStatus { StepUnknown = 0, StepRunning = 1, StepOk = 2, StepFailed = 3 };
 
 public slots:
-    // Summary page (mainwindow/mainwindow_summary.cpp): the header and the tiles from the
+    // Summary page (mainwindow/window/mainwindow_summary.cpp): the header and the tiles from the
     // device model, one short exchange per tile button, the clock synchronisation.
     void refreshSummary();
     bool testBattery();
@@ -365,7 +365,7 @@ public slots:
     void synchronizeClock();
     void updateRadarClock();
 
-    // Diagnostics page (mainwindow/mainwindow_diagnostics.cpp): component and GPRS rows
+    // Diagnostics page (mainwindow/window/mainwindow_diagnostics.cpp): component and GPRS rows
     // from the model, the fault words read again, the sign's step-by-step GPRS test.
     void selectDiagnostic();
     void setHardwareDiagnostic(ushort sDefaul, QLabel *pLabel);
@@ -376,7 +376,7 @@ public slots:
     void testHardware();
     void gprsDiagnostic();
 
-    // Parameter page behaviour (mainwindow/mainwindow_pagebehaviour.cpp).
+    // Parameter page behaviour (mainwindow/window/mainwindow_pagebehaviour.cpp).
     void checkLuminosityAuto(int state);
     void triColor(int state);
     void testMode();
@@ -392,7 +392,7 @@ public slots:
     void timeZoneChanged(int tzIndex);
 
     // Enables, hides and corrects the window for the sign in the device model
-    // (mainwindow/mainwindow_functionalities.cpp).
+    // (mainwindow/window/mainwindow_functionalities.cpp).
     void checkFunctionalities();
 
 signals:
@@ -538,7 +538,7 @@ private:
     // The statistics import's data-access layer; null outside an import.
     StatsDaoLayer *statsImportLayer = nullptr;
 
-    // Device link (link/mainwindow_*.cpp).
+    // Device link (link/window/mainwindow_*.cpp).
     void createConsole();
     void connectTerminalPage();
     void createLinkActions();
@@ -548,7 +548,7 @@ private:
     void echoRequest(const QByteArray &bytes);
     void serverIcon(const char *image);
 
-    // Device parameters (mainwindow/).
+    // Device parameters (mainwindow/window/).
     bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
     bool exchangeEachSupported(std::initializer_list<QorvFrame::FunctionCode> codes);
     // The read of all parameters; true when every counted step succeeded.
@@ -617,7 +617,7 @@ private:
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 
-    // Summary, diagnostics and page behaviour (mainwindow/).
+    // Summary, diagnostics and page behaviour (mainwindow/window/).
     struct GprsRow;
     static const GprsRow *gprsRows();
     void showGprsRow(int row, diagStepStatus status, const QString &explain = QString());
@@ -629,7 +629,7 @@ private:
     void connectSummaryAndDiagnostics();
     void connectPageBehaviour();
 
-    // Web platform (platform/mainwindow_*.cpp); the busy window serves the reset too.
+    // Web platform (platform/window/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);
     void closeBusyWindow();
     bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
@@ -643,7 +643,7 @@ private:
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;
 
-    // Message page (messages/mainwindow_messagepage.cpp, messages/mainwindow_messagesets.cpp):
+    // Message page (messages/window/mainwindow_messagepage.cpp, messages/window/mainwindow_messagesets.cpp):
     // the message in the editor, shown on the preview, and the window's message list, whose
     // numbers 1 to 5 are the table rows, 6 the start-up test message and 7 to 9 the flash
     // images.
@@ -690,14 +690,14 @@ private slots:
     int speedMessage(int iMessage, QorvFrame *pCFrame);
 
 public slots:
-    // Message sending (messages/mainwindow_messagesend.cpp): the whole list by the sign's
+    // Message sending (messages/window/mainwindow_messagesend.cpp): the whole list by the sign's
     // firmware, to the outside display board (revision 214 and below, every message, then
     // its clock and brightness) or to the sign's own message display (the messages
     // numbered start to end).
     void matrixSend();
     void matrixSendQorv(int start = 0, int end = 6);
     void matrixSendRevuvig();
-    // Font export (messages/mainwindow_fontexport.cpp): the preview and every glyph of the
+    // Font export (messages/window/mainwindow_fontexport.cpp): the preview and every glyph of the
     // character table as text files in the log folder; a developer tool without control.
     void exportFonts();
     bool exportFont(QString szFileName, int rowMax, int colMax, QChar sepIn, QChar sepOut, bool fComment = false);
@@ -756,7 +756,7 @@ private:
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;
 
-    // Fleet page (platform/mainwindow_cloud*.cpp): one row per sign with local statistics,
+    // Fleet page (platform/window/mainwindow_cloud*.cpp): one row per sign with local statistics,
     // its product record, the platform synchronisation pass, the statistics upload of the
     // selected sign and the follow-up of the platform's tasks.
 public slots:

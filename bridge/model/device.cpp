@@ -1,6 +1,6 @@
 #include "device.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "gatttext.h"
 #include "uartidentifiers.h"
 

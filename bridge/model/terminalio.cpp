@@ -1,6 +1,6 @@
 #include "terminalio.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "device.h"
 #include "uartidentifiers.h"
 

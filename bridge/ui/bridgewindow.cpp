@@ -1,6 +1,6 @@
 #include "bridgewindow.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "bridgesession.h"
 #include "console.h"
 #include "linkcall.h"

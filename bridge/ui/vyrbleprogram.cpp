@@ -1,8 +1,8 @@
 #include "vyrbleprogram.h"
 
-#include "app/apppaths.h"
-#include "app/messagehandler.h"
-#include "app/modeflags.h"
+#include "app/core/apppaths.h"
+#include "app/core/messagehandler.h"
+#include "app/core/modeflags.h"
 #include "bridgewindow.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "graphfeedback.h"
 
-#include "app/sqlitehandle.h"
+#include "app/core/sqlitehandle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

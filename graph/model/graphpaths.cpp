@@ -1,6 +1,6 @@
 #include "graphpaths.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 
 #include <QDebug>
 #include <QStandardPaths>

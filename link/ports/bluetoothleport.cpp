@@ -1,8 +1,8 @@
 #include "bluetoothleport.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/modeflags.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/core/modeflags.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothUuid>

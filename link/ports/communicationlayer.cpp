@@ -1,6 +1,6 @@
 #include "communicationlayer.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

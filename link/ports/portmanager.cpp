@@ -4,8 +4,8 @@
 #include "commonitoring.h"
 #include "serialport.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -9,7 +9,7 @@
 #include "setvrec.h"
 #include "tricrec.h"
 #include "vyrxxdaolayer.h"
-#include "app/clock.h"
+#include "app/core/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>

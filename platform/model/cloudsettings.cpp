@@ -1,6 +1,6 @@
 #include "cloudsettings.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #include "filedownloader.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 
 #include <QDebug>
 #include <QMetaEnum>

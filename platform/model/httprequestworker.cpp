@@ -1,6 +1,6 @@
 #include "httprequestworker.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "cloudsettings.h"
 #include "platformaddress.h"
 

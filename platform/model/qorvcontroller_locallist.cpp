@@ -2,8 +2,8 @@
 // each rebuild: one verdict per file, with the file's SHA-1 and modification time.
 #include "qorvcontroller.h"
 
-#include "app/clock.h"
-#include "app/savefile.h"
+#include "app/core/clock.h"
+#include "app/core/savefile.h"
 #include "protocol/qorvframe.h"
 
 #include <QCryptographicHash>

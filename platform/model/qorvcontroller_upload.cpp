@@ -3,7 +3,7 @@
 // the platform task that integrates them. The archive lives until an accepted reply.
 #include "qorvcontroller.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "commands/signfilepath.h"
 #include "foldercompressor.h"
 #include "httprequestparams.h"

@@ -1,6 +1,6 @@
 #include "vyrwebservices.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "filedownloader.h"
 #include "jsoncodec.h"
 #include "platformaddress.h"

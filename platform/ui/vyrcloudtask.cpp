@@ -1,6 +1,6 @@
 #include "vyrcloudtask.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "protocol/qorvframe.h"
 #include "qorvcontroller.h"
 

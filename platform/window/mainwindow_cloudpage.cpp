@@ -3,7 +3,7 @@
 // to the window's platform slots. Also the product record of the connected sign.
 #include "mainwindow.h"
 
-#include "app/customsplashscreen.h"
+#include "app/shell/customsplashscreen.h"
 #include "qorvcontroller.h"
 #include "qtablewidgetitemstring.h"
 #include "vyrxxdaolayer.h"

@@ -4,7 +4,7 @@
 // the selected sign. Replies come back in any order: each slot finds its row again by id.
 #include "mainwindow.h"
 
-#include "app/progresstasks.h"
+#include "app/shell/progresstasks.h"
 #include "qorvcontroller.h"
 #include "sessionmask.h"
 

@@ -4,7 +4,7 @@
 // per sign follows that sign's task on its own.
 #include "mainwindow.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "qorvcontroller.h"
 #include "sessionmask.h"
 #include "vyrcloudtask.h"

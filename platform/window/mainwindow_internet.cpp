@@ -4,10 +4,10 @@
 // neither ends that wait nor takes its outcome; the shared flags are still kept.
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/progresstasks.h"
-#include "app/startup.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/shell/progresstasks.h"
+#include "app/shell/startup.h"
 #include "audit.h"
 #include "diagnostic.h"
 #include "httprequestworker.h"

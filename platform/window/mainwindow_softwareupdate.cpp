@@ -3,10 +3,10 @@
 // reply, then started detached so that it can replace the program once vyrcom has ended.
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/progresstasks.h"
-#include "app/startup.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/shell/progresstasks.h"
+#include "app/shell/startup.h"
 #include "vyrwebservices.h"
 
 #include <QCoreApplication>

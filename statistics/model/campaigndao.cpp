@@ -2,7 +2,7 @@
 
 #include "statsdatabase.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "db/daosupport.h"
 #include "db/datetexts.h"
 

@@ -1,6 +1,6 @@
 #include "campaignrec.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "daycachefile.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "commands/signfilepath.h"
 #include "protocol/qorvframe.h"
 

@@ -2,7 +2,7 @@
 
 #include "statsdatabase.h"
 
-#include "app/sqlitehandle.h"
+#include "app/core/sqlitehandle.h"
 #include "db/daosupport.h"
 #include "db/datetexts.h"
 

@@ -1,6 +1,6 @@
 #include "statsdaolayer.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "db/daosupport.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "statsbufferparser.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 
 #include <QDebug>
 #include <QMap>

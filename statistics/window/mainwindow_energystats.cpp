@@ -2,8 +2,8 @@
 // folder, read at most once every 15 minutes per sign.
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "pstatslistrecs.h"
 #include "pstatsreadrec.h"
 #include "signfilepath.h"

@@ -3,11 +3,11 @@
 #include "mainwindow.h"
 #include "statsrecording.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "databasemanager.h"
-#include "link/portmanager.h"
+#include "link/ports/portmanager.h"
 #include "qorvcampaign.h"
-#include "statistics/campaign.h"
+#include "statistics/ui/campaign.h"
 #include "statsdaolayer.h"
 
 #include <QDebug>

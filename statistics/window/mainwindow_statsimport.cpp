@@ -5,10 +5,10 @@
 #include "mainwindow.h"
 #include "statsrecording.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "commands/signfilepath.h"
 #include "databasemanager.h"
-#include "platform/foldercompressor.h"
+#include "platform/model/foldercompressor.h"
 #include "statsdaolayer.h"
 #include "statssummaryrecs.h"
 

@@ -3,9 +3,9 @@
 // connected sign.
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "link/portmanager.h"
-#include "service/fileutils.h"
+#include "app/core/apppaths.h"
+#include "link/ports/portmanager.h"
+#include "service/model/fileutils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

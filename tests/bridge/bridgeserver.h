@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/bridgesession.h"
-#include "link/kepinternalsocket.h"
+#include "bridge/ui/bridgesession.h"
+#include "link/session/kepinternalsocket.h"
 
 #include <QLocalServer>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "bridgeserver.h"
-#include "link/bluetoothleport.h"
+#include "link/ports/bluetoothleport.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

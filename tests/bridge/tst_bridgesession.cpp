@@ -1,5 +1,5 @@
-#include "bridge/bridgesession.h"
-#include "link/packetcodec.h"
+#include "bridge/ui/bridgesession.h"
+#include "link/session/packetcodec.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

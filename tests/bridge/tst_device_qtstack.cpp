@@ -1,5 +1,5 @@
-#include "bridge/device.h"
-#include "bridge/uartidentifiers.h"
+#include "bridge/model/device.h"
+#include "bridge/model/uartidentifiers.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

@@ -1,9 +1,9 @@
-#include "bridge/characteristicinfo.h"
-#include "bridge/deviceinfo.h"
-#include "bridge/gatttext.h"
-#include "bridge/serviceinfo.h"
-#include "bridge/sessionpasswordmask.h"
-#include "bridge/uartidentifiers.h"
+#include "bridge/model/characteristicinfo.h"
+#include "bridge/model/deviceinfo.h"
+#include "bridge/model/gatttext.h"
+#include "bridge/model/serviceinfo.h"
+#include "bridge/model/sessionpasswordmask.h"
+#include "bridge/model/uartidentifiers.h"
 #include "testmain.h"
 
 #include <QBluetoothAddress>

@@ -3,8 +3,8 @@
 // Its waits are shrunk by VYRBLE_TEST_DELAY_SCALE (default 0.2), its events delayed by
 // VYRBLE_TEST_EVENT_DELAY milliseconds (default 0); with VYRBLE_TEST_STALL_CONNECT set, the
 // sign never completes a connection.
-#include "app/clock.h"
-#include "bridge/vyrbleprogram.h"
+#include "app/core/clock.h"
+#include "bridge/ui/vyrbleprogram.h"
 #include "faketerminaliosign.h"
 
 int main(int argc, char *argv[])

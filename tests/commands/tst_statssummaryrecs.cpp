@@ -1,6 +1,6 @@
 #include "statssummaryrecs.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "recordfactory.h"
 #include "testmain.h"

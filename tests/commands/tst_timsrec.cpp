@@ -1,6 +1,6 @@
 #include "timsrec.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "recordfactory.h"
 #include "testmain.h"
 

@@ -1,7 +1,7 @@
 #include "tmchrec.h"
 #include "timezonetable.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "recordfactory.h"
 #include "testmain.h"

@@ -3,11 +3,11 @@
 // Support of the window's detection tests: port kinds whose inventory the test injects, and
 // a script that answers the dialogs of a detection in turn.
 
-#include "link/bluetoothleport.h"
-#include "link/linkseams.h"
-#include "link/scanner.h"
-#include "link/scannerlist.h"
-#include "link/serialport.h"
+#include "link/ports/bluetoothleport.h"
+#include "link/window/linkseams.h"
+#include "link/ui/scanner.h"
+#include "link/ui/scannerlist.h"
+#include "link/ports/serialport.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,8 +7,8 @@
 // Relay mode: when VYR_FAKE_BRIDGE_SIGN names a simulated sign's pseudo-terminal, data
 // packets are written to that terminal instead and what the sign answers comes back as data
 // packets, so that the sign's rules and records serve Bluetooth tests too.
-#include "link/bluetoothleport.h"
-#include "link/kepinternalsocket.h"
+#include "link/ports/bluetoothleport.h"
+#include "link/session/kepinternalsocket.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

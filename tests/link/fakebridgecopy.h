@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/bluetoothleport.h"
+#include "link/ports/bluetoothleport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/abstractport.h"
+#include "link/ports/abstractport.h"
 
 #include <QMetaObject>
 #include <QMutex>

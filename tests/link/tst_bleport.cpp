@@ -1,11 +1,11 @@
 #include "fakebridgecopy.h"
-#include "link/bluetoothleport.h"
+#include "link/ports/bluetoothleport.h"
 #include "messagecapture.h"
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/modeflags.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/core/modeflags.h"
 
 #include <QFileInfo>
 #include <QLocalServer>

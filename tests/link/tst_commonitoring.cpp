@@ -1,4 +1,4 @@
-#include "link/commonitoring.h"
+#include "link/ports/commonitoring.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

@@ -1,5 +1,5 @@
-#include "link/kepinternalsocket.h"
-#include "link/packetcodec.h"
+#include "link/session/kepinternalsocket.h"
+#include "link/session/packetcodec.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

@@ -1,14 +1,14 @@
 #include "fakebridgecopy.h"
 #include "fakeport.h"
-#include "link/commonitoring.h"
-#include "link/communicationlayer.h"
-#include "link/serialport.h"
+#include "link/ports/commonitoring.h"
+#include "link/ports/communicationlayer.h"
+#include "link/ports/serialport.h"
 #include "messagecapture.h"
 #include "simulatedsign.h"
 #include "testmain.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "link/serialport.h"
+#include "link/ports/serialport.h"
 #include "messagecapture.h"
 #include "simulatedsign.h"
 #include "testmain.h"

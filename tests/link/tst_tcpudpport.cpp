@@ -1,4 +1,4 @@
-#include "link/tcpudpport.h"
+#include "link/ports/tcpudpport.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

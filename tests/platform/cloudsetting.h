@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 
 #include <QSettings>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "dayfiles.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "statistics/daycachefile.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "statistics/model/daycachefile.h"
 
 #include <QFileInfo>
 

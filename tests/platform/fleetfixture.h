@@ -3,7 +3,7 @@
 // The fleet page's test world: a statistics root holding two signs' day files and one
 // folder that names no sign, and the canned replies of a successful platform pass.
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "dayfiles.h"
 #include "localhttpserver.h"
 

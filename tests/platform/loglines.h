@@ -4,9 +4,9 @@
 // handler writing log.txt, with debug and record mode on, so every line reaches the file) or
 // from every captured message. Started by the constructor, ended by lines().
 
-#include "app/apppaths.h"
-#include "app/messagehandler.h"
-#include "app/modeflags.h"
+#include "app/core/apppaths.h"
+#include "app/core/messagehandler.h"
+#include "app/core/modeflags.h"
 #include "messagecapture.h"
 
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "fleetfixture.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
-#include "platform/httprequestworker.h"
-#include "platform/platformaddress.h"
-#include "platform/qorvcontroller.h"
-#include "platform/vyrcloudtask.h"
+#include "platform/model/httprequestworker.h"
+#include "platform/model/platformaddress.h"
+#include "platform/model/qorvcontroller.h"
+#include "platform/ui/vyrcloudtask.h"
 #include "windowtestmain.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "messagecapture.h"
-#include "platform/qorvcontroller.h"
+#include "platform/model/qorvcontroller.h"
 #include "protocol/qorvframe.h"
 #include "testmain.h"
 

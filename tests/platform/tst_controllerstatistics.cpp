@@ -1,9 +1,9 @@
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "commands/signfilepath.h"
 #include "dayfiles.h"
 #include "messagecapture.h"
-#include "platform/qorvcontroller.h"
+#include "platform/model/qorvcontroller.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>

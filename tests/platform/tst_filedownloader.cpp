@@ -1,6 +1,6 @@
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "localhttpserver.h"
-#include "platform/filedownloader.h"
+#include "platform/model/filedownloader.h"
 #include "testmain.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "localhttpserver.h"
 #include "messagecapture.h"
-#include "platform/platformaddress.h"
-#include "platform/qtablewidgetitemstring.h"
-#include "platform/vyrcloudtask.h"
+#include "platform/model/platformaddress.h"
+#include "platform/ui/qtablewidgetitemstring.h"
+#include "platform/ui/vyrcloudtask.h"
 #include "testmain.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "messagecapture.h"
-#include "platform/foldercompressor.h"
+#include "platform/model/foldercompressor.h"
 #include "testmain.h"
 
 #include <QDataStream>

@@ -1,11 +1,11 @@
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
 #include "cloudsetting.h"
 #include "localhttpserver.h"
 #include "messagecapture.h"
-#include "platform/httprequestworker.h"
-#include "platform/platformaddress.h"
-#include "platform/platformrequests.h"
+#include "platform/model/httprequestworker.h"
+#include "platform/model/platformaddress.h"
+#include "platform/model/platformrequests.h"
 #include "testmain.h"
 
 #include <QRegularExpression>

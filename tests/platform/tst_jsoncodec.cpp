@@ -1,4 +1,4 @@
-#include "platform/jsoncodec.h"
+#include "platform/model/jsoncodec.h"
 #include "testmain.h"
 
 #include <QRect>

@@ -1,9 +1,9 @@
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "cloudsetting.h"
 #include "messagecapture.h"
-#include "platform/httprequestparams.h"
-#include "platform/httprequestworker.h"
-#include "platform/platformaddress.h"
+#include "platform/model/httprequestparams.h"
+#include "platform/model/httprequestworker.h"
+#include "platform/model/platformaddress.h"
 #include "testmain.h"
 
 Q_DECLARE_METATYPE(QSsl::SslProtocol)

@@ -1,11 +1,11 @@
 #include "mainwindow.h"
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/progresstasks.h"
+#include "app/core/apppaths.h"
+#include "app/core/clock.h"
+#include "app/shell/progresstasks.h"
 #include "localhttpserver.h"
 #include "modalanswer.h"
-#include "platform/platformaddress.h"
+#include "platform/model/platformaddress.h"
 #include "windowtestmain.h"
 
 #include <QCryptographicHash>

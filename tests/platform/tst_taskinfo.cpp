@@ -1,5 +1,5 @@
 #include "db/tableschema.h"
-#include "platform/taskinfo.h"
+#include "platform/model/taskinfo.h"
 #include "testmain.h"
 
 #include <QSqlDatabase>

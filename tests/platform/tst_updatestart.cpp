@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "localhttpserver.h"
 #include "testmain.h"
 

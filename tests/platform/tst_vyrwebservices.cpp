@@ -1,6 +1,6 @@
 #include "localhttpserver.h"
-#include "platform/platformaddress.h"
-#include "platform/vyrwebservices.h"
+#include "platform/model/platformaddress.h"
+#include "platform/model/vyrwebservices.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // vyrcom's start-up for tst_updatestart, in the temporary home that test made: the web
 // platform is the test's local server (VYR_UPDATE_TEST_BASE), the update question is
 // answered "Oui", and a main window that shows ends the process with exit code 3.
-#include "app/startup.h"
-#include "link/linkseams.h"
+#include "app/shell/startup.h"
+#include "link/window/linkseams.h"
 #include "localhttpserver.h"
 #include "modalanswer.h"
-#include "platform/platformaddress.h"
+#include "platform/model/platformaddress.h"
 
 #include <QCoreApplication>
 #include <QEvent>

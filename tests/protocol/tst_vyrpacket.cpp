@@ -1,6 +1,6 @@
 #include "vyrpacket.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

@@ -4,7 +4,7 @@
 // and records each box (icon, text, informative text). The programming dialog itself and
 // its progress dialog are never answered.
 
-#include "service/bootloader.h"
+#include "service/ui/bootloader.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "simulatedsign.h"
 #include "windowtestmain.h"
 
-#include "link/communicationlayer.h"
-#include "link/console.h"
-#include "link/serialport.h"
-#include "service/vyrfleet.h"
+#include "link/ports/communicationlayer.h"
+#include "link/console/console.h"
+#include "link/ports/serialport.h"
+#include "service/ui/vyrfleet.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Campaign bookkeeping over the statistics database manager.
-#include "statistics/databasemanager.h"
-#include "statistics/qorvcampaign.h"
+#include "statistics/model/databasemanager.h"
+#include "statistics/model/qorvcampaign.h"
 
 #include "messagecapture.h"
 #include "statsdbgenerator.h"

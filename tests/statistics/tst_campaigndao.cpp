@@ -1,6 +1,6 @@
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/statsdaolayer.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "statstestdb.h"
 #include "testmain.h"

@@ -4,9 +4,9 @@
 
 #include "messagecapture.h"
 #include "modalanswer.h"
-#include "statistics/campaign.h"
-#include "statistics/campaigndao.h"
-#include "statistics/databasemanager.h"
+#include "statistics/ui/campaign.h"
+#include "statistics/model/campaigndao.h"
+#include "statistics/model/databasemanager.h"
 #include "statsdbgenerator.h"
 #include "statstestdb.h"
 #include "windowtestmain.h"

@@ -1,4 +1,4 @@
-#include "statistics/countimpactparser.h"
+#include "statistics/model/countimpactparser.h"
 
 #include "apppaths.h"
 #include "clock.h"

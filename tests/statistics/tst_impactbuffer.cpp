@@ -1,4 +1,4 @@
-#include "statistics/impactbuffer.h"
+#include "statistics/model/impactbuffer.h"
 
 #include "apppaths.h"
 #include "testmain.h"

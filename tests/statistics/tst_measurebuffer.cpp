@@ -1,4 +1,4 @@
-#include "statistics/measurebuffer.h"
+#include "statistics/model/measurebuffer.h"
 
 #include "testmain.h"
 

@@ -1,4 +1,4 @@
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/statsdaolayer.h"
 
 #include "messagecapture.h"
 #include "statstestdb.h"

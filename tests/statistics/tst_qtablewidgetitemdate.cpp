@@ -1,4 +1,4 @@
-#include "statistics/qtablewidgetitemdate.h"
+#include "statistics/ui/qtablewidgetitemdate.h"
 
 #include "apppaths.h"
 #include "testmain.h"

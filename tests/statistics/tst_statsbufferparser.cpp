@@ -1,7 +1,7 @@
-#include "statistics/statsbufferparser.h"
-#include "statistics/vyrstatistics.h"
+#include "statistics/model/statsbufferparser.h"
+#include "statistics/model/vyrstatistics.h"
 
-#include "app/clock.h"
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "testmain.h"
 

@@ -1,7 +1,7 @@
-#include "statistics/databasemanager.h"
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/databasemanager.h"
+#include "statistics/model/statsdaolayer.h"
 
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "messagecapture.h"
 #include "statstestdb.h"
 #include "testmain.h"

@@ -1,5 +1,5 @@
-#include "statistics/databasemanager.h"
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/databasemanager.h"
+#include "statistics/model/statsdaolayer.h"
 
 #include "messagecapture.h"
 #include "statstestdb.h"

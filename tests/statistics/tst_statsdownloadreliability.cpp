@@ -10,7 +10,7 @@
 #include "portmanager.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
-#include "statistics/statsdaolayer.h"
+#include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statsdbgenerator.h"
 #include "statsdownloadtest.h"

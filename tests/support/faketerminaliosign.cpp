@@ -1,6 +1,6 @@
 #include "faketerminaliosign.h"
 
-#include "bridge/uartidentifiers.h"
+#include "bridge/model/uartidentifiers.h"
 
 #include <QHash>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/gattlink.h"
+#include "bridge/model/gattlink.h"
 
 #include <QBluetoothUuid>
 #include <QByteArray>
