@@ -10,6 +10,7 @@
 #include "console.h"
 #include "portmanager.h"
 #include "simulatedsign.h"
+#include "windowsign.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -39,12 +40,6 @@ struct MainWindowTestAccess
     {
         w.fDetecting = on;
         w.wDiscoveryTimeout = discoverySeconds;
-    }
-
-    // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
     }
 };
 

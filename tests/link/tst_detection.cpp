@@ -106,8 +106,7 @@ void TestDetection::init()
 void TestDetection::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     m_inventory->set({});
     QORV_DEBUGMODE() = false;
 }
@@ -427,7 +426,7 @@ void TestDetection::resetWaitsAndDetectsAgain()
     m_inventory->set({listedPort(m_sign->portName(), QStringLiteral("A1"))});
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
     }
     // The gain the antenna synchronisation will find changed.
     Access::frame(*m_window).gradrRecord()->setGain(100);

@@ -71,15 +71,14 @@ void TestExchange::init()
     m_sign.reset(new SimulatedSign(SimulatedSign::V4));
     QVERIFY(m_sign->isValid());
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QStringLiteral("450"));
 }
 
 void TestExchange::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     QORV_DEBUGMODE() = false;
     QORV_RECORDMODE() = false;
     Access::setDetecting(*m_window, false, 5);

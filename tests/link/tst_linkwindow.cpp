@@ -91,8 +91,7 @@ void TestLinkWindow::init()
 void TestLinkWindow::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestLinkWindow::cleanupTestCase()
@@ -104,7 +103,7 @@ void TestLinkWindow::cleanupTestCase()
 void TestLinkWindow::openSign()
 {
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(::openSign(*m_window, *m_sign));
 }
 
 void TestLinkWindow::layerRunsAfterConstruction()

@@ -9,6 +9,7 @@
 #include "portmanager.h"
 #include "qtprogress.h"
 #include "simulatedsign.h"
+#include "windowsign.h"
 
 struct MainWindowTestAccess
 {
@@ -17,10 +18,4 @@ struct MainWindowTestAccess
     static Qt_progress *progressDialog(MainWindow &w) { return w.pQtProgress; }
     static VyrxxDaoLayer *&daoLayer(MainWindow &w) { return w.pDaoLayer; }
     static bool &offlineProfile(MainWindow &w) { return w.fOfflineProfile; }
-
-    // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
 };

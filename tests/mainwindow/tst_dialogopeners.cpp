@@ -177,8 +177,7 @@ void TestDialogOpeners::init()
 void TestDialogOpeners::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     QORV_DEBUGMODE() = false;
 }
 
@@ -202,7 +201,7 @@ void TestDialogOpeners::startSign(SimulatedSign::Model model, int revision, cons
     for (const char *word : {"SCFGW", "RESET", "SRDEX", "STATS-SCF"})
         m_sign->addPrefixRule(word, "OK\r");
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QString::number(revision));
     m_sign->clearRecords();
 }

@@ -93,8 +93,7 @@ void TestFunctionalities::cleanup()
     m_window->setHardware(3);
     // Closing the port shows the statistics page: a spy-mode sign says so once more.
     ModalBoxes boxes;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestFunctionalities::cleanupTestCase()
@@ -170,7 +169,7 @@ void TestFunctionalities::offered()
         m_sign.reset(new SimulatedSign(SimulatedSign::V5));
         QVERIFY(m_sign->isValid());
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
     }
     MessageCapture capture;
     ModalBoxes boxes;

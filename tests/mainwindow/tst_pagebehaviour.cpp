@@ -84,8 +84,7 @@ void TestPageBehaviour::init()
 void TestPageBehaviour::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestPageBehaviour::cleanupTestCase()
@@ -101,7 +100,7 @@ void TestPageBehaviour::startSign()
     for (const char *word : {"STEST*", "SAFDL*", "STMCH*"})
         m_sign->addPrefixRule(QByteArray(word).chopped(1), "OK\r");
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QStringLiteral("511"));
     m_sign->clearRecords();
 }

@@ -90,8 +90,7 @@ void TestParameterExchange::init()
 void TestParameterExchange::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     VyrClock::setDelayScale(kDelayScale);
 }
 
@@ -111,7 +110,7 @@ void TestParameterExchange::startSign(SimulatedSign::Model model, int revision)
     SimulatedSignRules::load(*m_sign, model);
     SimulatedSignRules::setRevision(*m_sign, revision);
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QString::number(revision));
     frame().setAntennaDetected(true);
     m_sign->clearRecords();

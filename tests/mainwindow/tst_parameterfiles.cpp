@@ -187,8 +187,7 @@ void TestParameterFiles::init()
 void TestParameterFiles::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     QORV_DEBUGMODE() = false;
 }
 
@@ -215,7 +214,7 @@ void TestParameterFiles::showSign(const SignValues &values, int revision)
         QVERIFY(m_sign->isValid());
         SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
         SimulatedSignRules::setRevision(*m_sign, revision);
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
     }
     apply(frame(), values);
     if (revision > 0)
@@ -515,7 +514,7 @@ void TestParameterFiles::manualRevision()
     if (portOpenAfterwards) {
         m_sign.reset(new SimulatedSign(SimulatedSign::V4));
         QVERIFY(m_sign->isValid());
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
     }
 
     m_window->gb9_lineEdit_firmware->setText(QStringLiteral("512"));

@@ -247,7 +247,7 @@ void TestScheduler::calendarLinkChoosesKeyword()
     QVERIFY(sign.isValid());
     SimulatedSignRules::load(sign, SimulatedSign::V4);
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, sign));
+    QVERIFY(openSign(*m_window, sign));
     sign.clearRecords();
     QVERIFY(m_window->exchangeFrame(QorvFrame::SMODE, &frame()));
     const QList<QByteArray> requests = sign.requests();

@@ -118,8 +118,7 @@ void TestSentValues::init()
 void TestSentValues::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestSentValues::cleanupTestCase()
@@ -149,7 +148,7 @@ void TestSentValues::startSign(int revision, const Overrides &overrides)
         m_held.insert(rule.first, rule.second);
     }
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QString::number(revision));
     frame().setAntennaDetected(true);
     m_sign->clearRecords();

@@ -105,8 +105,7 @@ void TestSummaryDiagnostics::cleanup()
     MessageCapture quiet;
     QORV_DEBUGMODE() = false;
     m_window->setInternet(false);
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestSummaryDiagnostics::cleanupTestCase()
@@ -121,7 +120,7 @@ void TestSummaryDiagnostics::startSign(SimulatedSign::Model model)
     QVERIFY(m_sign->isValid());
     SimulatedSignRules::load(*m_sign, model);
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
     // As after a read: the pages filled, the buttons that need a sign enabled.
     m_window->mapFrameToGui(&frame());

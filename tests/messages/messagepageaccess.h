@@ -9,6 +9,7 @@
 #include "filedialogchoice.h"
 #include "portmanager.h"
 #include "simulatedsign.h"
+#include "windowsign.h"
 #include "modalanswer.h"
 #include "qledmatrix.h"
 
@@ -36,11 +37,6 @@ struct MainWindowTestAccess
         w.wNextNumber = 1;
         w.insertTestMessage();
         w.setMatrixResolution();
-    }
-    // Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
     }
     static void clearTable(MainWindow &w) { w.matrixTableClear(); }
     static void loadImageSymbols(MainWindow &w, const QString &locale) { w.loadImageSymbols(locale); }

@@ -128,7 +128,7 @@ void TestMessageSend::startSign(int revision, int resolution)
     m_sign->addPrefixRule("STXTM", "OK\r");
     m_sign->addPrefixRule("SAFTM", "OK\r");
     MessageCapture quiet;
-    QVERIFY(Access::openSign(window(), *m_sign));
+    QVERIFY(openSign(window(), *m_sign));
     frame().setFirmwareRevision(QString::number(revision));
     Access::defaultList(window(), resolution);
     m_sign->clearRecords();

@@ -525,7 +525,7 @@ void TestMessageSets::readRebuildsList()
     sign.addRule("GAFTY", display);
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(window(), sign));
+        QVERIFY(openSign(window(), sign));
     }
     Access::frame(window()).setFirmwareRevision(QString::number(revision));
     Access::frame(window()).setAntennaDetected(true);

@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QPushButton>
@@ -85,7 +86,7 @@ void TestFirmwareUpdate::opensDialogOnClosedPort()
     QTemporaryDir firmware;
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, sign));
+        QVERIFY(openSign(*m_window, sign));
     }
     m_window->setHardware(generation);
     Access::frame(*m_window).setFirmwareRevision(revision);

@@ -9,6 +9,7 @@
 #include "portmanager.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QDir>
@@ -19,10 +20,6 @@
 struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
 };
 using Access = MainWindowTestAccess;
 
@@ -96,8 +93,7 @@ void TestEnergyStats::init()
 void TestEnergyStats::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestEnergyStats::cleanupTestCase()
@@ -114,7 +110,7 @@ void TestEnergyStats::connectSign(const QList<QDate> &days, const QString &unid)
     if (!days.isEmpty())
         SimulatedSignRules::setEnergyDays(*m_sign, days);
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().init(); // a new sign: no day listed yet
     frame().setFirmwareRevision(QStringLiteral("511"));
     frame().setUnid(unid);

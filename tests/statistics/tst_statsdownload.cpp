@@ -16,6 +16,7 @@
 #include "statistics.h"
 #include "statssconfrec.h"
 #include "statstestdb.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QAction>
@@ -30,10 +31,6 @@
 struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
     static QAction *statisticsAction(MainWindow &w) { return w.statisticsToolAct; }
     static QAction *eraseAction(MainWindow &w) { return w.eraseAct; }
 };
@@ -187,7 +184,7 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     m_sign->setTrafficDays(days, 64);
     m_sign->setCondensed(condensed);
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
     frame().setUnid(QString::fromLatin1(Unid));
     frame().setDeviceName(QStringLiteral("SIGN 1"));
@@ -208,8 +205,7 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
 void TestStatsDownload::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     QORV_DEBUGMODE() = false;
 }
 
@@ -629,7 +625,7 @@ void TestStatsDownload::staleStatisticsOffer()
     m_sign->addRule("STATS-CLR", "OK-STATS-CLR\r");
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
     }
     frame().setFirmwareRevision(QStringLiteral("450"));
     MessageCapture log;

@@ -17,6 +17,7 @@
 #include "statsdownloadtest.h"
 #include "statssconfrec.h"
 #include "statstestdb.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QDataStream>
@@ -29,10 +30,6 @@
 struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
     static QToolButton *button(MainWindow &w, int index)
     {
         QToolButton *buttons[] = {w.gb59_toolButton_2, w.gb52_toolButton_4, w.gb51_toolButton_2};
@@ -232,7 +229,7 @@ void TestStatsImport::downloadedFilesImport()
     QString db;
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, sign));
+        QVERIFY(openSign(*m_window, sign));
         QorvFrame &frame = Access::frame(*m_window);
         frame.setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
         frame.setUnid(unid);

@@ -14,6 +14,7 @@
 #include "statistics/model/statsdaolayer.h"
 #include "statsdbgenerator.h"
 #include "statstestdb.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QDir>
@@ -24,10 +25,6 @@ struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
     static void setImportLayer(MainWindow &w, StatsDaoLayer *layer) { w.statsImportLayer = layer; }
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
 };
 using Access = MainWindowTestAccess;
 
@@ -133,7 +130,7 @@ void TestStatsRecorder::init()
     m_sign.reset(new SimulatedSign(SimulatedSign::V5));
     QVERIFY(m_sign->isValid());
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QStringLiteral("511"));
     frame().setUnid(QString::fromLatin1(Unid));
     frame().modeRecord()->setUnit(0);
@@ -147,8 +144,7 @@ void TestStatsRecorder::init()
 void TestStatsRecorder::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
     Access::setImportLayer(*m_window, nullptr);
 }
 

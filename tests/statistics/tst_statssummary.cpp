@@ -14,6 +14,7 @@
 #include "statsdbgenerator.h"
 #include "statssummaryrecs.h"
 #include "statstestdb.h"
+#include "windowsign.h"
 #include "windowtestmain.h"
 
 #include <QDir>
@@ -26,10 +27,6 @@
 struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
-    static bool openSign(MainWindow &w, const SimulatedSign &sign)
-    {
-        return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
-    }
 };
 using Access = MainWindowTestAccess;
 
@@ -125,8 +122,7 @@ void TestStatsSummary::init()
 void TestStatsSummary::cleanup()
 {
     MessageCapture quiet;
-    QMetaObject::invokeMethod(m_window.get(), "closePort");
-    m_sign.reset();
+    closeSign(m_window.get(), m_sign);
 }
 
 void TestStatsSummary::cleanupTestCase()
@@ -140,7 +136,7 @@ void TestStatsSummary::connectSign()
     m_sign.reset(new SimulatedSign(SimulatedSign::V4));
     QVERIFY(m_sign->isValid());
     MessageCapture quiet;
-    QVERIFY(Access::openSign(*m_window, *m_sign));
+    QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(QStringLiteral("450"));
     frame().setUnid(QStringLiteral("0123456789AB"));
     frame().setDeviceName(QStringLiteral("SIGN 1"));
@@ -390,7 +386,7 @@ void TestStatsSummary::screenshot()
     SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
     {
         MessageCapture quiet;
-        QVERIFY(Access::openSign(*m_window, *m_sign));
+        QVERIFY(openSign(*m_window, *m_sign));
         ModalAnswer answer(QMessageBox::Ok);
         m_window->getFrame(false);
     }

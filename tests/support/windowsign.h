@@ -1,0 +1,28 @@
+#pragma once
+
+// The simulated sign on a window of the window tests: opened as a user opens a serial port,
+// and closed again after each test. Header-only, like the window test entry: the shared test
+// support links no shell.
+
+#include "mainwindow.h"
+
+#include "portinfo.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+
+#include <QMetaObject>
+
+#include <memory>
+
+// Selects the serial kind and opens the sign's pseudo-terminal with the default profile.
+inline bool openSign(MainWindow &w, const SimulatedSign &sign)
+{
+    return w.portManager()->selectPort(PortInfo::SerialType) && w.openPort(sign.portName(), false, 0);
+}
+
+// Closes the window's port (through its queue, as the menu does), then the sign's terminal.
+inline void closeSign(MainWindow *w, std::unique_ptr<SimulatedSign> &sign)
+{
+    QMetaObject::invokeMethod(w, "closePort");
+    sign.reset();
+}
