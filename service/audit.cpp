@@ -86,7 +86,12 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
         }
     }
 
-    gb55_tableWidget->resizeColumnsToContents();
+    // Fitting the columns measures every row of a table that is not shown: a hidden table
+    // is fitted once, when it shows.
+    if (isVisible())
+        gb55_tableWidget->resizeColumnsToContents();
+    else
+        m_columnsFitPending = true;
     gb55_tableWidget->scrollToBottom();
     gb55_tableWidget->setCurrentItem(descriptionItem);
     gb55_tableWidget->setSortingEnabled(true);
@@ -144,8 +149,23 @@ void Audit::clearHistory()
         gb55_tableWidget->removeRow(0);
 }
 
+void Audit::fitPendingColumns()
+{
+    if (!m_columnsFitPending)
+        return;
+    m_columnsFitPending = false;
+    gb55_tableWidget->resizeColumnsToContents();
+}
+
+void Audit::showEvent(QShowEvent *event)
+{
+    fitPendingColumns();
+    QDialog::showEvent(event);
+}
+
 void Audit::fitToColumns()
 {
+    fitPendingColumns();
     int width = 0;
     for (int column = 0; column < gb55_tableWidget->columnCount(); ++column) {
         if (!gb55_tableWidget->isColumnHidden(column))
