@@ -111,9 +111,9 @@ void BM_Download(benchmark::State &state)
         sign.clearRecords();
         const qint64 sentBefore = sign.sentBytes();
         state.ResumeTiming();
-        const double before = processCpuMs();
+        const double cpuBefore = processCpuMs();
         const bool stored = window->downloadStats(path);
-        cpuMs += processCpuMs() - before;
+        cpuMs += processCpuMs() - cpuBefore;
         state.PauseTiming();
         if (!stored || !window->isStatsDownloadComplete()) {
             state.SkipWithError("the download did not store every day");
