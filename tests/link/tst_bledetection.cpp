@@ -183,7 +183,11 @@ void TestBleDetection::keepAliveOfSession()
     detectWithCode();
     QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).remove(QStringLiteral("session/timeout"));
     QCOMPARE(m_window->portManager()->keepAlivePeriod(), keepAliveMs);
-    QVERIFY(m_sign->requests().value(0).endsWith(QByteArray::number(sessionTimeout).rightJustified(3, '0')));
+    QByteArray login;
+    for (const QByteArray &request : m_sign->requests())
+        if (login.isEmpty() && request.startsWith("SBTPW-"))
+            login = request;
+    QVERIFY2(login.endsWith(QByteArray::number(sessionTimeout).rightJustified(3, '0')), login.constData());
 }
 
 // After a reset the sign is looked for where it was: the same Bluetooth sign, logged in with
