@@ -7,6 +7,7 @@
 #include "qorvframe.h"
 #include "statistics/campaignrec.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMainWindow>
@@ -29,7 +30,6 @@ class PortManager;
 class PortSelect;
 class ProgressTasks;
 class QDialogCRC;
-class QElapsedTimer;
 class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
@@ -99,6 +99,22 @@ public:
     bool exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress = nullptr,
                        bool flag = false);
     QorvFrame *currentFrameAddress() { return &currentFrame; }
+    // The line to the sign as the running operation sees it: lost from the port's report of
+    // a dropped line until the next open. An exchange on a lost line fails at once, without
+    // retries. A sequence of exchanges (held by a LinkSequence) that meets a lost line ends
+    // without a failure message of its own: the outermost one tells the user, once.
+    bool isLineLost() const { return fLineLost; }
+    class LinkSequence
+    {
+    public:
+        explicit LinkSequence(MainWindow &window) : m_window(window) { ++m_window.iLinkSequences; }
+        ~LinkSequence() { m_window.endLinkSequence(); }
+        LinkSequence(const LinkSequence &) = delete;
+        LinkSequence &operator=(const LinkSequence &) = delete;
+
+    private:
+        MainWindow &m_window;
+    };
     bool isGprsDiagnosticExchange() const { return fGprsDiagnosticExchange; }
     void setGprsDiagnosticExchange(bool on) { fGprsDiagnosticExchange = on; }
     QString storedText() const { return szStoredText; }
@@ -576,6 +592,8 @@ private:
     void sendAdvancedLuminosity(SendOutcome *outcome);
     void showTransmissionSuccess(const QString &text, bool box);
     void showTransmissionErrors();
+    // The failure of a read of all parameters, with the number of records it could not read.
+    QString readErrorText() const;
     // The failure in the history window, shown, or in a box when there is none.
     void showTransmissionErrors(const QString &text);
     void resetToDefaults(unsigned short level);
@@ -605,6 +623,32 @@ private:
     bool fShowReceived = true;
     bool fGprsDiagnosticExchange = false;
     bool fExchangeRunning = false;
+    // The line to the sign (link/mainwindow_exchange.cpp, link/mainwindow_communication.cpp).
+    void lineDropped();
+    void endLinkSequence();
+    // The one message of a lost line; `failure` names the operation it ended, in front.
+    void reportLineLost(const QString &failure = QString());
+    // A port opened or closed: no answer is owed any more, the line is not lost.
+    void resetLineState();
+    // What the line still carries of an answer given up before its end is read and thrown
+    // away before the next request; false when the line was lost or the caller cancelled.
+    bool drainAbandonedAnswer(QProgressDialog *progress);
+    void abandonAnswer();
+    bool fLineLost = false;
+    bool fLineLostReported = false;
+    int iLinkSequences = 0;
+    bool fAnswerAbandoned = false;
+    bool fAbandonedBytes = false; // some of the abandoned answer had arrived
+    QElapsedTimer abandonedSince;
+    bool fLateBytes = false;      // bytes of the abandoned answer arrived since it was given up
+    QElapsedTimer lastLateByte;
+    QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
+    qint64 iLateAnswerSize = 0;
+    void discardLateBytes(const QByteArray &chunk);
+    bool fPortOpen = false;       // opened by openPort, until closePort
+    int iSessionKeepAlive = 0;    // seconds, from the last session login; 0 before any
+    bool fSignAnswered = false;   // a whole answer came since the port opened (for the detection)
+    quint64 iReceivedBytes = 0;   // every byte received, to tell a wait that data arrived
     // Seconds; the port detection fills them from the settings before use.
     ushort wOpenTimeout = 10;
     ushort wDiscoveryTimeout = 5;
@@ -614,6 +658,30 @@ private:
     bool waitReconnectionGuard(qint64 remainingMs);
     bool confirmFirmware();
     PortSelect *pPortSelect = nullptr;     // only while a manual detection asks for its port
+    // A detection runs from its start (the inventory waits for the port thread, the window
+    // stays usable) to its end: a second start meanwhile is ignored.
+    bool fDetectionStarted = false;
+    enum class DetectOutcome { Found, NotFound, Cancelled, LineLost };
+    // The port loop of detectPort, without its closing message and read.
+    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth);
+    // A Bluetooth sign: the session login, the port loop, the password kept; false when no
+    // sign was found (told with the warning when reportNone).
+    bool detectSessionSign(PortInfo::portType kind, const QString &name, const QString &address,
+                           const QStringList &ports, bool fullDownload, bool reportNone);
+    void detectSerialPorts(bool fullDownload, const QString &first);
+    // The sign the last detection found, which the detection after a reset tries first:
+    // its kind, its port (serial port name or Bluetooth address) and its advertised name.
+    struct FoundSign
+    {
+        bool valid = false;
+        PortInfo::portType kind = PortInfo::SerialType;
+        QString port;
+        QString name;
+    };
+    FoundSign lastFoundSign;
+    void detectAfterReset(const FoundSign &sign);
+    // An unsupported firmware asked the program to end: the quit is scheduled; true then.
+    bool takeQuitRequest();
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 

@@ -140,7 +140,7 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
     int daysToRead = 0;
     bool stored = false;
     bool storeFailed = false;
-    for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+    for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it) {
         const QDate day = it.key();
         const int blocks = it.value();
         CampaignDetailsRec row = dayRow(layer.campaignDetailsDao, day, campaignId);
@@ -166,6 +166,11 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         } else {
             currentFrame.statsReadRecord()->setBlock(0);
             if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+                // A lost line is no attempt of the day's: it is read at the next download.
+                if (isLineLost()) {
+                    qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+                    break;
+                }
                 row.setStatus(3);
                 row.setAttempt(row.getAttempt() + 1);
                 layer.campaignDetailsDao.update(row);

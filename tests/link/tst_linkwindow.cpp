@@ -55,6 +55,7 @@ private slots:
     void closePortResets_data();
     void closePortResets();
     void deviceConnectedBox();
+    void dropShowsClosedPort();
     void manualRepeats_data();
     void manualRepeats();
     void exchangeFileAndSave();
@@ -211,6 +212,35 @@ void TestLinkWindow::deviceConnectedBox()
 
     openSign();
     QVERIFY(m_window->deviceConnected(false));
+}
+
+// A line that drops while nothing runs: the window shows the port closed, as after a close,
+// and says once that the line was lost.
+void TestLinkWindow::dropShowsClosedPort()
+{
+    openSign();
+    QVERIFY(m_window->bt_closeport->isEnabled());
+    m_window->stackedWidget->setCurrentIndex(3);
+    ModalAnswer box(QMessageBox::Ok);
+    MessageCapture capture;
+    m_sign->hangUp();
+    QTRY_VERIFY(box.answered());
+    QVERIFY2(box.text().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")), qPrintable(box.text()));
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QVERIFY(m_window->bt_openport->isEnabled());
+    QVERIFY(!m_window->bt_closeport->isEnabled());
+    QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
+    QCOMPARE(Access::portLabel(*m_window)->text(), QString(10, QLatin1Char(' ')));
+    for (QAction *action : Access::portActions(*m_window))
+        QVERIFY(!action->isEnabled());
+    QCOMPARE(m_window->stackedWidget->currentIndex(), 0);
+    QVERIFY(m_window->gb80_message->toPlainText().contains(QStringLiteral("Liaison perdue")));
+
+    // Told once: what the user asks for afterwards finds no sign.
+    ModalAnswer later(QMessageBox::Ok);
+    QVERIFY(!m_window->deviceConnected(false));
+    QVERIFY(later.answered());
+    QCOMPARE(later.text(), QStringLiteral("Opération impossible, aucun matériel n'est connecté"));
 }
 
 void TestLinkWindow::manualRepeats_data()
