@@ -1,7 +1,9 @@
 #include "filedownloader.h"
 
 #include "app/clock.h"
+#include "platformauthentication.h"
 
+#include <QAuthenticator>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QNetworkRequest>
@@ -22,6 +24,7 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
     : QObject(parent), localFileName(std::move(localFileName))
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
+    connect(&m_WebCtrl, &QNetworkAccessManager::authenticationRequired, this, &FileDownloader::provideAuthentication);
 
     QNetworkRequest request(url);
     if (url.toString().startsWith(QLatin1String("https"))) {
@@ -33,6 +36,9 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
     }
     if (inactivityTimeoutMs > 0)
         request.setTransferTimeout(VyrClock::delay(inactivityTimeoutMs));
+    // The installer's address comes from a reply: it gets credentials only if it is a platform
+    // host that asked for them.
+    PlatformAuthentication::prepare(request);
 
     m_reply = m_WebCtrl.get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
@@ -89,6 +95,8 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
     m_error = pReply->error();
+    if (m_error != QNetworkReply::NoError)
+        m_errorText = pReply->errorString();
     qDebug() << kCompletionLog << "network reply status" << errorName(m_error);
     qDebug() << kCompletionLog << "network reply request URL" << pReply->request().url().toString();
     qDebug() << kCompletionLog << "network reply URL" << pReply->url().toString();
@@ -112,6 +120,11 @@ void FileDownloader::fileDownloaded(QNetworkReply *pReply)
         file.close();
     m_ended = true;
     emit downloaded();
+}
+
+void FileDownloader::provideAuthentication(QNetworkReply *reply, QAuthenticator *authenticator)
+{
+    PlatformAuthentication::answerChallenge(reply, authenticator);
 }
 
 void FileDownloader::printSslError(QNetworkReply *reply, QList<QSslError> rgList)

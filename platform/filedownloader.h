@@ -10,11 +10,14 @@
 #include <QString>
 #include <QUrl>
 
+class QAuthenticator;
+
 // One GET, started at construction. Without a local file name the body stays in memory
 // (downloadedData()); with one it is streamed into that file as it arrives, so a large
 // package is never held whole. downloaded() is emitted once when the transfer has ended,
 // whether it succeeded or not: the receiver judges the result (succeeded(), the data, the
 // file). An https URL is fetched with TLS 1.3 or later and certificate verification on.
+// Authentication: as the request worker's, with the platform's own hosts only.
 //
 // With an inactivity limit above 0, a transfer during which no byte moves for that long
 // (production milliseconds, scaled by VyrClock::delay) ends as a failure; 0 waits forever.
@@ -34,6 +37,8 @@ public:
     bool succeeded() const { return m_ended && m_error == QNetworkReply::NoError && !m_writeFailed; }
     bool isFinished() const { return m_ended; }
     QNetworkReply::NetworkError error() const { return m_error; }
+    // The framework's text of the error; empty without one.
+    QString errorText() const { return m_errorText; }
 
 signals:
     void downloaded();
@@ -41,6 +46,7 @@ signals:
 private slots:
     void fileDownloaded(QNetworkReply *pReply);
     void printSslError(QNetworkReply *reply, QList<QSslError> rgList);
+    void provideAuthentication(QNetworkReply *reply, QAuthenticator *authenticator);
     void updateProgress(qint64 read, qint64 total);
 
 private:
@@ -55,6 +61,7 @@ private:
     qint64 bytesReceived = 0;
     qint64 bytesTotal = 0;
     QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
+    QString m_errorText;
     bool m_writeFailed = false;
     bool m_ended = false;
 };

@@ -2,7 +2,7 @@
 
 #include "app/clock.h"
 #include "cloudsettings.h"
-#include "platformaddress.h"
+#include "platformauthentication.h"
 
 #include <QAuthenticator>
 #include <QDateTime>
@@ -78,14 +78,6 @@ QString multipartBoundary()
     const quint32 random = QRandomGenerator::global()->bounded(quint32(0x7fffffff));
     return QStringLiteral("__-----------------------") + QString::number(QDateTime::currentSecsSinceEpoch())
            + QString::number(random);
-}
-
-bool isFromPlatformHost(const QUrl &url)
-{
-    const QString domain = PlatformAddress::acceptedDomain();
-    const QString host = url.host().toLower();
-    return url.scheme() == QLatin1String("https")
-           && (host == domain || host.endsWith(QLatin1Char('.') + domain));
 }
 
 } // namespace
@@ -199,6 +191,8 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     response.clear();
     errorText.clear();
     errorType = QNetworkReply::NoError;
+    httpStatus = 0;
+    errorBody.clear();
 
     params->layout = chooseLayout(*params);
     QByteArray body;
@@ -237,6 +231,7 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     qDebug() << "SSL default version" << int(ssl.protocol());
     request.setSslConfiguration(ssl);
     request.setTransferTimeout(VyrClock::delay(kInactivityTimeoutMs));
+    PlatformAuthentication::prepare(request);
 
     m_state = 1;
     const QString &method = params->method;
@@ -258,8 +253,10 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 {
     qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     errorType = reply->error();
+    httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (errorType != QNetworkReply::NoError) {
         errorText = reply->errorString();
+        errorBody = reply->readAll();
         response.clear();
     } else {
         response = reply->readAll();
@@ -272,16 +269,7 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 void HttpRequestWorker::provideAuthentication(QNetworkReply *reply, QAuthenticator *ator)
 {
     qDebug() << "Authentication required" << reply->peek(reply->bytesAvailable());
-    if (!isFromPlatformHost(reply->url())) {
-        qWarning() << "Authentication challenge from" << reply->url().host()
-                   << "left unanswered: not an https address of the platform";
-        return;
-    }
-    const QString user = CloudSettings::value(QStringLiteral("httpUser")).toString();
-    if (user.isEmpty())
-        return;
-    ator->setUser(user);
-    ator->setPassword(CloudSettings::value(QStringLiteral("httpPassword")).toString());
+    PlatformAuthentication::answerChallenge(reply, ator);
 }
 
 void HttpRequestWorker::printSslError(QNetworkReply *reply, QList<QSslError> rgList)

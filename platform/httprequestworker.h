@@ -47,6 +47,10 @@ public:
     QByteArray response;
     QNetworkReply::NetworkError errorType = QNetworkReply::NoError;
     QString errorText;
+    // The HTTP status of the reply (0 when no reply came) and, after an error status, the body
+    // that came with it: the platform's own words about a refusal.
+    int httpStatus = 0;
+    QByteArray errorBody;
 
     // The idle time after which an exchange is abandoned, before VyrClock's delay scale.
     static constexpr int kInactivityTimeoutMs = 30000;

@@ -158,6 +158,7 @@ void qorvController::setServerFiles(QString szId, QStringList rgFiles)
 {
     rgFiles.sort(Qt::CaseSensitive);
     serverStatLists.insert(szId, rgFiles);
+    serverListsKnown.insert(szId);
 }
 
 void qorvController::setLocalFiles(QString szId, QStringList rgFiles)

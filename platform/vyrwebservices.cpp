@@ -29,7 +29,8 @@ void VyrWebServices::checkVersion()
     upToDate = true;
     if (!downloader->succeeded()) {
         // A failed or timed-out request offers nothing, whatever body came with it.
-        qWarning() << "Revision request failed - no update";
+        revisionFailure = downloader->errorText();
+        qWarning() << "Revision request failed - no update:" << revisionFailure;
         done = true;
         return;
     }

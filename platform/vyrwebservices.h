@@ -46,6 +46,8 @@ public:
     QString signature;
     QUrl repositoryUrl;
     QString homepage;
+    // Why the revision request failed (the framework's text); empty when a reply came.
+    QString revisionFailure;
 
 private slots:
     void checkVersion();
