@@ -15,6 +15,7 @@
 #include "vyrcloudtask.h"
 #include "welcome.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QEvent>
@@ -262,6 +263,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::closeRequest(QString szRequest)
 {
     if (szRequest == QLatin1String("STOP_REQUEST")) {
+        // A modal step of this window (a box waiting for an answer, a detection's or a
+        // download's progress) is never cut: closing now would end its local event loop and
+        // the whole program with it. The later start then reports that this one did not stop.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            qWarning() << "Close request from another instance refused while"
+                       << modal->metaObject()->className() << modal->windowTitle() << "is open [Ignore]";
+            return;
+        }
         qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
         close();
     } else {
@@ -284,7 +293,11 @@ void MainWindow::changeEvent(QEvent *event)
         disconnect(tab2_comboBox_position, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
+        // The form's translation empties the sign name's field; the page list rebuilt below
+        // copies the form into the model, which would lose the name everywhere it is shown.
+        const QString signName = gb9_lineEdit_ident->text();
         retranslateUi(this);
+        gb9_lineEdit_ident->setText(signName);
         createActions();
         createToolBars();
         createMessageToolBar();
