@@ -293,11 +293,7 @@ void MainWindow::changeEvent(QEvent *event)
         disconnect(tab2_comboBox_position, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
-        // The form's translation empties the sign name's field; the page list rebuilt below
-        // copies the form into the model, which would lose the name everywhere it is shown.
-        const QString signName = gb9_lineEdit_ident->text();
         retranslateUi(this);
-        gb9_lineEdit_ident->setText(signName);
         createActions();
         createToolBars();
         createMessageToolBar();

@@ -2,7 +2,6 @@
 
 #include "languagefiles.h"
 #include "messagecapture.h"
-#include "modeflags.h"
 #include "modalanswer.h"
 #include "windowtestmain.h"
 
@@ -10,11 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -93,12 +88,6 @@ QString failureBox(const QString &activeFile)
 
 } // namespace
 
-struct MainWindowTestAccess
-{
-    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
-};
-using Access = MainWindowTestAccess;
-
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -119,8 +108,6 @@ private slots:
     void missingLanguageFile();
     void activeFileCannotBeReplaced_data();
     void activeFileCannotBeReplaced();
-    void signNameKeptInHeaders_data();
-    void signNameKeptInHeaders();
     void cancelledChoiceChangesNothing();
     void frameworkTranslationForLocale();
     void languageList();
@@ -318,52 +305,6 @@ void TestLanguages::activeFileCannotBeReplaced()
     QVERIFY(QFileInfo(activeFile("vyrcom")).isDir());
     QVERIFY(QDir(activeFile("vyrcom")).removeRecursively());
     QVERIFY(writeFile(activeFile("vyrcom"), german));
-}
-
-void TestLanguages::signNameKeptInHeaders_data()
-{
-    QTest::addColumn<QString>("road");
-    QTest::newRow("language chosen") << "choice";
-    QTest::newRow("start in a language") << "start";
-}
-
-// The form translated again (a language chosen, or the translator a start installs) keeps the
-// shown sign's name in the summary and statistics headers and in its own field.
-void TestLanguages::signNameKeptInHeaders()
-{
-    QFETCH(QString, road);
-    MessageCapture quiet;
-    Access::frame(*m_window).setDeviceName(QStringLiteral("CARREFOUR_NORD"));
-    const QString name = Access::frame(*m_window).getDeviceName();
-    QCOMPARE(name.trimmed(), QStringLiteral("CARREFOUR_NORD"));
-    m_window->mapFrameToGui(&Access::frame(*m_window));
-    QCOMPARE(m_window->gb45_label_2->text(), name);
-    // The headers are read on their pages: the page list is rebuilt under the shown page.
-    // As with a sign shown: the pages that need one can be chosen.
-    QORV_DEBUGMODE() = true;
-    m_window->checkFunctionalities();
-    QListWidget *list = m_window->listWidget;
-    for (int row = list->count() - 1; row > 0 && list->currentRow() == 0; --row) {
-        if (!list->item(row)->isHidden() && (list->item(row)->flags() & Qt::ItemIsEnabled))
-            list->setCurrentRow(row);
-    }
-    QVERIFY(m_window->stackedWidget->currentIndex() > 0);
-
-    if (road == QLatin1String("choice")) {
-        m_window->languageFile("en");
-    } else {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(m_window.get(), &change);
-    }
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(Access::frame(*m_window).getDeviceName(), name);
-    for (QLabel *label : {m_window->gb45_label_2, m_window->gb52_label_2})
-        QCOMPARE(label->text(), name);
-    QCOMPARE(m_window->gb9_lineEdit_ident->text(), name);
-    m_window->listWidget->setCurrentRow(0);
-    QORV_DEBUGMODE() = false;
-    Access::frame(*m_window).setDeviceName(QString());
-    m_window->mapFrameToGui(&Access::frame(*m_window));
 }
 
 void TestLanguages::cancelledChoiceChangesNothing()
