@@ -48,6 +48,7 @@ class QAction;
 class QCloseEvent;
 class QEvent;
 class QIcon;
+class DisabledRowHint;
 class QLabel;
 class QKeySequence;
 class QMenu;
@@ -250,6 +251,10 @@ public:
     void installTranslator(QString file);
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
+    // The text that tells, in the box of a failed language change, which active file could not
+    // be replaced and why.
+    QString languageFileFailure(const QString &file, const QString &reason) const;
+    void reportLanguageFailure(const QString &failure);
 
 public slots:
     // Language choice from the menu's list of names.
@@ -423,7 +428,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    // Closes the window on "STOP_REQUEST" from a later start of the program.
+    // Closes the window on "STOP_REQUEST" from a later start of the program, unless a modal
+    // step of this window is open: that request is then dropped.
     void closeRequest(QString szRequest);
 
     void showHideReseller(bool fManual = true);
@@ -448,6 +454,8 @@ private slots:
     void SetCurComboBState();
     void enabledPortBt();
     void applyPortOptions();
+    // "OPEN" of the terminal page: the detection on the port chosen in its list.
+    void openChosenPort();
     void setPortProfile(int profile = 0);
     void calcCRC();
     void setTextCopy(QString &str);
@@ -476,6 +484,7 @@ private:
 
     void createVerticalMenu();
     void addMenuItem(const QString &text, const QIcon &icon);
+    DisabledRowHint *pDisabledRowHint = nullptr; // owned by the page list
     // Shows or hides one row from its remembered manual state, or toggles it when fManual.
     void applyRowToggle(const QString &text, bool fManual, bool &fShown);
 
@@ -691,6 +700,13 @@ private:
     void showGprsRow(int row, diagStepStatus status, const QString &explain = QString());
     void showGprsStep(int step, bool ok);
     bool runSummaryTest(QorvFrame::FunctionCode code, bool portCheck);
+    // Whether the model's value of a reading (battery, temperature, fault word ...) was given
+    // by the sign since the model was last initialised; nothing else makes it known.
+    bool isReadFromSign(QorvFrame::FunctionCode code) const;
+    // One exchange of a reading; the reading is known from the sign once it answered.
+    bool exchangeReading(QorvFrame::FunctionCode code);
+    void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
+    void showUnknownRow(QLabel *picture);
     void convertSpeeds(short unit);
     void applyAmberMode(bool fMode);
     void leaveAmberMode();

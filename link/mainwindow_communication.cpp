@@ -189,6 +189,8 @@ void MainWindow::closePort()
     lblPort->setText(QString(10, QLatin1Char(' ')));
     enablePortCommands(manager->isOpen(QString()));
     qDebug() << "Closing port" << name << "[done]";
+    // The page headers give a verdict only while a port is open.
+    refreshSummary();
     summaryRefresh();
     stackedWidget->setCurrentIndex(0);
 }

@@ -18,7 +18,17 @@ DatabaseManager::DatabaseManager()
 DatabaseManager::~DatabaseManager()
 {
     qDebug() << "Releasing object";
+    if (!m_connection)
+        return;
+    // A manager whose open failed, or that was never closed, still holds its connection:
+    // the name goes with it, or every later manager would find it taken. A later manager may
+    // have taken the name over already; its connection stays.
+    const QString name = m_connection->connectionName();
+    const bool registered = name == connectionName() && QSqlDatabase::contains(name)
+                            && QSqlDatabase::database(name, false).driver() == m_connection->driver();
     delete m_connection;
+    if (registered)
+        QSqlDatabase::removeDatabase(name);
 }
 
 bool DatabaseManager::open(const QString &path)
