@@ -18,8 +18,9 @@ QString errorName(QNetworkReply::NetworkError error)
 
 } // namespace
 
-FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs)
-    : QObject(parent), localFileName(std::move(localFileName))
+FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs,
+                               qint64 maximumBytes)
+    : QObject(parent), localFileName(std::move(localFileName)), m_maximumBytes(maximumBytes)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
 
@@ -36,6 +37,22 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
 
     m_reply = m_WebCtrl.get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply && !m_tooLarge && beyondLimit(0)) {
+            m_tooLarge = true;
+            qWarning() << "Download of" << m_reply->url().host() << "announces more than" << m_maximumBytes
+                       << "bytes - cut off";
+            m_reply->abort();
+        }
+    });
+}
+
+bool FileDownloader::beyondLimit(qint64 received) const
+{
+    if (m_maximumBytes <= 0 || !m_reply)
+        return false;
+    return received > m_maximumBytes
+           || m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maximumBytes;
 }
 
 FileDownloader::~FileDownloader()
@@ -71,6 +88,15 @@ void FileDownloader::moveToFile(QNetworkReply *reply)
 
 void FileDownloader::updateProgress(qint64 read, qint64 total)
 {
+    if (m_tooLarge)
+        return;
+    if (beyondLimit(read)) {
+        m_tooLarge = true;
+        qWarning() << "Download of" << m_reply->url().host() << "brings more than" << m_maximumBytes
+                   << "bytes - cut off";
+        m_reply->abort();
+        return;
+    }
     if (isFileMode() && !m_writeFailed) {
         if (!file.isOpen()) {
             bytesReceived = 0;
@@ -88,14 +114,16 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
-    m_error = pReply->error();
+    m_error = m_tooLarge ? QNetworkReply::UnknownContentError : pReply->error();
     qDebug() << kCompletionLog << "network reply status" << errorName(m_error);
     qDebug() << kCompletionLog << "network reply request URL" << pReply->request().url().toString();
     qDebug() << kCompletionLog << "network reply URL" << pReply->url().toString();
 
     // What the last progress notification left in the reply: the whole body in memory mode,
     // normally nothing in file mode, where it goes to the file as well.
-    if (file.isOpen()) {
+    if (m_tooLarge) {
+        m_DownloadedData.clear();
+    } else if (file.isOpen()) {
         moveToFile(pReply);
         if (!file.flush()) {
             qCritical() << "Write error on" << localFileName << file.errorString();
