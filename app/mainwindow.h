@@ -35,6 +35,7 @@ class QEventLoop;
 class QProgressDialog;
 class QTemporaryDir;
 class QTcpServer;
+class QueryRequestFramer;
 class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
@@ -547,6 +548,7 @@ private:
     bool writeXon();
     void echoRequest(const QByteArray &bytes);
     void serverIcon(const char *image);
+    void serverAnswer(const QString &request);
 
     // Device parameters (mainwindow/).
     bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
@@ -597,6 +599,8 @@ private:
     QAction *calcCrcAct = nullptr;
     QTcpServer *pServer = nullptr;
     QTcpSocket *pServerClient = nullptr;
+    // The accepted client's bytes not yet ended by a carriage return.
+    QueryRequestFramer *pServerRequests = nullptr;
     QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
     // One read of the port at a time, in arrival order (receiveData).
     bool fReceiving = false;
