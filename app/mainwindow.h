@@ -153,7 +153,9 @@ public slots:
     // or of an archive, each recorded into the database of the sign that wrote it.
     void importStats();
     ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
-    QString decompressFile(QString szFileName, QString szIdentification);
+    // An empty result when the archive could not be unpacked; *tooLarge tells whether it held
+    // more than a statistics folder can.
+    QString decompressFile(QString szFileName, QString szIdentification, bool *tooLarge = nullptr);
     bool clearStatsCache(QString pathCache);
 
 public slots:
@@ -826,8 +828,10 @@ private:
     void connectStatsImport();
     // Both give in `added` the vehicles the file added to its database.
     bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
-                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added);
-    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added);
+                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added,
+                          QString *refusal);
+    // Both leave in *refusal why the sign's database was not written into, if it was not.
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal);
     // The private folder of the archive being imported; removed with it.
     std::shared_ptr<QTemporaryDir> importFolder;
 };
