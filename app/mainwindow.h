@@ -35,6 +35,7 @@ class QEventLoop;
 class QProgressDialog;
 class QTemporaryDir;
 class QTcpServer;
+class QueryRequestFramer;
 class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
@@ -169,7 +170,9 @@ public slots:
     // or of an archive, each recorded into the database of the sign that wrote it.
     void importStats();
     ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
-    QString decompressFile(QString szFileName, QString szIdentification);
+    // An empty result when the archive could not be unpacked; *tooLarge tells whether it held
+    // more than a statistics folder can.
+    QString decompressFile(QString szFileName, QString szIdentification, bool *tooLarge = nullptr);
     bool clearStatsCache(QString pathCache);
 
 public slots:
@@ -572,6 +575,7 @@ private:
     bool writeXon();
     void echoRequest(const QByteArray &bytes);
     void serverIcon(const char *image);
+    void serverAnswer(const QString &request);
 
     // Device parameters (mainwindow/).
     bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
@@ -624,6 +628,8 @@ private:
     QAction *calcCrcAct = nullptr;
     QTcpServer *pServer = nullptr;
     QTcpSocket *pServerClient = nullptr;
+    // The accepted client's bytes not yet ended by a carriage return.
+    QueryRequestFramer *pServerRequests = nullptr;
     QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
     // One read of the port at a time, in arrival order (receiveData).
     bool fReceiving = false;
@@ -906,8 +912,10 @@ private:
     void connectStatsImport();
     // Both give in `added` the vehicles the file added to its database.
     bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
-                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added);
-    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added);
+                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added,
+                          QString *refusal);
+    // Both leave in *refusal why the sign's database was not written into, if it was not.
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal);
     // The private folder of the archive being imported; removed with it.
     std::shared_ptr<QTemporaryDir> importFolder;
 };

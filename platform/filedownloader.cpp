@@ -20,8 +20,9 @@ QString errorName(QNetworkReply::NetworkError error)
 
 } // namespace
 
-FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs)
-    : QObject(parent), localFileName(std::move(localFileName))
+FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs,
+                               qint64 maximumBytes)
+    : QObject(parent), localFileName(std::move(localFileName)), m_maximumBytes(maximumBytes)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
     connect(&m_WebCtrl, &QNetworkAccessManager::authenticationRequired, this, &FileDownloader::provideAuthentication);
@@ -42,6 +43,22 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
 
     m_reply = m_WebCtrl.get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply && !m_tooLarge && beyondLimit(0)) {
+            m_tooLarge = true;
+            qWarning() << "Download of" << m_reply->url().host() << "announces more than" << m_maximumBytes
+                       << "bytes - cut off";
+            m_reply->abort();
+        }
+    });
+}
+
+bool FileDownloader::beyondLimit(qint64 received) const
+{
+    if (m_maximumBytes <= 0 || !m_reply)
+        return false;
+    return received > m_maximumBytes
+           || m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maximumBytes;
 }
 
 FileDownloader::~FileDownloader()
@@ -77,6 +94,15 @@ void FileDownloader::moveToFile(QNetworkReply *reply)
 
 void FileDownloader::updateProgress(qint64 read, qint64 total)
 {
+    if (m_tooLarge)
+        return;
+    if (beyondLimit(read)) {
+        m_tooLarge = true;
+        qWarning() << "Download of" << m_reply->url().host() << "brings more than" << m_maximumBytes
+                   << "bytes - cut off";
+        m_reply->abort();
+        return;
+    }
     if (isFileMode() && !m_writeFailed) {
         if (!file.isOpen()) {
             bytesReceived = 0;
@@ -94,8 +120,10 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
-    m_error = pReply->error();
-    if (m_error != QNetworkReply::NoError)
+    m_error = m_tooLarge ? QNetworkReply::UnknownContentError : pReply->error();
+    if (m_tooLarge)
+        m_errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maximumBytes);
+    else if (m_error != QNetworkReply::NoError)
         m_errorText = pReply->errorString();
     qDebug() << kCompletionLog << "network reply status" << errorName(m_error);
     qDebug() << kCompletionLog << "network reply request URL" << pReply->request().url().toString();
@@ -103,7 +131,9 @@ void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 
     // What the last progress notification left in the reply: the whole body in memory mode,
     // normally nothing in file mode, where it goes to the file as well.
-    if (file.isOpen()) {
+    if (m_tooLarge) {
+        m_DownloadedData.clear();
+    } else if (file.isOpen()) {
         moveToFile(pReply);
         if (!file.flush()) {
             qCritical() << "Write error on" << localFileName << file.errorString();

@@ -21,12 +21,15 @@ class QAuthenticator;
 //
 // With an inactivity limit above 0, a transfer during which no byte moves for that long
 // (production milliseconds, scaled by VyrClock::delay) ends as a failure; 0 waits forever.
+// With a size limit above 0, a reply that announces or brings more bytes is cut off and
+// ends as a failure (UnknownContentError), keeping nothing in memory.
 class FileDownloader : public QObject
 {
     Q_OBJECT
 
 public:
-    FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs = 0);
+    FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs = 0,
+                   qint64 maximumBytes = 0);
     ~FileDownloader() override;
 
     QByteArray downloadedData() const { return m_DownloadedData; }
@@ -35,6 +38,8 @@ public:
     // Once downloaded() was emitted: the reply ended without a network error and every
     // received byte reached the local file (file mode).
     bool succeeded() const { return m_ended && m_error == QNetworkReply::NoError && !m_writeFailed; }
+    // The reply went beyond the size limit.
+    bool tooLarge() const { return m_tooLarge; }
     bool isFinished() const { return m_ended; }
     QNetworkReply::NetworkError error() const { return m_error; }
     // The framework's text of the error; empty without one.
@@ -52,6 +57,7 @@ private slots:
 private:
     bool isFileMode() const { return !localFileName.isEmpty(); }
     void moveToFile(QNetworkReply *reply);
+    bool beyondLimit(qint64 received) const;
 
     QNetworkAccessManager m_WebCtrl;
     QByteArray m_DownloadedData;
@@ -64,4 +70,6 @@ private:
     QString m_errorText;
     bool m_writeFailed = false;
     bool m_ended = false;
+    qint64 m_maximumBytes = 0;
+    bool m_tooLarge = false;
 };

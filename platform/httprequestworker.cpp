@@ -234,19 +234,40 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     PlatformAuthentication::prepare(request);
 
     m_state = 1;
+    m_replyTooLarge = false;
     const QString &method = params->method;
+    QNetworkReply *reply = nullptr;
     if (method == QLatin1String("GET"))
-        m_manager->get(request);
+        reply = m_manager->get(request);
     else if (method == QLatin1String("POST"))
-        m_manager->post(request, body);
+        reply = m_manager->post(request, body);
     else if (method == QLatin1String("PUT"))
-        m_manager->put(request, body);
+        reply = m_manager->put(request, body);
     else if (method == QLatin1String("HEAD"))
-        m_manager->head(request);
+        reply = m_manager->head(request);
     else if (method == QLatin1String("DELETE"))
-        m_manager->deleteResource(request);
+        reply = m_manager->deleteResource(request);
     else
-        m_manager->sendCustomRequest(request, method.toLatin1(), body);
+        reply = m_manager->sendCustomRequest(request, method.toLatin1(), body);
+    watchReplySize(reply);
+}
+
+void HttpRequestWorker::watchReplySize(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    // The announced length ends it before the body comes; the bytes received, whatever the
+    // server announced.
+    const auto check = [this, reply](qint64 received) {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (m_replyTooLarge || (received <= m_maxReplyBytes && announced <= m_maxReplyBytes))
+            return;
+        qWarning() << "Reply of" << reply->url().host() << "larger than" << m_maxReplyBytes << "bytes - cut off";
+        m_replyTooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [check] { check(0); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [check](qint64 received, qint64) { check(received); });
 }
 
 void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
@@ -254,7 +275,11 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
     qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     errorType = reply->error();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (errorType != QNetworkReply::NoError) {
+    if (m_replyTooLarge) {
+        errorType = QNetworkReply::UnknownContentError;
+        errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maxReplyBytes);
+        response.clear();
+    } else if (errorType != QNetworkReply::NoError) {
         errorText = reply->errorString();
         errorBody = reply->readAll();
         response.clear();
@@ -268,7 +293,7 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 
 void HttpRequestWorker::provideAuthentication(QNetworkReply *reply, QAuthenticator *ator)
 {
-    qDebug() << "Authentication required" << reply->peek(reply->bytesAvailable());
+    qDebug() << "Authentication required" << reply->peek(kLoggedBodyBytes);
     PlatformAuthentication::answerChallenge(reply, ator);
 }
 

@@ -174,10 +174,11 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     // gets them here: only a new file would get them from the older signs' recorder.
     if (!db.open(fileName) || !db.checkDatabase()) {
         qDebug() << "Ouverture " << fileName << " impossible";
+        const QString reason = db.refusal().isEmpty() ? QString() : db.refusal() + QStringLiteral("\n\n");
         QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("La base de statistiques %1 ne peut pas être ouverte.\n\nLes statistiques du radar "
+                             tr("La base de statistiques %1 ne peut pas être ouverte.\n\n%2Les statistiques du radar "
                                 "sont conservées.")
-                                 .arg(fileName));
+                                 .arg(fileName, reason));
         currentFrame.setTimeout(kDefaultTimeoutSeconds);
         qDebug() << "End of statistics download";
         return false;

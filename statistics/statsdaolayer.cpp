@@ -1,7 +1,7 @@
 #include "statsdaolayer.h"
 
 #include "app/apppaths.h"
-#include "db/daosupport.h"
+#include "statsdatabase.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -57,9 +57,10 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
         qCritical() << "cannot open" << m_connection->databaseName() << "with" << user;
         return;
     }
-    // Valid only when the file answers as a database: a foreign or truncated file is never
-    // written into.
-    if (!DaoSupport::schemaReadable(m_connection)) {
+    // Valid only when the file is a sound statistics database (or a new one): a damaged
+    // file, or another program's, is never written into.
+    m_refusal = statisticsDatabaseRefusal(*m_connection);
+    if (!m_refusal.isEmpty()) {
         m_connection->close();
         return;
     }

@@ -122,6 +122,7 @@ private slots:
     void loadAllOutgoing();
     void loadCancelKeepsPartialData();
     void loadMissingFile();
+    void emptyFileStaysEmpty();
     void otherDirectionSkipped();
     void unreadableRowsLeftOut_data();
     void unreadableRowsLeftOut();
@@ -423,6 +424,21 @@ void TestStatisticsSet::loadMissingFile()
     QCOMPARE(set.loadStatistics(empty, local("2022-01-01 00:00:00"), local("2022-12-31 00:00:00")), 0);
     QCOMPARE(feedback.notices.last(),
              QString::fromUtf8("Statistiques|La base de donnée %1 ne contient pas de statistiques").arg(empty));
+}
+
+// A file of 0 bytes holds no statistics: the loader says so and the file stays 0 bytes.
+void TestStatisticsSet::emptyFileStaysEmpty()
+{
+    RecordingFeedback feedback;
+    const QString path = dbPath("zero");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    StatisticsSet set;
+    QCOMPARE(set.loadStatistics(path, local("2021-01-01 00:00:00"), local("2021-12-31 00:00:00")), 0);
+    QCOMPARE(feedback.notices, QStringList({"Statistiques|La base de données " + path + " est vide"}));
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
 }
 
 void TestStatisticsSet::otherDirectionSkipped()

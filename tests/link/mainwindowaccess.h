@@ -9,6 +9,7 @@
 #include "authenticationstore.h"
 #include "console.h"
 #include "portmanager.h"
+#include "queryrequests.h"
 #include "simulatedsign.h"
 
 #include <QLabel>
@@ -26,6 +27,7 @@ struct MainWindowTestAccess
     static QLabel *serverIcon(MainWindow &w) { return w.lblServerStatus; }
     static QTcpServer *server(MainWindow &w) { return w.pServer; }
     static QTcpSocket *serverClient(MainWindow &w) { return w.pServerClient; }
+    static int serverPendingBytes(MainWindow &w) { return w.pServerRequests ? w.pServerRequests->pendingBytes() : -1; }
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }

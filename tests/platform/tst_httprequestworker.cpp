@@ -43,11 +43,13 @@ struct Outcome
     QByteArray response;
 };
 
-// Sends one request and waits for its completion signal.
-Outcome exchange(HttpRequestParams &params, int timeoutMs = 10000)
+// Sends one request and waits for its completion signal; a limit above 0 caps the reply.
+Outcome exchange(HttpRequestParams &params, int timeoutMs = 10000, qint64 limit = 0)
 {
     Outcome outcome;
     HttpRequestWorker worker(nullptr, kDeviceId);
+    if (limit > 0)
+        worker.setMaximumReplyBytes(limit);
     QSignalSpy finished(&worker, &HttpRequestWorker::on_execution_finished);
     worker.execute(&params);
     outcome.stateAfterExecute = worker.state();
@@ -85,6 +87,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void silentServerTimesOut();
+    void replyBeyondItsKindCutOff_data();
+    void replyBeyondItsKindCutOff();
     void slowTransferIsNotCut();
     void untrustedCertificateFails();
     void serverOnItsOwnThread();
@@ -463,6 +467,41 @@ void TestHttpRequestWorker::silentServerTimesOut()
     QCOMPARE(outcome.error, QNetworkReply::OperationCanceledError);
     QVERIFY(!outcome.errorText.isEmpty());
     QVERIFY(outcome.response.isEmpty());
+}
+
+void TestHttpRequestWorker::replyBeyondItsKindCutOff_data()
+{
+    QTest::addColumn<qint64>("limit"); // 0: the JSON reply's default
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("cut");
+    const int json = int(HttpRequestWorker::kMaxJsonReplyBytes);
+    const qint64 shortReply = HttpRequestWorker::kMaxShortReplyBytes;
+    QTest::newRow("JSON reply, announced beyond") << qint64(0) << json + 1 << true << true;
+    QTest::newRow("JSON reply, unannounced beyond") << qint64(0) << json + 1 << false << true;
+    QTest::newRow("JSON reply at its limit") << qint64(0) << json << true << false;
+    QTest::newRow("ping beyond") << shortReply << int(shortReply) + 1 << false << true;
+    QTest::newRow("ping at its limit") << shortReply << int(shortReply) << false << false;
+}
+
+// A reply larger than its kind can be ends with an error, and nothing of it is kept.
+void TestHttpRequestWorker::replyBeyondItsKindCutOff()
+{
+    QFETCH(qint64, limit);
+    QFETCH(int, size);
+    QFETCH(bool, announced);
+    QFETCH(bool, cut);
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::json(QByteArray(size, 'x'));
+    reply.unknownLength = !announced;
+    reply.chunkSize = 256 * 1024;
+    m_http->setReply("ping", reply);
+    HttpRequestParams params(m_http->baseUrl() + "v8/api.php?request=ping", "POST");
+    MessageCapture log;
+    const Outcome outcome = exchange(params, 30000, limit);
+    QCOMPARE(outcome.signalCount, 1);
+    QCOMPARE(outcome.error, cut ? QNetworkReply::UnknownContentError : QNetworkReply::NoError);
+    QCOMPARE(outcome.response.size(), cut ? 0 : size);
+    QCOMPARE(log.contains("cut off"), cut);
 }
 
 void TestHttpRequestWorker::slowTransferIsNotCut()
