@@ -12,6 +12,7 @@
 #include "portmanager.h"
 #include "portselect.h"
 #include "scanner.h"
+#include "sessionpasswords.h"
 #include "startup.h"
 
 #include <QCollator>
@@ -178,9 +179,9 @@ void MainWindow::hardwareDetection(bool fullDownload)
         return;
     detectPort(ports, kind, fullDownload, true);
     manager = portManager();
-    if (manager && manager->isOpen(QString()) && pAuthStore) {
-        pAuthStore->setPassword(name, currentFrame.getSessionPassword());
-        if (!pAuthStore->save(QORV_DEVICESFILE())) {
+    if (manager && manager->isOpen(QString())) {
+        sessionPasswords(pAuthStore)->setPassword(name, currentFrame.getSessionPassword());
+        if (!sessionPasswords(pAuthStore)->save(QORV_DEVICESFILE())) {
             qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
             gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
         }

@@ -9,6 +9,7 @@
 #include "authenticationstore.h"
 #include "console.h"
 #include "portmanager.h"
+#include "sessionpasswords.h"
 #include "simulatedsign.h"
 
 #include <QLabel>
@@ -29,7 +30,8 @@ struct MainWindowTestAccess
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
-    static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
+    static AuthenticationStore *authenticationStore(MainWindow &w) { return sessionPasswords(w.pAuthStore); }
+    static bool hasAuthenticationStore(MainWindow &w) { return w.pAuthStore != nullptr; }
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
     static QAction *detectAction(MainWindow &w) { return w.detectToolAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
