@@ -617,7 +617,7 @@ private:
     void showServers();
 
     CommunicationLayer *pCommunication = nullptr;
-    AuthenticationStore *pAuthStore = nullptr; // session passwords, from the communication start on
+    AuthenticationStore *pAuthStore = nullptr; // session passwords, set up at the first login (sessionPasswords)
     bool fRecordUnlocked = false;              // the record-mode unlock of this run
     QAction *recordAct = nullptr;              // the tool-bar action while record mode is on
     Console *pConsole = nullptr;

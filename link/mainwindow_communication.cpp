@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "communicationlayer.h"
 #include "linkseams.h"
+#include "sessionpasswords.h"
 
 #include <QAction>
 #include <QDebug>
@@ -37,9 +38,14 @@ void MainWindow::startCommunication()
     connect(pCommunication, &CommunicationLayer::error, this, &MainWindow::error);
     connect(pCommunication, &CommunicationLayer::readyRead, this, &MainWindow::receiveData);
     connect(pCommunication, &CommunicationLayer::communicationOff, this, &MainWindow::communicationOff);
+}
+
+AuthenticationStore *sessionPasswords(AuthenticationStore *&store)
+{
     // Read once for the whole run; a session login adds to it and saves it.
-    if (!pAuthStore)
-        pAuthStore = new AuthenticationStore(QORV_DEVICESFILE(), false);
+    if (!store)
+        store = new AuthenticationStore(QORV_DEVICESFILE(), false);
+    return store;
 }
 
 void MainWindow::stopCommunication()

@@ -12,6 +12,7 @@
 #include "portmanager.h"
 #include "portselect.h"
 #include "scanner.h"
+#include "sessionpasswords.h"
 #include "startup.h"
 
 #include <QCollator>
@@ -209,12 +210,11 @@ bool MainWindow::detectSessionSign(PortInfo::portType kind, const QString &name,
     if (!found)
         return false;
     lastFoundSign.name = name;
-    if (pAuthStore) {
-        pAuthStore->setPassword(name, currentFrame.getSessionPassword());
-        if (!pAuthStore->save(QORV_DEVICESFILE())) {
-            qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
-            gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
-        }
+    AuthenticationStore *passwords = sessionPasswords(pAuthStore);
+    passwords->setPassword(name, currentFrame.getSessionPassword());
+    if (!passwords->save(QORV_DEVICESFILE())) {
+        qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
+        gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "bleauthentication.h"
 #include "clock.h"
 #include "portmanager.h"
+#include "sessionpasswords.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -59,7 +60,7 @@ bool MainWindow::authentication(QString szDevice, QString szPort)
     if (PortManager *manager = portManager())
         manager->setKeepAlivePeriod(iSessionKeepAlive);
 
-    QString password = pAuthStore ? pAuthStore->password(szDevice) : QString();
+    QString password = sessionPasswords(pAuthStore)->password(szDevice);
     QRandomGenerator pauses(RefusalPauseSeed);
     for (int attempt = 0; attempt < PasswordTries && password.isEmpty(); ++attempt) {
         QPointer<BleAuthentication> dialog = new BleAuthentication(this, szPort);

@@ -92,10 +92,9 @@ public:
     // the days before the window and the unsupported files enter the server-day list, which
     // counts them until the next statistics-list reply replaces it.
     void createStatPack(QString szId, int strategy);
-    // Whether a local day file can be sent: decoded into the scratch model, it must come
-    // from the maker's own radar with an antenna model, or with no antenna ("0") from a V5
-    // firmware.
-    bool checkMinAntenna(QorvFrame *frame, QString szPath);
+    // Whether a local day file can be sent: it must read whole and come from the maker's own
+    // radar with an antenna model, or with no antenna ("0") from a V5 firmware.
+    bool checkMinAntenna(QString szPath);
 
     // ---- Local lists and their summary cache "<dir>/<UNID>-summary.lst" ----
 

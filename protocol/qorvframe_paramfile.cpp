@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "radarmodeltext.h"
 
 #include "afdlrec.h"
 #include "aftyrec.h"
@@ -84,9 +85,7 @@ QString QorvFrame::getFileRadarModelName() const
 
 bool QorvFrame::setRadarModelFromFile(const QString &text)
 {
-    if (text.startsWith(QLatin1String("inconnu")))
-        return setRadarModel(QStringLiteral("AMG"));
-    return setRadarModel(text);
+    return setRadarModel(RadarModelText::fromFile(text));
 }
 
 bool QorvFrame::fSave(const QString &path)

@@ -39,11 +39,12 @@ MeasureDao::Match dayMatch(int storage)
     return storage == 1 ? MeasureDao::Match::SlotCounts : MeasureDao::Match::Vehicles;
 }
 
-// The units marker row of an empty measure table: 1 km/h, 2 anything else.
+// The units marker row of an empty measure table: 1 km/h, 2 anything else. Asked for every
+// stored day: a count of the table would grow with it.
 void registerUnitsWhenEmpty(MeasureDao &measures, QorvFrame *frame)
 {
     measures.setTextDates(false);
-    if (measures.count() == 0)
+    if (measures.isEmpty())
         measures.registerUnits(frame->modeRecord()->getUnit() == 0 ? 1 : 2);
 }
 

@@ -10,6 +10,7 @@
 #include "console.h"
 #include "portmanager.h"
 #include "queryrequests.h"
+#include "sessionpasswords.h"
 #include "simulatedsign.h"
 
 #include <QLabel>
@@ -31,7 +32,8 @@ struct MainWindowTestAccess
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
-    static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
+    static AuthenticationStore *authenticationStore(MainWindow &w) { return sessionPasswords(w.pAuthStore); }
+    static bool hasAuthenticationStore(MainWindow &w) { return w.pAuthStore != nullptr; }
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
     static QAction *detectAction(MainWindow &w) { return w.detectToolAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }

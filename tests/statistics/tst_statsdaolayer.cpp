@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -304,33 +305,60 @@ void TestStatsDaoLayer::twoConnectionsAlternate()
     manager.close();
 }
 
-// Each day must be on disk when its transaction commits, in the .db file itself: a rollback
-// journal with full syncs, so that a copy of the file alone (an archive, Vyrgraph on another
-// machine) holds every committed day.
+// Each day must be on disk when its transaction commits: a write-ahead log with full syncs.
+// Once the layer is closed the file is a rollback-journal database again that holds every
+// committed day by itself, so that a copy of it alone (an archive, Vyrgraph on another
+// machine, a folder it cannot write into) holds them all.
 void TestStatsDaoLayer::committedDayIsInTheFileAlone()
 {
     const QString file = m_dir.filePath(QStringLiteral("durable.db"));
-    const QString copy = m_dir.filePath(QStringLiteral("copy.db"));
-    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
-    QVERIFY(layer.isValid());
-    QSqlQuery pragma(QSqlDatabase::database(StatsDaoLayer::connectionName()));
-    QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
-    QCOMPARE(pragma.value(0).toString(), QStringLiteral("persist"));
-    QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
-    QCOMPARE(pragma.value(0).toInt(), 2); // FULL
-    pragma.finish();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.db"));
+    {
+        StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        QSqlQuery pragma(QSqlDatabase::database(StatsDaoLayer::connectionName()));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+        QCOMPARE(pragma.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
+        QCOMPARE(pragma.value(0).toInt(), 2); // FULL
+        pragma.finish();
 
-    const QDateTime day(QDate(2024, 5, 2), QTime(0, 0));
-    MeasureBuffer buffer;
-    for (int vehicle = 0; vehicle < 300; ++vehicle)
-        buffer.append(quint32(day.toSecsSinceEpoch() + vehicle * 60), quint8(30 + vehicle % 40), 1);
-    layer.measureDao.setRecords(buffer, 0);
-    layer.measureDao.setRecords(MeasureBuffer(), 1);
-    QCOMPARE(layer.measureDao.replaceDay(day), 300);
-
+        for (int d = 0; d < 3; ++d) {
+            const QDate day = QDate(2024, 5, 2).addDays(d);
+            const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+            MeasureBuffer buffer;
+            for (int vehicle = 0; vehicle < 300; ++vehicle)
+                buffer.append(quint32(start + vehicle * 60), quint8(30 + vehicle % 40), 1);
+            layer.measureDao.setRecords(buffer, 0);
+            layer.measureDao.setRecords(MeasureBuffer(), 1);
+            QCOMPARE(layer.measureDao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::Whole), 300);
+        }
+    }
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
     QVERIFY(QFile::copy(file, copy));
-    RawStatsFile raw(copy);
-    QCOMPARE(raw.column(QStringLiteral("SELECT count(*) FROM measure")), QStringList {"300"});
+    // Opened read-only, as from a medium nobody writes on.
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy reader"));
+        reader.setDatabaseName(copy);
+        reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QVERIFY(reader.open());
+        QSqlQuery count(reader);
+        QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM measure")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 900);
+        count.finish();
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy reader"));
+    QProcess sqlite3;
+    sqlite3.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), copy,
+                                              QStringLiteral("PRAGMA journal_mode; SELECT count(*) FROM measure;")});
+    QVERIFY2(sqlite3.waitForFinished(30000), qPrintable(sqlite3.errorString()));
+    QCOMPARE(sqlite3.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(sqlite3.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             QStringList({"delete", "900"}));
 }
 
 void TestStatsDaoLayer::databasePath_data()

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -291,17 +292,20 @@ void TestStatsDownloadReliability::killedInsideDayStore()
     child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_statsrecorderchild"),
                 {m_sign->portName(), path});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-    const QString journal = path + QStringLiteral("-journal");
+    // The day's vehicles outgrow the page cache: the store writes into the log before it
+    // commits.
+    const QString log = path + QStringLiteral("-wal");
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(journal) && child.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (QFileInfo(log).size() == 0 && child.state() == QProcess::Running && waited.elapsed() < 60000)
         QThread::usleep(200);
-    QVERIFY2(QFile::exists(journal), "the child never began a day's store");
+    QVERIFY2(QFileInfo(log).size() > 0, "the child never began a day's store");
     child.kill();
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    // Killed with its transaction open: the journal stays for the next opening to roll back.
-    QVERIFY(QFile::exists(journal));
+    // Killed with its transaction open: the log stays, and the next opening ignores what it
+    // holds of no commit.
+    QVERIFY(QFile::exists(log));
 
     QCOMPARE(RawStatsFile(path).column(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 1"});
