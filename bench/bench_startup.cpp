@@ -1,9 +1,12 @@
 // vyrcom's start-up, from the process start to the main window's first show event, offscreen
 // in a temporary home that holds a settings file and no sign; beside it a bare Qt widgets
-// program showing one widget. Each iteration starts the program as a new process. The fleet
-// runs start vyrcom again with 20 signs of a year of day files each under the statistics
-// root and the web platform at a local server that answers at once: first with the signs'
-// summary caches removed before every start (cold), then with the caches a start left (warm).
+// program showing one widget, and Vyrgraph's start from a folder laid out as installed (its
+// language folder beside it, the English translation chosen). Each iteration starts the
+// program as a new process. The fleet runs start vyrcom again with 20 signs of a year of day
+// files each under the statistics root and the web platform at a local server that answers
+// at once: first with the signs' summary caches removed before every start (cold), then
+// with the caches a start left (warm). The end of the run prints the median start of each
+// and their ratios beside the goals.
 #include "dayfiles.h"
 #include "localhttpserver.h"
 #include "temporaryhome.h"
@@ -14,6 +17,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QSettings>
@@ -21,8 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,9 +38,50 @@ const int startBoundMs = 60000;
 const int fleetSigns = 20;
 const int fleetDays = 365;
 
+// Milliseconds of each timed start, by case.
+QMap<QString, std::vector<double>> &startTimes()
+{
+    static QMap<QString, std::vector<double>> times;
+    return times;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
 QString startupProgram(const char *name)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/startup/") + QLatin1String(name);
+}
+
+// Vyrgraph finds its translations in "lang" beside itself: a copy of the program beside a
+// copy of the built language folder, with the English translation installed as vyrcom
+// installs the chosen one. Empty when it could not be laid out.
+QString installedVyrgraph()
+{
+    static QString program;
+    if (!program.isEmpty())
+        return program;
+    const QString folder = QDir::tempPath() + QStringLiteral("/vyrgraph-installed");
+    const QString lang = folder + QStringLiteral("/lang");
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    if (!QDir().mkpath(lang))
+        return QString();
+    for (const QString &file : QDir(built).entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+        if (!QFile::copy(built + '/' + file, lang + '/' + file))
+            return QString();
+    }
+    const QString copy = folder + QStringLiteral("/startup_vyrgraph");
+    if (!QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), lang + QStringLiteral("/vyrgraph.qm"))
+        || !QFile::copy(startupProgram("startup_vyrgraph"), copy))
+        return QString();
+    program = copy;
+    return program;
 }
 
 // The settings of an earlier start: the start-up then asks for no first-start choices.
@@ -128,6 +177,21 @@ LocalHttpServer &platform()
     return *server;
 }
 
+// One timed start, kept under `name` for the closing summary; false when it failed.
+bool timedStart(benchmark::State &state, const char *name, const QString &program,
+                const QString &platformBase = QString())
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString failure = startOnce(program, platformBase);
+    if (!failure.isEmpty()) {
+        state.SkipWithError(qPrintable(failure));
+        return false;
+    }
+    startTimes()[QLatin1String(name)].push_back(timer.nsecsElapsed() / 1e6);
+    return true;
+}
+
 void measureFleetStart(benchmark::State &state, bool warm)
 {
     if (!writeFleet() || !platform().isListening()) {
@@ -147,39 +211,42 @@ void measureFleetStart(benchmark::State &state, bool warm)
             removeSummaryCaches();
             state.ResumeTiming();
         }
-        const QString failure = startOnce(program, platform().baseUrl());
-        if (!failure.isEmpty()) {
-            state.SkipWithError(qPrintable(failure));
+        if (!timedStart(state, warm ? "fleet warm" : "fleet cold", program, platform().baseUrl()))
             break;
-        }
     }
 }
 
-void measureStart(benchmark::State &state, const char *name)
+void measureStart(benchmark::State &state, const char *name, const QString &program)
 {
-    const QString program = startupProgram(name);
     const QString warmUp = startOnce(program); // the first start also fills the file cache
     if (!warmUp.isEmpty()) {
         state.SkipWithError(qPrintable(warmUp));
         return;
     }
     for (auto _ : state) {
-        const QString failure = startOnce(program);
-        if (!failure.isEmpty()) {
-            state.SkipWithError(qPrintable(failure));
+        if (!timedStart(state, name, program))
             break;
-        }
     }
 }
 
 void BM_BareWidgetStart(benchmark::State &state)
 {
-    measureStart(state, "startup_bare");
+    measureStart(state, "bare", startupProgram("startup_bare"));
 }
 
 void BM_VyrcomStart(benchmark::State &state)
 {
-    measureStart(state, "startup_vyrcom");
+    measureStart(state, "no sign", startupProgram("startup_vyrcom"));
+}
+
+void BM_VyrgraphStart(benchmark::State &state)
+{
+    const QString program = installedVyrgraph();
+    if (program.isEmpty()) {
+        state.SkipWithError("Vyrgraph's installation folder could not be laid out");
+        return;
+    }
+    measureStart(state, "Vyrgraph", program);
 }
 
 void BM_VyrcomFleetStartColdCaches(benchmark::State &state)
@@ -192,10 +259,54 @@ void BM_VyrcomFleetStartWarmCaches(benchmark::State &state)
     measureFleetStart(state, true);
 }
 
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+// The median start of each case that ran, and each ratio beside its goal.
+void printSummary(const QByteArray &loadBefore)
+{
+    const QMap<QString, std::vector<double>> &times = startTimes();
+    if (times.isEmpty())
+        return;
+    std::printf("\nStart to the first show, median of the timed starts (load average %s before, %s after):\n",
+                loadBefore.constData(), loadAverage().constData());
+    const char *const cases[] = {"bare", "no sign", "fleet warm", "fleet cold", "Vyrgraph"};
+    for (const char *name : cases) {
+        if (times.contains(QLatin1String(name)))
+            std::printf("  %-12s %8.1f ms over %zu starts\n", name, median(times.value(QLatin1String(name))),
+                        times.value(QLatin1String(name)).size());
+    }
+    const struct {
+        const char *subject;
+        const char *reference;
+        double goal; // 0: no goal, the ratio is shown
+    } ratios[] = {
+        {"no sign", "bare", 0.0},
+        {"fleet warm", "no sign", 1.5},
+        {"fleet cold", "fleet warm", 3.0},
+        {"Vyrgraph", "bare", 1.8},
+    };
+    for (const auto &ratio : ratios) {
+        const QString subject = QLatin1String(ratio.subject), reference = QLatin1String(ratio.reference);
+        if (!times.contains(subject) || !times.contains(reference) || median(times.value(reference)) <= 0)
+            continue;
+        const double value = median(times.value(subject)) / median(times.value(reference));
+        if (ratio.goal > 0)
+            std::printf("  %-10s / %-10s %5.2fx   goal: within %.1fx   %s\n", ratio.subject, ratio.reference, value,
+                        ratio.goal, value <= ratio.goal ? "met" : "MISSED");
+        else
+            std::printf("  %-10s / %-10s %5.2fx\n", ratio.subject, ratio.reference, value);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareWidgetStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_VyrcomStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_VyrgraphStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_VyrcomFleetStartColdCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_VyrcomFleetStartWarmCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -216,7 +327,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write the settings file\n");
         return 1;
     }
+    const QByteArray loadBefore = loadAverage();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printSummary(loadBefore);
     return 0;
 }

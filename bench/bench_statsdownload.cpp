@@ -1,8 +1,10 @@
-// Downloading a year of statistics (365 listed days) from the simulated sign into the sign's
-// database: the first download into a new file and the second one, which resumes from the
-// stored days. Wall time per download beside the line-and-answer time of the bytes on the
-// line (requests and answers at 57600 baud), the requests, and the write transactions of the
-// database (its file change counter).
+// Downloading the statistics of the simulated sign (a number of listed days, given as the
+// benchmark's argument) into the sign's database: the first download into a new file and,
+// for a year, the second one, which resumes from the stored days. Wall time per download
+// beside the line-and-answer time of the bytes on the line (requests and answers at 57600
+// baud), the requests, the write transactions of the database (its file change counter) and
+// the process CPU per day: a download must stay linear, a year costing per day what a month
+// costs.
 #include "windowbenchmain.h"
 
 #include "portmanager.h"
@@ -16,21 +18,31 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMap>
 #include <QTimer>
 #include <QtEndian>
+
+#include <cstdio>
 
 namespace {
 
 constexpr double LineBitsPerByte = 10.0;
 constexpr double LineBaudRate = 57600.0;
 constexpr int VehiclesPerDay = 400;
+constexpr int MonthDays = 30;
+constexpr int YearDays = 365;
+constexpr double AllowedGap = 0.20;
 
 MainWindow *window = nullptr;
 
-SimulatedSign::TrafficDays year(const QDate &last)
+// CPU milliseconds per day of the first download, by number of days.
+QMap<int, double> cpuPerDay;
+
+// `count` days up to `last`, each with its vehicles.
+SimulatedSign::TrafficDays trafficDays(const QDate &last, int count)
 {
     SimulatedSign::TrafficDays days;
-    for (int back = 364; back >= 0; --back) {
+    for (int back = count - 1; back >= 0; --back) {
         const QDate day = last.addDays(-back);
         const qint64 start = QDateTime(day, QTime(5, 0)).toSecsSinceEpoch();
         QList<SimulatedSign::Vehicle> vehicles;
@@ -51,12 +63,13 @@ quint32 changeCounter(const QString &path)
     return header.size() == 28 ? qFromBigEndian<quint32>(header.constData() + 24) : 0;
 }
 
-void BM_DownloadYear(benchmark::State &state)
+void BM_Download(benchmark::State &state)
 {
-    const bool secondRun = state.range(0) == 1;
+    const int dayCount = int(state.range(0));
+    const bool secondRun = state.range(1) == 1;
     SimulatedSign sign(SimulatedSign::V5);
     const QDate today = VyrClock::today();
-    sign.setTrafficDays(year(today));
+    sign.setTrafficDays(trafficDays(today, dayCount));
     VyrClock::advance(60000);
     PortManager *manager = window->portManager();
     if (!sign.isValid() || !manager->selectPort(PortInfo::SerialType) || !window->openPort(sign.portName(), false, 0)) {
@@ -86,6 +99,7 @@ void BM_DownloadYear(benchmark::State &state)
     double lineAndAnswerMs = 0;
     int requests = 0;
     quint32 transactions = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(path);
@@ -97,7 +111,9 @@ void BM_DownloadYear(benchmark::State &state)
         sign.clearRecords();
         const qint64 sentBefore = sign.sentBytes();
         state.ResumeTiming();
+        const double cpuBefore = processCpuMs();
         const bool stored = window->downloadStats(path);
+        cpuMs += processCpuMs() - cpuBefore;
         state.PauseTiming();
         if (!stored || !window->isStatsDownloadComplete()) {
             state.SkipWithError("the download did not store every day");
@@ -110,18 +126,44 @@ void BM_DownloadYear(benchmark::State &state)
         transactions = changeCounter(path) - before;
         state.ResumeTiming();
     }
+    const double perDay = state.iterations() > 0 ? cpuMs / double(state.iterations()) / dayCount : 0;
+    if (!secondRun)
+        cpuPerDay[dayCount] = perDay;
+    state.counters["cpu_ms_per_day"] = perDay;
     state.counters["line_and_answer_ms"] = lineAndAnswerMs;
     state.counters["requests"] = requests;
     state.counters["transactions"] = transactions;
     QMetaObject::invokeMethod(window, "closePort");
 }
 
+void printGoal()
+{
+    std::printf("Goal: the CPU per day of a first download of %d days is within %.0f %% of that of a "
+                "download of %d days.\n",
+                YearDays, AllowedGap * 100, MonthDays);
+}
+
+void printOutcome()
+{
+    const double month = cpuPerDay.value(MonthDays);
+    const double year = cpuPerDay.value(YearDays);
+    if (month <= 0 || year <= 0) {
+        std::printf("Goal not measured: run both the %d-day and the %d-day first downloads\n", MonthDays, YearDays);
+        return;
+    }
+    const double ratio = year / month;
+    const bool met = ratio <= 1.0 + AllowedGap && ratio >= 1.0 - AllowedGap;
+    std::printf("CPU per day: %.3f ms (%d days), %.3f ms (%d days), ratio %.2f\nGoal %s\n", month, MonthDays, year,
+                YearDays, ratio, met ? "met" : "NOT met");
+}
+
 } // namespace
 
-BENCHMARK(BM_DownloadYear)
-    ->ArgNames({"second_run"})
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_Download)
+    ->ArgNames({"days", "second_run"})
+    ->Args({MonthDays, 0})
+    ->Args({YearDays, 0})
+    ->Args({YearDays, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -129,5 +171,8 @@ BENCHMARK(BM_DownloadYear)
 
 int main(int argc, char **argv)
 {
-    return runWindowBenchmarks(argc, argv, window);
+    printGoal();
+    const int result = runWindowBenchmarks(argc, argv, window);
+    printOutcome();
+    return result;
 }

@@ -22,7 +22,11 @@ namespace {
 
 constexpr int Days = 365;
 constexpr int VehiclesPerDay = 5000;
+constexpr double RatioGoal = 1.0;
 const QDate FirstDay(2021, 1, 1);
+
+// Our vehicles a second over the sqlite3 program's, one per recorded year.
+std::vector<double> recordingRatios;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -144,6 +148,7 @@ void BM_RecordYearDetailed(benchmark::State &state)
         if (sqliteSeconds > 0) {
             state.counters["sqlite3_vehicles_per_s"] = rows / sqliteSeconds;
             state.counters["ratio_to_sqlite3"] = (stored / seconds) / (rows / sqliteSeconds);
+            recordingRatios.push_back((stored / seconds) / (rows / sqliteSeconds));
         }
     }
 }
@@ -175,17 +180,27 @@ void BM_ReadYearAgain(benchmark::State &state)
 
 BENCHMARK(BM_ReadYearAgain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     pinLocalTimeZone(); // as vyrcom starts
     QCoreApplication app(argc, argv);
-    QFile load(QStringLiteral("/proc/loadavg"));
-    if (load.open(QIODevice::ReadOnly))
-        std::printf("load average: %s", load.readAll().constData());
+    const QByteArray loadBefore = loadAverage();
+    std::printf("load average: %s\n", loadBefore.constData());
     qInstallMessageHandler(quiet);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (double ratio : recordingRatios)
+        std::printf("A year recorded day by day: %.2fx the sqlite3 import of its rows in one transaction   goal: "
+                    "%.1fx or more   %s   (load average %s before, %s after)\n",
+                    ratio, RatioGoal, ratio >= RatioGoal ? "met" : "MISSED", loadBefore.constData(),
+                    loadAverage().constData());
     return 0;
 }

@@ -17,7 +17,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
+
+// CPU time of the whole process (the port thread and a simulated sign's thread included),
+// in milliseconds.
+inline double processCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 inline int runWindowBenchmarks(int argc, char **argv, MainWindow *&window)
 {

@@ -50,16 +50,21 @@ int IdenRec::revisionSeparator(const QString &revision)
     return comma >= 0 ? comma : revision.indexOf(QLatin1Char('.'));
 }
 
-void IdenRec::setRevision(const QString &revision)
+QString IdenRec::majorRevision(const QString &revision)
 {
     const int separator = revisionSeparator(revision);
     QString major = separator >= 0 ? revision.left(separator) : revision;
-    const QString minor = separator >= 0 ? revision.mid(separator + 1) : QStringLiteral("0");
     // Signs report V5 firmware with a leading "0" ("012" is revision 512).
     if (major.startsWith(QLatin1Char('0'))) {
         major[0] = QLatin1Char('5');
         qDebug() << "Major revision corrected" << major;
     }
-    szRevision = major;
-    szMinorRevision = minor;
+    return major;
+}
+
+void IdenRec::setRevision(const QString &revision)
+{
+    const int separator = revisionSeparator(revision);
+    szRevision = majorRevision(revision);
+    szMinorRevision = separator >= 0 ? revision.mid(separator + 1) : QStringLiteral("0");
 }

@@ -24,6 +24,8 @@ public:
 
     // The first "," of the text, else its first "."; -1 when it has neither.
     static int revisionSeparator(const QString &revision);
+    // The major part setRevision keeps of a revision text.
+    static QString majorRevision(const QString &revision);
 
 private:
     QString szIdentification;

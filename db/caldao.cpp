@@ -11,9 +11,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 CalDao::CalDao(QSqlDatabase *database)
     : m_database(database)
@@ -177,6 +182,17 @@ CalRec CalDao::load(int calendarId)
     return result;
 }
 
+int CalDao::maximumFileDays(const QJsonObject &json)
+{
+    // What an export of this program can hold: the days of the calendar's validity, or of
+    // the loading window when that is longer (a calendar edited after its creation year).
+    const QDate start = QDate::fromString(json.value("start").toString(), DateTexts::dayFormat());
+    const QDate end = QDate::fromString(json.value("end").toString(), DateTexts::dayFormat());
+    const qint64 validity = start.isValid() && end.isValid() && start <= end ? start.daysTo(end) + 1 : 0;
+    const qint64 window = windowStart().daysTo(windowEnd()) + 1;
+    return int(qMin<qint64>(qMax(validity, window), std::numeric_limits<int>::max()));
+}
+
 CalRec CalDao::parseCalendar(const QByteArray &bytes, const QString &fileName)
 {
     CalRec result(0, QString());
@@ -185,7 +201,29 @@ CalRec CalDao::parseCalendar(const QByteArray &bytes, const QString &fileName)
         qWarning() << "Importing calendar : An error occurred while loading" << fileName << "[Abort]";
         return result;
     }
-    result.read(document.object());
+    // A calendar file is one object with the keys of a calendar: an array, an empty object
+    // or another program's object would make a nameless calendar of nothing.
+    static const char *const calendarKeys[] = {"cal_id", "name", "start", "end", "created", "updated",
+                                               "status", "days", "slots"};
+    const QJsonObject json = document.object();
+    const bool calendar = document.isObject()
+                          && std::any_of(std::begin(calendarKeys), std::end(calendarKeys),
+                                         [&json](const char *key) { return json.contains(QLatin1String(key)); });
+    if (!calendar) {
+        qWarning() << "Importing calendar : not a calendar object" << fileName << "[Abort]";
+        return result;
+    }
+    // Each day and slot costs a record and a row: more than a calendar holds is refused
+    // before any is read.
+    const int days = json.value("days").toArray().size();
+    const int slotCount = json.value("slots").toArray().size();
+    const int maximumDays = maximumFileDays(json);
+    if (days > maximumDays || slotCount > maximumDays) {
+        qWarning() << "Importing calendar :" << fileName << "holds" << days << "days and" << slotCount
+                   << "slots, more than the" << maximumDays << "days a calendar covers [Abort]";
+        return result;
+    }
+    result.read(json);
     if (result.jsonValid)
         qDebug() << "Importing calendar from " << fileName << "[Ok]";
     else
@@ -200,6 +238,10 @@ CalRec CalDao::importFile(const QString &path)
     const QString fileName = QFileInfo(path).fileName();
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
         qWarning() << "Importing calendar :" << file.errorString() << fileName << "[Abort]";
+        return CalRec(0, QString());
+    }
+    if (file.size() > MaximumFileBytes) {
+        qWarning() << "Importing calendar :" << fileName << "of" << file.size() << "bytes, larger than a calendar [Abort]";
         return CalRec(0, QString());
     }
     const QByteArray bytes = file.readAll();

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSqlDatabase>
 
+class QJsonObject;
 class QSqlQuery;
 
 // Data access to the table "calendar", the calendar status, and the calendar files
@@ -34,8 +35,14 @@ public:
 
     // Reads a calendar file; the caller tells success by jsonValid and owns the records.
     CalRec importFile(const QString &path);
-    // Parses the bytes of a calendar file named fileName (for the log lines).
+    // Parses the bytes of a calendar file named fileName (for the log lines). Refused (not
+    // jsonValid) without reading a record: no calendar object, or more days or slot
+    // definitions than maximumFileDays.
     static CalRec parseCalendar(const QByteArray &bytes, const QString &fileName);
+    // The most days a calendar file holds: its validity's, or the loading window's.
+    static int maximumFileDays(const QJsonObject &json);
+    // Far above the days and slots of any calendar.
+    static constexpr qint64 MaximumFileBytes = 8 * 1024 * 1024;
     bool exportFile(int calendarId, const QString &path);
     // Inserts the days of an imported calendar under its id, their slot ids rewritten
     // through the translation map; false when an insert failed.

@@ -1,6 +1,7 @@
 #include "daosupport.h"
 
 #include "clock.h"
+#include "sqlitecheck.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -46,6 +47,11 @@ bool schemaReadable(const QSqlDatabase *database)
             logQueryFailure(probe, query);
             return false;
         }
+    }
+    const QString problem = SqliteCheck::integrityProblem(*database);
+    if (!problem.isEmpty()) {
+        qCritical() << "Database" << database->databaseName() << "is damaged - [Abort]" << problem;
+        return false;
     }
     return true;
 }

@@ -21,9 +21,10 @@ inline QString notNullText(const QString &value) { return value.isNull() ? QStri
 // The current local date-time (VyrClock) as ISO 8601 text, to the second, no zone.
 QString isoNow();
 
-// True when an opened SQLite file answers as a database: its schema reads, and so does the
-// first page of every table it lists. A file that is no database, or a truncated one, fails
-// here (logged) before anything is written into it. Other drivers answer true.
+// True when an opened SQLite file answers as a sound database: its schema reads, so does
+// the first page of every table it lists, and its pages pass SQLite's quick integrity check.
+// A file that is no database, a truncated or a damaged one, fails here (logged) before
+// anything is written into it. Other drivers answer true.
 bool schemaReadable(const QSqlDatabase *database);
 
 // "Database : Query [ text ] - Failed with error : ..." at critical level.

@@ -3,6 +3,7 @@
 // a year or less, the build of every figure. No file may crash them. With
 // VYR_FUZZ_SEED=<dir> the harness first writes small databases there to seed the corpus
 // (SQLite files; run with TMPDIR=/dev/shm to spare the disk).
+#include "app/core/sqlitecheck.h"
 #include "databasemanager.h"
 #include "fuzzinput.h"
 #include "fuzzsetup.h"
@@ -97,9 +98,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Every input is another file under the same name: each one is checked.
+    SqliteCheck::CheckedFiles::clear();
     const QString path = fuzzinput::writeFile(QStringLiteral("statistics.db"), data, size);
     readCampaigns(path);
     // The campaign pass may have written into the file; the load reads the fuzzer's bytes.
+    SqliteCheck::CheckedFiles::clear();
     fuzzinput::writeFile(QStringLiteral("statistics.db"), data, size);
     loadAndBuild(path);
     QFile::remove(path + QStringLiteral("-journal"));

@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "radarmodeltext.h"
 
 #include "afdlrec.h"
 #include "caldrec.h"
@@ -283,7 +284,7 @@ QString QorvFrame::deriveShortId(const QString &unid)
 
 void QorvFrame::setAntennaModel(const QString &text)
 {
-    szAntennaModel = text.size() < 3 ? QStringLiteral("0") : text.mid(2);
+    szAntennaModel = RadarModelText::antenna(2, text);
 }
 
 bool QorvFrame::setMemoryModuleText(const QString &text)

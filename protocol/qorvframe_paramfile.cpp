@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "radarmodeltext.h"
 
 #include "afdlrec.h"
 #include "aftyrec.h"
@@ -84,9 +85,7 @@ QString QorvFrame::getFileRadarModelName() const
 
 bool QorvFrame::setRadarModelFromFile(const QString &text)
 {
-    if (text.startsWith(QLatin1String("inconnu")))
-        return setRadarModel(QStringLiteral("AMG"));
-    return setRadarModel(text);
+    return setRadarModel(RadarModelText::fromFile(text));
 }
 
 bool QorvFrame::fSave(const QString &path)
@@ -238,7 +237,7 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
     outOfRange->clear();
     auto check = [outOfRange](int value, int minimum, int maximum, const QString &field) {
         if (outOfRange->isEmpty() && (value < minimum || value > maximum))
-            *outOfRange = translated("%1 vaut %2, hors de %3 à %4").arg(field).arg(value).arg(minimum).arg(maximum);
+            *outOfRange = translated(QT_TRANSLATE_NOOP("QorvFrame", "%1 vaut %2, hors de %3 à %4")).arg(field).arg(value).arg(minimum).arg(maximum);
         return value;
     };
     auto word = [&in]() {
@@ -271,7 +270,7 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
         bool number = false;
         const int value = firmware.toInt(&number, 10);
         check(number ? value : -1, kLowestFirmwareRevision, kHighestFirmwareRevision,
-              translated("la révision du logiciel interne"));
+              translated(QT_TRANSLATE_NOOP("QorvFrame", "la révision du logiciel interne")));
     }
     setFirmwareRevision(firmware);
     // Superseded: the mode in force before the load comes back at its end.
@@ -287,7 +286,7 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
         setv->setMaxDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de blocage de l'affichage du mode %1"), 0, kMaxSpeed, mode)));
         setv->setBlinkingDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse déclenchement clignotement du mode %1"), 0, kMaxSpeed, mode)));
         for (int i = 1; i <= kMessageSpeeds; ++i) {
-            const QString name = translated("la vitesse du message %1 du mode %2").arg(i).arg(mode);
+            const QString name = translated(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du message %1 du mode %2")).arg(i).arg(mode);
             setv->setMsgDisplaySpeed(ushort(i), ushort(check(word(), 0, kMaxSpeed, name)));
         }
         setv->setRelaySpeedThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du relais du mode %1"), 0, kMaxSpeed, mode)));
@@ -354,8 +353,8 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
             qint32 key = 0, level = 0;
             in >> key >> level;
             qDebug() << "Unserialization :" << display << energy << colour << key << level;
-            check(key, 0, kMaxLuminosityKey, translated("la luminosité ambiante de la courbe %1").arg(curve));
-            check(level, 0, kMaxLuminosityLevel, translated("le niveau de la courbe %1").arg(curve));
+            check(key, 0, kMaxLuminosityKey, translated(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité ambiante de la courbe %1")).arg(curve));
+            check(level, 0, kMaxLuminosityLevel, translated(QT_TRANSLATE_NOOP("QorvFrame", "le niveau de la courbe %1")).arg(curve));
             curvePoints.insert(key, level);
         }
         setAdvancedLuminosity(display, energy, colour, curvePoints);
@@ -379,7 +378,7 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
     setFlashMessage(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le message du flash"), 0, 50)));
     const int autoMessage = word();
     // The standard message is one of 0 to 51, or 59.
-    check(autoMessage == 59 ? 51 : autoMessage, 0, 51, translated("le message standard du flash"));
+    check(autoMessage == 59 ? 51 : autoMessage, 0, 51, translated(QT_TRANSLATE_NOOP("QorvFrame", "le message standard du flash")));
     setFlashAutoMessage(ushort(autoMessage));
     setFlashEnabled(flag());
     fFlashAutoMessage = flag();

@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "rawstatisticsrecord.h"
 
 #include "clock.h"
 #include "idenrec.h"
@@ -83,6 +84,69 @@ bool readField(QDataStream &in, T *value, const char *field)
         return true;
     qCritical().noquote() << "Statistics file field" << field << "unserialize error - abort";
     return false;
+}
+
+constexpr int kAnyFrameType = -1;
+
+// How far a file is read: the sign's identity up to its radar model (all a remote task
+// takes), or every field.
+enum class RecordPart { Identity, Whole };
+
+// Reads the fields of the file at `path` in their order; false, logged, at the first that
+// is missing or refused. A frame type other than the expected command's is refused, any is
+// taken for kAnyFrameType.
+bool readRecord(const QString &path, int expected, RecordPart part, RawStatisticsRecord *record)
+{
+    // Refused on its name first: such a file is not even opened.
+    const QString baseName = QFileInfo(path).completeBaseName();
+    record->capture = QDateTime::fromString(baseName, QStringLiteral("yyyyMMddhhmmss"));
+    if (!record->capture.isValid()) {
+        qWarning().noquote() << "Filename" << baseName << "(" + path + ")"
+                             << "inconsistency format (expecting YYYYMMDD) - abort";
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical().noquote() << translated("File open error") << file.errorString();
+        return false;
+    }
+    qDebug().noquote() << "Raw packet loading" << path;
+    QDataStream in(&file);
+    qint32 magic = 0;
+    in >> magic;
+    if (magic != kMagic) {
+        qCritical().noquote() << translated("Bad file format");
+        return false;
+    }
+    if (!readField(in, &record->revision, "revision"))
+        return false;
+    if (record->revision < kMinimumRevision) {
+        qWarning() << "serialization error - abort" << record->revision << kMinimumRevision;
+        return false;
+    }
+    in.setVersion(QDataStream::Qt_4_0);
+    if (!readField(in, &record->frameType, "frame type"))
+        return false;
+    if (expected != kAnyFrameType) {
+        const qint8 shortFrameId = qint8(expected & 0xFF);
+        qDebug() << "shortFrameId=" << shortFrameId << "FrameId     =" << expected << "m_value     ="
+                 << record->frameType;
+        if (record->frameType != shortFrameId) {
+            qCritical().noquote() << translated("Incorrect Frame identification") << record->frameType
+                                  << translated("expected") << expected << translated("abort");
+            return false;
+        }
+    }
+    if (!readField(in, &record->firmware, "radar firmware") || !readField(in, &record->deviceName, "device name")
+        || !readField(in, &record->unid, "serial number") || !readField(in, &record->radarModel, "antenna model"))
+        return false;
+    if (part == RecordPart::Identity)
+        return true;
+    if (!readField(in, &record->origin, "origin platform") || !readField(in, &record->software, "recording software")
+        || !readField(in, &record->storage, "statistics format") || !readField(in, &record->direction, "recording mode")
+        || !readField(in, &record->unit, "units") || !readField(in, &record->answerText, "answer text"))
+        return false;
+    return record->revision < kDoubleBufferRevision || readField(in, &record->answerBytes, "answer bytes");
 }
 
 } // namespace
@@ -173,86 +237,45 @@ bool QorvFrame::loadStatisticsFile(FunctionCode expected, const QString &path, c
     return true;
 }
 
+bool readRawStatisticsRecord(const QString &path, RawStatisticsRecord *record)
+{
+    qDebug().noquote() << "Checking statistics file" << path;
+    return readRecord(path, kAnyFrameType, RecordPart::Whole, record);
+}
+
 bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath)
 {
     StatisticsDump dump(dumpPath);
     nStatisticsCodec = 0;
-
-    const QString baseName = QFileInfo(path).completeBaseName();
-    const QDateTime fileDate = QDateTime::fromString(baseName, QStringLiteral("yyyyMMddhhmmss"));
-    if (!fileDate.isValid()) {
-        qWarning().noquote() << "Filename" << baseName << "(" + path + ")"
-                             << "inconsistency format (expecting YYYYMMDD) - abort";
+    RawStatisticsRecord record;
+    if (!readRecord(path, int(expected), fRemoteTask ? RecordPart::Identity : RecordPart::Whole, &record))
         return false;
-    }
+    const qint32 revision = record.revision;
     dump.line("# Recording date                  : ", VyrClock::now().toString(QLatin1String(kDateTimeFormat)));
-    dump.line("# Statistiques date               : ", fileDate.toString(QLatin1String(kDateTimeFormat)));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCritical().noquote() << translated("File open error") << file.errorString();
-        return false;
-    }
-    qDebug().noquote() << "Raw packet loading" << path;
-    QDataStream in(&file);
-    qint32 magic = 0, revision = 0;
-    in >> magic;
-    if (magic != kMagic) {
-        qCritical().noquote() << translated("Bad file format");
-        return false;
-    }
-    if (!readField(in, &revision, "revision"))
-        return false;
-    if (revision < kMinimumRevision) {
-        qWarning() << "serialization error - abort" << revision << kMinimumRevision;
-        return false;
-    }
+    dump.line("# Statistiques date               : ", record.capture.toString(QLatin1String(kDateTimeFormat)));
     dump.line("# Serialization version           : ", QString::number(revision));
-    in.setVersion(QDataStream::Qt_4_0);
+    dump.line("# Frame type identification       : ", QString::number(record.frameType));
 
-    qint8 frameType = 0;
-    if (!readField(in, &frameType, "frame type"))
-        return false;
-    const qint8 shortFrameId = qint8(expected & 0xFF);
-    qDebug() << "shortFrameId=" << shortFrameId << "FrameId     =" << int(expected) << "m_value     =" << frameType;
-    dump.line("# Frame type identification       : ", QString::number(frameType));
-    if (frameType != shortFrameId) {
-        qCritical().noquote() << translated("Incorrect Frame identification") << frameType << translated("expected")
-                              << int(expected) << translated("abort");
-        return false;
-    }
-
-    QString firmware, device, unid, antenna, origin, software;
-    if (!readField(in, &firmware, "radar firmware"))
-        return false;
-    setFirmwareRevision(firmware);
-    qDebug().noquote() << "\tRadar firmware" << firmware;
-    setStatisticsStartDate(fileDate.date());
-    setStatisticsEndDate(fileDate.date());
-    dump.line("# Radar firmware              : ", firmware);
-
-    if (!readField(in, &device, "device name"))
-        return false;
-    setDeviceName(device);
-    qDebug().noquote() << "\tDevice firmware" << device;
-    dump.line("# Device firmware             : ", device);
-    if (!readField(in, &unid, "serial number"))
-        return false;
-    setUnid(unid);
-    dump.line("# Device serial number        : ", unid);
-
-    if (!readField(in, &antenna, "antenna model"))
-        return false;
-    if (!setRadarModelFromFile(antenna)) {
+    setFirmwareRevision(record.firmware);
+    qDebug().noquote() << "\tRadar firmware" << record.firmware;
+    setStatisticsStartDate(record.capture.date());
+    setStatisticsEndDate(record.capture.date());
+    dump.line("# Radar firmware              : ", record.firmware);
+    setDeviceName(record.deviceName);
+    qDebug().noquote() << "\tDevice firmware" << record.deviceName;
+    dump.line("# Device firmware             : ", record.deviceName);
+    setUnid(record.unid);
+    dump.line("# Device serial number        : ", record.unid);
+    if (!setRadarModelFromFile(record.radarModel)) {
         qCritical() << "\tRadar antenna model incorrect - abort";
         return false;
     }
-    dump.line("# Radar antenna model         : ", antenna);
+    dump.line("# Radar antenna model         : ", record.radarModel);
     if (fRemoteTask)
         return true;
 
-    if (!readField(in, &origin, "origin platform") || !readField(in, &software, "recording software"))
-        return false;
+    const QString &origin = record.origin;
+    const QString &software = record.software;
     qDebug().noquote() << "\tOrigin platform" << origin;
     qDebug().noquote() << "\tRecording software" << software;
     dump.line("# Origin platform             : ", origin);
@@ -274,10 +297,7 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
         qDebug() << "Miscellaneous origin. Selected toLatin1 encoding method";
     }
 
-    qint8 storage = 0, direction = 0, unit = 0;
-    if (!readField(in, &storage, "statistics format") || !readField(in, &direction, "recording mode")
-        || !readField(in, &unit, "units"))
-        return false;
+    const qint8 storage = record.storage, direction = record.direction, unit = record.unit;
     setStatisticsStorageMode(storage);
     setStatisticsDirectionMode(direction);
     modeRecord()->setUnit(ushort(quint8(unit)));
@@ -289,8 +309,7 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
               QLatin1String(direction == 0 ? "I " : "D ") + QString::number(direction));
     dump.line("# Statistics units            : ", QString::number(unit) + QLatin1String(" (0=metric 1=english)"));
 
-    if (!readField(in, &szBuffer, "answer text"))
-        return false;
+    szBuffer = record.answerText;
     binBuffer = bufferDecoding(szBuffer);
     qDebug() << (nStatisticsCodec == 1 ? "Loading binary buffer with toLatin1 codec"
                                        : "Loading binary buffer with toAscii codec");
@@ -300,14 +319,11 @@ bool QorvFrame::readRawStatistics(FunctionCode expected, const QString &path, co
     } else {
         nStatisticsCodec = 3;
         qDebug() << "Loading binary buffer description";
-        QByteArray data;
-        if (!readField(in, &data, "answer bytes"))
-            return false;
-        if (data.isEmpty()) {
+        if (record.answerBytes.isEmpty()) {
             qDebug() << "Binary buffer is empty, decode szBuffer used instead";
         } else {
             qDebug() << "Loading binary statistics buffer [Ok]";
-            binBuffer = data;
+            binBuffer = record.answerBytes;
         }
     }
     qDebug() << "Final binary buffer size" << binBuffer.size();

@@ -1,4 +1,5 @@
 #include "qorvframe.h"
+#include "radarmodeltext.h"
 
 #include "aftyrec.h"
 #include "gradrrec.h"
@@ -169,27 +170,15 @@ QString QorvFrame::getStatisticsFileName() const
 
 bool QorvFrame::setRadarModel(const QString &text)
 {
-    if (text.size() <= 2) {
-        qWarning() << "Model string identification incorrect (3 bytes min. needed) - ignored";
-        qCritical().noquote() << "Radar model" << text << "not recognized [Failed]";
+    const int index = RadarModelText::index(text);
+    if (index < 0)
         return false;
-    }
-    const QStringList prefixes = {QStringLiteral("AMG"), QStringLiteral("AGD"), QStringLiteral("RM")};
-    for (int index = 0; index < prefixes.size(); ++index) {
-        if (!text.startsWith(prefixes.at(index)))
-            continue;
-        wRadarModel = ushort(index);
-        gradrRecord()->setRadarModel(ushort(index));
-        if (index < 2) {
-            szAntennaModel = QStringLiteral("0");
-        } else {
-            setAntennaModel(text);
-            rdexRecord()->initAntennaDefaults(2, szAntennaModel.toInt());
-        }
-        return true;
-    }
-    qCritical().noquote() << "Radar model" << text << "not recognized [Failed]";
-    return false;
+    wRadarModel = ushort(index);
+    gradrRecord()->setRadarModel(ushort(index));
+    szAntennaModel = RadarModelText::antenna(index, text);
+    if (index >= 2)
+        rdexRecord()->initAntennaDefaults(2, szAntennaModel.toInt());
+    return true;
 }
 
 void QorvFrame::setRadarModelIndex(ushort index)

@@ -701,6 +701,20 @@ Möchten Sie fortfahren?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>Die Profildatei %1 ist unvollständig und konnte nicht gelesen werden: Ihre Profile werden nicht angeboten.
+
+Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>Die Profile wurden nicht gespeichert: Die unvollständige Datei %1 konnte nicht unter dem Namen %2 aufbewahrt werden:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3170,25 +3184,25 @@ Möchten Sie fortfahren?
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Download der Statistiken</translation>
+        <translation>Hochladen der Statistiken</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation>Download der Statistiken</translation>
+        <translation>Hochladen der Statistiken</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation>Download abgeschlossen</translation>
+        <translation>Hochladen abgeschlossen</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation>Statistiken heruntergeladen</translation>
+        <translation>Statistiken hochgeladen</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Fehler beim Download der Statistiken</translation>
+        <translation>Fehler beim Hochladen der Statistiken</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
@@ -3463,6 +3477,48 @@ die Statistiken befinden sich im Ordner:
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Ihre Anzeige enthält keine Statistiken</translation>
+    </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>Das Gerät hat den neuen Aufzeichnungsmodus der Statistiken abgelehnt: Es behält seinen aktuellen Modus.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>Das Gerät hat nicht geantwortet: Der Aufzeichnungsmodus der Statistiken wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Fehler beim Laden der Daten
+
+Die Datei wurde nicht geladen: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>Die Parameter wurden übertragen, aber das Zurücklesen ist fehlgeschlagen:
+die Werte des Geräts konnten nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Diese Parameter wurden nicht gesendet: Das Gerät hat sie beim Auslesen nicht geliefert, und sie wurden seitdem weder geladen noch zurückgesetzt noch geändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Statistiken gelöscht
+
+Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 Datei(en) haben kein Fahrzeug hinzugefügt, die Datenbank enthielt sie bereits: %2</translation>
     </message>
 </context>
 <context>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Diese Parameterdatei ist nicht kompatibel
 mit dieser Version von VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>die Nummer des Modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>die Geschwindigkeit für den Farbwechsel von Modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>die Mindestgeschwindigkeit für die Anzeige von Modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>die Sperrgeschwindigkeit der Anzeige von Modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>die Auslösegeschwindigkeit für das Blinken von Modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>die Auslösegeschwindigkeit des Relais von Modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>die Einschaltdauer des Relais von Modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>die Anzeigedauer der Geschwindigkeit von Modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>die Dauer der zusätzlichen Anzeige von Modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>die Anzeigedauer der Nachricht von Modus %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>die Blinkdauer von Modus %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>die Anzahl der Punkte %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>die Geschwindigkeit der Punkte %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>die Geschwindigkeitsreferenz</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>die alternative Anzeige</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>die Geschwindigkeitseinheit</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>die Radarverstärkung</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>die Abschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>die Anzeigedauer beim Einschalten</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>die Schwelle für gute Batterie</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>die Schwelle für schwache Batterie</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>die Abschaltschwelle</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>die Schwelle der Leistungsstufe</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>die Startgeschwindigkeit des Tests</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>die Endgeschwindigkeit des Tests</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>die Geschwindigkeitsschrittweite des Tests</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>die Geschwindigkeit des Tests</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>die Helligkeit</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>die untere Helligkeitsschwelle %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>die obere Helligkeitsschwelle %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>der Geschwindigkeitsoffset</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>die Richtung der Statistiken</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>die Auflösung der Textanzeige</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>die Warnschwelle von Modus %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>der Spionmodus</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>die Frequenz des Spionmodus</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>die Auslösegeschwindigkeit des Flashs</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>die Pause vor dem Flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>die Dauer des Flashs</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>die Pause nach dem Flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>die Leistung des Flashs</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>die Nachricht des Flashs</translation>
     </message>
 </context>
 <context>

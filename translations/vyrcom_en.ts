@@ -701,6 +701,20 @@ Do you want to continue?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>The profiles file %1 is incomplete and could not be read: its profiles are not offered.
+
+It will be kept under the name %2 at the next save.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>The profiles were not saved: the incomplete file %1 could not be kept under the name %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3170,30 +3184,30 @@ Do you want to continue?
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Statistics download</translation>
+        <translation>Statistics upload</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation>Statistics download</translation>
+        <translation>Statistics upload</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation>Download done</translation>
+        <translation>Upload done</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation>Statistics downloaded</translation>
+        <translation>Statistics uploaded</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Statistics download error</translation>
+        <translation>Statistics upload error</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation>Statistics download error</translation>
+        <translation>Statistics upload error</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
@@ -3463,6 +3477,48 @@ the statistics are available in the folder:
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Your sign holds no statistics</translation>
+    </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>The device refused the new statistics recording mode: it keeps its current mode.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>The device did not answer: the statistics recording mode was not changed.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Error while loading the data
+
+The file was not loaded: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>The parameters were transmitted, but reading them back failed:
+the device&apos;s values could not be checked.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>These parameters were not sent: the device did not give them when read, and they have not been loaded, reset or changed since.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Statistics erased
+
+The statistics database could not record it: the vehicles of the current day counted before the erasing may be missing after the next download.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 file(s) added no vehicle, the database already held them: %2</translation>
     </message>
 </context>
 <context>
@@ -4693,7 +4749,7 @@ Click OK to continue ...
     </message>
     <message>
         <source>Défaut</source>
-        <translation>Default</translation>
+        <translation>Fault</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 This parameters file is not compatible
 with this version of VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>the number of mode %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>the colour change speed of mode %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>the minimum display speed of mode %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>the display blocking speed of mode %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>the blinking trigger speed of mode %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>the relay trigger speed of mode %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>the relay activation duration of mode %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>the speed display duration of mode %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>the additional display duration of mode %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>the message display duration of mode %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>the blinking duration of mode %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>the number of points %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>the speed of points %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>the speed reference</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>the alternative display</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>the speed unit</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>the radar gain</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>the auto switch-off delay</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>the display duration at power-on</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>the good battery threshold</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>the low battery threshold</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>the switch-off threshold</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>the power level threshold</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>the test start speed</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>the test end speed</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>the test speed step</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>the test speed</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>the brightness</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>the low brightness threshold %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>the high brightness threshold %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>the speed offset</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>the statistics direction</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>the text display resolution</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>the warning threshold of mode %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>the spy mode</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>the spy mode frequency</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>the flash trigger speed</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>the pause before the flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>the flash duration</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>the pause after the flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>the flash power</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>the flash message</translation>
     </message>
 </context>
 <context>

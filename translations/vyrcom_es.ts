@@ -701,6 +701,20 @@ Voulez-vous continuer ?</source>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>El archivo de perfiles %1 está incompleto y no se ha podido leer: sus perfiles no se ofrecen.
+
+Se conservará con el nombre %2 en el próximo guardado.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>Los perfiles no se han guardado: el archivo incompleto %1 no se ha podido conservar con el nombre %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3464,6 +3478,48 @@ las estadísticas están disponibles en la carpeta:
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Su radar no contiene estadísticas</translation>
     </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>El equipo ha rechazado el nuevo modo de registro de las estadísticas: mantiene su modo actual.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>El equipo no ha respondido: no se ha modificado el modo de registro de las estadísticas.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Error al cargar los datos
+
+No se ha cargado el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>Los parámetros se han transmitido, pero su relectura ha fallado:
+no se han podido comprobar los valores del equipo.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Estos parámetros no se han enviado: el equipo no los proporcionó en la lectura y desde entonces no se han cargado, restablecido ni modificado.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Borrado de las estadísticas realizado
+
+La base de datos de estadísticas no ha podido registrarlo: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 archivo(s) no han añadido ningún vehículo, la base de datos ya los contenía: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Este archivo de parámetros no es compatible
 con esta versión de VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>el número del modo %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>la velocidad de cambio de color del modo %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>la velocidad mínima de visualización del modo %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>la velocidad de bloqueo de la visualización del modo %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>la velocidad de activación del parpadeo del modo %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>la velocidad de activación del relé del modo %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>la duración de activación del relé del modo %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>la duración de visualización de la velocidad del modo %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>la duración de visualización complementaria del modo %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>la duración de visualización del mensaje del modo %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>la duración del parpadeo del modo %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>el número de puntos %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>la velocidad de los puntos %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>la referencia de velocidad</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>la visualización alternativa</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>la unidad de velocidad</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>la ganancia del radar</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>el retardo de apagado automático</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>la duración de visualización al encender</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>el umbral de batería buena</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>el umbral de batería baja</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>el umbral de apagado</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>el umbral de nivel de potencia</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>la velocidad de inicio de la prueba</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>la velocidad de fin de la prueba</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>el paso de velocidad de la prueba</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>la velocidad de la prueba</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>la luminosidad</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>el umbral bajo de luminosidad %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>el umbral alto de luminosidad %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>la compensación de velocidad</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>el sentido de las estadísticas</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>la resolución de la pantalla de texto</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>el umbral de advertencia del modo %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>el modo espía</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>la frecuencia del modo espía</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>la velocidad de activación del flash</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>la pausa antes del flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>la duración del flash</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>la pausa después del flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>la potencia del flash</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>el mensaje del flash</translation>
     </message>
 </context>
 <context>

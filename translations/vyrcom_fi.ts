@@ -701,6 +701,20 @@ Haluatko jatkaa?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>Profiilitiedosto %1 on vajaa, eikä sitä voitu lukea: sen profiileja ei tarjota.
+
+Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>Profiileja ei tallennettu: vajaata tiedostoa %1 ei voitu säilyttää nimellä %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3170,30 +3184,30 @@ Haluatko jatkaa?
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Tilastojen lataus</translation>
+        <translation>Tilastojen lataus alustalle</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation>Tilastojen lataus</translation>
+        <translation>Tilastojen lataus alustalle</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation>Lataus valmis</translation>
+        <translation>Lataus alustalle valmis</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation>Tilastot ladattu</translation>
+        <translation>Tilastot ladattu alustalle</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Virhe tilastojen latauksessa</translation>
+        <translation>Virhe tilastojen latauksessa alustalle</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation>Virhe tilastojen latauksessa</translation>
+        <translation>Virhe tilastojen latauksessa alustalle</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
@@ -3463,6 +3477,48 @@ tilastot ovat kansiossa:
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Nopeusnäytössäsi ei ole tilastoja</translation>
+    </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>Laite hylkäsi tilastojen uuden tallennustilan: se pitää nykyisen tilansa.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>Laite ei vastannut: tilastojen tallennustilaa ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Virhe tietojen latauksessa
+
+Tiedostoa ei ladattu: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>Parametrit on lähetetty, mutta niiden takaisinluku epäonnistui:
+laitteen arvoja ei voitu tarkistaa.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Näitä parametreja ei lähetetty: laite ei antanut niitä luettaessa, eikä niitä ole sen jälkeen ladattu, palautettu eikä muutettu.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Tilastot poistettu
+
+Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päivän ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 tiedosto(a) ei lisännyt yhtään ajoneuvoa, tietokanta sisälsi ne jo: %2</translation>
     </message>
 </context>
 <context>
@@ -4693,7 +4749,7 @@ Jatka valitsemalla OK ...
     </message>
     <message>
         <source>Défaut</source>
-        <translation>Oletus</translation>
+        <translation>Vika</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Tämä parametritiedosto ei ole yhteensopiva
 tämän VYRCOM-version kanssa.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>tilan %1 numero</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>tilan %1 värinvaihtonopeus</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>tilan %1 pienin näyttönopeus</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>tilan %1 näytön estonopeus</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>tilan %1 vilkkumisen laukaisunopeus</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>tilan %1 releen laukaisunopeus</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>tilan %1 releen aktivointiaika</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>tilan %1 nopeuden näyttöaika</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>tilan %1 lisänäytön kesto</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>tilan %1 viestin näyttöaika</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>tilan %1 vilkkumisen kesto</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>pisteiden %1 määrä</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>pisteiden %1 nopeus</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>nopeuden viitearvo</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>vaihtoehtoinen näyttö</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>nopeuden yksikkö</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>tutkan vahvistus</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>automaattisen sammutuksen viive</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>näyttöaika virran kytkeytyessä</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>akun hyvän tason kynnys</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>akun heikon tason kynnys</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>sammutuskynnys</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>tehotason kynnys</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>testin alkunopeus</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>testin loppunopeus</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>testin nopeusaskel</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>testin nopeus</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>kirkkaus</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>kirkkauden alakynnys %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>kirkkauden yläkynnys %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>nopeuden korjaus</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>tilastojen suunta</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>tekstinäytön tarkkuus</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>tilan %1 varoituskynnys</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>vakoilutila</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>vakoilutilan taajuus</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>flashin laukaisunopeus</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>tauko ennen flashia</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>flashin kesto</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>tauko flashin jälkeen</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>flashin teho</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>flashin viesti</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,20 @@ Continuare?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>Il file dei profili %1 è incompleto e non è stato possibile leggerlo: i suoi profili non vengono proposti.
+
+Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>I profili non sono stati salvati: impossibile conservare il file incompleto %1 con il nome %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3464,6 +3478,48 @@ le statistiche sono disponibili nella cartella:
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Il radar non contiene statistiche</translation>
     </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>Il dispositivo ha rifiutato la nuova modalità di registrazione delle statistiche: mantiene la sua modalità attuale.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>Il dispositivo non ha risposto: la modalità di registrazione delle statistiche non è stata modificata.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Errore durante il caricamento dei dati
+
+Il file non è stato caricato: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>I parametri sono stati trasmessi, ma la rilettura non è riuscita:
+non è stato possibile verificare i valori del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Questi parametri non sono stati inviati: il dispositivo non li ha forniti alla lettura e da allora non sono stati né caricati, né reimpostati, né modificati.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Cancellazione delle statistiche eseguita
+
+Il database di statistiche non ha potuto registrarla: i veicoli del giorno in corso contati prima della cancellazione potrebbero mancare dopo il prossimo scaricamento.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 file non hanno aggiunto alcun veicolo, il database li conteneva già: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Questo file di parametri non è compatibile
 con questa versione di VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>il numero della modalità %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>la velocità di cambio colore della modalità %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>la velocità minima di visualizzazione della modalità %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>la velocità di blocco della visualizzazione della modalità %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>la velocità di attivazione del lampeggio della modalità %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>la velocità di attivazione del relè della modalità %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>la durata di attivazione del relè della modalità %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>la durata di visualizzazione della velocità della modalità %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>la durata di visualizzazione aggiuntiva della modalità %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>la durata di visualizzazione del messaggio della modalità %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>la durata del lampeggio della modalità %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>il numero di punti %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>la velocità dei punti %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>il riferimento di velocità</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>la visualizzazione alternativa</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>l&apos;unità di velocità</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>il guadagno del radar</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>il ritardo di autospegnimento</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>la durata di visualizzazione all&apos;accensione</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>la soglia di batteria buona</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>la soglia di batteria scarica</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>la soglia di spegnimento</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>la soglia del livello di potenza</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>la velocità iniziale del test</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>la velocità finale del test</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>il passo di velocità del test</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>la velocità del test</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>la luminosità</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>la soglia bassa di luminosità %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>la soglia alta di luminosità %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>l&apos;offset di velocità</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>il senso delle statistiche</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>la risoluzione del display di testo</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>la soglia di avvertimento della modalità %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>la modalità spia</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>la frequenza della modalità spia</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>la velocità di attivazione del flash</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>la pausa prima del flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>la durata del flash</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>la pausa dopo il flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>la potenza del flash</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>il messaggio del flash</translation>
     </message>
 </context>
 <context>

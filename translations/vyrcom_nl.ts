@@ -701,6 +701,20 @@ Wilt u doorgaan?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>Het profielenbestand %1 is onvolledig en kon niet worden gelezen: de profielen ervan worden niet aangeboden.
+
+Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>De profielen zijn niet opgeslagen: het onvolledige bestand %1 kon niet worden bewaard onder de naam %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3170,25 +3184,25 @@ Wilt u doorgaan?
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Downloaden van de statistieken</translation>
+        <translation>Uploaden van de statistieken</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation>Downloaden van de statistieken</translation>
+        <translation>Uploaden van de statistieken</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation>Download voltooid</translation>
+        <translation>Upload voltooid</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation>Statistieken gedownload</translation>
+        <translation>Statistieken geüpload</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Fout bij het downloaden van de statistieken</translation>
+        <translation>Fout bij het uploaden van de statistieken</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
@@ -3463,6 +3477,48 @@ de statistieken staan in de map:
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Uw display bevat geen statistieken</translation>
+    </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>Het apparaat heeft de nieuwe opnamemodus van de statistieken geweigerd: het behoudt zijn huidige modus.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>Het apparaat heeft niet geantwoord: de opnamemodus van de statistieken is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Fout bij het laden van de gegevens
+
+Het bestand is niet geladen: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>De parameters zijn verzonden, maar het teruglezen is mislukt:
+de waarden van het apparaat konden niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Deze parameters zijn niet verzonden: het apparaat heeft ze bij het uitlezen niet gegeven en ze zijn sindsdien niet geladen, teruggezet of gewijzigd.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Statistieken gewist
+
+De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>%1 bestand(en) hebben geen voertuig toegevoegd, de database bevatte ze al: %2</translation>
     </message>
 </context>
 <context>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Dit parameterbestand is niet compatibel
 met deze versie van VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>het nummer van modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>de snelheid voor kleurwissel van modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>de minimale weergavesnelheid van modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>de blokkeersnelheid van de weergave van modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>de startsnelheid van het knipperen van modus %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>de inschakelsnelheid van het relais van modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>de inschakelduur van het relais van modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>de weergaveduur van de snelheid van modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>de duur van de aanvullende weergave van modus %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>de weergaveduur van het bericht van modus %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>de knipperduur van modus %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>het aantal punten %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>de snelheid van de punten %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>de snelheidsreferentie</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>de alternatieve weergave</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>de snelheidseenheid</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>de radarversterking</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>de uitschakelvertraging</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>de weergaveduur bij inschakelen</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>de drempel voor goede accu</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>de drempel voor zwakke accu</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>de uitschakeldrempel</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>de drempel van het vermogensniveau</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>de beginsnelheid van de test</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>de eindsnelheid van de test</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>de snelheidsstap van de test</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>de snelheid van de test</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>de helderheid</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>de lage helderheidsdrempel %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>de hoge helderheidsdrempel %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>de snelheidsoffset</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>de richting van de statistieken</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>de resolutie van het tekstdisplay</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>de waarschuwingsdrempel van modus %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>de spionagemodus</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>de frequentie van de spionagemodus</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>de activeringssnelheid van de flash</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>de pauze vóór de flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>de duur van de flash</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>de pauze na de flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>het vermogen van de flash</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>het bericht van de flash</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,20 @@ Czy chcesz kontynuować?</translation>
         <source>UC864</source>
         <translation>UC864</translation>
     </message>
+    <message>
+        <source>Le fichier des profils %1 est incomplet et n&apos;a pas pu être lu : ses profils ne sont pas proposés.
+
+Il sera conservé sous le nom %2 au prochain enregistrement.</source>
+        <translation>Plik profili %1 jest niekompletny i nie udało się go odczytać: jego profile nie są proponowane.
+
+Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas été enregistrés : le fichier incomplet %1 n&apos;a pas pu être conservé sous le nom %2 :
+%3</source>
+        <translation>Profile nie zostały zapisane: nie udało się zachować niekompletnego pliku %1 pod nazwą %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>CountImpactParser</name>
@@ -3170,30 +3184,30 @@ Czy chcesz kontynuować?
     <message>
         <source>Téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Pobieranie statystyk</translation>
+        <translation>Wysyłanie statystyk</translation>
     </message>
     <message>
         <source>Téléchargement des statistiques</source>
-        <translation>Pobieranie statystyk</translation>
+        <translation>Wysyłanie statystyk</translation>
     </message>
     <message>
         <source>Téléchargement effectué</source>
         <comment>statistics</comment>
-        <translation>Pobieranie zakończone</translation>
+        <translation>Wysyłanie zakończone</translation>
     </message>
     <message>
         <source>Statistiques téléchargées</source>
-        <translation>Statystyki pobrane</translation>
+        <translation>Statystyki wysłane</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics</comment>
-        <translation>Błąd pobierania statystyk</translation>
+        <translation>Błąd wysyłania statystyk</translation>
     </message>
     <message>
         <source>Erreur téléchargement des statistiques</source>
         <comment>statistics upload</comment>
-        <translation>Błąd wysłania statystyk</translation>
+        <translation>Błąd wysyłania statystyk</translation>
     </message>
     <message>
         <source>Pas d&apos;information</source>
@@ -3463,6 +3477,48 @@ statystyki są dostępne w folderze:
     <message>
         <source>Votre radar ne contient pas de statistiques</source>
         <translation>Radar nie zawiera statystyk</translation>
+    </message>
+    <message>
+        <source>Le matériel a refusé le nouveau mode d&apos;enregistrement des statistiques : il garde son mode actuel.</source>
+        <translation>Urządzenie odrzuciło nowy tryb rejestracji statystyk: zachowuje swój obecny tryb.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation>Urządzenie nie odpowiedziało: tryb rejestracji statystyk nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>Erreur de chargement des données
+
+Le fichier n&apos;a pas été chargé : %1.</source>
+        <translation>Błąd wczytywania danych
+
+Plik nie został wczytany: %1.</translation>
+    </message>
+    <message>
+        <source>Les paramètres ont été transmis, mais leur relecture a échoué :
+les valeurs du matériel n&apos;ont pas pu être vérifiées.</source>
+        <translation>Parametry zostały przesłane, ale ich ponowny odczyt nie powiódł się:
+nie udało się sprawdzić wartości urządzenia.</translation>
+    </message>
+    <message>
+        <source>Ces paramètres n&apos;ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils n&apos;ont été ni chargés, ni réinitialisés, ni modifiés depuis.
+
+%1</source>
+        <translation>Te parametry nie zostały wysłane: urządzenie nie podało ich przy odczycie i od tego czasu nie zostały ani wczytane, ani zresetowane, ani zmienione.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Statystyki zostały usunięte
+
+Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakować pojazdów bieżącego dnia policzonych przed usunięciem.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
+        <translation>Pliki (%1) nie dodały żadnego pojazdu, baza danych już je zawierała: %2</translation>
     </message>
 </context>
 <context>
@@ -4693,7 +4749,7 @@ Kliknij OK, aby kontynuować ...
     </message>
     <message>
         <source>Défaut</source>
-        <translation>Domyślny</translation>
+        <translation>Usterka</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -4745,6 +4801,174 @@ avec cette version de VYRCOM.
 Ten plik parametrów nie jest zgodny
 z tą wersją VYRCOM.
 </translation>
+    </message>
+    <message>
+        <source>le numéro du mode %1</source>
+        <translation>numer trybu %1</translation>
+    </message>
+    <message>
+        <source>la vitesse changement de couleur du mode %1</source>
+        <translation>prędkość zmiany koloru trybu %1</translation>
+    </message>
+    <message>
+        <source>la vitesse minimum d&apos;affichage du mode %1</source>
+        <translation>minimalna prędkość wyświetlania trybu %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de blocage de l&apos;affichage du mode %1</source>
+        <translation>prędkość blokady wyświetlania trybu %1</translation>
+    </message>
+    <message>
+        <source>la vitesse déclenchement clignotement du mode %1</source>
+        <translation>prędkość włączenia migania trybu %1</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du relais du mode %1</source>
+        <translation>prędkość załączenia przekaźnika trybu %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;activation du relais du mode %1</source>
+        <translation>czas załączenia przekaźnika trybu %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage de la vitesse du mode %1</source>
+        <translation>czas wyświetlania prędkości trybu %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage complémentaire du mode %1</source>
+        <translation>czas wyświetlania dodatkowego trybu %1</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage du message du mode %1</source>
+        <translation>czas wyświetlania komunikatu trybu %1</translation>
+    </message>
+    <message>
+        <source>la durée de clignotement du mode %1</source>
+        <translation>czas migania trybu %1</translation>
+    </message>
+    <message>
+        <source>le nombre de points %1</source>
+        <translation>liczba punktów %1</translation>
+    </message>
+    <message>
+        <source>la vitesse des points %1</source>
+        <translation>prędkość punktów %1</translation>
+    </message>
+    <message>
+        <source>la référence de vitesse</source>
+        <translation>odniesienie prędkości</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage alternatif</source>
+        <translation>wyświetlanie alternatywne</translation>
+    </message>
+    <message>
+        <source>l&apos;unité de vitesse</source>
+        <translation>jednostka prędkości</translation>
+    </message>
+    <message>
+        <source>le gain du radar</source>
+        <translation>wzmocnienie radaru</translation>
+    </message>
+    <message>
+        <source>le délai d&apos;auto-extinction</source>
+        <translation>opóźnienie automatycznego wyłączenia</translation>
+    </message>
+    <message>
+        <source>la durée d&apos;affichage à la mise sous tension</source>
+        <translation>czas wyświetlania po włączeniu zasilania</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie bonne</source>
+        <translation>próg dobrego stanu akumulatora</translation>
+    </message>
+    <message>
+        <source>le seuil de batterie faible</source>
+        <translation>próg niskiego stanu akumulatora</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;extinction</source>
+        <translation>próg wyłączenia</translation>
+    </message>
+    <message>
+        <source>le seuil de niveau de puissance</source>
+        <translation>próg poziomu mocy</translation>
+    </message>
+    <message>
+        <source>la vitesse de début du test</source>
+        <translation>prędkość początkowa testu</translation>
+    </message>
+    <message>
+        <source>la vitesse de fin du test</source>
+        <translation>prędkość końcowa testu</translation>
+    </message>
+    <message>
+        <source>le pas de vitesse du test</source>
+        <translation>krok prędkości testu</translation>
+    </message>
+    <message>
+        <source>la vitesse du test</source>
+        <translation>prędkość testu</translation>
+    </message>
+    <message>
+        <source>la luminosité</source>
+        <translation>jasność</translation>
+    </message>
+    <message>
+        <source>le seuil bas de luminosité %1</source>
+        <translation>dolny próg jasności %1</translation>
+    </message>
+    <message>
+        <source>le seuil haut de luminosité %1</source>
+        <translation>górny próg jasności %1</translation>
+    </message>
+    <message>
+        <source>l&apos;offset de vitesse</source>
+        <translation>korekta prędkości</translation>
+    </message>
+    <message>
+        <source>le sens des statistiques</source>
+        <translation>kierunek statystyk</translation>
+    </message>
+    <message>
+        <source>la résolution de l&apos;afficheur texte</source>
+        <translation>rozdzielczość wyświetlacza tekstowego</translation>
+    </message>
+    <message>
+        <source>le seuil d&apos;avertissement du mode %1</source>
+        <translation>próg ostrzegawczy trybu %1</translation>
+    </message>
+    <message>
+        <source>le mode espion</source>
+        <translation>tryb szpiegowski</translation>
+    </message>
+    <message>
+        <source>la fréquence du mode espion</source>
+        <translation>częstotliwość trybu szpiegowskiego</translation>
+    </message>
+    <message>
+        <source>la vitesse de déclenchement du flash</source>
+        <translation>prędkość wyzwalania lampy flash</translation>
+    </message>
+    <message>
+        <source>la pause avant le flash</source>
+        <translation>przerwa przed błyskiem lampy flash</translation>
+    </message>
+    <message>
+        <source>la durée du flash</source>
+        <translation>czas trwania błysku lampy flash</translation>
+    </message>
+    <message>
+        <source>la pause après le flash</source>
+        <translation>przerwa po błysku lampy flash</translation>
+    </message>
+    <message>
+        <source>la puissance du flash</source>
+        <translation>moc lampy flash</translation>
+    </message>
+    <message>
+        <source>le message du flash</source>
+        <translation>komunikat flash</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "customsplashscreen.h"
 
+#include "clock.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QProgressBar>
@@ -17,6 +19,10 @@ customSplashScreen::customSplashScreen(const QPixmap &pixmap)
     progressBar->setRange(0, 100);
 }
 
+namespace {
+constexpr qint64 kProgressRepaintMs = 50;
+} // namespace
+
 void customSplashScreen::setMessageRect(QRect rect, int alignment)
 {
     messageRect = rect;
@@ -32,6 +38,12 @@ void customSplashScreen::showStatusMessage(const QString &message, const QColor 
 
 void customSplashScreen::setProgress(int value)
 {
+    // A fleet start sets a value per sign, and the bar draws itself at once: a shown bar
+    // takes a new value at most every 50 ms, its hiding at once.
+    const qint64 now = VyrClock::currentMSecsSinceEpoch();
+    if (value != 0 && !progressBar->isHidden() && now - progressShownAt < kProgressRepaintMs)
+        return;
+    progressShownAt = now;
     progressBar->setValue(value);
     progressBar->setVisible(value != 0);
 }

@@ -20,7 +20,8 @@ public:
     void setMessageRect(QRect rect, int alignment);
     void showStatusMessage(const QString &message, const QColor &colour);
 
-    // A value of 0 hides the bar, any other value shows it.
+    // A value of 0 hides the bar, any other value shows it; a shown bar takes a new value
+    // at most every 50 ms (of the program's clock), the values between are skipped.
     void setProgress(int value);
     void setProgressMaximum(int maximum);
 
@@ -33,4 +34,5 @@ private:
     QColor colour;
     QRect messageRect;
     QProgressBar *progressBar;
+    qint64 progressShownAt = 0; // ms since the epoch
 };

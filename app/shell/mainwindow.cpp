@@ -15,6 +15,7 @@
 #include "vyrcloudtask.h"
 #include "welcome.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QEvent>
@@ -262,6 +263,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::closeRequest(QString szRequest)
 {
     if (szRequest == QLatin1String("STOP_REQUEST")) {
+        // A modal step of this window (a box waiting for an answer, a detection's or a
+        // download's progress) is never cut: closing now would end its local event loop and
+        // the whole program with it. The later start then reports that this one did not stop.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            qWarning() << "Close request from another instance refused while"
+                       << modal->metaObject()->className() << modal->windowTitle() << "is open [Ignore]";
+            return;
+        }
         qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
         close();
     } else {

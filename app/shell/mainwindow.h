@@ -7,6 +7,7 @@
 #include "qorvframe.h"
 #include "statistics/model/campaignrec.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMainWindow>
@@ -29,12 +30,12 @@ class PortManager;
 class PortSelect;
 class ProgressTasks;
 class QDialogCRC;
-class QElapsedTimer;
 class Qt_progress;
 class QEventLoop;
 class QProgressDialog;
 class QTemporaryDir;
 class QTcpServer;
+class QueryRequestFramer;
 class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
@@ -48,6 +49,7 @@ class QAction;
 class QCloseEvent;
 class QEvent;
 class QIcon;
+class DisabledRowHint;
 class QLabel;
 class QKeySequence;
 class QMenu;
@@ -99,6 +101,22 @@ public:
     bool exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress = nullptr,
                        bool flag = false);
     QorvFrame *currentFrameAddress() { return &currentFrame; }
+    // The line to the sign as the running operation sees it: lost from the port's report of
+    // a dropped line until the next open. An exchange on a lost line fails at once, without
+    // retries. A sequence of exchanges (held by a LinkSequence) that meets a lost line ends
+    // without a failure message of its own: the outermost one tells the user, once.
+    bool isLineLost() const { return fLineLost; }
+    class LinkSequence
+    {
+    public:
+        explicit LinkSequence(MainWindow &window) : m_window(window) { ++m_window.iLinkSequences; }
+        ~LinkSequence() { m_window.endLinkSequence(); }
+        LinkSequence(const LinkSequence &) = delete;
+        LinkSequence &operator=(const LinkSequence &) = delete;
+
+    private:
+        MainWindow &m_window;
+    };
     bool isGprsDiagnosticExchange() const { return fGprsDiagnosticExchange; }
     void setGprsDiagnosticExchange(bool on) { fGprsDiagnosticExchange = on; }
     QString storedText() const { return szStoredText; }
@@ -152,7 +170,9 @@ public slots:
     // or of an archive, each recorded into the database of the sign that wrote it.
     void importStats();
     ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
-    QString decompressFile(QString szFileName, QString szIdentification);
+    // An empty result when the archive could not be unpacked; *tooLarge tells whether it held
+    // more than a statistics folder can.
+    QString decompressFile(QString szFileName, QString szIdentification, bool *tooLarge = nullptr);
     bool clearStatsCache(QString pathCache);
 
 public slots:
@@ -234,6 +254,10 @@ public:
     void installTranslator(QString file);
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
+    // The text that tells, in the box of a failed language change, which active file could not
+    // be replaced and why.
+    QString languageFileFailure(const QString &file, const QString &reason) const;
+    void reportLanguageFailure(const QString &failure);
 
 public slots:
     // Language choice from the menu's list of names.
@@ -407,7 +431,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    // Closes the window on "STOP_REQUEST" from a later start of the program.
+    // Closes the window on "STOP_REQUEST" from a later start of the program, unless a modal
+    // step of this window is open: that request is then dropped.
     void closeRequest(QString szRequest);
 
     void showHideReseller(bool fManual = true);
@@ -432,6 +457,8 @@ private slots:
     void SetCurComboBState();
     void enabledPortBt();
     void applyPortOptions();
+    // "OPEN" of the terminal page: the detection on the port chosen in its list.
+    void openChosenPort();
     void setPortProfile(int profile = 0);
     void calcCRC();
     void setTextCopy(QString &str);
@@ -460,6 +487,7 @@ private:
 
     void createVerticalMenu();
     void addMenuItem(const QString &text, const QIcon &icon);
+    DisabledRowHint *pDisabledRowHint = nullptr; // owned by the page list
     // Shows or hides one row from its remembered manual state, or toggles it when fManual.
     void applyRowToggle(const QString &text, bool fManual, bool &fShown);
 
@@ -547,6 +575,7 @@ private:
     bool writeXon();
     void echoRequest(const QByteArray &bytes);
     void serverIcon(const char *image);
+    void serverAnswer(const QString &request);
 
     // Device parameters (mainwindow/window/).
     bool exchangeIfSupported(QorvFrame::FunctionCode code); // true when skipped
@@ -576,6 +605,8 @@ private:
     void sendAdvancedLuminosity(SendOutcome *outcome);
     void showTransmissionSuccess(const QString &text, bool box);
     void showTransmissionErrors();
+    // The failure of a read of all parameters, with the number of records it could not read.
+    QString readErrorText() const;
     // The failure in the history window, shown, or in a box when there is none.
     void showTransmissionErrors(const QString &text);
     void resetToDefaults(unsigned short level);
@@ -586,7 +617,7 @@ private:
     void showServers();
 
     CommunicationLayer *pCommunication = nullptr;
-    AuthenticationStore *pAuthStore = nullptr; // session passwords, from the communication start on
+    AuthenticationStore *pAuthStore = nullptr; // session passwords, set up at the first login (sessionPasswords)
     bool fRecordUnlocked = false;              // the record-mode unlock of this run
     QAction *recordAct = nullptr;              // the tool-bar action while record mode is on
     Console *pConsole = nullptr;
@@ -597,6 +628,8 @@ private:
     QAction *calcCrcAct = nullptr;
     QTcpServer *pServer = nullptr;
     QTcpSocket *pServerClient = nullptr;
+    // The accepted client's bytes not yet ended by a carriage return.
+    QueryRequestFramer *pServerRequests = nullptr;
     QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
     // One read of the port at a time, in arrival order (receiveData).
     bool fReceiving = false;
@@ -605,6 +638,32 @@ private:
     bool fShowReceived = true;
     bool fGprsDiagnosticExchange = false;
     bool fExchangeRunning = false;
+    // The line to the sign (link/mainwindow_exchange.cpp, link/mainwindow_communication.cpp).
+    void lineDropped();
+    void endLinkSequence();
+    // The one message of a lost line; `failure` names the operation it ended, in front.
+    void reportLineLost(const QString &failure = QString());
+    // A port opened or closed: no answer is owed any more, the line is not lost.
+    void resetLineState();
+    // What the line still carries of an answer given up before its end is read and thrown
+    // away before the next request; false when the line was lost or the caller cancelled.
+    bool drainAbandonedAnswer(QProgressDialog *progress);
+    void abandonAnswer();
+    bool fLineLost = false;
+    bool fLineLostReported = false;
+    int iLinkSequences = 0;
+    bool fAnswerAbandoned = false;
+    bool fAbandonedBytes = false; // some of the abandoned answer had arrived
+    QElapsedTimer abandonedSince;
+    bool fLateBytes = false;      // bytes of the abandoned answer arrived since it was given up
+    QElapsedTimer lastLateByte;
+    QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
+    qint64 iLateAnswerSize = 0;
+    void discardLateBytes(const QByteArray &chunk);
+    bool fPortOpen = false;       // opened by openPort, until closePort
+    int iSessionKeepAlive = 0;    // seconds, from the last session login; 0 before any
+    bool fSignAnswered = false;   // a whole answer came since the port opened (for the detection)
+    quint64 iReceivedBytes = 0;   // every byte received, to tell a wait that data arrived
     // Seconds; the port detection fills them from the settings before use.
     ushort wOpenTimeout = 10;
     ushort wDiscoveryTimeout = 5;
@@ -614,6 +673,30 @@ private:
     bool waitReconnectionGuard(qint64 remainingMs);
     bool confirmFirmware();
     PortSelect *pPortSelect = nullptr;     // only while a manual detection asks for its port
+    // A detection runs from its start (the inventory waits for the port thread, the window
+    // stays usable) to its end: a second start meanwhile is ignored.
+    bool fDetectionStarted = false;
+    enum class DetectOutcome { Found, NotFound, Cancelled, LineLost };
+    // The port loop of detectPort, without its closing message and read.
+    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth);
+    // A Bluetooth sign: the session login, the port loop, the password kept; false when no
+    // sign was found (told with the warning when reportNone).
+    bool detectSessionSign(PortInfo::portType kind, const QString &name, const QString &address,
+                           const QStringList &ports, bool fullDownload, bool reportNone);
+    void detectSerialPorts(bool fullDownload, const QString &first);
+    // The sign the last detection found, which the detection after a reset tries first:
+    // its kind, its port (serial port name or Bluetooth address) and its advertised name.
+    struct FoundSign
+    {
+        bool valid = false;
+        PortInfo::portType kind = PortInfo::SerialType;
+        QString port;
+        QString name;
+    };
+    FoundSign lastFoundSign;
+    void detectAfterReset(const FoundSign &sign);
+    // An unsupported firmware asked the program to end: the quit is scheduled; true then.
+    bool takeQuitRequest();
     bool fQuitRequested = false;           // an unsupported firmware asks the running program to end
     QString szStoredText;
 
@@ -623,6 +706,13 @@ private:
     void showGprsRow(int row, diagStepStatus status, const QString &explain = QString());
     void showGprsStep(int step, bool ok);
     bool runSummaryTest(QorvFrame::FunctionCode code, bool portCheck);
+    // Whether the model's value of a reading (battery, temperature, fault word ...) was given
+    // by the sign since the model was last initialised; nothing else makes it known.
+    bool isReadFromSign(QorvFrame::FunctionCode code) const;
+    // One exchange of a reading; the reading is known from the sign once it answered.
+    bool exchangeReading(QorvFrame::FunctionCode code);
+    void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
+    void showUnknownRow(QLabel *picture);
     void convertSpeeds(short unit);
     void applyAmberMode(bool fMode);
     void leaveAmberMode();
@@ -822,8 +912,10 @@ private:
     void connectStatsImport();
     // Both give in `added` the vehicles the file added to its database.
     bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
-                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added);
-    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added);
+                          const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added,
+                          QString *refusal);
+    // Both leave in *refusal why the sign's database was not written into, if it was not.
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal);
     // The private folder of the archive being imported; removed with it.
     std::shared_ptr<QTemporaryDir> importFolder;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "audit.h"
+#include "disabledlook.h"
 #include "modeflags.h"
 #include "startup.h"
 
@@ -158,7 +159,8 @@ void MainWindow::createToolBars()
             if (!entry.button[page])
                 continue;
             QToolButton *button = this->*entry.button[page];
-            button->setIcon(QIcon(QString::fromLatin1(entry.icon)));
+            // The strips are dark: a disabled button must look disabled there.
+            button->setIcon(iconWithDimmedDisabledLook(QString::fromLatin1(entry.icon)));
             button->setToolTip(tr(entry.toolTip, entry.disambiguation[page]));
             button->setIconSize(QSize(24, 24));
             // One connection per button however often the bars are rebuilt.

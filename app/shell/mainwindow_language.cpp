@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QTranslator>
 
 namespace {
@@ -93,27 +95,52 @@ void MainWindow::checkLanguage()
     qDebug() << "Langue retenue:" << chosen;
     const QString code = languageCode(chosen);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    QString failure;
+    bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
         qDebug() << "Ready to replace file" << destination;
-        if (QFile::exists(destination) && !QFile::remove(destination))
+        QFile active(destination);
+        const bool kept = active.exists() && !active.remove();
+        if (kept)
             qCritical() << "Cannot remove" << destination;
+        activeKept = activeKept || (kept && qstrcmp(base, "vyrcom") == 0);
 
         const QString source = directory + QStringLiteral("%1_%2.qm").arg(QLatin1String(base), code);
         const QString locale = localeName(code);
         const QString translation = QStringLiteral("vyrcom_%1").arg(code);
         qDebug() << "Copying " << source << " to " << destination;
-        if (!QFile::copy(source, destination))
+        QFile language(source);
+        if (!language.copy(destination)) {
             qCritical() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                         << "[Failed]";
-        else
+            if (failure.isEmpty())
+                failure = languageFileFailure(destination, kept ? active.errorString() : language.errorString());
+        } else {
             qDebug() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                      << " trans=" << translation;
+        }
 
+        // vyrcom's active file could not be replaced: the next start keeps the language it
+        // had, and so does this window.
+        if (activeKept)
+            continue;
         szLanguage = locale;
         installTranslator(translation);
         qDebug() << "setting new language - done";
     }
+    if (!failure.isEmpty())
+        reportLanguageFailure(failure);
+}
+
+QString MainWindow::languageFileFailure(const QString &file, const QString &reason) const
+{
+    return tr("le fichier %1 n'a pas pu être remplacé (%2)").arg(QDir::toNativeSeparators(file), reason);
+}
+
+void MainWindow::reportLanguageFailure(const QString &failure)
+{
+    QMessageBox::warning(this, tr("Vyrcom"), tr("La langue n'a pas pu être changée : %1.").arg(failure));
 }
 
 void MainWindow::chooseLanguage(QString szLocale)
@@ -133,15 +160,32 @@ void MainWindow::languageFile(QString szISO)
 {
     const bool french = szISO.startsWith(QLatin1String("fr"), Qt::CaseInsensitive);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    QString failure;
+    bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
         qDebug() << "Ready to replace file" << destination;
-        QFile::remove(destination);
+        QFile active(destination);
+        if (active.exists() && !active.remove()) {
+            qCritical() << "Cannot remove" << destination;
+            if (failure.isEmpty())
+                failure = languageFileFailure(destination, active.errorString());
+            activeKept = activeKept || qstrcmp(base, "vyrcom") == 0;
+            continue;
+        }
         if (!french) {
             const QString source = QStringLiteral("%1%2_%3.qm").arg(directory, QLatin1String(base), szISO);
             qDebug() << "Copying " << source << " to " << destination;
-            QFile::copy(source, destination);
+            QFile language(source);
+            if (!language.copy(destination) && failure.isEmpty())
+                failure = languageFileFailure(destination, language.errorString());
         }
+    }
+    // vyrcom's active file could not be replaced: the next start keeps the language it had,
+    // and so does this window.
+    if (activeKept) {
+        reportLanguageFailure(failure);
+        return;
     }
 
     qDebug() << "setting new language - start";
@@ -157,6 +201,8 @@ void MainWindow::languageFile(QString szISO)
     }
     installTranslator(translation);
     qDebug() << "setting new language - done";
+    if (!failure.isEmpty())
+        reportLanguageFailure(failure);
 }
 
 void MainWindow::installTranslator(QString file)
@@ -172,7 +218,8 @@ void MainWindow::installTranslator(QString file)
     }
 
     qDebug() << "Creating new translator object";
-    installSystemTranslator(file);
+    // French has no file of its own, but the framework's texts (its buttons) are French too.
+    installSystemTranslator(file.isEmpty() ? szLanguage : file);
     pTranslator = new QTranslator;
 
     qDebug() << "Loading new translator";

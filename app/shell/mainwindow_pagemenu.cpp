@@ -1,9 +1,12 @@
 #include "mainwindow.h"
 
+#include "disabledlook.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QListWidget>
+#include <QStatusBar>
 
 namespace {
 
@@ -59,7 +62,12 @@ void MainWindow::createVerticalMenu()
         listWidget->clear();
     }
     for (const PageMenuEntry &entry : entries)
-        addMenuItem(this->*entry.text, QIcon(QString::fromLatin1(entry.icon)));
+        addMenuItem(this->*entry.text, iconWithDimmedDisabledLook(QString::fromLatin1(entry.icon)));
+    // The rows that need a sign are disabled without one (checkFunctionalities).
+    if (!pDisabledRowHint)
+        pDisabledRowHint = new DisabledRowHint(listWidget, statusBar());
+    pDisabledRowHint->setText(tr("Détectez d'abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à "
+                                 "cette page"));
     connect(listWidget, SIGNAL(currentRowChanged(int)), stackedWidget, SLOT(setCurrentIndex(int)),
             Qt::UniqueConnection);
 

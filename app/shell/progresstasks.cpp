@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QDebug>
 #include <QHostAddress>
+#include <QLayout>
 #include <QScreen>
 #include <QSettings>
 
@@ -55,6 +56,10 @@ void ProgressTasks::setText(const QString &text)
 void ProgressTasks::centerAndShow()
 {
     adjustSize();
+    // A shown window gets its new size from the window system only later: the text is laid
+    // out in that size now, so a longer text never waits with its last line cut off.
+    if (layout())
+        layout()->setGeometry(rect());
     QSize area;
     if (pParent)
         area = pParent->size();

@@ -8,8 +8,10 @@
 
 class QProgressIndicator;
 
-// The busy window: one line of text beside a spinner, centred over its parent (over the
-// desktop without one). It also checks that the internet is reachable by a name lookup.
+// The busy window: a text beside a spinner, centred over its parent (over the desktop
+// without one). It keeps its 350 x 60 pixels while the text fits on two lines and grows
+// downwards for a longer one (a report's file name), so no line is ever cut off. It also
+// checks that the internet is reachable by a name lookup.
 class ProgressTasks : public QDialog, public Ui::ProgressTasks
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "startup.h"
 #include "startupdetection.h"
 
+#include "applicationlook.h"
 #include "apppaths.h"
 #include "clock.h"
 #include "customsplashscreen.h"
@@ -120,20 +121,6 @@ void showStep(customSplashScreen &splash, const char *text)
     QCoreApplication::processEvents();
 }
 
-void applyStyleSheet(QApplication &app)
-{
-    qDebug() << "Chargement du theme";
-    QFile styleSheet(QStringLiteral(":/images/themes/glossy.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly)) {
-        qDebug() << "Style sheet loaded";
-        const QByteArray content = styleSheet.readAll();
-        app.setStyleSheet(QString::fromLatin1(content.constData(), qstrnlen(content.constData(), content.size())));
-    }
-    // The QML controls read their style from the environment when their engine first loads;
-    // setting it here keeps the Qt Quick libraries out of the start-up.
-    qputenv("QT_QUICK_CONTROLS_STYLE", QByteArrayLiteral("Universal"));
-}
-
 } // namespace
 
 int runVyrcom(int argc, char **argv)
@@ -148,10 +135,7 @@ int runVyrcom(int argc, char **argv)
     QApplication app(argc, argv);
     QtSingleApplication instance(QStringLiteral("vyrcom"));
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
-    // The forms are drawn for 8 point text.
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    applyFormFont(app);
 
     auto *translator = new QTranslator;
     if (translator->load(QStringLiteral("vyrcom"), installedLanguageDirectory())) {

@@ -18,6 +18,8 @@ const int ConfirmationWaitMs = 3000;
 const int RetryPauseMs = 1000;
 const int PollMs = 10;
 const int SubscriptionAttempts = 3;
+// Credit grants left unconfirmed one after the other before the link counts as broken.
+const int UnconfirmedGrantsLimit = 2;
 
 // A data notification of n bytes costs one local credit per started 20 bytes, and one
 // for an empty value.
@@ -199,6 +201,7 @@ bool Device::open()
     qDebug() << " ... enabling notifications";
     if (writeTxCreditsDescriptor()) {
         qDebug() << " ... communication established";
+        m_linkUp = true;
         emit connected();
         return true;
     }
@@ -405,7 +408,45 @@ bool Device::grantRxCredits(quint8 request)
     m_pendingRxCredits = m_rxCredits + grant;
     qDebug() << "granting new credits=" << grant << " localCredit=" << m_rxCredits << "Request=" << request
              << "Pending=" << m_pendingRxCredits;
-    return writeRxCredits(uint(grant));
+    m_grantUnconfirmed = false;
+    if (writeRxCredits(uint(grant))) {
+        m_unconfirmedGrants = 0;
+        return true;
+    }
+    if (!linkAlive())
+        return false;
+    if (m_grantUnconfirmed) {
+        giveUpGrant();
+    } else {
+        // Not even written: the sign gets no credits from this link any more.
+        m_pendingRxCredits = 0;
+        reportBrokenLink();
+    }
+    return false;
+}
+
+void Device::reportBrokenLink()
+{
+    qCritical() << "Device=" << address() << "local credits cannot be granted - link broken [Abort]";
+    // Told once the handler that granted has returned; an open that fails says so itself.
+    if (m_linkUp)
+        QMetaObject::invokeMethod(this, &Device::portError, Qt::QueuedConnection);
+}
+
+void Device::giveUpGrant()
+{
+    // The grant went out and only its confirmation is missing: the sign most likely holds
+    // the credits. It is counted as taken, so that sending goes on; granting it again could
+    // raise the sign's credits above 255. A late confirmation then adds nothing.
+    ++m_unconfirmedGrants;
+    qCritical() << "Device=" << address() << "credit grant not confirmed - given up, counted as granted"
+                << "credits=" << m_pendingRxCredits << "unconfirmed in a row=" << m_unconfirmedGrants;
+    m_rxCredits = m_pendingRxCredits;
+    m_pendingRxCredits = 0;
+    // A sign that no longer confirms what it is given leaves its credits unknown: the link
+    // cannot go on.
+    if (m_unconfirmedGrants >= UnconfirmedGrantsLimit)
+        reportBrokenLink();
 }
 
 bool Device::writeRxCredits(uint credits)
@@ -427,6 +468,7 @@ bool Device::writeRxCredits(uint credits)
         return linkLost("the credit confirmation");
     if (!m_creditsWriteConfirmed) {
         qCritical() << "No confirmation received ?";
+        m_grantUnconfirmed = true;
         return false;
     }
     qDebug() << "Confirmation received";
@@ -481,6 +523,11 @@ void Device::serviceCharacteristicWrite(const GattCharacteristic &c, const QByte
         logCharacteristicDump(c, QString(), " Descriptors associated with", nullptr);
     } else if (c.uuid == UART_RX_CREDITS) {
         qDebug() << "Receive write confirmation for characteristic" << uuid << "Value=" << value.toHex();
+        if (m_pendingRxCredits == 0) {
+            // The grant was given up and already counted.
+            qWarning() << "Device=" << address() << "late confirmation of a given-up credit grant - [Ignore]";
+            return;
+        }
         m_creditsWriteConfirmed = true;
     } else {
         const QString data = c.uuid == UART_RX_UUID ? m_confirmedMask.writeText(value)
@@ -728,6 +775,7 @@ void Device::releaseController()
 void Device::dataReset()
 {
     qDebug() << "Resetting data ...";
+    m_linkUp = false;
     const bool hadServices = !m_services.isEmpty();
     releaseServices();
     if (hadServices)

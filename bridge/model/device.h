@@ -73,6 +73,7 @@ signals:
     void dataReceived(QLowEnergyCharacteristic c, QBluetoothUuid uuid, QByteArray data);
     void dataReady(QLowEnergyCharacteristic c, QBluetoothUuid uuid, QByteArray data);
     void transfertStatus(bool);
+    // The link is up but cannot go on: local credits can no longer be granted.
     void portError();
     void svcError();
 
@@ -109,6 +110,9 @@ private:
     // every step checks this before it goes on.
     bool linkAlive() const { return m_controller && m_selectedService; }
     bool linkLost(const char *step);
+    void giveUpGrant();
+    // portError() once the link is up: the link to the sign cannot go on.
+    void reportBrokenLink();
     void releaseServices();
     void releaseController();
     void logServiceDetails();
@@ -130,6 +134,9 @@ private:
     quint8 m_maxRxCredits = 0;
     bool m_dataStarted = false;
     bool m_creditsWriteConfirmed = false;
+    bool m_grantUnconfirmed = false; // the last credit write timed out without confirmation
+    int m_unconfirmedGrants = 0;     // grants given up one after the other
+    bool m_linkUp = false;           // open() succeeded and nothing was released since
     bool m_descriptorWriteConfirmed = false;
     SessionPasswordMask m_sentMask;      // UART RX data writes, in the order they are made
     SessionPasswordMask m_confirmedMask; // their confirmations, in the order they come back

@@ -107,6 +107,9 @@ void terminalIO::connectDevice()
         connect(mDevice, &Device::creditsRxEmpty, this, &terminalIO::onCreditsRxEmpty);
         connect(mDevice, &Device::transfertStatus, this, &terminalIO::monitoring);
         connect(mDevice, &Device::devDisconnected, this, &terminalIO::disconnection);
+        connect(mDevice, &Device::portError, this, [this] {
+            handleConnectionError(true, QStringLiteral("Local credits no longer granted"));
+        });
         connect(mDevice, &Device::connected, this, [this] {
             qInfo() << "Completing connection parameters";
             onHandleConnectionState(csServicesDiscovered);

@@ -34,7 +34,9 @@ class terminalIO : public QObject
     Q_PROPERTY(QByteArray data READ read NOTIFY readyRead)
 
 public:
-    enum ConnectionState {
+    // Fixed to int, so that a number beyond csIdle, which onHandleConnectionState refuses,
+    // is still a value of the type.
+    enum ConnectionState : int {
         csDisconnected = 0,
         csConnectPending = 1,
         csGattConnected = 2,

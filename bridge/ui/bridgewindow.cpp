@@ -22,6 +22,7 @@
 
 const char MainWindow::LinkConnected[] = "CONNECTED";
 const char MainWindow::LinkFailed[] = "DISCONNECTED - an error occurred";
+const char MainWindow::LinkLost[] = "DISCONNECTED - link lost";
 
 namespace {
 const int OpenWaitMs = 10000;
@@ -203,9 +204,25 @@ void MainWindow::linkFinished(terminalIO *link, QThread *thread)
 {
     // The link is deleted when its thread ends, which this asks for: from here on the
     // window no longer reaches it.
+    const bool lost = mLink == link && mLinkThread == thread && !mClosingLink;
     if (mLink == link)
         mLink = nullptr;
     thread->quit();
+    if (!lost)
+        return;
+    // An open link that ends without a close order: vyrcom is told, and the session ends
+    // as after a failed open, so that its port closes.
+    mLinkThread = nullptr;
+    qCritical() << "Device=" << mDeviceName << "link to the sign lost - reported [Abort]";
+    consoleMessage(QStringLiteral("Connection with device lost"));
+    if (!mSocket)
+        return;
+    mSocket->send(LinkLost, KepInternalSocket::Open);
+    mSocket->socket()->flush();
+    if (mSocket->isConnected())
+        mSocket->close();
+    else
+        sessionTerminated();
 }
 
 bool MainWindow::waitForOpen(QThread *thread)
@@ -285,6 +302,8 @@ void MainWindow::closeDevice(QString name)
     qDebug() << "Closing connection" << name << "[Start]";
     if (mLink) {
         terminalIO *link = mLink;
+        // The end of the link that this close brings is no loss.
+        mClosingLink = true;
         connect(link, &terminalIO::finished, this, &MainWindow::operationCompleted);
         mOperationDone = false;
         int unused = 0;
@@ -295,6 +314,8 @@ void MainWindow::closeDevice(QString name)
         else
             qWarning() << "Connection still alive. Will be removed when halting thread";
         mLink = nullptr;
+        mLinkThread = nullptr;
+        mClosingLink = false;
     }
     if (mSocket && mSocket->isConnected()) {
         qDebug() << "Closing socket";

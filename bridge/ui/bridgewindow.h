@@ -24,6 +24,7 @@ class MainWindow : public QMainWindow
 public:
     static const char LinkConnected[];
     static const char LinkFailed[];
+    static const char LinkLost[]; // an open link that ended without a close order
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -64,6 +65,7 @@ private:
     // end; the link is deleted only when that thread ends, so a set pointer is a live link.
     terminalIO *mLink = nullptr;
     QThread *mLinkThread = nullptr;
+    bool mClosingLink = false; // a close order is ending the link
     bool mOperationDone = false;
     bool mErrorOccurred = false;
     QByteArray mLastReceived;

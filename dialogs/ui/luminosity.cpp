@@ -13,10 +13,11 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kAxisTitle(0, 255, 0);
 constexpr qreal kMarkerSize = 7;
-constexpr int kAmbientTicks = 13;
+// Every 500 lux: the labels of a closer grid do not fit between their ticks and are elided.
+constexpr int kAmbientTicks = 7;
 constexpr int kEmittedTicks = 9;
 
-QValueAxis *createAxis(const QString &title, int maximum, int ticks)
+QValueAxis *createAxis(const QString &title, int maximum, int ticks, const QString &labelFormat)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
@@ -25,7 +26,7 @@ QValueAxis *createAxis(const QString &title, int maximum, int ticks)
     axis->setTickAnchor(0);
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(ticks);
-    axis->setLabelFormat(QStringLiteral("%d  "));
+    axis->setLabelFormat(labelFormat);
     return axis;
 }
 
@@ -44,9 +45,10 @@ Luminosity::Luminosity(QWidget *parent)
     m_chart->addSeries(m_red.line);
     m_chart->addSeries(m_green.line);
     // The ranges come from the spin boxes' limits, so every value the user can set fits.
-    m_ambientAxis = createAxis(tr("Luminosité ambiante"), gb30_spinBox_2->maximum(), kAmbientTicks);
+    // The emitted levels keep two spaces of room from the curves.
+    m_ambientAxis = createAxis(tr("Luminosité ambiante"), gb30_spinBox_2->maximum(), kAmbientTicks, QStringLiteral("%d"));
     m_emittedAxis = createAxis(tr("Luminosité émise"), qMax(gb29_spinBox_1->maximum(), gb28_spinBox_1->maximum()),
-                               kEmittedTicks);
+                               kEmittedTicks, QStringLiteral("%d  "));
     m_chart->addAxis(m_ambientAxis, Qt::AlignBottom);
     m_chart->addAxis(m_emittedAxis, Qt::AlignLeft);
     luminosity_view->setChart(m_chart);

@@ -2,6 +2,7 @@
 
 #include "graphfeedback.h"
 
+#include "app/core/sqlitecheck.h"
 #include "app/core/sqlitehandle.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,10 @@ bool DatabaseManager::open(const QString &path)
                                         openErrorText().arg(m_db.databaseName(), QStringLiteral("No such file")));
         return false;
     }
+    // Opening an empty file writes nothing, but creating the tables would: such a file is
+    // only ever read.
+    m_emptyFile = QFileInfo(path).size() == 0;
+    m_db.setConnectOptions(m_emptyFile ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
     if (!m_db.open()) {
         GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
                                         openErrorText().arg(m_db.databaseName(), m_db.lastError().text()));
@@ -171,6 +176,20 @@ bool DatabaseManager::isStatisticsFile(const QString &path)
         any = true;
         measure = measure || tables.value(0).toString() == QLatin1String("measure");
     }
+    tables.finish();
+    bool readable = false;
+    const QStringList foreign = SqliteCheck::foreignTables(m_db, &readable);
+    if (!foreign.isEmpty()) {
+        qWarning() << "Database" << path << "holds tables of another program" << foreign
+                   << "- refused, left unchanged [Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager",
+                                        "Le fichier %1 n'est pas une base de statistiques : il contient la table %2 "
+                                        "d'un autre programme. Il n'a pas été modifié.")
+                .arg(path, foreign.first()));
+        return false;
+    }
     if (any && !measure) {
         qWarning() << "Database" << path << "has no measure table - refused, left unchanged [Failed]";
         GraphFeedback::current().notify(
@@ -178,6 +197,18 @@ bool DatabaseManager::isStatisticsFile(const QString &path)
             QCoreApplication::translate("DatabaseManager",
                                         "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
                                         "des mesures. Il n'a pas été modifié.")
+                .arg(path));
+        return false;
+    }
+    // A damaged page anywhere, an index's included, would fail a later read or write.
+    const QString problem = SqliteCheck::integrityProblem(m_db);
+    if (!problem.isEmpty()) {
+        qWarning() << "Database" << path << "is damaged - refused, left unchanged [Failed]" << problem;
+        GraphFeedback::current().notify(
+            NoticeLevel::Warning, title,
+            QCoreApplication::translate("DatabaseManager",
+                                        "La base de statistiques %1 est endommagée : elle n'a été ni lue ni "
+                                        "modifiée.")
                 .arg(path));
         return false;
     }
@@ -382,6 +413,11 @@ bool DatabaseManager::createTable(const QString &table, const QStringList &state
 bool DatabaseManager::checkDatabase()
 {
     qDebug() << "Checking database...";
+    if (m_emptyFile) {
+        qWarning() << "Database" << m_szDbPath << "is an empty file: no table created";
+        m_fEmpty = true;
+        return false;
+    }
     bool result = true;
     if (tableExists("campaign")) {
         qDebug() << "campaign table" << "[Ok]";

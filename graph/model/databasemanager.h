@@ -22,8 +22,9 @@ public:
     ~DatabaseManager() override;
 
     // Refuses a path where no file exists (Vyrgraph never creates a statistics database), a
-    // file that is not SQLite and another program's SQLite file (tables, but no measure
-    // table), each with a message; a refused file is left as it was.
+    // file that is not SQLite, a damaged one, and another program's SQLite file (tables of
+    // its own, or no measure table), each with a message; a refused file is left as it was.
+    // A file of 0 bytes holds no statistics: it is opened read-only and stays 0 bytes.
     bool open(const QString &path);
     void close();
     bool isOpen() const;
@@ -43,6 +44,7 @@ public:
     int countMeasures(qint64 start, qint64 end);
     int countTable(const QString &table);
     short checkUnits();
+    // Creates the missing tables; false, creating nothing, in a file that was empty.
     bool checkDatabase();
     bool updUnits(short value);
 
@@ -77,6 +79,7 @@ private:
     QSqlQuery *m_pQuery = nullptr;
     QString m_szDbPath;
     bool m_fEmpty = false;
+    bool m_emptyFile = false; // 0 bytes when opened: never written
     qint64 m_unreadable = 0;
     QString m_readError;
     QSqlError m_lastError;

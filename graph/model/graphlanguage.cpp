@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vyrgraph {
 
@@ -33,16 +34,26 @@ QString checkTranslation(const QString &baseName, const QString &languageDirecto
         qDebug() << "Computing SHA1" << reference;
         qDebug() << "Reference SIG=" << referenceSignature;
     }
+    const qint64 referenceSize = QFileInfo(reference).size();
 
-    const QStringList candidates = QDir(languageDirectory)
-                                       .entryList(QStringList{QStringLiteral("*_*.qm")},
-                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &candidate : candidates) {
+    const QFileInfoList candidates = QDir(languageDirectory)
+                                         .entryInfoList(QStringList{QStringLiteral("*_*.qm")},
+                                                        QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &info : candidates) {
+        const QString candidate = info.fileName();
         const QString path = QStringLiteral("%1/%2").arg(languageDirectory, candidate);
         qDebug() << "Comparing file" << path << "with" << baseName;
+        if (referenceSignature.isEmpty())
+            continue;
+        // Files of other sizes cannot hold the same bytes: the folder also holds the
+        // framework's own catalogues, and hashing them all cost a good part of the start.
+        if (info.size() != referenceSize) {
+            qDebug() << "Size" << info.size() << "differs from" << referenceSize;
+            continue;
+        }
         const QByteArray signature = fileSignature(path);
         qDebug() << "CurrentSIG=" << signature;
-        if (referenceSignature.isEmpty() || signature != referenceSignature)
+        if (signature != referenceSignature)
             continue;
         qDebug() << "File" << path << "matches";
         const QStringList fields = candidate.section(QLatin1Char('.'), 0, 0).split(QLatin1Char('_'));

@@ -127,6 +127,17 @@ float StatisticsSet::mean(const QDateTime &begin, const QDateTime &end, qint32 d
     return result;
 }
 
+// The exports have always been Latin-1, which spreadsheets of French installations read as
+// such. A translated header that Latin-1 cannot hold (Polish letters) would come out as "?":
+// such a file is written in UTF-8 instead, with the byte order mark that tells spreadsheets so.
+QByteArray StatisticsSet::exportBytes(const QString &text)
+{
+    QTextCodec *latin1 = QTextCodec::codecForName("ISO-8859-1");
+    if (latin1->canEncode(text))
+        return latin1->fromUnicode(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content) const
 {
     QSaveFile file(fileName);
@@ -134,7 +145,7 @@ bool StatisticsSet::writeLatin1(const QString &fileName, const QString &content)
         reportUnwritable(fileName);
         return false;
     }
-    const QByteArray bytes = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(content);
+    const QByteArray bytes = exportBytes(content);
     if (file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
         qWarning() << "Export" << fileName << "not written:" << file.errorString() << "[Failed]";
         return false;
@@ -154,11 +165,11 @@ bool StatisticsSet::exportMeasures(const QString &fileName) const
                            + QCoreApplication::translate("StatisticsSet", "Vitesse") + ';'
                            + QCoreApplication::translate("StatisticsSet", "direction") + '\n';
     const int chunkSize = 1 << 20;
-    QByteArray chunk = QTextCodec::codecForName("ISO-8859-1")->fromUnicode(header);
+    QByteArray chunk = exportBytes(header);
     chunk.reserve(chunkSize + 64);
     bool written = true;
     for (auto entry = m_measures.begin(); written && entry != m_measures.end(); ++entry) {
-        // Digits, separators and points only: their Latin-1 bytes are their UTF-16 codes.
+        // Digits, separators and points only: the same bytes in Latin-1 and in UTF-8.
         chunk += csvDate(entry->time).toLatin1();
         chunk += ';';
         chunk += QByteArray::number(double(entry->measure.speed), 'f', 2);

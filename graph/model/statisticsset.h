@@ -110,6 +110,8 @@ public:
     QString safeDescription() const;
     void setDescription(const QString &text);
     static qint64 isoToTime(const QString &text);
+    // The bytes of an export's text: Latin-1, or UTF-8 with its mark where Latin-1 falls short.
+    static QByteArray exportBytes(const QString &text);
 
 private:
     // Period bounds are Unix seconds, before 1970 and after 2106 too.

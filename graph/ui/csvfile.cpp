@@ -31,17 +31,20 @@ QString askForPath()
                                         QStringLiteral("./configuration"), QStringLiteral("CSV (*.csv)"));
 }
 
-// The whole-number value used to check a pair: a text that is no number reads as 0; a
-// number that is not finite or lies outside the speeds a zone holds makes the record bad.
+// The whole-number value used to check a pair. An empty field (the padding of a row that
+// ends in semicolons) reads as 0, so its pair is dropped. A text that is no number, a number
+// that is not finite or one outside the speeds a zone holds makes the record bad: the user
+// is told of it with the file's other faults, rather than finding an area without its
+// interval.
 bool wholeSpeed(const QString &text, qint64 &speed)
 {
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    if (!isNumber) {
+    if (text.isEmpty()) {
         speed = 0;
         return true;
     }
-    if (!std::isfinite(value) || value < lowestSpeed || value > highestSpeed)
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value) || value < lowestSpeed || value > highestSpeed)
         return false;
     speed = qint64(value);
     return true;
@@ -131,9 +134,13 @@ bool CsvFile::read(const QString &path)
     m_model->setHorizontalHeaderLabels({tr("Emplacement"), tr("Min"), tr("Max")});
     QByteArray bytes = file.readAll();
     file.close();
+    // The text ends at a zero byte: what follows is not read, and the user learns it.
     const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
+    const bool cut = zero >= 0;
+    if (cut) {
+        qWarning() << "Speed-area import: zero byte at" << zero << "in" << path << "- rest of the file not read";
         bytes.truncate(zero);
+    }
     QString text = QString::fromLatin1(bytes);
     text.remove(QLatin1Char('\r'));
     if (text.isEmpty()) {
@@ -184,6 +191,10 @@ bool CsvFile::read(const QString &path)
                  .arg(bad)
                  .arg(name));
     }
+    if (cut)
+        warn(tr("Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n'a pas été lue.")
+                 .arg(name)
+                 .arg(zero));
     return true;
 }
 

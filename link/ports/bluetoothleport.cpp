@@ -240,6 +240,11 @@ void BluetoothLePort::packetReceived(KepInternalSocket::PacketType type)
     m_done = true;
     switch (type) {
     case KepInternalSocket::Open:
+        if (m_opened && payload.startsWith(kLinkFailure)) {
+            qCritical() << "Device=" << m_name << "link reported broken by the bridge:" << payload;
+            linkBroken("the bridge reported it broken");
+            return;
+        }
         // The link status stays readable until the next flush().
         m_receiveBuffer = payload;
         m_linkStatus = payload;
@@ -264,9 +269,23 @@ void BluetoothLePort::sessionEnded()
 {
     if (sender() != m_session)
         return;
+    if (m_opened) {
+        linkBroken("the bridge ended its session");
+        return;
+    }
     m_link = false;
     qDebug() << "Connection closed acknowledged";
     dropSession();
+}
+
+void BluetoothLePort::linkBroken(const char *cause)
+{
+    qCritical() << "Device=" << m_name << "link to the sign lost:" << cause << "- port closed";
+    m_opened = false;
+    m_link = false;
+    dropSession();
+    emit statusChanged();
+    emit AbstractPort::error(CommunicationError);
 }
 
 void BluetoothLePort::error(const QString &text)
@@ -336,6 +355,7 @@ bool BluetoothLePort::startBridge()
 bool BluetoothLePort::open()
 {
     m_done = false;
+    m_opened = false;
     if (!isListening()) {
         // A bridge started now could only meet a socket of someone else's.
         qCritical() << "Device=" << m_name << "Cannot open: the local server is not listening";
@@ -354,13 +374,16 @@ bool BluetoothLePort::open()
     m_link = false;
     m_linkStatus.clear();
     sendPacket(QStringLiteral("%1|%2").arg(m_name, m_name).toLatin1(), KepInternalSocket::Open);
-    if (!waitFor([this] { return m_link; }, 10000))
+    if (!waitFor([this] { return m_link; }, 10000)) {
+        m_opened = true;
         return true; // no status in time: the exchanges will time out on their own
+    }
     qDebug() << "Connection with device established";
     if (m_linkStatus.startsWith(kLinkFailure)) {
         qCritical() << "Device=" << m_name << "link refused by the bridge:" << m_linkStatus;
         return false;
     }
+    m_opened = true;
     return true;
 }
 
@@ -376,6 +399,8 @@ int BluetoothLePort::sendPacket(const QByteArray &payload, KepInternalSocket::Pa
 void BluetoothLePort::close(const QString &name)
 {
     qDebug() << "Closing connection" << name << "[Start]";
+    // The end of the session that the close order brings is no loss.
+    m_opened = false;
     if (m_session) {
         m_session->send(QByteArrayLiteral("Stop session"), KepInternalSocket::Close);
         if (m_link)

@@ -102,6 +102,10 @@ private:
     QString m_address;
     bool m_done = false;
     bool m_link = false;
+    bool m_opened = false; // open() succeeded and no close was asked since
+    // The bridge reported the link to the sign broken, or went away: the port is closed and
+    // the port manager is told.
+    void linkBroken(const char *cause);
     QByteArray m_linkStatus;
     QByteArray m_receiveBuffer;
 };

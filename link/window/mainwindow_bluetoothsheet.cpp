@@ -3,12 +3,12 @@
 #include "mainwindow.h"
 
 #include "apppaths.h"
+#include "savefiledialog.h"
 #include "signfilepath.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
@@ -148,23 +148,23 @@ void MainWindow::bluetoothSheet()
     if (folder.isEmpty())
         folder = QDir::cleanPath(QORV_DOCDIR());
     const QString proposed = folder + QLatin1Char('/') + QStringLiteral("bluetooth_code-%1.pdf").arg(nameUnid);
-    const QString file =
-        QFileDialog::getSaveFileName(this, tr("Code BlueTooth"), proposed, tr("PDF Documents (*.pdf)"));
-    if (file.isEmpty())
+    const QString chosen =
+        askSaveFileName(this, tr("Code BlueTooth"), proposed, tr("PDF Documents (*.pdf)"), QStringLiteral("pdf"));
+    if (chosen.isEmpty())
         return;
-    setFile(file, SheetFileKind);
     qDebug() << "Size width=" << 680 << "height=" << 1020 << "size" << 670 << 100;
 
-    const QString suffix = QFileInfo(file).suffix();
-    if (suffix == QLatin1String("ps")) {
+    if (QFileInfo(chosen).suffix().compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0) {
+        setFile(chosen, SheetFileKind);
         // Qt 5 has no PostScript output.
         QMessageBox::warning(this, tr("Code BlueTooth"),
                              tr("Le format PostScript (.ps) n'est pas disponible : choisissez un nom de fichier en .pdf."),
                              QMessageBox::Ok);
         return;
     }
-    if (suffix != QLatin1String("pdf"))
-        return;
+    // Any other name is written as a PDF file, with the suffix that says so.
+    const QString file = withFileSuffix(chosen, QStringLiteral("pdf"));
+    setFile(file, SheetFileKind);
 
     if (!paintSheet(file, name, unid, code)) {
         QMessageBox::warning(this, tr("Erreur à l'exécution"), tr("L'écriture du fichier %1 a échoué").arg(file),

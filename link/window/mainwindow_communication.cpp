@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "communicationlayer.h"
 #include "linkseams.h"
+#include "sessionpasswords.h"
 
 #include <QAction>
 #include <QDebug>
@@ -37,9 +38,14 @@ void MainWindow::startCommunication()
     connect(pCommunication, &CommunicationLayer::error, this, &MainWindow::error);
     connect(pCommunication, &CommunicationLayer::readyRead, this, &MainWindow::receiveData);
     connect(pCommunication, &CommunicationLayer::communicationOff, this, &MainWindow::communicationOff);
+}
+
+AuthenticationStore *sessionPasswords(AuthenticationStore *&store)
+{
     // Read once for the whole run; a session login adds to it and saves it.
-    if (!pAuthStore)
-        pAuthStore = new AuthenticationStore(QORV_DEVICESFILE(), false);
+    if (!store)
+        store = new AuthenticationStore(QORV_DEVICESFILE(), false);
+    return store;
 }
 
 void MainWindow::stopCommunication()
@@ -53,6 +59,50 @@ void MainWindow::stopCommunication()
 void MainWindow::error()
 {
     qCritical() << "Communication error";
+    // Only a line that went away ends what runs; an error that left the port open, or one
+    // that arrives once the port was closed here, changes nothing.
+    PortManager *manager = portManager();
+    if (!manager || !fPortOpen || fLineLost || manager->isOpen(QString()))
+        return;
+    lineDropped();
+}
+
+void MainWindow::lineDropped()
+{
+    qCritical() << "Line to the sign lost: port closed, the running operation ends";
+    fLineLost = true;
+    fLineLostReported = false;
+    if (pExchangeWait)
+        pExchangeWait->quit();
+    gb80_message->appendPlainText(tr("Liaison perdue"));
+    // The port goes as a closed one goes (the connection recorded, the port released); the
+    // window then shows the port's real state.
+    if (PortManager *manager = portManager())
+        manager->closePort();
+    closePort();
+    if (iLinkSequences == 0)
+        reportLineLost();
+}
+
+void MainWindow::reportLineLost(const QString &failure)
+{
+    if (fLineLostReported)
+        return;
+    fLineLostReported = true;
+    QString text = tr("La liaison avec le radar a été perdue.\n\nVérifiez le câble ou la liaison Bluetooth et "
+                      "l'alimentation du radar, puis relancez la détection.");
+    if (!failure.isEmpty())
+        text = failure.trimmed() + QStringLiteral("\n\n") + text;
+    QMessageBox::warning(this, tr("Vyrcom"), text, QMessageBox::Ok);
+}
+
+void MainWindow::resetLineState()
+{
+    fAnswerAbandoned = false;
+    fLateBytes = false;
+    lateAnswerHead.clear();
+    iLateAnswerSize = 0;
+    fSignAnswered = false;
 }
 
 void MainWindow::communicationOff()
@@ -81,7 +131,15 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
 
     QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
     manager->saveSettings(&settings);
-    if (manager->openDevice(szPort, fKeepAlive ? OpenKeepAliveSeconds : 0)) {
+    // A session login asks for a keep-alive of its own: the shorter one keeps the session.
+    int keepAlive = 0;
+    if (fKeepAlive)
+        keepAlive = iSessionKeepAlive > 0 ? qMin(iSessionKeepAlive, OpenKeepAliveSeconds) : OpenKeepAliveSeconds;
+    resetLineState();
+    if (manager->openDevice(szPort, keepAlive)) {
+        fPortOpen = true;
+        fLineLost = false;
+        fLineLostReported = false;
         gb80_message->appendPlainText(tr("Port opened"));
         bt_closeport->setEnabled(true);
         bt_openport->setEnabled(false);
@@ -129,12 +187,16 @@ void MainWindow::closePort()
         qDebug() << "Stop closing process";
         gb80_message->appendPlainText(tr("Port closed"));
     }
+    fPortOpen = false;
+    resetLineState();
     bt_openport->setEnabled(true);
     bt_closeport->setEnabled(false);
     lblPortStatus->setPixmap(QPixmap(QStringLiteral(":/images/disconnect.png")));
     lblPort->setText(QString(10, QLatin1Char(' ')));
     enablePortCommands(manager->isOpen(QString()));
     qDebug() << "Closing port" << name << "[done]";
+    // The page headers give a verdict only while a port is open.
+    refreshSummary();
     summaryRefresh();
     stackedWidget->setCurrentIndex(0);
 }
@@ -143,7 +205,13 @@ bool MainWindow::deviceConnected(bool quiet)
 {
     PortManager *manager = portManager();
     const bool open = manager && manager->isOpen(QString());
-    if (!open && !quiet)
+    if (open || quiet)
+        return open;
+    // A line that dropped under the running operation is told as such, once; the operation
+    // then ends without a word of its own.
+    if (fLineLost && !fLineLostReported)
+        reportLineLost();
+    else if (!fLineLost || iLinkSequences == 0)
         QMessageBox::warning(this, tr("Vyrcom"), tr("Opération impossible, aucun matériel n'est connecté"),
                              QMessageBox::Ok);
     return open;

@@ -12,6 +12,7 @@
 #include "portmanager.h"
 #include "portselect.h"
 #include "scanner.h"
+#include "sessionpasswords.h"
 #include "startup.h"
 
 #include <QCollator>
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -95,6 +97,11 @@ void MainWindow::connectDetection()
 
 void MainWindow::hardwareDetection(bool fullDownload)
 {
+    if (fDetectionStarted) {
+        qDebug() << "Hardware detection already running - [Ignore]";
+        return;
+    }
+    const QScopedValueRollback<bool> running(fDetectionStarted, true);
     QMessageBox question(QMessageBox::Question, tr("Vyrcom"),
                          tr("Désirez-vous lancer une détection automatique du matériel ?\n"),
                          QMessageBox::Yes | QMessageBox::No, this);
@@ -174,26 +181,58 @@ void MainWindow::hardwareDetection(bool fullDownload)
         return;
     }
 
-    if (!authentication(name, address))
-        return;
-    detectPort(ports, kind, fullDownload, true);
-    manager = portManager();
-    if (manager && manager->isOpen(QString()) && pAuthStore) {
-        pAuthStore->setPassword(name, currentFrame.getSessionPassword());
-        if (!pAuthStore->save(QORV_DEVICESFILE())) {
-            qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
-            gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
-        }
-    }
+    detectSessionSign(kind, name, address, ports, fullDownload, true);
     const QString shown = lblPort->text();
     qDebug() << "Searching for port name associated with" << shown;
     if (selection.contains(shown))
         lblPort->setText(selection.value(shown).second);
 }
 
+bool MainWindow::detectSessionSign(PortInfo::portType kind, const QString &name, const QString &address,
+                                   const QStringList &ports, bool fullDownload, bool reportNone)
+{
+    if (!authentication(name, address))
+        return false;
+    bool found = false;
+    if (reportNone) {
+        detectPort(ports, kind, fullDownload, true);
+        PortManager *manager = portManager();
+        found = manager && manager->isOpen(QString());
+    } else {
+        const LinkSequence sequence(*this);
+        found = detectOnPorts(ports, kind, true) == DetectOutcome::Found;
+        const bool quitting = takeQuitRequest();
+        if (found && fullDownload && !quitting)
+            getFrame(true);
+        PortManager *manager = portManager();
+        found = found && manager && manager->isOpen(QString());
+    }
+    if (!found)
+        return false;
+    lastFoundSign.name = name;
+    AuthenticationStore *passwords = sessionPasswords(pAuthStore);
+    passwords->setPassword(name, currentFrame.getSessionPassword());
+    if (!passwords->save(QORV_DEVICESFILE())) {
+        qCritical() << "Cannot save the session passwords into" << QORV_DEVICESFILE();
+        gb80_message->appendPlainText(tr("Le mot de passe de session n'a pas pu être enregistré"));
+    }
+    return true;
+}
+
 void MainWindow::automaticHardwareDetection(bool fullDownload)
 {
-    // The serial ports of the inventory, USB ones first, each group in inventory order.
+    if (fDetectionStarted) {
+        qDebug() << "Hardware detection already running - [Ignore]";
+        return;
+    }
+    const QScopedValueRollback<bool> running(fDetectionStarted, true);
+    detectSerialPorts(fullDownload, QString());
+}
+
+void MainWindow::detectSerialPorts(bool fullDownload, const QString &first)
+{
+    // The serial ports of the inventory, USB ones first, each group in inventory order; the
+    // port named first, when listed, before them all.
     QStringList usb;
     QStringList other;
     if (PortManager *manager = portManager()) {
@@ -204,11 +243,43 @@ void MainWindow::automaticHardwareDetection(bool fullDownload)
             (info.connectionKind() == PortInfo::UsbConnection ? usb : other) << info.name;
         }
     }
-    detectPort(usb + other, PortInfo::SerialType, fullDownload, false);
+    QStringList ports = usb + other;
+    if (!first.isEmpty() && ports.removeAll(first) > 0)
+        ports.prepend(first);
+    detectPort(ports, PortInfo::SerialType, fullDownload, false);
+}
+
+void MainWindow::detectAfterReset(const FoundSign &sign)
+{
+    if (fDetectionStarted) {
+        qDebug() << "Hardware detection already running - [Ignore]";
+        return;
+    }
+    const QScopedValueRollback<bool> running(fDetectionStarted, true);
+    // The sign that was open is tried first, on its own kind of port; a Bluetooth sign logs
+    // in with its stored session password. The serial ports follow when it is not found.
+    if (sign.valid && sign.kind == PortInfo::BluetoothLeType) {
+        qDebug() << "Detection after reset: Bluetooth sign" << sign.name << sign.port << "first";
+        PortManager *manager = portManager();
+        if (manager && manager->selectPort(PortInfo::BluetoothLeType)
+            && detectSessionSign(sign.kind, sign.name, sign.port, {sign.port}, true, false)) {
+            if (lblPort->text() == sign.port)
+                lblPort->setText(sign.name);
+            return;
+        }
+        if (fLineLost)
+            return;
+    }
+    detectSerialPorts(true, sign.valid && sign.kind == PortInfo::SerialType ? sign.port : QString());
 }
 
 void MainWindow::manualHardwareDetection(bool fullDownload)
 {
+    if (fDetectionStarted) {
+        qDebug() << "Hardware detection already running - [Ignore]";
+        return;
+    }
+    const QScopedValueRollback<bool> running(fDetectionStarted, true);
     qDebug() << "Selection manuelle d'un port";
     delete pPortSelect;
     pPortSelect = new PortSelect(this);
@@ -259,6 +330,41 @@ bool MainWindow::waitReconnectionGuard(qint64 remainingMs)
 
 void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool basic, bool needAuth)
 {
+    // A line lost during the identification or the read ends both; the message comes once.
+    const LinkSequence sequence(*this);
+    const DetectOutcome outcome = detectOnPorts(rgPort, type, needAuth);
+    const bool quitting = takeQuitRequest();
+    if (outcome == DetectOutcome::Cancelled || outcome == DetectOutcome::LineLost)
+        return;
+    if (outcome == DetectOutcome::NotFound) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Aucun matériel n'a été détecté ?\n\nPouvez-vous :\n\n"
+                                "1. Vérifier que les pilotes USB/Bluetooth sont installés,\n\n"
+                                "2. Vérifier que l'appareil est sous tension,\n\n"
+                                "3. Relancer le test de détection.\n\n"),
+                             QMessageBox::Ok);
+        return;
+    }
+    // A program that is ending reads nothing more: its quit would end the read's waits.
+    if (basic && !quitting)
+        getFrame(true);
+}
+
+bool MainWindow::takeQuitRequest()
+{
+    if (!fQuitRequested)
+        return false;
+    // Quitting now would end every local event loop the program still runs, the exchanges'
+    // waits among them; the running loop ends once control is back to it. Before the event
+    // loop runs, the start-up reads firmwareCompatibility() instead.
+    fQuitRequested = false;
+    if (QThread::currentThread()->loopLevel() > 0)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
+}
+
+MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth)
+{
     loadDetectionTimeouts();
     std::unique_ptr<QProgressDialog> progress(detectionProgress(this, tr("Recherche:"), rgPort.size()));
     fDetecting = true;
@@ -300,40 +406,29 @@ void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool ba
             progress->setLabelText(tr("Interrogation du port '%1'...").arg(port));
             QCoreApplication::processEvents();
             found = detectHardwareType(progress.get(), needAuth);
-            if (!found) {
+            if (found) {
+                lastFoundSign = FoundSign {true, type, port, QString()};
+            } else if (fLineLost) {
+                // The port is gone: nothing more is tried on it, nor on the others.
+                qDebug() << "Detection ended: the line to" << port << "was lost";
+                break;
+            } else {
                 qDebug() << "Closing port as device detection failed for" << port;
                 closePort();
                 qDebug() << "Selecting new speed profile for" << port;
             }
         }
+        if (fLineLost)
+            break;
     }
     fDetecting = false;
     const bool cancelled = progress->wasCanceled();
     progress.reset();
-
-    const bool quitting = fQuitRequested;
-    if (fQuitRequested) {
-        // Quitting now would end every local event loop the program still runs, the
-        // exchanges' waits among them; the running loop ends once control is back to it.
-        // Before the event loop runs, the start-up reads firmwareCompatibility() instead.
-        fQuitRequested = false;
-        if (QThread::currentThread()->loopLevel() > 0)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
+    if (fLineLost && !found)
+        return DetectOutcome::LineLost;
     if (cancelled)
-        return;
-    if (!found) {
-        QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("Aucun matériel n'a été détecté ?\n\nPouvez-vous :\n\n"
-                                "1. Vérifier que les pilotes USB/Bluetooth sont installés,\n\n"
-                                "2. Vérifier que l'appareil est sous tension,\n\n"
-                                "3. Relancer le test de détection.\n\n"),
-                             QMessageBox::Ok);
-        return;
-    }
-    // A program that is ending reads nothing more: its quit would end the read's waits.
-    if (basic && !quitting)
-        getFrame(true);
+        return DetectOutcome::Cancelled;
+    return found ? DetectOutcome::Found : DetectOutcome::NotFound;
 }
 
 bool MainWindow::detectHardwareType(QProgressDialog *progress, bool needAuth)

@@ -1,5 +1,7 @@
 // The request and answer engine: one command, its answer gathered by receiveData(), the
-// sign's flow-control pauses answered, up to three attempts.
+// sign's flow-control pauses answered, up to three attempts. An answer given up before its
+// end is drained from the line before the next request, so that it is never taken for the
+// answer of another; a line that drops ends the exchange at once.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -12,6 +14,7 @@
 #include "qtprogress.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -27,11 +30,26 @@ constexpr int DecodeErrorPauseMs = 20;
 constexpr int XonWrites = 3;
 constexpr int LongTimeoutSeconds = 6;
 const char EndOfDiagnostic[] = "ENDED";
+// Draining the line after an abandoned answer: the line is quiet once no byte came for
+// DrainQuietMs. An answer that had not begun when it was given up may still come from a
+// sign that answers slowly: it is waited for LateAnswerMs from the abandon. No drain lasts
+// longer than DrainLimitMs.
+constexpr int DrainQuietMs = 300;
+constexpr int LateAnswerMs = 3000;
+constexpr int DrainLimitMs = 30000;
+constexpr int LateAnswerShown = 80;
 
 bool isStatisticsTransfer(QorvFrame::FunctionCode code)
 {
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS || code == QorvFrame::STATS_READ
            || code == QorvFrame::STATS_FLOW;
+}
+
+// Binary answers may be long: their time-out counts the silence of the line, not the time
+// since the request.
+bool measuresSilence(QorvFrame::FunctionCode code)
+{
+    return isStatisticsTransfer(code);
 }
 
 bool hasStatisticsDump(QorvFrame::FunctionCode code)
@@ -92,8 +110,15 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         bool &running;
         ~RunningFlag() { running = false; }
     } runningFlag {fExchangeRunning};
+    // A lost line found by this exchange is told when it ends, unless a sequence runs it.
+    const LinkSequence sequence(*this);
     if (!source)
         source = &currentFrame;
+    if (fLineLost) {
+        qWarning().noquote() << "Frame [" << QorvFrame::commandWord(code)
+                             << "] not sent: the line to the sign is lost - [Abort]";
+        return false;
+    }
 
     fShowReceived = !isStatisticsTransfer(code);
     fGprsDiagnosticExchange = false;
@@ -124,7 +149,11 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     const QString shown = shownRequest(request.toLatin1());
     bool success = false;
 
-    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+    const bool silenceTimeout = measuresSilence(code);
+    for (int attempt = 1; attempt <= Attempts && !fLineLost; ++attempt) {
+        // For the GPRS diagnostic the sign's packets belong to the request that runs.
+        if (!diagnostic && !drainAbandonedAnswer(progress))
+            break;
         pTimeoutBar->setRange(0, source->getTimeout() * 10);
         PortManager *manager = portManager();
         const bool diagnosticRunning = diagnostic && currentFrame.getGprsDiagnosticState() == 1;
@@ -152,8 +181,9 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             echoRequest(bytes);
             if (!manager || manager->write(bytes) <= 0) {
                 qWarning().noquote() << "Write error packet lost=[" << shown << "]=" << bytes.size();
-                pauseWithEvents(WriteErrorPauseMs);
-                if (progress && progress->wasCanceled())
+                if (!fLineLost)
+                    pauseWithEvents(WriteErrorPauseMs);
+                if (fLineLost || (progress && progress->wasCanceled()))
                     break;
                 continue;
             }
@@ -173,17 +203,24 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         tick.start(VyrClock::delay(TickMs));
         pExchangeWait = &wait;
         int xonCount = 0;
+        quint64 received = iReceivedBytes;
         for (;;) {
             if (currentFrame.isFlowPaused()) {
                 ++xonCount;
                 writeXon();
                 pTimeoutBar->setValue(0);
             }
+            if (silenceTimeout && iReceivedBytes != received) {
+                // Still arriving: the count starts again, as after a pause of the sign.
+                received = iReceivedBytes;
+                pTimeoutBar->setValue(0);
+            }
             const bool cancelled = progress && progress->wasCanceled();
             if (diagnostic && currentFrame.isAnswerComplete()
                 && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
                 currentFrame.setAnswerComplete(false);
-            if (pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled)
+            if (pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
+                || fLineLost)
                 break;
             wait.exec();
         }
@@ -193,6 +230,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         tick.stop();
         pTimeoutBar->reset();
 
+        if (fLineLost) {
+            qWarning().noquote() << "Line to the sign lost while waiting for the answer to [" << shown << "] - [Abort]";
+            break;
+        }
         bool decoded = false;
         if (!currentFrame.isAnswerComplete()) {
             qDebug() << "Réception suspecte size=" << currentFrame.answerBytes().size();
@@ -200,7 +241,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             qDebug() << "Fin de trame manquante";
             if (pQtProgress)
                 pQtProgress->stepErrors();
+            if (!diagnostic)
+                abandonAnswer();
         } else {
+            fSignAnswered = true;
             if (fShowReceived)
                 qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
             if (xonCount > 0)
@@ -268,8 +312,15 @@ void MainWindow::appendReceived(QByteArray chunk)
 {
     if (chunk.isEmpty())
         return;
+    iReceivedBytes += quint64(chunk.size());
     if (pConsole)
         pConsole->appendData(fShowReceived ? chunk : QByteArray("."));
+    if (fAnswerAbandoned) {
+        discardLateBytes(chunk);
+        if (pExchangeWait)
+            pExchangeWait->quit();
+        return;
+    }
     if (chunk.endsWith('\r') || chunk.endsWith('\n')) {
         currentFrame.setAnswerComplete(true);
         if (!fGprsDiagnosticExchange)
@@ -284,6 +335,98 @@ void MainWindow::appendReceived(QByteArray chunk)
     currentFrame.setAnswerText(currentFrame.answerText() + QString::fromUtf8(zero >= 0 ? chunk.left(zero) : chunk));
     if (pExchangeWait)
         pExchangeWait->quit();
+}
+
+void MainWindow::abandonAnswer()
+{
+    fAnswerAbandoned = true;
+    // Bytes of it had come: the rest, if any, follows them without a pause.
+    fLateBytes = !currentFrame.answerBytes().isEmpty();
+    lastLateByte.start();
+    abandonedSince.start();
+    lateAnswerHead.clear();
+    iLateAnswerSize = 0;
+}
+
+void MainWindow::discardLateBytes(const QByteArray &chunk)
+{
+    fLateBytes = true;
+    lastLateByte.start();
+    iLateAnswerSize += chunk.size();
+    if (lateAnswerHead.size() < LateAnswerShown)
+        lateAnswerHead += chunk.left(LateAnswerShown - lateAnswerHead.size());
+    if (!chunk.endsWith('\r') && !chunk.endsWith('\n'))
+        return;
+    qWarning().noquote() << "Late answer discarded size=" << iLateAnswerSize << "[" << shownRequest(lateAnswerHead.trimmed())
+                         << "] - [Ignore]";
+    lateAnswerHead.clear();
+    iLateAnswerSize = 0;
+}
+
+bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
+{
+    if (!fAnswerAbandoned)
+        return !fLineLost;
+    qDebug() << "Draining the line after an abandoned answer";
+    const qint64 quietMs = VyrClock::delay(DrainQuietMs);
+    const qint64 lateMs = VyrClock::delay(LateAnswerMs);
+    const qint64 limitMs = VyrClock::delay(DrainLimitMs);
+    QElapsedTimer drain;
+    drain.start();
+    QEventLoop wait;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QMetaObject::Connection cancelWake;
+    if (progress)
+        cancelWake = connect(progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    tick.start(VyrClock::delay(TickMs));
+    pExchangeWait = &wait;
+    bool drained = false;
+    for (;;) {
+        if (fLineLost || (progress && progress->wasCanceled()))
+            break;
+        // A detection that has met no sign yet on this port has no late answer to wait for:
+        // each silent speed would otherwise cost the late answer's wait as well.
+        const bool quiet = fLateBytes ? lastLateByte.elapsed() >= quietMs
+                                      : (fDetecting && !fSignAnswered) || abandonedSince.elapsed() >= lateMs;
+        if (quiet) {
+            drained = true;
+            break;
+        }
+        if (drain.elapsed() >= limitMs) {
+            qWarning() << "The line still carries data after" << limitMs << "ms of drain - next request sent";
+            drained = true;
+            break;
+        }
+        wait.exec();
+    }
+    pExchangeWait = nullptr;
+    if (progress)
+        disconnect(cancelWake);
+    tick.stop();
+    if (!drained)
+        return false;
+    if (iLateAnswerSize > 0)
+        qWarning() << "Late answer discarded size=" << iLateAnswerSize << "(incomplete) - [Ignore]";
+    qDebug() << "Line drained in" << drain.elapsed() << "ms [Ok]";
+    fAnswerAbandoned = false;
+    fLateBytes = false;
+    lateAnswerHead.clear();
+    iLateAnswerSize = 0;
+    currentFrame.setAnswerText(QString());
+    currentFrame.setAnswerBytes(QByteArray());
+    currentFrame.setAnswerComplete(false);
+    currentFrame.setFlowPaused(false);
+    return true;
+}
+
+void MainWindow::endLinkSequence()
+{
+    if (--iLinkSequences > 0)
+        return;
+    iLinkSequences = 0;
+    if (fLineLost && !fLineLostReported)
+        reportLineLost();
 }
 
 void MainWindow::updateProgressBar()

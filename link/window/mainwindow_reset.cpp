@@ -1,5 +1,5 @@
 // The sign's reset: RESET, the sign's restart waited for behind a busy window, its display
-// delays checked, then a new detection.
+// delays checked, then a new detection that looks for the same sign first.
 #include "mainwindow.h"
 
 #include "clock.h"
@@ -30,15 +30,24 @@ void MainWindow::resetHardware()
     const ushort autoTest = currentFrame.getAutoTest();
 
     qDebug() << "Hardware reset procedure";
+    const LinkSequence sequence(*this);
     replaceBusyWindow(activeWindowOr(this), tr("Réinitialisation du matériel"));
 
     currentFrame.setTimeout(ResetTimeoutSeconds);
-    if (exchangeFrame(QorvFrame::RESET, &currentFrame, nullptr, false)) {
+    const bool lostBefore = fLineLost;
+    const bool accepted = exchangeFrame(QorvFrame::RESET, &currentFrame, nullptr, false);
+    // A sign whose line goes away as it restarts has taken the order all the same.
+    const bool droppedByRestart = !accepted && fLineLost && !lostBefore;
+    if (droppedByRestart)
+        qInfo() << "Line dropped by the sign's restart";
+    if (accepted || droppedByRestart) {
         for (int elapsed = 0; elapsed < RestartMs; elapsed += StepMs) {
             pBusyWindow->setText(tr("Reset en cours (%1 sec.) ...").arg(ResetTimeoutSeconds - elapsed / 1000));
             QCoreApplication::processEvents();
             QThread::msleep(ulong(VyrClock::delay(StepMs)));
         }
+    }
+    if (accepted && !fLineLost) {
         pBusyWindow->setText(tr("Vérification des paramètres"));
         if (synchronizeAntenna(QorvFrame::GRADR, &currentFrame, nullptr, false)
             && currentFrame.gradrRecord()->getGain() != gain)
@@ -57,7 +66,12 @@ void MainWindow::resetHardware()
 
     qDebug() << "Removing progressTasks dialog";
     closeBusyWindow();
+    // The restart explains a line that dropped: the detection below tells what it finds.
+    if (droppedByRestart)
+        fLineLostReported = true;
+    // The sign that was open is looked for first, where it was.
+    const FoundSign sign = lastFoundSign;
     closePort();
-    automaticHardwareDetection(true);
+    detectAfterReset(sign);
     emit transmissionDone(QorvFrame::RESET, 0);
 }

@@ -7,6 +7,7 @@
 #include "bleauthentication.h"
 #include "clock.h"
 #include "portmanager.h"
+#include "sessionpasswords.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,11 +54,13 @@ bool MainWindow::authentication(QString szDevice, QString szPort)
     const QString code = currentFrame.getShortIdFromAdvertisedName(szDevice);
     const int timeout = sessionTimeout();
     qDebug() << "Session timeout=" << timeout;
-    // The integer part of 0.6 t, in whole numbers.
+    // The integer part of 0.6 t, in whole numbers. The open that follows keeps it when it is
+    // shorter than its own 10 s, so that the session never lapses between keep-alives.
+    iSessionKeepAlive = timeout * 6 / 10;
     if (PortManager *manager = portManager())
-        manager->setKeepAlivePeriod(timeout * 6 / 10);
+        manager->setKeepAlivePeriod(iSessionKeepAlive);
 
-    QString password = pAuthStore ? pAuthStore->password(szDevice) : QString();
+    QString password = sessionPasswords(pAuthStore)->password(szDevice);
     QRandomGenerator pauses(RefusalPauseSeed);
     for (int attempt = 0; attempt < PasswordTries && password.isEmpty(); ++attempt) {
         QPointer<BleAuthentication> dialog = new BleAuthentication(this, szPort);

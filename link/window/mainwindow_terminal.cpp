@@ -1,5 +1,6 @@
 // The terminal page: the console, raw command lines and exchange files sent to the sign, the
-// console saved to a file, the current port's line settings, the CRC calculator.
+// console saved to a file, the port chosen there opened through the detection, the current
+// port's line settings, the CRC calculator.
 #include "mainwindow.h"
 
 #include "console.h"
@@ -11,6 +12,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTextStream>
 
 namespace {
@@ -42,6 +45,7 @@ void MainWindow::connectTerminalPage()
     bt_closeport->setEnabled(false);
     SetCurComboBState();
     connect(gb80_command, SIGNAL(returnPressed()), this, SLOT(sendFrameManual()));
+    connect(bt_openport, SIGNAL(clicked()), this, SLOT(openChosenPort()));
     connect(bt_closeport, SIGNAL(clicked()), this, SLOT(closePort()));
     for (QComboBox *box : {comboBox_baudrate, comboBox_parity, comboBox_flcntrl})
         connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(enabledPortBt()));
@@ -68,6 +72,9 @@ void MainWindow::sendFrameManual()
     const QString text = gb80_command->text();
     if (text.isEmpty())
         return;
+    // Nothing would reach a sign: the line stays for when one is connected.
+    if (!deviceConnected(false))
+        return;
     gb80_command->clear();
     const QByteArray bytes = endedByCarriageReturn(text.toLatin1());
     PortManager *manager = portManager();
@@ -81,14 +88,19 @@ void MainWindow::sendFrameManual()
 
 void MainWindow::open()
 {
+    if (!deviceConnected(false))
+        return;
     const QString fileName =
         QFileDialog::getOpenFileName(this, tr("Fichier d'échange"), getPath(ExchangeFileKind));
     if (fileName.isEmpty())
         return;
     setFile(fileName, ExchangeFileKind);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Le fichier %1 n'a pas pu être lu : %2").arg(fileName, file.errorString()));
         return;
+    }
     pConsole->clear();
     PortManager *manager = portManager();
     while (!file.atEnd()) {
@@ -110,9 +122,16 @@ void MainWindow::save()
         return;
     setFile(fileName, ExchangeFileKind);
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream(&file) << pConsole->toPlainText();
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    if (written) {
+        QTextStream stream(&file);
+        stream << pConsole->toPlainText();
+        stream.flush();
+        written = stream.status() == QTextStream::Ok && file.flush();
+    }
+    if (!written)
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Les échanges n'ont pas pu être enregistrés dans %1 : %2").arg(fileName, file.errorString()));
 }
 
 void MainWindow::SetCurComboBState()
@@ -137,6 +156,22 @@ void MainWindow::enabledPortBt()
 void MainWindow::applyPortOptions()
 {
     qDebug() << "applyPortOptions";
+    // The line settings belong to the speed profile the detection opens the port with.
+    statusBar()->showMessage(tr("Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection "
+                                "a choisis (CANCEL les réaffiche)"));
+}
+
+void MainWindow::openChosenPort()
+{
+    const QString port = comboBox_port->currentText();
+    if (port.isEmpty()) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Aucun port n'est choisi : choisissez celui du matériel dans la liste « Port »."));
+        return;
+    }
+    // A port opens through the detection, which identifies the sign behind it.
+    qDebug() << "Port chosen on the terminal page" << port;
+    detectPort({port}, PortInfo::SerialType, true, false);
 }
 
 void MainWindow::setPortProfile(int profile)

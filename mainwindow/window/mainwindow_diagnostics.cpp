@@ -18,6 +18,7 @@ using F = QorvFrame;
 
 const char kNoFault[] = ":/images/dialog-accept-2.png";
 const char kFault[] = ":/images/dialog-close-2.png";
+const char kUnknown[] = ":/images/dialog-question-2.png";
 
 void setFaultPicture(QLabel *label, bool fault)
 {
@@ -75,7 +76,7 @@ void MainWindow::displayGprsDiagnostic(diagStepStatus status, QLabel *pLabel, QS
     const char *image = ":/images/warning.png";
     switch (status) {
     case StepUnknown:
-        image = ":/images/dialog-question-2.png";
+        image = kUnknown;
         break;
     case StepRunning:
         image = ":/images/reload.png";
@@ -102,16 +103,32 @@ void MainWindow::initDisplayGprsDiagnostic(diagStepStatus status)
         showGprsRow(row, status);
 }
 
+void MainWindow::showUnknownRow(QLabel *picture)
+{
+    picture->setPixmap(QPixmap(QString::fromLatin1(kUnknown)));
+}
+
 void MainWindow::globalDiagnostic()
 {
-    setHardwareDiagnostic(1, gb53_label_9);
-    setHardwareDiagnostic(4, gb53_label_11);
-    setHardwareDiagnostic(8, gb53_label_12);
-    setHardwareDiagnostic(16, gb53_label_13);
-    setFaultPicture(gb53_label_10, currentFrame.hasDeviceFault(2) || currentFrame.aftyRecord()->getNumericDefaults() != 0);
-    setFaultPicture(gb53_label_14, currentFrame.hasDeviceFault(32) || currentFrame.aftyRecord()->getTextDefaults() != 0);
+    // Until the sign gave its fault word (and its modem state), its rows say nothing.
+    if (isReadFromSign(F::GDFLT)) {
+        setHardwareDiagnostic(1, gb53_label_9);
+        setHardwareDiagnostic(4, gb53_label_11);
+        setHardwareDiagnostic(8, gb53_label_12);
+        setHardwareDiagnostic(16, gb53_label_13);
+        setFaultPicture(gb53_label_10,
+                        currentFrame.hasDeviceFault(2) || currentFrame.aftyRecord()->getNumericDefaults() != 0);
+        setFaultPicture(gb53_label_14,
+                        currentFrame.hasDeviceFault(32) || currentFrame.aftyRecord()->getTextDefaults() != 0);
+    } else {
+        for (QLabel *row : {gb53_label_9, gb53_label_10, gb53_label_11, gb53_label_12, gb53_label_13, gb53_label_14})
+            showUnknownRow(row);
+    }
     const bool modem = currentFrame.tgsmRecord()->getModemStatus();
-    setFaultPicture(gb53_label_15, !modem);
+    if (isReadFromSign(F::GTGSM))
+        setFaultPicture(gb53_label_15, !modem);
+    else
+        showUnknownRow(gb53_label_15);
     gb53_toolButton_2->setEnabled(modem);
     initDisplayGprsDiagnostic(StepUnknown);
     gb53_label_8->hide();
@@ -149,18 +166,18 @@ void MainWindow::testHardware()
     if (!currentFrame.isFunctionSupported(F::GDFLT))
         return;
     qDebug() << "#1972 Test hardware" << "sending GDefault frame";
-    exchangeFrame(F::GDFLT, &currentFrame, nullptr, false);
+    exchangeReading(F::GDFLT);
     qDebug() << "#1972 Detailed Test hardware checking";
     if (currentFrame.isFunctionSupported(F::GAFNE)) {
         qDebug() << "#1972 Test hardware" << "sending GDeviceErrorReport frame";
-        exchangeFrame(F::GAFNE, &currentFrame, nullptr, false);
+        exchangeReading(F::GAFNE);
     } else {
         qDebug() << "#1972 Test hardware GDeviceErrorReport frame not supported" << currentFrame.getFirmwareRevision();
     }
     qDebug() << "#1972 Detailed GPRS checking";
     if (currentFrame.isFunctionSupported(F::GTGSM)) {
         qDebug() << "#1972 Test GPRS" << "sending GGPrsTest frame";
-        exchangeFrame(F::GTGSM, &currentFrame, nullptr, false);
+        exchangeReading(F::GTGSM);
     }
     globalDiagnostic();
 }

@@ -7,6 +7,7 @@
 #include "apppaths.h"
 #include "gradrrec.h"
 #include "modeflags.h"
+#include "savefiledialog.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -44,8 +45,9 @@ QString restorableRadarText(const QorvFrame &frame)
 
 void MainWindow::saveFrame()
 {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Enregistrer les paramètres..."), QORV_CONFIGDIR(),
-                                                      tr(kParametersFilter));
+    // A name typed without ".bin" gets it: the open dialog lists the files of that suffix.
+    const QString file = askSaveFileName(this, tr("Enregistrer les paramètres..."), QORV_CONFIGDIR(),
+                                         tr(kParametersFilter), QStringLiteral("bin"));
     collectFrameFromGui(&currentFrame);
     if (file.isEmpty())
         return;

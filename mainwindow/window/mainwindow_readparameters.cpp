@@ -90,6 +90,8 @@ void MainWindow::getFrame(bool fDisplay)
 
 bool MainWindow::readAllParameters(bool fDisplay)
 {
+    // A line lost on the way ends the read: the records left are unread, told once.
+    const LinkSequence sequence(*this);
     const bool zoneSignalsBlocked = gb3_comboBox->blockSignals(true);
 
     bool progressCreated = false;
@@ -182,7 +184,7 @@ bool MainWindow::readAllParameters(bool fDisplay)
     if (currentFrame.isFunctionSupported(F::GAFTB))
         readAdvancedLuminosity();
     result = readEachSupported({F::GAFNE, F::GAFTE, F::GTEMP, F::GBATT, F::GTGSM, F::GMOLT, F::GSERV}) && result;
-    if (gb56_checkBox_1->isChecked()) {
+    if (gb56_checkBox_1->isChecked() && !fLineLost) {
         pingServer(true);
         refreshSummary();
     } else {
@@ -202,15 +204,16 @@ bool MainWindow::readAllParameters(bool fDisplay)
 
     if (result)
         updateProductRecord();
-    if (fDisplay) {
+    if (fDisplay && !fLineLost) {
         if (result)
             showTransmissionSuccess(tr("Acquisition des paramètres matériels effectuée"), false);
         else
-            showTransmissionErrors();
+            showTransmissionErrors(readErrorText());
     }
     checkDatabase();
     // A sign that reports no statistics from 1 January 2011 holds only expired ones.
-    if (currentFrame.getStatisticsStartDate() == QDate(2011, 1, 1) && currentFrame.getStatisticsCount() == 0)
+    if (!fLineLost && currentFrame.getStatisticsStartDate() == QDate(2011, 1, 1)
+        && currentFrame.getStatisticsCount() == 0)
         dropStats(false, tr("<b>Optimisation</b><br/><br/>Votre équipement contient des statistiques échues<br/>"
                             "qui ne sont plus exploitables.<br/><br/>Voulez-vous les effacer pour optimiser le "
                             "temps de<br/>téléchargement des statistiques futures ?<br/>"));
@@ -247,6 +250,19 @@ void MainWindow::readAdvancedLuminosity()
     });
 }
 
+QString MainWindow::readErrorText() const
+{
+    // How many records the read could not get: the send leaves them out.
+    const int unread = currentFrame.parameterSources().unreadCount();
+    QString text =
+        tr("Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.");
+    if (unread == 1)
+        text += tr("\n\n1 paramètre du matériel n'a pas pu être lu.");
+    else if (unread > 1)
+        text += tr("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread);
+    return text;
+}
+
 void MainWindow::deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *progress)
 {
     const bool optimised = currentFrame.isFunctionSupported(F::GDISC);
@@ -263,13 +279,13 @@ void MainWindow::deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *prog
             progress->setSynchronisationValue(int(qMin<qint64>(elapsed.elapsed() * limitSeconds / limitMs, limitSeconds)));
         if (optimised)
             exchangeFrame(F::GDISC, &currentFrame, nullptr, false);
-        if (!currentFrame.isAntennaDetected())
+        if (!currentFrame.isAntennaDetected() && !fLineLost)
             pauseWithEvents(kDiscoveryPauseMs);
-    } while (!currentFrame.isAntennaDetected() && elapsed.elapsed() < limitMs);
+    } while (!currentFrame.isAntennaDetected() && elapsed.elapsed() < limitMs && !fLineLost);
     if (progress)
         progress->setSynchronisationValue(limitSeconds);
 
-    if (optimised && !currentFrame.isAntennaDetected())
+    if (optimised && !currentFrame.isAntennaDetected() && !fLineLost)
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Défaut sur l'antenne radar\nle matériel n'est peut-être pas correctement configuré."));
     qDebug() << "Device discovery end. Antenna=" << currentFrame.isAntennaDetected()
@@ -304,7 +320,7 @@ bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *mod
         } else {
             qWarning() << "Error with Radar antenna gain packet - contact local reseller";
         }
-    } while (!result && started.elapsed() < limitMs);
+    } while (!result && started.elapsed() < limitMs && !fLineLost);
     return result;
 }
 

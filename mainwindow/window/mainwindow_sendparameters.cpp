@@ -34,6 +34,8 @@ void MainWindow::transmitFrame()
 {
     if (!deviceConnected(false))
         return;
+    // A line lost on the way ends the send, with one message that says so.
+    const LinkSequence sequence(*this);
     bool result = true;
     // What the last read could not get: the read-back is not expected to get it either.
     const QList<ParameterSources::Record> unreadBefore = currentFrame.parameterSources().unreadRecords();
@@ -79,7 +81,7 @@ void MainWindow::transmitFrame()
         sendAdvancedLuminosity(&outcome);
     result = sendEachKnown({F::SMSPY, F::SDYNA, F::SFLSH}, &outcome) && result;
     // The flash images follow SFLSH whatever its outcome, and are not counted.
-    if (currentFrame.isFunctionSupported(F::SFLSH))
+    if (currentFrame.isFunctionSupported(F::SFLSH) && !isLineLost())
         matrixSendQorv(7, 9);
     result = sendEachKnown({F::SSERV, F::SAMBR}, &outcome) && result;
     if (currentFrame.isV5Firmware())
@@ -91,6 +93,8 @@ void MainWindow::transmitFrame()
     delete pQtProgress;
     pQtProgress = nullptr;
 
+    if (isLineLost())
+        return;
     if (!result) {
         showTransmissionErrors();
         showNotSent(outcome.notSent, false);
@@ -99,6 +103,8 @@ void MainWindow::transmitFrame()
     // The success is told only once the sign's values were read back. Records the sign did
     // not give before the send, and that were therefore not sent, may stay unread.
     const bool readBack = readAllParameters(false);
+    if (isLineLost())
+        return;
     const QList<ParameterSources::Record> unread = currentFrame.parameterSources().unreadRecords();
     const bool checked = unread.isEmpty()
                              ? readBack

@@ -25,6 +25,8 @@ using F = QorvFrame;
 
 const QSize kTileIconSize(48, 48);
 const char kUnavailable[] = QT_TRANSLATE_NOOP("MainWindow", "<html>Information indisponible pour ce matériel</html>");
+const char kNotRead[] = QT_TRANSLATE_NOOP("MainWindow", "<html>Information inconnue : elle n'a pas encore été lue dans le matériel</html>");
+const char kUnknownPicture[] = ":/images/48x48/emblem-question.png";
 
 void setTileIcon(QToolButton *button, const char *image)
 {
@@ -78,6 +80,28 @@ void MainWindow::connectSummaryAndDiagnostics()
     connect(gb56_toolButton_1, SIGNAL(clicked()), this, SLOT(testInternet()));
 }
 
+bool MainWindow::isReadFromSign(QorvFrame::FunctionCode code) const
+{
+    return currentFrame.parameterSources().source({qint32(code), 0}) == ParameterSources::Sign;
+}
+
+bool MainWindow::exchangeReading(QorvFrame::FunctionCode code)
+{
+    const bool read = exchangeFrame(code, &currentFrame, nullptr, false);
+    if (read)
+        currentFrame.parameterSources().setSource(code, 0, ParameterSources::Sign);
+    return read;
+}
+
+// A tile whose measure the sign has not given yet: the question picture and no value.
+void MainWindow::showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value)
+{
+    setTileIcon(button, kUnknownPicture);
+    if (value)
+        value->clear();
+    tile->setToolTip(tr(kNotRead));
+}
+
 void MainWindow::refreshSummary()
 {
     Diagnostic diagnostic(&currentFrame);
@@ -106,7 +130,10 @@ void MainWindow::refreshSummary()
         label->setText(revision);
 
     // Battery.
-    if (currentFrame.isFunctionSupported(F::GAFPW)) {
+    if (currentFrame.isFunctionSupported(F::GAFPW) && !isReadFromSign(F::GBATT)) {
+        showUnknownTile(groupBox_46, gb46_toolButton_1, gb46_label_2);
+        groupBox_46->setEnabled(true);
+    } else if (currentFrame.isFunctionSupported(F::GAFPW)) {
         static const LevelPicture batteries[] = {{0, ":/images/status/battery-100-2.png"},
                                                  {1, ":/images/status/battery-080-2.png"},
                                                  {4, ":/images/status/battery-060-2.png"},
@@ -125,7 +152,10 @@ void MainWindow::refreshSummary()
     }
 
     // Temperature.
-    if (currentFrame.isFunctionSupported(F::GTEMP)) {
+    if (currentFrame.isFunctionSupported(F::GTEMP) && !isReadFromSign(F::GTEMP)) {
+        showUnknownTile(groupBox_47, gb47_toolButton_1, gb47_label_2);
+        groupBox_47->setEnabled(true);
+    } else if (currentFrame.isFunctionSupported(F::GTEMP)) {
         static const LevelPicture temperatures[] = {{1, ":/images/status/thermometer-060.png"},
                                                     {4, ":/images/status/thermometer-080.png"},
                                                     {8, ":/images/status/thermometer-100.png"}};
@@ -143,12 +173,20 @@ void MainWindow::refreshSummary()
     }
 
     // Clock.
-    setTileIcon(gb48_toolButton_1, diagnostic.clock() == 1 ? ":/images/status/clock-full.png"
-                                                           : ":/images/status/clock-caution.png");
-    gb48_label_2->setText(clockDriftText(currentFrame.getClockDrift()));
+    if (!isReadFromSign(F::GTIME)) {
+        showUnknownTile(groupBox_48, gb48_toolButton_1, gb48_label_2);
+    } else {
+        setTileIcon(gb48_toolButton_1, diagnostic.clock() == 1 ? ":/images/status/clock-full.png"
+                                                               : ":/images/status/clock-caution.png");
+        gb48_label_2->setText(clockDriftText(currentFrame.getClockDrift()));
+        groupBox_48->setToolTip(QString());
+    }
 
     // GPRS.
-    if (!currentFrame.tgsmRecord()->getModemStatus()) {
+    if (!isReadFromSign(F::GTGSM)) {
+        showUnknownTile(groupBox_49, gb49_toolButton_1, nullptr);
+        setTileIcon(gb49_toolButton_2, kUnknownPicture);
+    } else if (!currentFrame.tgsmRecord()->getModemStatus()) {
         gb49_toolButton_1->setIcon(QIcon(QStringLiteral(":/images/48x48/actions/network-disconnect-3.png")));
         gb49_toolButton_2->setIcon(QIcon(QStringLiteral(":/images/status/network-wireless-disconnected.png")));
         groupBox_49->setToolTip(tr("Aucun modem GPRS détecté"));
@@ -187,7 +225,10 @@ void MainWindow::refreshSummary()
 
     // Luminosity.
     const int lux = currentFrame.luxRecord()->getNumericLuminosity();
-    if (currentFrame.isFunctionSupported(F::GNLUX_AMBIENT)) {
+    if (currentFrame.isFunctionSupported(F::GNLUX_AMBIENT) && !isReadFromSign(F::GNLUX_AMBIENT)) {
+        showUnknownTile(groupBox_50, gb50_toolButton_1, gb50_label_2);
+        groupBox_50->setEnabled(true);
+    } else if (currentFrame.isFunctionSupported(F::GNLUX_AMBIENT)) {
         if (diagnostic.luminosity() == 0) {
             setTileIcon(gb50_toolButton_1, ":/images/status/display-brightness-full.png");
             groupBox_50->setToolTip(tr("Qualité de luminosité optimale"));
@@ -250,7 +291,7 @@ bool MainWindow::runSummaryTest(QorvFrame::FunctionCode code, bool portCheck)
         return false;
     bool result = false;
     if (currentFrame.isFunctionSupported(code))
-        result = exchangeFrame(code, &currentFrame, nullptr, false);
+        result = exchangeReading(code);
     refreshSummary();
     return result;
 }
@@ -276,7 +317,7 @@ bool MainWindow::testLuminosity()
     currentFrame.setTimeout(20);
     bool result = false;
     if (currentFrame.isFunctionSupported(F::GNLUX_AMBIENT))
-        result = exchangeFrame(F::GNLUX_AMBIENT, &currentFrame, nullptr, false);
+        result = exchangeReading(F::GNLUX_AMBIENT);
     currentFrame.setTimeout(3);
     refreshSummary();
     return result;
@@ -294,7 +335,7 @@ void MainWindow::synchronizeClock()
     if (!deviceConnected(false) || !currentFrame.isFunctionSupported(F::STIME))
         return;
     exchangeFrame(F::STIME, &currentFrame, nullptr, false);
-    exchangeFrame(F::GTIME, &currentFrame, nullptr, false);
+    exchangeReading(F::GTIME);
     refreshSummary();
 }
 

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <iterator>
@@ -156,18 +155,26 @@ bool GText::setImage(quint16 n)
         return true;
     }
     if (n == userImage) {
-        const QString path = QString(szImage).remove(QStringLiteral("[image] : "));
+        const QString path = userImagePath();
         qDebug().noquote() << "Image to load:" << path;
         if (QFile::exists(path)) {
             szImage = path;
             return true;
         }
-        qDebug() << "setImage : File has disappeared" << n;
-        const char *missing = QT_TRANSLATE_NOOP("GText", "Le fichier image\n\n%1\n\n est introuvable ?");
-        QMessageBox::warning(nullptr, QStringLiteral("Vasktel"), translated(missing).arg(path), QMessageBox::Ok);
+        qWarning().noquote() << "setImage : File has disappeared" << path;
     }
     clearImage();
     return false;
+}
+
+QString GText::userImagePath() const
+{
+    return QString(szImage).remove(QStringLiteral("[image] : "));
+}
+
+QString GText::missingImageText(const QString &path)
+{
+    return translated("Le fichier image\n\n%1\n\n est introuvable ?").arg(path);
 }
 
 QString GText::imageDescription()

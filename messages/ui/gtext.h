@@ -74,9 +74,13 @@ public:
     const QList<Symbol> &symbols() const { return m_rgSymbols; }
 
     // Selects pictogram n of the set in use, or with userImage confirms that the user
-    // image file still exists (a missing one is reported in a box). False leaves the
-    // message without image.
+    // image file still exists. False leaves the message without image; for a missing user
+    // image the caller tells the user (missingImageText of the path it held).
     bool setImage(quint16 wNumImage);
+    // The user image's file path, without the "[image] : " tag.
+    QString userImagePath() const;
+    // What the window says of a user image file that is gone.
+    static QString missingImageText(const QString &path);
     // The pictogram's label or the user image's base name; a number beyond the set is
     // reset to 0 ("aucune").
     QString imageDescription();

@@ -116,6 +116,7 @@ bool GTextScript::save(const QString &szFile, int nResolution, const QString &sz
 
 bool GTextScript::load(const QString &szFile, int nResolution, const QString &szLocale)
 {
+    m_missingImages.clear();
     QFile file(szFile);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << translated("File open error") << file.errorString();
@@ -149,6 +150,7 @@ bool GTextScript::load(const QString &szFile, int nResolution, const QString &sz
     }
 
     QMap<quint16, GText> read;
+    QStringList missing;
     for (qint32 i = 1; i <= count; ++i) {
         GText message;
         if (!message.fLoad(in)) {
@@ -160,7 +162,10 @@ bool GTextScript::load(const QString &szFile, int nResolution, const QString &sz
             if (nResolution == resolution64x16)
                 message.initSymbols64x16(szLocale);
             if (!message.image().isEmpty()) {
-                message.setImage(message.numImage());
+                const QString userImage = message.userImagePath();
+                const bool isUserImage = message.numImage() == GText::userImage;
+                if (!message.setImage(message.numImage()) && isUserImage)
+                    missing << userImage;
                 qDebug() << "Image reference update for backward compatibility executed";
             }
         }
@@ -199,6 +204,7 @@ bool GTextScript::load(const QString &szFile, int nResolution, const QString &sz
     wHeader = quint16(header);
     wBrightness = quint16(brightness);
     this->szLocale = fileLocale;
+    m_missingImages = missing;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The ordered message list of a sign, keyed by message number, with what a message set
 // carries as a whole (header word, brightness choice, matrix resolution, locale), and
@@ -31,6 +32,9 @@ public:
     // keeps its message. Nothing changes unless the whole file reads and, for the latest
     // revision, was saved for nResolution.
     bool load(const QString &szFile, int nResolution, const QString &szLocale);
+    // The user image files the messages of the last load named but that are gone (their
+    // messages lost the image); the window tells the user.
+    QStringList missingImages() const { return m_missingImages; }
 
     quint16 brightness() const { return wBrightness; }
     void setBrightness(quint16 brightness) { wBrightness = brightness; }
@@ -47,6 +51,7 @@ private:
     quint16 wBrightness = 0;
     int nResolution = -1;
     QString szLocale;
+    QStringList m_missingImages;
 };
 
 // Pictogram number of the factory message at a position (0 to 5); 0, a text, beyond.

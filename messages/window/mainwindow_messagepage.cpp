@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -338,7 +339,10 @@ void MainWindow::matrixSymbolUpdated(int indice)
     // A user image has no entry in the choice: the choice then has no current entry, and
     // the image file is checked again instead of being dropped.
     const bool userImage = indice < 0 && curMessage.numImage() == GText::userImage;
+    const QString userImagePath = curMessage.userImagePath();
     if (!curMessage.setImage(userImage ? GText::userImage : quint16(std::max(indice, 0)))) {
+        if (userImage)
+            QMessageBox::warning(this, QStringLiteral("Vasktel"), GText::missingImageText(userImagePath), QMessageBox::Ok);
         curMessage.setImage(QString());
         curMessage.setMessage(QString());
         gb27_lineEdit->clear();

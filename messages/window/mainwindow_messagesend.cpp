@@ -35,6 +35,8 @@ void MainWindow::matrixSend()
         return;
     }
     const QScopedValueRollback<bool> sending(fSendingMessages, true);
+    // A line lost on the way ends the sending with one message that says so.
+    const LinkSequence sequence(*this);
     if (currentFrame.isLegacyFirmware()) {
         matrixSendRevuvig();
     } else if (currentFrame.isV4Firmware() || currentFrame.isV5Firmware()) {
@@ -59,6 +61,9 @@ bool MainWindow::exchangeDirective(QorvFrame::FunctionCode code, const QString &
 
 void MainWindow::showSendingOutcome(const QStringList &refused, bool information, const QString &doneText)
 {
+    // The lost line is told instead.
+    if (isLineLost())
+        return;
     if (refused.isEmpty()) {
         if (information)
             QMessageBox::information(this, tr("Vyrcom"), doneText, QMessageBox::Ok);

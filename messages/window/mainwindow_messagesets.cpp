@@ -126,6 +126,8 @@ void MainWindow::loadMatrices()
         insertTestMessage();
         return;
     }
+    for (const QString &image : messageScript.missingImages())
+        QMessageBox::warning(this, QStringLiteral("Vasktel"), GText::missingImageText(image), QMessageBox::Ok);
     showLoadedMessages(false);
 }
 

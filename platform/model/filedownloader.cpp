@@ -1,7 +1,9 @@
 #include "filedownloader.h"
 
 #include "app/core/clock.h"
+#include "platformauthentication.h"
 
+#include <QAuthenticator>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QNetworkRequest>
@@ -18,10 +20,12 @@ QString errorName(QNetworkReply::NetworkError error)
 
 } // namespace
 
-FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs)
-    : QObject(parent), localFileName(std::move(localFileName))
+FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs,
+                               qint64 maximumBytes)
+    : QObject(parent), localFileName(std::move(localFileName)), m_maximumBytes(maximumBytes)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
+    connect(&m_WebCtrl, &QNetworkAccessManager::authenticationRequired, this, &FileDownloader::provideAuthentication);
 
     QNetworkRequest request(url);
     if (url.toString().startsWith(QLatin1String("https"))) {
@@ -33,9 +37,28 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
     }
     if (inactivityTimeoutMs > 0)
         request.setTransferTimeout(VyrClock::delay(inactivityTimeoutMs));
+    // The installer's address comes from a reply: it gets credentials only if it is a platform
+    // host that asked for them.
+    PlatformAuthentication::prepare(request);
 
     m_reply = m_WebCtrl.get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply && !m_tooLarge && beyondLimit(0)) {
+            m_tooLarge = true;
+            qWarning() << "Download of" << m_reply->url().host() << "announces more than" << m_maximumBytes
+                       << "bytes - cut off";
+            m_reply->abort();
+        }
+    });
+}
+
+bool FileDownloader::beyondLimit(qint64 received) const
+{
+    if (m_maximumBytes <= 0 || !m_reply)
+        return false;
+    return received > m_maximumBytes
+           || m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maximumBytes;
 }
 
 FileDownloader::~FileDownloader()
@@ -71,6 +94,15 @@ void FileDownloader::moveToFile(QNetworkReply *reply)
 
 void FileDownloader::updateProgress(qint64 read, qint64 total)
 {
+    if (m_tooLarge)
+        return;
+    if (beyondLimit(read)) {
+        m_tooLarge = true;
+        qWarning() << "Download of" << m_reply->url().host() << "brings more than" << m_maximumBytes
+                   << "bytes - cut off";
+        m_reply->abort();
+        return;
+    }
     if (isFileMode() && !m_writeFailed) {
         if (!file.isOpen()) {
             bytesReceived = 0;
@@ -88,14 +120,20 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
-    m_error = pReply->error();
+    m_error = m_tooLarge ? QNetworkReply::UnknownContentError : pReply->error();
+    if (m_tooLarge)
+        m_errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maximumBytes);
+    else if (m_error != QNetworkReply::NoError)
+        m_errorText = pReply->errorString();
     qDebug() << kCompletionLog << "network reply status" << errorName(m_error);
     qDebug() << kCompletionLog << "network reply request URL" << pReply->request().url().toString();
     qDebug() << kCompletionLog << "network reply URL" << pReply->url().toString();
 
     // What the last progress notification left in the reply: the whole body in memory mode,
     // normally nothing in file mode, where it goes to the file as well.
-    if (file.isOpen()) {
+    if (m_tooLarge) {
+        m_DownloadedData.clear();
+    } else if (file.isOpen()) {
         moveToFile(pReply);
         if (!file.flush()) {
             qCritical() << "Write error on" << localFileName << file.errorString();
@@ -112,6 +150,11 @@ void FileDownloader::fileDownloaded(QNetworkReply *pReply)
         file.close();
     m_ended = true;
     emit downloaded();
+}
+
+void FileDownloader::provideAuthentication(QNetworkReply *reply, QAuthenticator *authenticator)
+{
+    PlatformAuthentication::answerChallenge(reply, authenticator);
 }
 
 void FileDownloader::printSslError(QNetworkReply *reply, QList<QSslError> rgList)

@@ -127,78 +127,154 @@ bool FolderCompressor::compress(const QString &folder, const QString &prefix)
     return true;
 }
 
+bool FolderCompressor::fail(Failure failure)
+{
+    m_failure = failure;
+    return false;
+}
+
 bool FolderCompressor::readLength(quint32 &length, quint32 limit)
 {
     m_stream >> length;
     if (m_stream.status() != QDataStream::Ok) {
         qWarning() << "Archive" << m_file.fileName() << "is cut short";
-        return false;
+        return fail(Failure::Damaged);
     }
     if (length == kNullLength)
         length = 0;
     if (length > limit) {
         qWarning() << "Archive" << m_file.fileName() << "declares" << length << "bytes, more than an entry may hold";
-        return false;
+        return fail(Failure::Damaged);
     }
     if (length > m_file.size() - m_file.pos()) {
         qWarning() << "Archive" << m_file.fileName() << "is cut short";
-        return false;
+        return fail(Failure::Damaged);
     }
     return true;
 }
 
-bool FolderCompressor::readEntry(QString &path, QByteArray &content)
+// The path and the block's length and declared content size; the stream is left at the
+// start of the block.
+bool FolderCompressor::readHeader(EntryHeader &header)
 {
     quint32 pathBytes = 0;
     if (!readLength(pathBytes, kMaxPathBytes))
         return false;
     if (pathBytes % 2 != 0) {
         qWarning() << "Archive" << m_file.fileName() << "holds a damaged entry path";
-        return false;
+        return fail(Failure::Damaged);
     }
     QByteArray pathData(int(pathBytes), Qt::Uninitialized);
     if (m_stream.readRawData(pathData.data(), int(pathBytes)) != int(pathBytes))
+        return fail(Failure::Damaged);
+    header.path = fromUtf16BigEndian(pathData);
+    if (!readLength(header.blockBytes, kMaxFileBytes))
         return false;
-    path = fromUtf16BigEndian(pathData);
+    header.declared = 0;
+    if (header.blockBytes >= 4) {
+        QByteArray size(4, Qt::Uninitialized);
+        if (m_file.peek(size.data(), 4) != 4)
+            return fail(Failure::Damaged);
+        header.declared = bigEndian32(size);
+    }
+    return true;
+}
 
-    quint32 blockBytes = 0;
-    if (!readLength(blockBytes, kMaxFileBytes))
+QString FolderCompressor::targetPath(const QString &root, const QString &entryPath) const
+{
+    const QString target = QDir::cleanPath(root + QString(entryPath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!target.startsWith(root) || target.size() == root.size())
+        return QString();
+    return target;
+}
+
+// Walks every entry's framing without decompressing anything: damaged framing, a path
+// leaving the destination, or more content than a sign's statistics folder holds refuses
+// the archive before a single file is written.
+bool FolderCompressor::checkArchive(const QString &root)
+{
+    quint64 total = 0;
+    int entries = 0;
+    while (!m_stream.atEnd()) {
+        EntryHeader header;
+        if (!readHeader(header))
+            return false;
+        if (++entries > kMaxEntries) {
+            qWarning() << "Archive" << m_file.fileName() << "holds more than" << kMaxEntries
+                       << "files, more than a statistics folder - refused";
+            return fail(Failure::TooLarge);
+        }
+        if (targetPath(root, header.path).isEmpty()) {
+            qWarning() << "Archive" << m_file.fileName() << "entry" << header.path << "leaves the destination - refused";
+            return fail(Failure::Unsafe);
+        }
+        const quint64 packed = header.blockBytes >= 4 ? header.blockBytes - 4 : 0;
+        if (header.declared > kMaxFileBytes || header.declared > packed * kMaxDeflateRatio + kDeflateSlack) {
+            qWarning() << "Archive" << m_file.fileName() << "entry" << header.path << "declares" << header.declared
+                       << "bytes of content, more than its block can hold";
+            return fail(Failure::Damaged);
+        }
+        if (header.declared > kMaxEntryBytes || header.declared > packed * kMaxEntryRatio + kRatioSlackBytes) {
+            qWarning() << "Archive" << m_file.fileName() << "entry" << header.path << "declares" << header.declared
+                       << "bytes of content from" << packed << "compressed bytes, beyond a statistics file - refused";
+            return fail(Failure::TooLarge);
+        }
+        total += header.declared;
+        if (total > kMaxArchiveBytes) {
+            qWarning() << "Archive" << m_file.fileName() << "declares more than" << kMaxArchiveBytes
+                       << "bytes of content, more than a statistics folder - refused";
+            return fail(Failure::TooLarge);
+        }
+        if (!m_file.seek(m_file.pos() + header.blockBytes))
+            return fail(Failure::Damaged);
+        m_stream.resetStatus();
+    }
+    return true;
+}
+
+bool FolderCompressor::readEntry(QString &path, QByteArray &content)
+{
+    EntryHeader header;
+    if (!readHeader(header))
         return false;
+    path = header.path;
+    const quint32 blockBytes = header.blockBytes;
     QByteArray block(int(blockBytes), Qt::Uninitialized);
     if (m_stream.readRawData(block.data(), int(blockBytes)) != int(blockBytes))
-        return false;
+        return fail(Failure::Damaged);
     // The block starts with the size of the content; an empty file is those 4 zero bytes alone.
-    const quint32 declared = blockBytes >= 4 ? bigEndian32(block) : 0;
-    if (declared > kMaxFileBytes || declared > (blockBytes - 4) * kMaxDeflateRatio + kDeflateSlack) {
-        qWarning() << "Archive" << m_file.fileName() << "entry" << path << "declares" << declared
-                   << "bytes of content, more than its block can hold";
-        return false;
-    }
+    const quint32 declared = header.declared;
     const bool emptyFile = blockBytes == 4 && declared == 0;
     content = emptyFile || blockBytes < 4 ? QByteArray() : qUncompress(block);
     if (blockBytes < 4 || (declared == 0 && !emptyFile) || quint32(content.size()) != declared) {
         qWarning() << "Archive" << m_file.fileName() << "entry" << path << "does not decompress";
-        return false;
+        return fail(Failure::Damaged);
     }
     return true;
 }
 
 bool FolderCompressor::decompressFolder(const QString &archivePath, const QString &destinationFolder)
 {
+    m_failure = Failure::None;
     if (!QFileInfo::exists(archivePath))
-        return false;
+        return fail(Failure::Missing);
     if (!QDir().mkpath(destinationFolder))
-        return false;
+        return fail(Failure::Unwritable);
     m_file.setFileName(archivePath);
     if (!m_file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(Failure::Missing);
     m_stream.setDevice(&m_file);
     m_stream.resetStatus();
 
     QString root = QDir::cleanPath(QDir(destinationFolder).absolutePath());
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
-    bool ok = true;
+    bool ok = checkArchive(root);
+    if (ok) {
+        ok = m_file.seek(0);
+        m_stream.resetStatus();
+    }
+    QStringList written;
     while (ok && !m_stream.atEnd()) {
         QString path;
         QByteArray content;
@@ -206,20 +282,23 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             ok = false;
             break;
         }
-        const QString target = QDir::cleanPath(root + QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        if (!target.startsWith(root) || target.size() == root.size()) {
-            qWarning() << "Archive" << archivePath << "entry" << path << "leaves" << destinationFolder << "- refused";
-            ok = false;
-            break;
-        }
+        const QString target = targetPath(root, path);
         QDir().mkpath(QFileInfo(target).path());
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !commitSaveFile(out)) {
             qWarning() << "Cannot write" << target << out.errorString();
-            ok = false;
+            ok = fail(Failure::Unwritable);
+        } else {
+            written << target;
         }
     }
     m_stream.setDevice(nullptr);
     m_file.close();
+    if (!ok) {
+        for (const QString &file : qAsConst(written))
+            QFile::remove(file);
+        if (!written.isEmpty())
+            qWarning() << "Archive" << archivePath << "refused:" << written.size() << "unpacked files removed";
+    }
     return ok;
 }

@@ -27,20 +27,50 @@ public:
     // or written, at any depth; the entries written until then stay in the archive.
     bool compressFolder(const QString &sourceFolder, const QString &archivePath);
 
-    // False when the archive is missing, damaged or cut short, or an entry cannot be written
-    // or would land outside the destination; files written until then stay.
+    // False when the archive is missing, damaged or cut short, holds more than a sign's
+    // statistics folder can (see the limits below), or an entry cannot be written or would
+    // land outside the destination. Every entry's framing, path and declared size is checked
+    // before the first file is written; an entry that fails to decompress later removes the
+    // files this call wrote.
     bool decompressFolder(const QString &archivePath, const QString &destinationFolder);
+
+    enum class Failure { None, Missing, Damaged, TooLarge, Unsafe, Unwritable };
+    // Why the last decompressFolder() returned false.
+    Failure failure() const { return m_failure; }
 
     // Bounds on what one entry may declare, checked before anything is allocated.
     static constexpr quint32 kMaxPathBytes = 2 * 4096;
     static constexpr quint32 kMaxFileBytes = 512u * 1024 * 1024;
 
+    // What an archive of a sign's statistics folder holds, checked on reading. A raw day file
+    // keeps one day's answer twice (as text and as bytes): at most a few times the sign's
+    // largest day buffer, far below kMaxEntryBytes. Recorded traffic compresses a few times,
+    // never a hundredfold; only small files (headers, empty days) go beyond, within the slack.
+    static constexpr quint32 kMaxEntryBytes = 64u * 1024 * 1024;
+    static constexpr quint64 kMaxEntryRatio = 100;
+    static constexpr quint64 kRatioSlackBytes = 1024 * 1024;
+    // Decades of day files of a busy road.
+    static constexpr quint64 kMaxArchiveBytes = 512ull * 1024 * 1024;
+    static constexpr int kMaxEntries = 8192;
+
 private:
+    struct EntryHeader
+    {
+        QString path;
+        quint32 blockBytes = 0;
+        quint32 declared = 0; // content size the block announces
+    };
+
     bool compress(const QString &folder, const QString &prefix);
+    bool readHeader(EntryHeader &header);
+    bool checkArchive(const QString &root);
     bool readEntry(QString &path, QByteArray &content);
     bool readLength(quint32 &length, quint32 limit);
+    QString targetPath(const QString &root, const QString &entryPath) const;
+    bool fail(Failure failure);
 
     QFile m_file;
     QDataStream m_stream;
     QStringList m_excludedFiles;
+    Failure m_failure = Failure::None;
 };

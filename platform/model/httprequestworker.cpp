@@ -2,7 +2,7 @@
 
 #include "app/core/clock.h"
 #include "cloudsettings.h"
-#include "platformaddress.h"
+#include "platformauthentication.h"
 
 #include <QAuthenticator>
 #include <QDateTime>
@@ -78,14 +78,6 @@ QString multipartBoundary()
     const quint32 random = QRandomGenerator::global()->bounded(quint32(0x7fffffff));
     return QStringLiteral("__-----------------------") + QString::number(QDateTime::currentSecsSinceEpoch())
            + QString::number(random);
-}
-
-bool isFromPlatformHost(const QUrl &url)
-{
-    const QString domain = PlatformAddress::acceptedDomain();
-    const QString host = url.host().toLower();
-    return url.scheme() == QLatin1String("https")
-           && (host == domain || host.endsWith(QLatin1Char('.') + domain));
 }
 
 } // namespace
@@ -199,6 +191,8 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     response.clear();
     errorText.clear();
     errorType = QNetworkReply::NoError;
+    httpStatus = 0;
+    errorBody.clear();
 
     params->layout = chooseLayout(*params);
     QByteArray body;
@@ -237,29 +231,57 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     qDebug() << "SSL default version" << int(ssl.protocol());
     request.setSslConfiguration(ssl);
     request.setTransferTimeout(VyrClock::delay(kInactivityTimeoutMs));
+    PlatformAuthentication::prepare(request);
 
     m_state = 1;
+    m_replyTooLarge = false;
     const QString &method = params->method;
+    QNetworkReply *reply = nullptr;
     if (method == QLatin1String("GET"))
-        m_manager->get(request);
+        reply = m_manager->get(request);
     else if (method == QLatin1String("POST"))
-        m_manager->post(request, body);
+        reply = m_manager->post(request, body);
     else if (method == QLatin1String("PUT"))
-        m_manager->put(request, body);
+        reply = m_manager->put(request, body);
     else if (method == QLatin1String("HEAD"))
-        m_manager->head(request);
+        reply = m_manager->head(request);
     else if (method == QLatin1String("DELETE"))
-        m_manager->deleteResource(request);
+        reply = m_manager->deleteResource(request);
     else
-        m_manager->sendCustomRequest(request, method.toLatin1(), body);
+        reply = m_manager->sendCustomRequest(request, method.toLatin1(), body);
+    watchReplySize(reply);
+}
+
+void HttpRequestWorker::watchReplySize(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    // The announced length ends it before the body comes; the bytes received, whatever the
+    // server announced.
+    const auto check = [this, reply](qint64 received) {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (m_replyTooLarge || (received <= m_maxReplyBytes && announced <= m_maxReplyBytes))
+            return;
+        qWarning() << "Reply of" << reply->url().host() << "larger than" << m_maxReplyBytes << "bytes - cut off";
+        m_replyTooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [check] { check(0); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [check](qint64 received, qint64) { check(received); });
 }
 
 void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 {
     qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     errorType = reply->error();
-    if (errorType != QNetworkReply::NoError) {
+    httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_replyTooLarge) {
+        errorType = QNetworkReply::UnknownContentError;
+        errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maxReplyBytes);
+        response.clear();
+    } else if (errorType != QNetworkReply::NoError) {
         errorText = reply->errorString();
+        errorBody = reply->readAll();
         response.clear();
     } else {
         response = reply->readAll();
@@ -271,17 +293,8 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 
 void HttpRequestWorker::provideAuthentication(QNetworkReply *reply, QAuthenticator *ator)
 {
-    qDebug() << "Authentication required" << reply->peek(reply->bytesAvailable());
-    if (!isFromPlatformHost(reply->url())) {
-        qWarning() << "Authentication challenge from" << reply->url().host()
-                   << "left unanswered: not an https address of the platform";
-        return;
-    }
-    const QString user = CloudSettings::value(QStringLiteral("httpUser")).toString();
-    if (user.isEmpty())
-        return;
-    ator->setUser(user);
-    ator->setPassword(CloudSettings::value(QStringLiteral("httpPassword")).toString());
+    qDebug() << "Authentication required" << reply->peek(kLoggedBodyBytes);
+    PlatformAuthentication::answerChallenge(reply, ator);
 }
 
 void HttpRequestWorker::printSslError(QNetworkReply *reply, QList<QSslError> rgList)

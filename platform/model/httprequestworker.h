@@ -47,9 +47,22 @@ public:
     QByteArray response;
     QNetworkReply::NetworkError errorType = QNetworkReply::NoError;
     QString errorText;
+    // The HTTP status of the reply (0 when no reply came) and, after an error status, the body
+    // that came with it: the platform's own words about a refusal.
+    int httpStatus = 0;
+    QByteArray errorBody;
 
     // The idle time after which an exchange is abandoned, before VyrClock's delay scale.
     static constexpr int kInactivityTimeoutMs = 30000;
+
+    // The most a reply may bring, checked while it arrives: a longer one is cut off and ends
+    // with UnknownContentError. A platform JSON reply (a sign's day lists and tasks) stays
+    // far below the default; a ping or a report answer is a few lines.
+    static constexpr qint64 kMaxJsonReplyBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxShortReplyBytes = 64 * 1024;
+    void setMaximumReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+    // How much of a body a log line shows.
+    static constexpr int kLoggedBodyBytes = 300;
 
 signals:
     void on_execution_finished(HttpRequestWorker *worker);
@@ -61,8 +74,11 @@ private slots:
 
 private:
     QByteArray buildMultipartBody(HttpRequestParams *params, const QString &boundary) const;
+    void watchReplySize(QNetworkReply *reply);
 
     QString m_id;
     int m_state = 0;
     QNetworkAccessManager *m_manager = nullptr;
+    qint64 m_maxReplyBytes = kMaxJsonReplyBytes;
+    bool m_replyTooLarge = false;
 };

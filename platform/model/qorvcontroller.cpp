@@ -200,7 +200,8 @@ void qorvController::clearTaskPool()
 QString qorvController::deviceName(QString szId) const
 {
     const QorvFrame *frame = findFrame(szId);
-    return frame ? frame->getDeviceName() : szId;
+    const QString name = frame ? frame->getDeviceName().trimmed() : QString();
+    return name.isEmpty() ? szId : name;
 }
 
 // ---- Task accessors ----

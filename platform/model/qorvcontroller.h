@@ -73,6 +73,10 @@ public:
     // those the next upload skips), the readable local day files, the local day files the
     // antenna check refuses. A sign without an entry has empty lists.
     QStringList serverFiles(QString szId) const { return serverStatLists.value(szId); }
+    // Whether the platform's days of the sign are known: set by setServerFiles (a statistics
+    // list read), cleared by a failed statistics list. An upload without them would send
+    // again the days the platform holds.
+    bool serverFilesKnown(QString szId) const { return serverListsKnown.contains(szId); }
     QStringList localFiles(QString szId) const { return localStatLists.value(szId); }
     QStringList unsupportedFiles(QString szId) const { return unsupportedStatLists.value(szId); }
     void setServerFiles(QString szId, QStringList rgFiles);
@@ -88,10 +92,9 @@ public:
     // the days before the window and the unsupported files enter the server-day list, which
     // counts them until the next statistics-list reply replaces it.
     void createStatPack(QString szId, int strategy);
-    // Whether a local day file can be sent: decoded into the scratch model, it must come
-    // from the maker's own radar with an antenna model, or with no antenna ("0") from a V5
-    // firmware.
-    bool checkMinAntenna(QorvFrame *frame, QString szPath);
+    // Whether a local day file can be sent: it must read whole and come from the maker's own
+    // radar with an antenna model, or with no antenna ("0") from a V5 firmware.
+    bool checkMinAntenna(QString szPath);
 
     // ---- Local lists and their summary cache "<dir>/<UNID>-summary.lst" ----
 
@@ -123,7 +126,8 @@ public:
     // "<statistics root>stats_upload-<UNID>.dbz1"; empty when the UNID cannot name a file.
     QString uploadArchivePath(const QString &szId) const;
 
-    // The sign's name from its device model; the id itself for a sign not pooled.
+    // The sign's name from its device model, without the blanks that pad it; the id itself
+    // for a sign not pooled or without a name.
     QString deviceName(QString szId) const;
     // The task record's texts while the sign has an active task, else empty.
     QString taskStatusText(QString szId);
@@ -142,6 +146,13 @@ public:
     // Set by the first ping reply; never cleared.
     bool internetReached() const { return fInternet; }
     int connectionType(QString szId) const { return connectionTypes.value(szId, 0); }
+    // Whether the platform told the sign's account or connection type: a failed request
+    // makes it unknown again, whatever an earlier reply said.
+    bool accountKnown(QString szId) const { return accountStates.contains(szId); }
+    bool connectionKnown(QString szId) const { return connectionTypes.contains(szId); }
+    // Whether the fleet page offers the sign's upload: once the platform told its connection
+    // type (the upload itself says when that type allows none).
+    bool uploadOffered(QString szId) const { return !szId.isEmpty() && connectionKnown(szId); }
     void setAccount(QString szId, bool fRegistered) { accountStates.insert(szId, fRegistered); }
     void setConnectionType(QString szId, int type) { connectionTypes.insert(szId, type); }
     void setLocked(QString szId, bool fLocked) { lockStates.insert(szId, fLocked); }
@@ -248,7 +259,7 @@ public:
     Q_INVOKABLE void verifyStatistics(QString szId = QStringLiteral("000000000000"));
     // Asks for the progress of the sign's platform task, with its key when one is held.
     Q_INVOKABLE void verifyProgress(QString szId = QStringLiteral("000000000000"));
-    // Asks for the tasks of every sign of the session.
+    // Asks for the tasks of every sign of the session; nothing is sent before a session exists.
     Q_INVOKABLE void verifyProgressFull();
     Q_INVOKABLE void verifyLock(QString szId = QStringLiteral("000000000000"));
     Q_INVOKABLE void verifyAccount(QString szId = QStringLiteral("000000000000"));
@@ -308,6 +319,11 @@ private:
     // One task entry of a progress or task reply for sign szId, whose record held status
     // previous before it: the record, the lock state (task replies), the key and the signal.
     void applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock);
+    // Why a request failed, for the user: the platform's own words when it answered with a
+    // refusal (an HTTP error status and, in its body, a "message" or "error" text or a short
+    // plain text), else the given reason of an exchange that did not reach it.
+    // The session id is masked in it: the reason reaches the log.
+    QString failureReason(const HttpRequestWorker *worker, const QString &unreached) const;
     // The end of an upload that cannot go on: the failure, and the step closed.
     void abandonUpload(const QString &szId, const QString &reason);
     // A number of the sign's task record, 0 when it has none.
@@ -344,6 +360,7 @@ private:
     QString paramFile;
     QMap<QString, QString> paramFiles;
     QMap<QString, QStringList> serverStatLists;
+    QSet<QString> serverListsKnown;
     QMap<QString, QStringList> localStatLists;
     QMap<QString, QStringList> unsupportedStatLists;
     QStringList localDeviceIds; // localDevices

@@ -16,8 +16,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <memory>
-
 namespace {
 
 constexpr qint32 kSummaryMagic = qint32(0xA0B0C0D0);
@@ -74,8 +72,6 @@ void qorvController::updateLocalList(QString szId)
     // Built apart and stored once: the day lists are kept sorted.
     QStringList local;
     QStringList unsupported;
-    // Decoding frame for the files the cache does not know; a warm cache needs none.
-    std::unique_ptr<QorvFrame> scratch;
     for (const QFileInfo &file : files) {
         const QString name = file.fileName();
         if (name.size() != kDayNameLength) {
@@ -92,9 +88,7 @@ void qorvController::updateLocalList(QString szId)
             unsupported.append(name);
             continue;
         }
-        if (!scratch)
-            scratch = std::make_unique<QorvFrame>();
-        if (checkMinAntenna(scratch.get(), file.absoluteFilePath())) {
+        if (checkMinAntenna(file.absoluteFilePath())) {
             qDebug() << "szId=" << szId << "added" << name << "to local list";
             local.append(name);
             addToWhiteList(szId, name);

@@ -20,6 +20,9 @@ QStringList listMembers(const QVariantMap &reply, const char *listName, const ch
     return values;
 }
 
+// The longest reason of the platform shown to the user, in characters.
+const int kReasonLength = 200;
+
 bool isTrueText(const QString &value)
 {
     return value != QLatin1String("false");
@@ -34,6 +37,28 @@ QVariantMap qorvController::parseReply(const HttpRequestWorker *worker, bool &ok
     if (text.isNull())
         text = QLatin1String("");
     return JsonCodec::parse(text, ok).toMap();
+}
+
+QString qorvController::failureReason(const HttpRequestWorker *worker, const QString &unreached) const
+{
+    if (worker->httpStatus == 0)
+        return unreached;
+    QString said;
+    bool ok = false;
+    const QVariantMap reply = JsonCodec::parse(QString::fromUtf8(worker->errorBody), ok).toMap();
+    if (ok) {
+        said = reply.value(QStringLiteral("message")).toString();
+        if (said.isEmpty())
+            said = reply.value(QStringLiteral("error")).toString();
+    } else if (!worker->errorBody.contains('<')) {
+        // A short plain text is the reason itself; a page of markup is not for the user.
+        said = QString::fromUtf8(worker->errorBody);
+    }
+    said = said.simplified();
+    if (said.size() > kReasonLength)
+        said = said.left(kReasonLength) + QStringLiteral("...");
+    const QString refused = tr("Refusé par la plateforme (HTTP %1)", "platform reply").arg(worker->httpStatus);
+    return said.isEmpty() ? refused : masked(refused + QStringLiteral(" : ") + said);
 }
 
 void qorvController::logReplyHead(const char *signature, const HttpRequestWorker *worker, const char *idLabel,
@@ -103,12 +128,14 @@ void qorvController::handle_resultAccount(HttpRequestWorker *worker)
     logReplyHead(signature, worker);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
+        accountStates.remove(id);
         emit checkAccountFailed(id, tr("Communication error", "account"));
     } else {
         bool ok = false;
         const QVariantMap reply = parseReply(worker, ok);
         if (!ok) {
             qWarning() << signature << "Json parse error";
+            accountStates.remove(id);
             emit checkAccountFailed(id, tr("Json parse error", "account"));
         } else {
             logReplyTree(nullptr, reply);
@@ -130,6 +157,7 @@ void qorvController::handle_resultConnection(HttpRequestWorker *worker)
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
         qDebug() << signature << "[Failed]";
+        connectionTypes.remove(id);
         emit checkConnectionFailed(id, tr("Erreur de communication", "Report"));
     } else {
         qDebug() << signature << "[Ok]";
@@ -137,6 +165,7 @@ void qorvController::handle_resultConnection(HttpRequestWorker *worker)
         const QVariantMap reply = parseReply(worker, ok);
         if (!ok) {
             qWarning() << signature << "Json parse error";
+            connectionTypes.remove(id);
             emit checkConnectionFailed(id, tr("Json parse error", "account"));
         } else {
             logReplyTree(nullptr, reply);

@@ -69,6 +69,11 @@ void qorvController::verifyProgress(QString szId)
 
 void qorvController::verifyProgressFull()
 {
+    if (sessionId.isEmpty()) {
+        // The request names its session: without one there is nothing to ask.
+        qWarning() << "void qorvController::verifyProgressFull()" << "no platform session - task list not asked";
+        return;
+    }
     setTask(tr("Etat d'avancement des integrations..."), false);
     // The id comes from the platform: encoded, it cannot add pairs of its own to the query.
     const QString url = QStringLiteral("%1&%2=%3")

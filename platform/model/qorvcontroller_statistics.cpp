@@ -3,8 +3,11 @@
 // names of statistics folders and parameter files.
 #include "qorvcontroller.h"
 
+#include "commands/idenrec.h"
 #include "commands/signfilepath.h"
 #include "protocol/qorvframe.h"
+#include "protocol/radarmodeltext.h"
+#include "protocol/rawstatisticsrecord.h"
 
 #include <QDebug>
 #include <QDir>
@@ -158,6 +161,7 @@ void qorvController::setServerFiles(QString szId, QStringList rgFiles)
 {
     rgFiles.sort(Qt::CaseSensitive);
     serverStatLists.insert(szId, rgFiles);
+    serverListsKnown.insert(szId);
 }
 
 void qorvController::setLocalFiles(QString szId, QStringList rgFiles)
@@ -303,36 +307,35 @@ void qorvController::createStatPack(QString szId, int strategy)
     }
 }
 
-bool qorvController::checkMinAntenna(QorvFrame *frame, QString szPath)
+bool qorvController::checkMinAntenna(QString szPath)
 {
-    qDebug() << "* TODO *" << "bool qorvController::checkMinAntenna(QorvFrame*, QString)" << szPath << "[Start]";
-    if (!frame) {
-        qWarning() << "checkMinAntenna : no device model for" << szPath << "[Abort]";
-        return false;
-    }
-    const qint8 stored = frame->readStatisticsFrameType(szPath);
-    QorvFrame::FunctionCode code;
-    if (QorvFrame::matchesFunctionCode(QorvFrame::STATS_GPS, char(stored))) {
-        code = QorvFrame::STATS_GPS;
-    } else if (QorvFrame::matchesFunctionCode(QorvFrame::STATS_GET, char(stored))) {
-        code = QorvFrame::STATS_GET;
-    } else if (QorvFrame::matchesFunctionCode(QorvFrame::STATS_READ, char(stored))) {
-        code = QorvFrame::STATS_READ;
-    } else {
+    qDebug() << "* TODO *" << "bool qorvController::checkMinAntenna(QString)" << szPath << "[Start]";
+    // The file's own fields, not a device model: a fleet's first start checks thousands of
+    // files, and a model copied in and out for each cost most of it.
+    RawStatisticsRecord record;
+    const bool read = readRawStatisticsRecord(szPath, &record);
+    const bool knownKind = QorvFrame::matchesFunctionCode(QorvFrame::STATS_GPS, char(record.frameType))
+                           || QorvFrame::matchesFunctionCode(QorvFrame::STATS_GET, char(record.frameType))
+                           || QorvFrame::matchesFunctionCode(QorvFrame::STATS_READ, char(record.frameType));
+    if (!knownKind) {
         qWarning() << "Packet serialization type unknown";
         qCritical() << "No algorithm found for statistics unserialization [Abort]";
         return false;
     }
-    if (!frame->loadStatisticsFile(code, szPath, QString())) {
+    const QString radarModel = RadarModelText::fromFile(record.radarModel);
+    const int radarModelIndex = read ? RadarModelText::index(radarModel) : -1;
+    if (radarModelIndex < 0) {
         qWarning() << "Could not load" << szPath << "Abort";
         return false;
     }
-    if (frame->getRadarModelIndex() != 2) {
+    if (radarModelIndex != 2) {
         qDebug() << "Antenna hardware not compatible" << szPath;
         return false;
     }
-    // The model keeps "0" for a file that names no antenna.
-    if (frame->getAntennaModel() != QLatin1String("0") || frame->isV5Firmware())
+    // A file that names no antenna has antenna "0"; its firmware is read as a sign's would be.
+    DeviceRevision firmware;
+    firmware.setRevision(IdenRec::majorRevision(record.firmware));
+    if (RadarModelText::antenna(radarModelIndex, radarModel) != QLatin1String("0") || firmware.isV5Firmware())
         return true;
     qDebug() << "Antenna firmware not compatible" << szPath;
     return false;

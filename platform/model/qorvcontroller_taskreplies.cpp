@@ -53,6 +53,7 @@ void qorvController::handle_resultStatList(HttpRequestWorker *worker)
     logReplyHead(kStatListSignature, worker, nullptr);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
+        serverListsKnown.remove(id);
         emit statListFailed(id, tr("Erreur de communication", "stats"));
     } else {
         setCurrentFrame(id);
@@ -61,6 +62,7 @@ void qorvController::handle_resultStatList(HttpRequestWorker *worker)
         const QVariantMap reply = parseReply(worker, ok);
         if (!ok) {
             qWarning() << kStatListSignature << "Json parse error";
+            serverListsKnown.remove(id);
             emit statListFailed(id, tr("Json parse error", "account"));
         } else {
             logReplyTree(kStatListSignature, reply);

@@ -82,7 +82,7 @@ void qorvController::handle_resultStatUpload(HttpRequestWorker *worker)
     logReplyHead(kUploadReplySignature, worker);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
-        emit statUploadFailed(id, tr("Erreur de communication", "Report"));
+        emit statUploadFailed(id, failureReason(worker, tr("Erreur de communication", "Report")));
     } else {
         setCurrentFrame(id);
         bool ok = false;

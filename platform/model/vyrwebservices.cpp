@@ -16,10 +16,11 @@ VyrWebServices::VyrWebServices(QObject *parent) : QObject(parent) {}
 bool VyrWebServices::requestRevision(QString currentRevision)
 {
     revision = currentRevision;
+    installerSize = 0;
     const QString url = PlatformAddress::requestUrl(QStringLiteral("revision"));
     qDebug() << "Checking for revision update : url=" << url;
     // Each step keeps its downloader until the check ends.
-    downloader = new FileDownloader(QUrl(url), QString(), this, kRevisionTimeoutMs);
+    downloader = new FileDownloader(QUrl(url), QString(), this, kRevisionTimeoutMs, kMaxRevisionReplyBytes);
     connect(downloader, &FileDownloader::downloaded, this, &VyrWebServices::checkVersion);
     return true;
 }
@@ -29,11 +30,18 @@ void VyrWebServices::checkVersion()
     upToDate = true;
     if (!downloader->succeeded()) {
         // A failed or timed-out request offers nothing, whatever body came with it.
-        qWarning() << "Revision request failed - no update";
+        revisionFailure = downloader->errorText();
+        qWarning() << "Revision request failed - no update:" << revisionFailure;
         done = true;
         return;
     }
-    const QByteArray bytes = downloader->downloadedData();
+    readRevisionReply(downloader->downloadedData());
+    done = true;
+}
+
+void VyrWebServices::readRevisionReply(const QByteArray &bytes)
+{
+    upToDate = true;
     QString text = QString::fromLatin1(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
     // A JSON object sent as a JSON string, with escaped quotes and slashes, reads as the object.
     text.remove(QLatin1Char('\\'));
@@ -41,7 +49,7 @@ void VyrWebServices::checkVersion()
         text.remove(0, 1);
     if (text.endsWith(QLatin1Char('"')))
         text.chop(1);
-    qDebug() << "Json formatted string to parse" << text;
+    qDebug() << "Json formatted string to parse" << text.left(300);
     bool ok = false;
     const QVariantMap reply = text.isEmpty() ? QVariantMap() : JsonCodec::parse(text, ok).toMap();
     qDebug() << JsonCodec::serializeToString(reply);
@@ -57,10 +65,11 @@ void VyrWebServices::checkVersion()
         const QVariantMap repository = reply.value(QStringLiteral("repository")).toMap();
         repositoryUrl = QUrl(repository.value(QStringLiteral("url")).toString(), QUrl::TolerantMode);
         signature = repository.value(QStringLiteral("signature")).toString();
+        const qint64 size = repository.value(QStringLiteral("size")).toLongLong();
+        installerSize = size > 0 && size <= kMaxInstallerBytes ? size : 0;
         qDebug() << "Updated needed : URL=" << repositoryUrl.toString() << "Revision=" << revision << "SHA1"
                  << signature;
     }
-    done = true;
 }
 
 bool VyrWebServices::download(QUrl url, QString expectedSignature)
@@ -72,7 +81,8 @@ bool VyrWebServices::download(QUrl url, QString expectedSignature)
     // folder is written (log.txt among them), or name the folder itself.
     localFile = QORV_INSTALLERFILE();
     qDebug() << "Downloading FileName=" << localFile;
-    downloader = new FileDownloader(url, localFile, this, kDownloadTimeoutMs);
+    const qint64 limit = installerSize > 0 ? installerSize : kMaxInstallerBytes;
+    downloader = new FileDownloader(url, localFile, this, kDownloadTimeoutMs, limit);
     connect(downloader, &FileDownloader::downloaded, this, &VyrWebServices::checkDownload);
     return true;
 }

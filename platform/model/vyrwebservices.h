@@ -23,6 +23,9 @@ public:
     // Downloads the installer into the installer file of the log folder, whatever the
     // address's last segment says; checkDownload() verifies it. Always true.
     bool download(QUrl url, QString signature);
+    // Reads the body of a revision reply into upToDate, revision, homepage, repositoryUrl,
+    // signature and installerSize.
+    void readRevisionReply(const QByteArray &bytes);
     // The current step's progress in percent (0 while the total is unknown).
     float progress() const;
 
@@ -37,6 +40,11 @@ public:
     // Inactivity limits of the two transfers, in production milliseconds.
     static constexpr int kRevisionTimeoutMs = 30000;
     static constexpr int kDownloadTimeoutMs = 60000;
+    // The revision reply is one small JSON object; an installer is at most the size the
+    // reply announces ("repository" "size", in bytes), or kMaxInstallerBytes when it
+    // announces none. A transfer beyond is cut off and fails.
+    static constexpr qint64 kMaxRevisionReplyBytes = 64 * 1024;
+    static constexpr qint64 kMaxInstallerBytes = 512ll * 1024 * 1024;
 
     bool upToDate = false;
     bool verified = false;
@@ -45,7 +53,10 @@ public:
     QString localFile;
     QString signature;
     QUrl repositoryUrl;
+    qint64 installerSize = 0; // announced by the revision reply; 0 when it gave none
     QString homepage;
+    // Why the revision request failed (the framework's text); empty when a reply came.
+    QString revisionFailure;
 
 private slots:
     void checkVersion();

@@ -52,6 +52,8 @@ void VyrCloudTask::init()
     connect(pController, SIGNAL(taskProgressChanged(QString, int)), this, SLOT(updateStatus(QString, int)));
     connect(pController, SIGNAL(taskProgressFailed(QString, QString)), this,
             SLOT(updateStatusFailed(QString, QString)));
+    connect(pController, SIGNAL(taskProgressTerminated(QString, int)), this, SLOT(taskEnded(QString, int)));
+    connect(pController, SIGNAL(taskProgressNone(QString)), this, SLOT(noTask(QString)));
     // Every reply ends with a completed step, those that bring no change or failure too.
     connect(pController, SIGNAL(taskChanged(QString, bool)), this, SLOT(stepChanged(QString, bool)));
 }
@@ -82,12 +84,14 @@ void VyrCloudTask::refresh()
         return;
     setStatusLine(tr("Interrogation serveur ...", "task"));
     fRequestInFlight = true;
+    fReplyShown = false;
     pController->verifyProgress(pFrame->getUnid());
 }
 
 void VyrCloudTask::updateStatus(QString szId, int status)
 {
     Q_UNUSED(status)
+    fReplyShown = true;
     gb77_progressBar->setMaximum(pController->taskProgressSize(szId));
     setStatusLine(QStringLiteral(" "));
     if (pController->taskProgressStatus(szId) == 0) {
@@ -107,9 +111,45 @@ void VyrCloudTask::updateStatus(QString szId, int status)
 void VyrCloudTask::updateStatusFailed(QString szId, QString szReason)
 {
     qCritical() << "updateStatusFailed" << szId << "-" << szReason;
+    fReplyShown = true;
     setMessage(szReason);
     setStatusLine(tr("Erreur communication ...", "task"));
     afterReply(kAfterFailureMs);
+}
+
+void VyrCloudTask::taskEnded(QString szId, int status)
+{
+    qDebug() << "Taskinfo :" << szId << "task ended, status" << status;
+    fReplyShown = true;
+    setMessage(pController->taskProgressMessage(szId));
+    gb77_progressBar->setRange(0, 100);
+    if (status == 0) {
+        setProgressValue(100);
+        setStatusLine(tr("Traitement terminé", "task"));
+    } else {
+        setProgressValue(qBound(0, pController->taskProgressProgress(szId), 100));
+        setStatusLine(tr("Traitement en echec", "task"));
+    }
+    afterLastReply();
+}
+
+void VyrCloudTask::noTask(QString szId)
+{
+    qDebug() << "Taskinfo :" << szId << "no task";
+    fReplyShown = true;
+    setMessage(QStringLiteral(" "));
+    gb77_progressBar->setRange(0, 100);
+    gb77_progressBar->reset();
+    setStatusLine(tr("Pas de traitement en cours", "task"));
+    afterLastReply();
+}
+
+void VyrCloudTask::afterLastReply()
+{
+    fRequestInFlight = false;
+    pRefreshTimer->stop();
+    if (fStopRequest)
+        close();
 }
 
 void VyrCloudTask::afterReply(int periodMs)
@@ -126,6 +166,9 @@ void VyrCloudTask::stepChanged(QString szTask, bool completed)
     Q_UNUSED(szTask)
     if (!completed)
         return;
+    // A reply that lists no task of the sign says that it has none.
+    if (fRequestInFlight && !fReplyShown)
+        noTask(pFrame->getUnid());
     fRequestInFlight = false;
     // A reply without change or failure still ends the wait of a hidden window.
     if (fStopRequest && !fFinalClose)

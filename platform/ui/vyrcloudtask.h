@@ -12,7 +12,8 @@ class qorvController;
 
 // The task window of one sign: follows the sign's platform task with a controller and a
 // device model of its own, asking for the task's progress 1 s after each reply and 3 s
-// after a failed one. A close while a request is in flight only hides the window; the
+// after a failed one, until a reply shows the task ended or no task at all: the window
+// then says so and asks no more. A close while a request is in flight only hides the window; the
 // reply then closes it for good. A close while no request is in flight is final at once.
 // Each final close emits stopWatching with the sign's id, for the owner to dispose of it.
 class VyrCloudTask : public QDialog, public Ui::VyrCloudTask
@@ -39,6 +40,10 @@ public slots:
     void refresh();
     void updateStatus(QString szId, int status);
     void updateStatusFailed(QString szId, QString szReason);
+    // The task reached its end (0 done, 3 failed).
+    void taskEnded(QString szId, int status);
+    // The platform holds no task of the sign.
+    void noTask(QString szId);
 
 private slots:
     // No button of the form bears this name: the slot stays unconnected.
@@ -56,11 +61,14 @@ private:
     void init();
     // After a reply: the final close when one was asked for, else the next request later.
     void afterReply(int periodMs);
+    // After a reply that ends the following: no next request; the final close when asked.
+    void afterLastReply();
 
     QTimer *pRefreshTimer = nullptr;
     QorvFrame *pFrame = nullptr;
     qorvController *pController = nullptr;
     bool fStopRequest = false;
     bool fRequestInFlight = false;
+    bool fReplyShown = false; // the reply in flight has changed the display
     bool fFinalClose = false;
 };

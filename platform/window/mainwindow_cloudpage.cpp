@@ -74,6 +74,10 @@ void MainWindow::initCloudPage()
     connect(gb73_toolButton_2, SIGNAL(clicked()), this, SLOT(vOpenBrowser()));
     connect(gb77_toolButton_1, SIGNAL(clicked()), this, SLOT(pushStatistics()));
     connect(gb73_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(progressShowHideRows()));
+    // The upload button follows the selected sign.
+    connect(gb73_tableWidget, &QTableWidget::currentCellChanged, this,
+            [this] { gb77_toolButton_1->setEnabled(pController->uploadOffered(currentDeviceId())); });
+    gb77_toolButton_1->setEnabled(false);
 }
 
 void MainWindow::populateLocalDevices(customSplashScreen *splash)

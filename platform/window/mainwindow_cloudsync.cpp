@@ -67,6 +67,8 @@ void MainWindow::checkCloud()
 void MainWindow::internetSucceed(QString szId)
 {
     qDebug() << "Internet verification [Success]" << szId;
+    // The pass's ping reached the platform, whatever an earlier ping said.
+    setInternet(true);
     QStringList ids;
     for (int row = 0; row < gb73_tableWidget->rowCount(); ++row) {
         if (const QTableWidgetItem *item = gb73_tableWidget->item(row, 1))
@@ -78,6 +80,7 @@ void MainWindow::internetSucceed(QString szId)
 void MainWindow::internetFailed(QString szId, QString szReason)
 {
     qDebug() << "Internet verification" << szId << "Reason" << szReason << "[Failed]";
+    setInternet(false);
 }
 
 void MainWindow::internetOngoing(float progress)
@@ -140,25 +143,31 @@ void MainWindow::checkConnectionSucceed(QString szId)
             break;
         }
     }
-    gb77_toolButton_1->setEnabled(true);
+    gb77_toolButton_1->setEnabled(pController->uploadOffered(currentDeviceId()));
 }
 
 void MainWindow::checkConnectionFailed(QString szId, QString szReason)
 {
     qDebug() << "checkConnection" << szId << "Failed" << szReason;
-    gb77_toolButton_1->setEnabled(false);
+    gb77_toolButton_1->setEnabled(pController->uploadOffered(currentDeviceId()));
 }
 
 void MainWindow::statListSucceed(QString szId)
 {
     qDebug() << "szId=" << szId << "onStatListSucceed [Ok]";
     synchronizeHelper(szId);
+    const int row = deviceRow(szId);
+    if (QTableWidgetItem *item = row < 0 ? nullptr : gb73_tableWidget->item(row, 4))
+        item->setToolTip(QString());
 }
 
 void MainWindow::statListFailed(QString szId, QString szReason)
 {
     qDebug() << "szId=" << szId << "onStatListFailed [Failed]" << szReason;
     synchronizeHelper(szId);
+    const int row = deviceRow(szId);
+    if (QTableWidgetItem *item = row < 0 ? nullptr : gb73_tableWidget->item(row, 4))
+        item->setToolTip(szReason);
 }
 
 void MainWindow::showStatusBox(const QString &text)
@@ -180,9 +189,18 @@ void MainWindow::synchronizeHelper(QString szId)
         gb77_label_5->setText(pController->serverEnd(szId));
         gb77_label_7->setText(pController->startStatsLocal(szId));
         gb77_label_10->setText(pController->endStatsLocal(szId));
-        if (!pController->getAccount(szId)) {
+        // What the platform did not tell is said to be unknown, never "no".
+        if (!pController->accountKnown(szId)) {
+            showStatusBox(tr("Le <i>compte VyrWeb</i> de ce radar n'a pas pu être vérifié : la plateforme n'a pas "
+                             "répondu.",
+                             "statistics upload"));
+        } else if (!pController->getAccount(szId)) {
             showStatusBox(tr("Vous n'avez pas encore de <i>compte VyrWeb</i> pour ce radar. merci de contacter "
                              "votre revendeur local.<BR/>",
+                             "statistics upload"));
+        } else if (!pController->connectionKnown(szId)) {
+            showStatusBox(tr("Le type de connexion de ce radar n'a pas pu être vérifié : la plateforme n'a pas "
+                             "répondu.",
                              "statistics upload"));
         } else if (pController->connectionType(szId) != 1) {
             showStatusBox(tr("Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce "
@@ -191,6 +209,7 @@ void MainWindow::synchronizeHelper(QString szId)
             gb77_label_15->hide();
             gb77_label_14->hide();
         }
+        gb77_toolButton_1->setEnabled(pController->uploadOffered(currentDeviceId()));
     }
     synchronizeProgress(szId, 0);
 }
@@ -203,13 +222,21 @@ void MainWindow::synchronizeProgress(QString szId, float progress)
         qDebug() << "synchronizeProgress : szId=" << szId << "[Failed]";
     } else {
         if (QProgressBar *bar = cellChild<QProgressBar>(gb73_tableWidget, row, 3, "cloudBar")) {
-            if (progress == 0)
-                progress = pController->localSynchroLevel(szId);
-            bar->setValue(int(std::floor(progress)));
+            if (progress != 0) {
+                bar->setValue(int(std::floor(progress)));
+            } else if (pController->serverFilesKnown(szId)) {
+                bar->setValue(int(std::floor(pController->localSynchroLevel(szId))));
+            } else {
+                // Without the platform's days the share is unknown: an empty bar, no figure.
+                bar->reset();
+            }
         } else {
             qCritical() << "Progress bar not found ?";
         }
-        setActionText(row, pController->taskStatusText(szId));
+        QString action = pController->taskStatusText(szId);
+        if (action.isEmpty() && !pController->serverFilesKnown(szId))
+            action = tr("Liste des statistiques non lue", "mainwindow");
+        setActionText(row, action);
         progressShowHideRow(row);
     }
     showTaskActivity(szId);
@@ -306,12 +333,27 @@ void MainWindow::pushStatistics()
         return;
     }
     qDebug() << "szId" << id << "no running task : [Ok]";
+    if (!pController->connectionKnown(id)) {
+        qDebug() << "szId" << id << "statistics upload authorization : [Unknown]";
+        QMessageBox::information(this, tr("Vyrcom"),
+                                 tr("Le droit d'envoi des statistiques de ce radar n'est pas connu : la plateforme "
+                                    "n'a pas répondu."));
+        return;
+    }
     if (!pController->uploadAuthorized(id)) {
         qDebug() << "szId" << id << "statistics upload authorization : [Failed]";
         QMessageBox::information(this, tr("Vyrcom"), tr("L'envoi des statistiques n'est pas autorisé pour ce radar."));
         return;
     }
     qDebug() << "szId" << id << "statistics upload authorization : [Ok]";
+    if (!pController->serverFilesKnown(id)) {
+        qDebug() << "szId" << id << "platform statistics list : [Unknown]";
+        QMessageBox::information(this, tr("Vyrcom"),
+                                 tr("La liste des statistiques que la plateforme détient pour ce radar n'a pas pu "
+                                    "être lue : rien n'est envoyé, pour ne pas envoyer une seconde fois les mêmes "
+                                    "jours."));
+        return;
+    }
     if (!pBusyWindow)
         replaceBusyWindow(this, tr("Contacte le serveur"));
     pBusyWindow->setText(tr("Initialisation", "statistics"));

@@ -56,6 +56,8 @@ void MainWindow::closeBusyWindow()
 bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText)
 {
     auto *worker = new HttpRequestWorker(this, QString());
+    // The ping and the report answer in a few lines.
+    worker->setMaximumReplyBytes(HttpRequestWorker::kMaxShortReplyBytes);
     connect(worker, &HttpRequestWorker::on_execution_finished, this, &MainWindow::handle_result);
     QEventLoop wait;
     bool completed = false;

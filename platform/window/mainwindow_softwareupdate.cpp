@@ -72,7 +72,13 @@ bool MainWindow::softwareUpdate()
     waitForStep(service);
 
     bool result = false;
-    if (service.upToDate) {
+    if (!service.revisionFailure.isEmpty()) {
+        // Without a word the user would take the missing offer for an up-to-date program.
+        QMessageBox::warning(this, tr("Vyrcom", "mainwindow"),
+                             tr("La recherche des mises à jour n'a pas abouti : %1", "mainwindow")
+                                 .arg(service.revisionFailure),
+                             QMessageBox::Ok);
+    } else if (service.upToDate) {
         showChangelog(service.homepage);
     } else {
         QMessageBox question(QMessageBox::Question, tr("Vyrcom", "mainwindow"),

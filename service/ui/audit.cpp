@@ -38,6 +38,7 @@ Audit::Audit(QWidget *parent)
     rows->setDefaultSectionSize(kRowHeight);
     rows->hide();
     gb55_tableWidget->horizontalHeader()->setStretchLastSection(true);
+    gb55_tableWidget->setSortingEnabled(true);
     setDebugMode(false);
 }
 
@@ -56,9 +57,10 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
         removeOldestRow();
     }
 
-    gb55_tableWidget->setSortingEnabled(false);
-    const int row = gb55_tableWidget->rowCount();
-    gb55_tableWidget->insertRow(row);
+    // The sort stays on: the new row moves to its place when its cell of the sorted column
+    // is set, where turning the sort off and on again would sort every row at each exchange.
+    gb55_tableWidget->insertRow(gb55_tableWidget->rowCount());
+    const int added = gb55_tableWidget->rowCount() - 1;
 
     auto *timeItem = new QTableWidgetItem(time);
     timeItem->setTextAlignment(Qt::AlignCenter);
@@ -72,12 +74,12 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
     auto *requestItem = new QTableWidgetItem(removeLineFeeds(request).left(kTextCut));
     auto *answerItem = new QTableWidgetItem(removeLineFeeds(answer).left(kTextCut));
 
-    gb55_tableWidget->setItem(row, TimeColumn, timeItem);
-    gb55_tableWidget->setItem(row, StatusColumn, statusItem);
-    gb55_tableWidget->setItem(row, IconColumn, iconItem);
-    gb55_tableWidget->setItem(row, DescriptionColumn, descriptionItem);
-    gb55_tableWidget->setItem(row, RequestColumn, requestItem);
-    gb55_tableWidget->setItem(row, AnswerColumn, answerItem);
+    gb55_tableWidget->setItem(added, TimeColumn, timeItem);
+    for (const auto &cell : {qMakePair(int(StatusColumn), statusItem), qMakePair(int(IconColumn), iconItem),
+                             qMakePair(int(DescriptionColumn), descriptionItem),
+                             qMakePair(int(RequestColumn), requestItem), qMakePair(int(AnswerColumn), answerItem)})
+        gb55_tableWidget->setItem(timeItem->row(), cell.first, cell.second);
+    const int row = timeItem->row();
     if (!success) {
         for (int column = 0; column < ColumnCount; ++column) {
             QTableWidgetItem *item = gb55_tableWidget->item(row, column);
@@ -86,10 +88,14 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
         }
     }
 
-    gb55_tableWidget->resizeColumnsToContents();
+    // Fitting the columns measures every row of a table that is not shown: a hidden table
+    // is fitted once, when it shows.
+    if (isVisible())
+        gb55_tableWidget->resizeColumnsToContents();
+    else
+        m_columnsFitPending = true;
     gb55_tableWidget->scrollToBottom();
     gb55_tableWidget->setCurrentItem(descriptionItem);
-    gb55_tableWidget->setSortingEnabled(true);
 }
 
 void Audit::removeOldestRow()
@@ -144,8 +150,23 @@ void Audit::clearHistory()
         gb55_tableWidget->removeRow(0);
 }
 
+void Audit::fitPendingColumns()
+{
+    if (!m_columnsFitPending)
+        return;
+    m_columnsFitPending = false;
+    gb55_tableWidget->resizeColumnsToContents();
+}
+
+void Audit::showEvent(QShowEvent *event)
+{
+    fitPendingColumns();
+    QDialog::showEvent(event);
+}
+
 void Audit::fitToColumns()
 {
+    fitPendingColumns();
     int width = 0;
     for (int column = 0; column < gb55_tableWidget->columnCount(); ++column) {
         if (!gb55_tableWidget->isColumnHidden(column))

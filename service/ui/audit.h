@@ -28,7 +28,9 @@ public:
     void setDebugMode(bool on);
     bool isDebugMode() const { return m_debugMode; }
     void clearHistory();
-    // Width of the visible columns plus 20 pixels; the height stays.
+    // The columns fitted to their contents, then the width of the visible ones plus 20
+    // pixels; the height stays. The columns are fitted as rows come only while the window
+    // is shown, else when it shows.
     void fitToColumns();
     // One line per row, top to bottom, every column (hidden ones too), each ending in "\n".
     QStringList historyLines() const;
@@ -39,10 +41,15 @@ private slots:
     void paste();
     void clearStack();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void removeOldestRow();
+    void fitPendingColumns();
 
     bool m_debugMode = false;
+    bool m_columnsFitPending = false;
     // Order of addition of each row, kept on its time cell: sorting moves rows around.
     qulonglong m_nextSequence = 0;
 };

@@ -1,5 +1,7 @@
 #include "databasemanager.h"
 
+#include "statsdatabase.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSqlRecord>
@@ -18,7 +20,17 @@ DatabaseManager::DatabaseManager()
 DatabaseManager::~DatabaseManager()
 {
     qDebug() << "Releasing object";
+    if (!m_connection)
+        return;
+    // A manager whose open failed, or that was never closed, still holds its connection:
+    // the name goes with it, or every later manager would find it taken. A later manager may
+    // have taken the name over already; its connection stays.
+    const QString name = m_connection->connectionName();
+    const bool registered = name == connectionName() && QSqlDatabase::contains(name)
+                            && QSqlDatabase::database(name, false).driver() == m_connection->driver();
     delete m_connection;
+    if (registered)
+        QSqlDatabase::removeDatabase(name);
 }
 
 bool DatabaseManager::open(const QString &path)
@@ -29,8 +41,15 @@ bool DatabaseManager::open(const QString &path)
     m_connection->setDatabaseName(path);
     m_newDatabase = !QFile::exists(path); // opening creates the file
     qDebug() << "Opening" << connectionName() << "/" << m_connection->databaseName();
+    m_refusal.clear();
     if (!m_connection->open()) {
         qCritical() << "An error occurred while opening database" << path << " : " << m_connection->lastError().text();
+        return false;
+    }
+    // Nothing is written into a damaged file or another program's: it stays as it was.
+    m_refusal = statisticsDatabaseRefusal(*m_connection);
+    if (!m_refusal.isEmpty()) {
+        m_connection->close();
         return false;
     }
     qDebug() << "Database" << connectionName() << "/" << m_connection->databaseName() << "[Opened]";

@@ -18,8 +18,10 @@ public:
     DatabaseManager();
     ~DatabaseManager() override;
 
-    // The new-database flag tells whether the file existed before this call.
+    // The new-database flag tells whether the file existed before this call. False, with
+    // the reason in refusal(), for a file that is no sound statistics database.
     bool open(const QString &path);
+    QString refusal() const { return m_refusal; }
     void close();
 
     bool exec(const QString &statement);
@@ -52,4 +54,5 @@ private:
     QSqlDatabase *m_connection = nullptr;
     QString m_path;
     bool m_newDatabase = false;
+    QString m_refusal;
 };

@@ -66,6 +66,13 @@ int MeasureDao::count()
     return total;
 }
 
+bool MeasureDao::isEmpty()
+{
+    QSqlQuery query(*m_database);
+    return !query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM measure)")) || !query.next()
+           || !query.value(0).toBool();
+}
+
 void MeasureDao::registerUnits(quint16 units)
 {
     const QString statement = QStringLiteral("INSERT INTO measure") + "(" + " meas_date" + ",meas_speed"

@@ -38,6 +38,9 @@ public:
     void createTable();
     // Rows of measure, the units marker included; 0 when it cannot be counted.
     int count();
+    // Whether measure holds no row, the units marker included; true, as count() gives 0,
+    // when it cannot be read. It reads one row at most, whatever the table holds.
+    bool isEmpty();
     void registerUnits(quint16 units);
     quint16 getUnits() const { return m_units; }
     void setTextDates(bool textDates) { m_textDates = textDates; }

@@ -1,7 +1,7 @@
 #include "statsdaolayer.h"
 
 #include "app/core/apppaths.h"
-#include "db/daosupport.h"
+#include "statsdatabase.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -24,16 +24,30 @@ QSqlDatabase *registerConnection(const QString &driver, bool nameInUse)
     return new QSqlDatabase(QSqlDatabase::addDatabase(driver, StatsDaoLayer::connectionName()));
 }
 
-// Every day is its own transaction and must be on disk when it commits, so the journal
-// stays a rollback journal with full syncs. Kept between transactions (its header zeroed
-// at each commit) it is not created, synced into the folder and deleted again for every
-// day. The file stays a plain rollback-journal database that any reader or copy of the
-// .db file alone sees whole, unlike a write-ahead log.
-void useKeptJournal(QSqlDatabase &connection)
+// Every day is its own transaction and must be on disk when it commits. A write-ahead log
+// with full syncs syncs the log once per commit; a rollback journal, even one kept between
+// transactions, was reopened and synced with its folder and the file several times per day.
+void useWriteAheadLog(QSqlDatabase &connection)
 {
     QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = PERSIST")) || !query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
-        qWarning() << "Journal mode not set:" << query.lastError().text();
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()
+        || query.value(0).toString() != QLatin1String("wal"))
+        qWarning() << "Write-ahead log not set, the database keeps its journal:" << query.lastError().text();
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = FULL")))
+        qWarning() << "Full syncs not set:" << query.lastError().text();
+}
+
+// Writes the log back into the file and makes it a rollback-journal database again: a copy
+// of the .db file alone, or a reader that cannot write beside it, then sees every day.
+void leaveWriteAheadLog(QSqlDatabase &connection)
+{
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+        qWarning() << "Write-ahead log not written back:" << query.lastError().text();
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next()
+        || query.value(0).toString() != QLatin1String("delete"))
+        qWarning() << "The database" << connection.databaseName()
+                   << "keeps its write-ahead log: another connection has it open" << query.lastError().text();
 }
 
 } // namespace
@@ -57,15 +71,16 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
         qCritical() << "cannot open" << m_connection->databaseName() << "with" << user;
         return;
     }
-    // Valid only when the file answers as a database: a foreign or truncated file is never
-    // written into.
-    if (!DaoSupport::schemaReadable(m_connection)) {
+    // Valid only when the file is a sound statistics database (or a new one): a damaged
+    // file, or another program's, is never written into.
+    m_refusal = statisticsDatabaseRefusal(*m_connection);
+    if (!m_refusal.isEmpty()) {
         m_connection->close();
         return;
     }
     qDebug() << "Database" << m_connection->databaseName() << "[Ok]";
     m_valid = true;
-    useKeptJournal(*m_connection);
+    useWriteAheadLog(*m_connection);
     measureDao.createTable();
     campaignDao.createTable();
     campaignDetailsDao.createTable();
@@ -78,6 +93,8 @@ StatsDaoLayer::~StatsDaoLayer()
         return;
     }
     qDebug() << "Releasing database connection";
+    if (m_valid)
+        leaveWriteAheadLog(*m_connection);
     m_connection->close();
     delete m_connection;
     // No query of the access objects outlives their calls, so the name can go now.

@@ -8,7 +8,8 @@
 #include <QString>
 
 // One sign's statistics database on the connection "StatsxxDAO_layer" with the access
-// objects of its three tables. Opening creates the missing tables. One layer lives at a
+// objects of its three tables. Opening creates the missing tables, once the file proved a
+// sound statistics database. One layer lives at a
 // time: a layer built while another holds the connection is invalid and touches nothing.
 class StatsDaoLayer
 {
@@ -21,6 +22,8 @@ public:
     StatsDaoLayer &operator=(const StatsDaoLayer &) = delete;
 
     bool isValid() const { return m_valid; }
+    // Why an opened file was refused, for the user; empty otherwise.
+    QString refusal() const { return m_refusal; }
     QString path() const { return m_path; }
     static StatsDaoLayer *instance();
 
@@ -28,6 +31,7 @@ private:
     QString m_path;
     QSqlDatabase *m_connection;
     bool m_valid = false;
+    QString m_refusal;
     // The layer that registered the connection name; null when none lives.
     static StatsDaoLayer *s_owner;
 

@@ -1,8 +1,11 @@
 #include "statsdatabase.h"
 
+#include "app/core/sqlitecheck.h"
 #include "db/daosupport.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -22,4 +25,35 @@ void createTableWhenMissing(QSqlDatabase &database, const QString &table, const 
         }
     }
     qInfo().noquote() << QStringLiteral("'%1' table created").arg(table);
+}
+
+QString statisticsDatabaseRefusal(const QSqlDatabase &database)
+{
+    if (!DaoSupport::isSqlite(&database))
+        return QString();
+    const QString path = database.databaseName();
+    const QString name = QFileInfo(path).fileName();
+    bool readable = false;
+    QString error;
+    const QStringList foreign = SqliteCheck::foreignTables(database, &readable, &error);
+    if (!readable) {
+        qCritical() << "Database" << path << "is not a readable database - refused [Abort]" << error;
+        return QCoreApplication::translate("StatsDatabase", "Le fichier %1 n'est pas une base de données.").arg(name);
+    }
+    const QString problem = SqliteCheck::integrityProblem(database);
+    if (!problem.isEmpty()) {
+        qCritical() << "Database" << path << "is damaged - refused, left unchanged [Abort]" << problem;
+        return QCoreApplication::translate("StatsDatabase", "La base de statistiques %1 est endommagée : elle n'a "
+                                                            "été ni lue ni modifiée.")
+            .arg(name);
+    }
+    if (!foreign.isEmpty()) {
+        qCritical() << "Database" << path << "holds tables of another program" << foreign
+                    << "- refused, left unchanged [Abort]";
+        return QCoreApplication::translate("StatsDatabase", "Le fichier %1 n'est pas une base de statistiques : il "
+                                                            "contient la table %2 d'un autre programme. Il n'a pas "
+                                                            "été modifié.")
+            .arg(name, foreign.first());
+    }
+    return QString();
 }

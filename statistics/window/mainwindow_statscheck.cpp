@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QStatusBar>
 #include <QTextStream>
 
 namespace {
@@ -54,6 +55,12 @@ void MainWindow::checkDatabase()
     qDebug() << "Opening" << path;
     if (path.isEmpty() || !db.open(path)) {
         qDebug() << "Cannot open database" << path;
+        // What an earlier database held is not this sign's: nothing is known.
+        for (QLabel *label : {gb58_label_24, gb58_label_25, gb58_label_26, gb58_label_27})
+            label->setText(QString::fromLatin1(kNoValue));
+        gb58_label_28->clear();
+        statusBar()->showMessage(tr("La base de statistiques de ce matériel n'a pas pu être ouverte : %1")
+                                     .arg(path.isEmpty() ? currentFrame.getDeviceFileName() : path));
     } else {
         if (db.isNewDatabase()) {
             qDebug() << "Database creation ...";

@@ -127,9 +127,12 @@ void MainWindow::getStats()
         if (!QORV_DEBUGMODE() || !askYesNo(this, tr("Forcer le téléchargement des statistiques ?")))
             return;
     }
+    // A line lost on the way ends the download: one message says so, the days read stay.
+    const LinkSequence sequence(*this);
     const bool v5 = currentFrame.isV5Firmware();
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
-        QMessageBox::warning(this, tr("Vyrcom"), tr("Le résumé des statistiques du radar n'a pas pu être lu."));
+        if (!isLineLost())
+            QMessageBox::warning(this, tr("Vyrcom"), tr("Le résumé des statistiques du radar n'a pas pu être lu."));
         checkDatabase();
         return;
     }
@@ -158,6 +161,7 @@ void MainWindow::getStats()
 
 bool MainWindow::downloadStats(QString fileName, bool fRemove)
 {
+    const LinkSequence sequence(*this);
     fStatsDownloadComplete = false;
     bool result = true;
     if (fileName.isEmpty()) {
@@ -170,10 +174,11 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     // gets them here: only a new file would get them from the older signs' recorder.
     if (!db.open(fileName) || !db.checkDatabase()) {
         qDebug() << "Ouverture " << fileName << " impossible";
+        const QString reason = db.refusal().isEmpty() ? QString() : db.refusal() + QStringLiteral("\n\n");
         QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("La base de statistiques %1 ne peut pas être ouverte.\n\nLes statistiques du radar "
+                             tr("La base de statistiques %1 ne peut pas être ouverte.\n\n%2Les statistiques du radar "
                                 "sont conservées.")
-                                 .arg(fileName));
+                                 .arg(fileName, reason));
         currentFrame.setTimeout(kDefaultTimeoutSeconds);
         qDebug() << "End of statistics download";
         return false;
@@ -207,7 +212,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
                 describeCampaign(&db, first, last);
             break;
         }
-        if (!result)
+        if (!result || isLineLost())
             break;
         currentFrame.setStatisticsReadDate(day);
         // Once the V5 recorder has run, the rows it wrote tell the truth even in a new file.
@@ -236,7 +241,10 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
             progress.setLabelText(tr("Téléchargement: %1").arg(dayText(day)));
             QCoreApplication::processEvents();
             if (!exchangeFrame(code, &currentFrame)) {
-                qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
+                if (isLineLost())
+                    qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
+                else
+                    qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
                 run.failedDays.insert(day);
             } else {
                 if (!v5)
@@ -271,7 +279,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     }
 
     // Every day the sign lists (or every day of an older sign's range) must be stored.
-    bool complete = result && run.failedDays.isEmpty() && first.isValid() && last.isValid();
+    bool complete = result && !isLineLost() && run.failedDays.isEmpty() && first.isValid() && last.isValid();
     const QDate today = VyrClock::today();
     for (QDate day = first; complete && day <= last; day = day.addDays(1)) {
         if (v5 && !currentFrame.statsListRecord()->hasDay(day))
@@ -286,7 +294,9 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     db.close();
     progress.setValue(progress.maximum());
 
-    if (!complete)
+    if (!complete && isLineLost())
+        qWarning() << "Statistics download ended: the line to the sign is lost";
+    else if (!complete)
         warnIncompleteTransfer(cancelled ? tr("Téléchargement interrompu : les statistiques du radar sont conservées.")
                                          : tr("Les statistiques du radar sont conservées."));
     else if (fRemove && result)
@@ -316,7 +326,8 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     busy->setWindowModality(Qt::ApplicationModal);
     busy->show();
     QCoreApplication::processEvents();
-    // The erase request carries its own 120 s answer time-out.
+    // The erase request carries its own 120 s answer time-out; a line that drops ends it.
+    const LinkSequence sequence(*this);
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
     const bool noted = !erased || recordSignErased(currentFrame);
     delete busy;
@@ -328,6 +339,8 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
                              tr("Effacement des statistiques effectué\n\nLa base de statistiques n'a pas pu le noter : "
                                 "les véhicules du jour en cours comptés avant l'effacement peuvent manquer après le "
                                 "prochain téléchargement."));
+    else if (isLineLost())
+        reportLineLost(tr("L'effacement des statistiques a échoué.\n"));
     else
         QMessageBox::warning(this, tr("Vyrcom"), tr("L'effacement des statistiques a échoué.\n"));
     currentFrame.setTimeout(kDefaultTimeoutSeconds);

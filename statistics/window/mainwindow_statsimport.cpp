@@ -102,6 +102,7 @@ struct ImportOutcome
     int recorded = 0;
     int failed = 0;   // refused at listing, or not loaded, parsed or stored
     QStringList unchanged; // recorded files that added no vehicle: the database held them all
+    QString refusal;       // why a sign's database was not written into, the first time
     bool mixed = false;
     bool cancelled = false;
 };
@@ -158,11 +159,19 @@ void MainWindow::importStats()
         const QString suffix = QFileInfo(szFileName).suffix();
         if (suffix == QLatin1String("dbz") || suffix == QLatin1String("dbz1")) {
             qDebug() << "Ready to decompress file";
-            source = decompressFile(szFileName, QStringLiteral("vyrcom"));
-            if (source.isEmpty())
+            bool tooLarge = false;
+            source = decompressFile(szFileName, QStringLiteral("vyrcom"), &tooLarge);
+            const QString archiveName = QFileInfo(szFileName).fileName();
+            if (source.isEmpty() && tooLarge)
+                QMessageBox::critical(this, tr("Vyrcom"),
+                                      tr("L'archive %1 contient plus qu'un dossier de statistiques ne peut contenir : "
+                                         "elle n'a pas été décompressée et aucune statistique n'a été importée.")
+                                          .arg(archiveName),
+                                      QMessageBox::Ok);
+            else if (source.isEmpty())
                 QMessageBox::critical(this, tr("Vyrcom"),
                                       tr("L'archive %1 n'a pas pu être décompressée : aucune statistique n'a été importée.")
-                                          .arg(QFileInfo(szFileName).fileName()),
+                                          .arg(archiveName),
                                       QMessageBox::Ok);
         } else if (suffix == QLatin1String("bin")) {
             source = QFileInfo(szFileName).absolutePath();
@@ -268,11 +277,15 @@ void MainWindow::importStats()
         const QString dbName = statisticsDatabasePath(frame.getDeviceFileName());
         bool recorded = false;
         int added = -1;
+        QString refusal;
         if (!dbName.isEmpty()) {
             recorded = frame.isV5Firmware()
-                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added)
-                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added);
+                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added, &refusal)
+                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added,
+                                              &refusal);
         }
+        if (!recorded && outcome.refusal.isEmpty())
+            outcome.refusal = refusal;
         if (recorded) {
             ++outcome.recorded;
             if (added == 0)
@@ -317,7 +330,8 @@ void MainWindow::importStats()
                               tr("Erreur lors de l'enregistrement des statistiques") + QStringLiteral("\n\n")
                                   + tr("%1 fichier(s) sur %2 n'ont pas pu être enregistrés.")
                                         .arg(outcome.failed)
-                                        .arg(outcome.files),
+                                        .arg(outcome.files)
+                                  + (outcome.refusal.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.refusal),
                               QMessageBox::Ok);
     } else {
         clearStatsCache(QORV_CACHEDIR());
@@ -333,7 +347,7 @@ void MainWindow::importStats()
 // the next sign's opens, since both use the one connection name of the layer.
 bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath,
                                   const QDateTime &current, const QPair<QDateTime, QDateTime> &range,
-                                  CampaignRec *campaign, int *added)
+                                  CampaignRec *campaign, int *added, QString *refusal)
 {
     if (statsImportLayer && statsImportLayer->path() != dbName) {
         delete statsImportLayer;
@@ -350,6 +364,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     }
     if (!statsImportLayer->isValid()) {
         qCritical() << "An error occurred while opening" << dbName;
+        *refusal = statsImportLayer->refusal();
         return false;
     }
     // Without its campaign the sign's days would be rows of no campaign.
@@ -394,7 +409,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     return stored;
 }
 
-bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added)
+bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal)
 {
     qDebug() << "Connection to database" << dbName;
     DatabaseManager manager;
@@ -408,6 +423,7 @@ bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool 
             *added = measuresAfter(manager.database(), before) - (before == 0 ? 1 : 0);
     } else {
         qCritical() << "Error while opening" << dbName;
+        *refusal = manager.refusal();
     }
     manager.close();
     return recorded;
@@ -485,8 +501,10 @@ MainWindow::ImportMap MainWindow::listImportStats(QString pathImport, QMap<QStri
     return entries;
 }
 
-QString MainWindow::decompressFile(QString szFileName, QString szIdentification)
+QString MainWindow::decompressFile(QString szFileName, QString szIdentification, bool *tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     QString result;
     if (szFileName.isEmpty()) {
         qWarning() << "QString MainWindow::decompressFile(QString, QString)" << "missing file name - abort";
@@ -513,6 +531,8 @@ QString MainWindow::decompressFile(QString szFileName, QString szIdentification)
         result = path;
     } else {
         qDebug() << "Extraction to" << path << "failed";
+        if (tooLarge)
+            *tooLarge = compressor.failure() == FolderCompressor::Failure::TooLarge;
         importFolder.reset();
     }
     qDebug() << "decompressFile : end of extraction";

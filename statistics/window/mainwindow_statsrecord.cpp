@@ -39,11 +39,12 @@ MeasureDao::Match dayMatch(int storage)
     return storage == 1 ? MeasureDao::Match::SlotCounts : MeasureDao::Match::Vehicles;
 }
 
-// The units marker row of an empty measure table: 1 km/h, 2 anything else.
+// The units marker row of an empty measure table: 1 km/h, 2 anything else. Asked for every
+// stored day: a count of the table would grow with it.
 void registerUnitsWhenEmpty(MeasureDao &measures, QorvFrame *frame)
 {
     measures.setTextDates(false);
-    if (measures.count() == 0)
+    if (measures.isEmpty())
         measures.registerUnits(frame->modeRecord()->getUnit() == 0 ? 1 : 2);
 }
 
@@ -140,7 +141,7 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
     int daysToRead = 0;
     bool stored = false;
     bool storeFailed = false;
-    for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+    for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it) {
         const QDate day = it.key();
         const int blocks = it.value();
         CampaignDetailsRec row = dayRow(layer.campaignDetailsDao, day, campaignId);
@@ -166,6 +167,11 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         } else {
             currentFrame.statsReadRecord()->setBlock(0);
             if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+                // A lost line is no attempt of the day's: it is read at the next download.
+                if (isLineLost()) {
+                    qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+                    break;
+                }
                 row.setStatus(3);
                 row.setAttempt(row.getAttempt() + 1);
                 layer.campaignDetailsDao.update(row);

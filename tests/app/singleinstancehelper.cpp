@@ -1,6 +1,6 @@
 // A first vyrcom instance for the single-instance test: the log handler, the
 // single-instance component, then a main window connected as the program's entry connects
-// it, shown, and the event loop. It shares the test's temporary home through the inherited
+// it, shown, and the event loop; with "--about", the window's about box open in it. It shares the test's temporary home through the inherited
 // environment; it prints "listening" once the component holds the instance.
 
 #include "apppaths.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -37,6 +38,18 @@ int main(int argc, char **argv)
     window.show();
     instance.setActivationWindow(&window, true);
     qWarning() << "First instance window shown";
+    // "--about": the window's about box is open, waiting for the user, when the event loop runs.
+    QTimer boxWatch;
+    if (app.arguments().contains(QStringLiteral("--about"))) {
+        QObject::connect(&boxWatch, &QTimer::timeout, [&boxWatch] {
+            if (QApplication::activeModalWidget()) {
+                qWarning() << "First instance modal box shown";
+                boxWatch.stop();
+            }
+        });
+        boxWatch.start(10);
+        QTimer::singleShot(0, &window, [&window] { QMetaObject::invokeMethod(&window, "about"); });
+    }
     const int status = app.exec();
     qWarning() << "First instance stopped";
     return status;

@@ -12,7 +12,9 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -50,6 +52,44 @@ std::unique_ptr<ModalAnswer> answerLanguageList(const QString &name)
     });
 }
 
+// Answers every modal window of one language change: the language list with `name`, each
+// message box with Ok, keeping its text.
+class LanguageRun : public QObject
+{
+public:
+    explicit LanguageRun(const QString &name = QString()) : m_name(name)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (auto *dialog = qobject_cast<QInputDialog *>(modal)) {
+                m_listShown = true;
+                dialog->setTextValue(m_name);
+                dialog->accept();
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                m_boxes << box->text();
+                box->accept();
+            }
+        });
+        m_poll.start(5);
+    }
+    bool listShown() const { return m_listShown; }
+    QStringList boxes() const { return m_boxes; }
+
+private:
+    QString m_name;
+    QTimer m_poll;
+    bool m_listShown = false;
+    QStringList m_boxes;
+};
+
+QString failureBox(const QString &activeFile)
+{
+    return QString::fromUtf8("La langue n'a pas pu être changée : le fichier %1 n'a pas pu être remplacé")
+        .arg(QDir::toNativeSeparators(activeFile));
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -70,6 +110,8 @@ private slots:
     void menuChoice();
     void missingLanguageFile_data();
     void missingLanguageFile();
+    void activeFileCannotBeReplaced_data();
+    void activeFileCannotBeReplaced();
     void cancelledChoiceChangesNothing();
     void frameworkTranslationForLocale();
     void languageList();
@@ -178,7 +220,8 @@ void TestLanguages::frenchRemovesActiveFiles()
     QVERIFY(log.contains("Default translator loaded"));
     QVERIFY(!log.contains("Copying"));
     QCOMPARE(m_window->locale(), QStringLiteral("fr_FR"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // The framework's own buttons speak French too, as after the same choice in the menu.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
 }
 
 void TestLanguages::menuChoice_data()
@@ -221,19 +264,54 @@ void TestLanguages::missingLanguageFile()
         QVERIFY(QFile::remove(languageFile(program, "es")));
 
     MessageCapture log;
-    if (throughMenu) {
-        auto answer = answerLanguageList("Español");
+    LanguageRun run(QStringLiteral("Español"));
+    if (throughMenu)
         m_window->checkLanguage();
-        QVERIFY(answer->answered());
-    } else {
+    else
         m_window->languageFile("es");
-    }
 
     for (const QString &program : programs)
         QVERIFY(!QFile::exists(activeFile(program)));
     QCOMPARE(log.contains("[Failed]"), throughMenu);
     QCOMPARE(detectLocale("vyrcom", m_lang->path()), QStringLiteral("fr_FR"));
     QVERIFY(log.contains("Translator loading error"));
+    QCOMPARE(run.listShown(), throughMenu);
+    QCOMPARE(run.boxes().size(), 1);
+    QVERIFY2(run.boxes().constFirst().startsWith(failureBox(activeFile("vyrcom"))), qPrintable(run.boxes().constFirst()));
+}
+
+void TestLanguages::activeFileCannotBeReplaced_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("welcome road") << false;
+}
+
+// A language folder where vyrcom's active file cannot be replaced: the window says that the
+// language could not be changed, and keeps the one the next start will find.
+void TestLanguages::activeFileCannotBeReplaced()
+{
+    QFETCH(bool, throughMenu);
+    m_window->languageFile("de");
+    const QByteArray german = readAll(activeFile("vyrcom"));
+    QVERIFY(QFile::remove(activeFile("vyrcom")));
+    QVERIFY(QDir().mkpath(activeFile("vyrcom")));
+    QVERIFY(writeFile(activeFile("vyrcom") + "/held", "held"));
+
+    MessageCapture log;
+    LanguageRun run(QStringLiteral("English"));
+    if (throughMenu)
+        m_window->checkLanguage();
+    else
+        m_window->languageFile("en");
+    QCOMPARE(run.listShown(), throughMenu);
+    QCOMPARE(run.boxes().size(), 1);
+    QVERIFY2(run.boxes().constFirst().startsWith(failureBox(activeFile("vyrcom"))), qPrintable(run.boxes().constFirst()));
+    QCOMPARE(m_window->locale(), QStringLiteral("de_DE"));
+    QVERIFY(!log.contains("Global language change"));
+    QVERIFY(QFileInfo(activeFile("vyrcom")).isDir());
+    QVERIFY(QDir(activeFile("vyrcom")).removeRecursively());
+    QVERIFY(writeFile(activeFile("vyrcom"), german));
 }
 
 void TestLanguages::cancelledChoiceChangesNothing()

@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 class TestSaveFile : public QObject
 {
     Q_OBJECT
@@ -43,15 +46,20 @@ void TestSaveFile::keepsTheOldFileUnlessEverythingIsWritten()
 
     const QByteArray data(size, 'x');
     bool committed = false;
+    QString reason;
     {
         FileSizeLimit limit(1000);
         QSaveFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(data);
         committed = commitSaveFile(file);
+        reason = file.errorString();
     }
 
     QCOMPARE(committed, written);
+    // The caller reports the system's reason of the failed write, not a cancellation.
+    if (!written)
+        QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written ? data : old);

@@ -1,4 +1,5 @@
 #include "analogclock.h"
+#include "clock.h"
 #include "customsplashscreen.h"
 #include "networkdialogprogress.h"
 #include "qprogressindicator.h"
@@ -120,6 +121,7 @@ void TestShellWidgets::splashProgressBar()
         {100, 5, true, "Indexing 5%"}, {100, 0, false, nullptr}, {0, 0, false, nullptr},
         {10, 5, true, "Indexing 50%"}, {10, 0, false, nullptr},
     };
+    VyrClock::setFixedNow(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
     for (const auto &step : steps) {
         splash.setProgressMaximum(step.maximum);
         splash.setProgress(step.value);
@@ -127,6 +129,22 @@ void TestShellWidgets::splashProgressBar()
         if (step.text)
             QCOMPARE(bar->text(), QString(step.text));
     }
+
+    // One value per sign of a fleet: a shown bar is drawn again only 50 ms after it was last.
+    const struct {
+        qint64 after; // ms since the previous value
+        int value;
+        const char *text;
+    } fleet[] = {{0, 1, "Indexing 10%"}, {0, 2, "Indexing 10%"}, {49, 3, "Indexing 10%"}, {1, 4, "Indexing 40%"},
+                 {10, 5, "Indexing 40%"}, {0, 0, nullptr}, {0, 6, "Indexing 60%"}};
+    for (const auto &step : fleet) {
+        VyrClock::advance(step.after);
+        splash.setProgress(step.value);
+        QCOMPARE(bar->isHidden(), !step.text);
+        if (step.text)
+            QCOMPARE(bar->text(), QString(step.text));
+    }
+    VyrClock::setFixedNow(QDateTime());
 }
 
 void TestShellWidgets::clockHands_data()

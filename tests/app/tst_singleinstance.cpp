@@ -59,9 +59,10 @@ private slots:
     void runningInstanceStopsOnRequest();
     void otherMessagesOnlyLogged();
     void instanceInItsWelcomeDialogKeepsRunning();
+    void instanceWithModalBoxKeepsRunning();
 
 private:
-    bool startFirstInstance();
+    bool startFirstInstance(const QStringList &arguments = QStringList());
     bool logHolds(const char *text) const;
     QString settingsFile() const { return QORV_SETTINGSFILE(); }
 
@@ -99,10 +100,10 @@ bool TestSingleInstance::logHolds(const char *text) const
     return log.open(QIODevice::ReadOnly) && log.readAll().contains(text);
 }
 
-bool TestSingleInstance::startFirstInstance()
+bool TestSingleInstance::startFirstInstance(const QStringList &arguments)
 {
     m_first.setProcessChannelMode(QProcess::SeparateChannels);
-    m_first.start(QStringLiteral(VYR_HELPER_BINARY), QStringList());
+    m_first.start(QStringLiteral(VYR_HELPER_BINARY), arguments);
     if (!m_first.waitForStarted())
         return false;
     while (!m_first.canReadLine()) {
@@ -170,6 +171,28 @@ void TestSingleInstance::instanceInItsWelcomeDialogKeepsRunning()
     const QByteArray log = readAll(QORV_LOGFILE());
     QVERIFY(log.startsWith("previous run\n"));
     QVERIFY(log.contains("First instance running"));
+}
+
+// A box of the running window waits for its user: the stop request does not cut it, and the
+// later start gives up with its warning (the start then ends with 1).
+void TestSingleInstance::instanceWithModalBoxKeepsRunning()
+{
+    QVERIFY(startFirstInstance({QStringLiteral("--about")}));
+    QtSingleApplication second(QStringLiteral(VYR_INSTANCE_IDENTITY));
+    QTRY_VERIFY_WITH_TIMEOUT(logHolds("First instance modal box shown"), 20000);
+
+    BoxAnswers boxes;
+    QVERIFY(!claimRunningInstance(second));
+
+    QCOMPARE(boxes.texts().size(), 2);
+    QVERIFY(boxes.texts().at(0).startsWith(QString::fromUtf8(runningText)));
+    QVERIFY(boxes.texts().at(1).startsWith(QString::fromUtf8(failedText)));
+    QVERIFY(logHolds("Close request from another instance refused"));
+    // Still the running instance, and still listening.
+    QCOMPARE(m_first.state(), QProcess::Running);
+    QVERIFY(second.isRunning());
+    QVERIFY(second.sendMessage(QStringLiteral("still running?"), 5000));
+    QVERIFY(!logHolds("First instance stopped"));
 }
 
 VYR_TEST_MAIN(TestSingleInstance)

@@ -2,6 +2,7 @@
 #include "bridgeserver.h"
 #include "bridge/ui/bridgesession.h"
 #include "bridge/ui/bridgewindow.h"
+#include "bridge/model/uartidentifiers.h"
 #include "faketerminaliosign.h"
 #include "link/console/console.h"
 #include "link/session/kepinternalsocket.h"
@@ -42,6 +43,8 @@ private slots:
     void passwordNeverShown();
     void burstsArriveOnceInOrder();
     void dataWithoutLinkDropped();
+    void lostCreditConfirmation_data();
+    void lostCreditConfirmation();
 
 private:
     bool start();
@@ -200,6 +203,45 @@ void TestBridgeWindow::dataWithoutLinkDropped()
     m_vyrcom->session->send("x", KepInternalSocket::PacketType(7));
     QTest::qWait(50);
     QVERIFY(m_vyrcom->statuses.isEmpty() && m_vyrcom->data.isEmpty());
+}
+
+void TestBridgeWindow::lostCreditConfirmation_data()
+{
+    QTest::addColumn<int>("lost");        // credit confirmations the sign loses
+    QTest::addColumn<int>("answerBytes"); // the first answer: the renewals it needs
+    QTest::addColumn<bool>("linkGoesOn");
+    // 5,000 bytes spend 250 of the 245 + 223 credits: one renewal. 10,000 bytes: two.
+    QTest::newRow("one lost") << 1 << 5000 << true;
+}
+
+// The sign loses the confirmation of a credit renewal: the grant is given up once its wait is
+// over and the link goes on; when the sign confirms nothing any more, vyrcom is told that the
+// link is lost and the session ends.
+void TestBridgeWindow::lostCreditConfirmation()
+{
+    QFETCH(int, lost);
+    QFETCH(int, answerBytes);
+    QFETCH(bool, linkGoesOn);
+    m_sign->setResponder([answerBytes](const QByteArray &request) {
+        return request == "GSTAT" ? QByteArray(answerBytes - 1, 'x') + '\r' : request + '\r';
+    });
+    QVERIFY(start());
+    QVERIFY(openLink());
+    m_sign->dropConfirmations(UART_RX_CREDITS, lost);
+    m_vyrcom->session->send("GSTAT\r", KepInternalSocket::Data);
+    if (linkGoesOn) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_vyrcom->joinedData().size(), answerBytes, 10000);
+        m_vyrcom->data.clear();
+        m_vyrcom->session->send("GTIME\r", KepInternalSocket::Data);
+        QTRY_COMPARE_WITH_TIMEOUT(m_vyrcom->joinedData(), QByteArray("GTIME\r"), 10000);
+        QCOMPARE(m_vyrcom->statuses, QList<QByteArray> {"CONNECTED"});
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_vyrcom->statuses, (QList<QByteArray> {"CONNECTED", "DISCONNECTED - link lost"}),
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_vyrcom->session->isConnected(), 5000);
+        QVERIFY(m_log->contains("link to the sign lost - reported"));
+    }
+    QVERIFY(m_log->contains("credit grant not confirmed - given up"));
 }
 
 VYR_TEST_MAIN(TestBridgeWindow)

@@ -119,6 +119,7 @@ private slots:
     void grant_data();
     void grant();
     void grant_lostConfirmation();
+    void grant_twoLostConfirmations();
 
     void receive_data();
     void receive();
@@ -399,7 +400,9 @@ void TestDevice::grant()
     QCOMPARE(link->device.pendingRxCredits(), pendingAfter);
 }
 
-// An unconfirmed grant stays pending: no later notification or call starts a second one.
+// A grant whose confirmation never comes is given up once its wait is over: it counts as
+// taken (the sign holds the credits written), nothing stays pending, and the next grant is
+// made when the credits run low again. A confirmation that comes afterwards adds nothing.
 void TestDevice::grant_lostConfirmation()
 {
     auto link = openLink();
@@ -407,15 +410,42 @@ void TestDevice::grant_lostConfirmation()
     link->device.setRxCredits(0);
     link->device.setPendingRxCredits(0);
     link->sign.dropConfirmations(UART_RX_CREDITS, 1);
+    QSignalSpy broken(&link->device, &Device::portError);
     MessageCapture capture;
     QVERIFY(!link->device.grantRxCredits(245));
     QCOMPARE(countLines(capture, "critical\tNo confirmation received ?"), 1);
-    QCOMPARE(link->device.pendingRxCredits(), 245);
+    QVERIFY(capture.contains("credit grant not confirmed - given up, counted as granted"));
+    QCOMPARE(link->device.pendingRxCredits(), 0);
+    QCOMPARE(link->device.rxCredits(), 245);
 
+    // 213 credits spent leave 32: the renewal is made, and confirmed.
+    link->device.setRxCredits(33);
     link->sign.notify(UART_TX_UUID, "OK\r");
     QTRY_COMPARE(received(link->dataSpy, UART_TX_UUID), QByteArrayList{"OK\r"});
-    QVERIFY(!link->device.grantRxCredits(245));
-    QCOMPARE(describe(link->sign.writes()), QStringList{"RX credits f5 with response"});
+    QCOMPARE(describe(link->sign.writes()), (QStringList{"RX credits f5 with response", "RX credits df with response"}));
+    QTRY_VERIFY(capture.contains("Confirmation received"));
+    QTest::qWait(20);
+    QCOMPARE(broken.count(), 0);
+}
+
+// Two grants in a row left unconfirmed: the sign's credits are unknown, the link is told
+// broken once the grant's handler has returned.
+void TestDevice::grant_twoLostConfirmations()
+{
+    auto link = openLink();
+    QVERIFY(link);
+    link->device.setPendingRxCredits(0);
+    link->sign.dropConfirmations(UART_RX_CREDITS, 2);
+    QSignalSpy broken(&link->device, &Device::portError);
+    MessageCapture capture;
+    for (int grant = 0; grant < 2; ++grant) {
+        link->device.setRxCredits(10);
+        QVERIFY(!link->device.grantRxCredits(245));
+        QCOMPARE(link->device.pendingRxCredits(), 0);
+        QCOMPARE(broken.count(), 0);
+    }
+    QVERIFY(capture.contains("local credits cannot be granted - link broken"));
+    QTRY_COMPARE(broken.count(), 1);
 }
 
 void TestDevice::receive_data()

@@ -79,6 +79,7 @@ private slots:
     void columnDefaultsReadBack();
     void exportThenImportGivesNewIds();
     void exportRefusesIdZeroAndMissing();
+    void calendarEditedAfterItsYearImports();
     void malformedFileLeavesDatabaseUnchanged_data();
     void malformedFileLeavesDatabaseUnchanged();
     void injectedFailureRollsBackImport_data();
@@ -270,6 +271,29 @@ void TestCalDao::exportThenImportGivesNewIds()
     QCOMPARE(t.db.count("slots"), 4);
 }
 
+// A calendar made a year ago and edited since holds days beyond its validity, as many as
+// the loading window: its own export imports whole.
+void TestCalDao::calendarEditedAfterItsYearImports()
+{
+    CalendarTables t;
+    const int slot = t.addSlot("Matin");
+    CalRec old(0, "Ancien");
+    old.setValidityStart(QDateTime(kNow.date().addYears(-1), QTime(0, 0)));
+    old.setValidityEnd(QDateTime(kNow.date().addYears(-1).addDays(366), QTime(0, 0)));
+    const int id = t.calDao.insert(old);
+    const int windowDays = int(CalDao::windowStart().daysTo(CalDao::windowEnd())) + 1;
+    QVERIFY(windowDays > 367);
+    for (int i = 0; i < windowDays; ++i)
+        t.addDay(id, CalDao::windowStart().addDays(i), slot);
+    const QString path = QDir::tempPath() + "/ancien.vyrcl";
+    QVERIFY(t.calDao.exportFile(id, path));
+    const int imported = t.calDao.importCalendar(path);
+    QVERIFY(imported > id);
+    CalRec copy = t.calDao.load(imported);
+    QCOMPARE(copy.dayCount(), windowDays);
+    copy.destroyDaysAndSlots();
+}
+
 void TestCalDao::exportRefusesIdZeroAndMissing()
 {
     CalendarTables t;
@@ -291,6 +315,26 @@ void TestCalDao::malformedFileLeavesDatabaseUnchanged_data()
         << QByteArray(R"({"name":"x","days":[{"date":"2026-05-20","slt_id":1}],)"
                       R"("slots":[{"slt_id":1,"name":"s","timeSlots":[{"start":"10:00","end":"09:00"}]}]})");
     QTest::newRow("days without slots") << QByteArray(R"({"name":"x","days":[{"date":"2026-05-20","slt_id":1}]})");
+    QTest::newRow("json array") << QByteArray(R"([{"name":"x","days":[]}])");
+    QTest::newRow("empty object") << QByteArray("{}");
+    QTest::newRow("another program's object") << QByteArray(R"({"version":"5.60","homepage":"x"})");
+    // More days, or slot definitions, than the calendar's validity and the loading window
+    // hold: refused before a record is read (each day otherwise costs a row).
+    const QByteArray slot = R"({"slt_id":1,"name":"s","timeSlots":[{"start":"08:00","end":"09:00"}]})";
+    QByteArray days;
+    for (int i = 0; i < 100000; ++i)
+        days += QByteArray(i ? "," : "") + QByteArray(R"({"date":")") + QDate(2026, 5, 20).addDays(i % 300).toString(Qt::ISODate).toLatin1()
+                + R"(","slt_id":1})";
+    QTest::newRow("a hundred thousand days")
+        << QByteArray(R"({"name":"x","start":"2026-05-20","end":"2027-05-20","days":[)") + days + "],\"slots\":[" + slot
+               + "]}";
+    QByteArray definitions;
+    for (int i = 0; i < 800; ++i)
+        definitions += QByteArray(i ? "," : "")
+                       + QByteArray(slot).replace("\"slt_id\":1", "\"slt_id\":" + QByteArray::number(i + 1));
+    QTest::newRow("more slots than days")
+        << QByteArray(R"({"name":"x","start":"2026-05-20","end":"2027-05-20","days":[{"date":"2026-05-20","slt_id":1}],)"
+                      R"("slots":[)") + definitions + "]}";
 }
 
 void TestCalDao::malformedFileLeavesDatabaseUnchanged()
@@ -401,6 +445,8 @@ void TestCalDao::importOutcome_data()
     QTest::newRow("imported") << days + slot << QString() << int(CalDao::Imported);
     QTest::newRow("no days") << QByteArray(R"({"name":"x","days":[]})") << QString() << int(CalDao::ImportedEmpty);
     QTest::newRow("not json") << QByteArray("{ \"name\": ") << QString() << int(CalDao::FormatCorrupted);
+    QTest::newRow("json array") << QByteArray("[]") << QString() << int(CalDao::FormatCorrupted);
+    QTest::newRow("empty object") << QByteArray("{}") << QString() << int(CalDao::FormatCorrupted);
     QTest::newRow("days without slots") << days + "}" << QString() << int(CalDao::NoSlotTranslation);
     QTest::newRow("day refused") << days + slot << "BEFORE INSERT ON days" << int(CalDao::NotStored);
     QTest::newRow("calendar refused") << days + slot << "BEFORE INSERT ON calendar" << int(CalDao::NotStored);

@@ -162,7 +162,7 @@ void TestLuminosity::axesStayFixed()
     QCOMPARE(chartOf(dialog)->axes().size(), 2);
     QCOMPARE(ambient->min(), 0.0);
     QCOMPARE(ambient->max(), 3000.0);
-    QCOMPARE(ambient->tickCount(), 13);
+    QCOMPARE(ambient->tickCount(), 7);
     QCOMPARE(emitted->min(), 0.0);
     QCOMPARE(emitted->max(), 800.0);
     QCOMPARE(emitted->tickCount(), 9);

@@ -156,10 +156,12 @@ void TestCsvFile::badRecordsCounted_data()
     const QByteArray good("France;;IDF;Paris;0;30\n");
     QTest::newRow("five fields") << good + "France;x;IDF;Lyon;0\n" << 1 << paris;
     QTest::newRow("trailing semicolon") << good + "France;;IDF;Paris;0;30;\nA;;B;C;1;2;3\n" << 2 << paris;
-    for (const char *speed : {"nan", "inf", "-inf", "1e19", "-1e19", "65536", "-1"})
+    for (const char *speed : {"nan", "inf", "-inf", "1e19", "-1e19", "65536", "-1", "abc", "30km/h"})
         QTest::newRow(speed) << good + "France;;IDF;Lyon;0;" + speed + "\n" << 1 << paris;
     QTest::newRow("bad speed in a later pair drops the record")
         << good + "France;;IDF;Lyon;0;30;31;nan\n" << 1 << paris;
+    // Not an area without intervals: a record whose speeds are words is a fault the user sees.
+    QTest::newRow("speeds that are words") << good + "Pays;Code;Etat;Zone;Min;Max\n" << 1 << paris;
     QByteArray many = good;
     for (int i = 0; i < 300; ++i)
         many += "A;;B;C;0\n";
@@ -249,8 +251,12 @@ void TestCsvFile::latin1AndZeroByte()
                           QString::fromUtf8("    Réunion| | ")}));
     Reading utf8(QByteArray("R\xc3\xa9union;;S;A;0;30\n"));
     QCOMPARE(tree(utf8.reader).first(), QString::fromLatin1("R\xc3\xa9union| | "));
+    BoxCloser closer;
     Reading cut(QByteArray("France;;IDF;Paris;0;30\nA;;B;C;0;9\n").replace(23, 1, QByteArray(1, '\0')));
     QCOMPARE(tree(cut.reader).size(), 4);
+    // The text ends at the zero byte, and the user is told that the rest was not read.
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains("contient un octet nul à la position 23"), qPrintable(closer.texts.first()));
 }
 
 void TestCsvFile::notOpened()

@@ -231,11 +231,20 @@ void TestDatabaseManager::missingFileRefused()
 
 void TestDatabaseManager::checkDatabaseCreatesMissingTables()
 {
-    const QString path = dbPath("empty");
+    // A file of 0 bytes is never written into: the missing tables are made in a database
+    // that holds only its measures.
+    const QString path = dbPath("measuresonly");
     {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("measuresonly"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE measure (meas_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "meas_date INTEGER, meas_speed TINYINT, meas_direction TINYINT)")));
+        query.finish();
+        other.close();
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("measuresonly"));
     DatabaseManager db;
     QVERIFY(db.open(path));
     QVERIFY(!db.isEmptyFlag());

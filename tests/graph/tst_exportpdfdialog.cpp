@@ -26,7 +26,7 @@ void TestExportPdfDialog::form()
     QCOMPARE(dialog.parentWidget(), &parent);
     QCOMPARE(dialog.objectName(), QStringLiteral("DialogEXPORT_PDF"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(dialog.size(), QSize(426, 319));
+    QCOMPARE(dialog.size(), QSize(476, 319));
     QVERIFY(!dialog.layout());
     const QList<QCheckBox *> boxes{dialog.checkBox_1, dialog.checkBox_2, dialog.checkBox_3,
                                    dialog.checkBox_4, dialog.checkBox_5, dialog.checkBox_6};
@@ -39,7 +39,7 @@ void TestExportPdfDialog::form()
         QCOMPARE(box->text(), texts.at(index));
         QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
-        QCOMPARE(box->geometry(), QRect(160, 70 + 30 * index, 251, 17));
+        QCOMPARE(box->geometry(), QRect(160, 70 + 30 * index, 301, 17));
     }
     QVERIFY(dialog.label_2->text().contains("Veuillez sélectionner les graphiques à "));
     QVERIFY(dialog.label_2->text().contains("intégrer dans le rapport."));

@@ -30,27 +30,36 @@ void TestGraphLanguage::detection_data()
 {
     QTest::addColumn<Files>("files");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("hashed"); // candidates whose digest was computed
     const QByteArray fr = "french translation";
     const QByteArray en = "english translation";
-    QTest::newRow("no reference") << Files{{"vyrgraph_en.qm", en}} << "fr_FR";
+    QTest::newRow("no reference") << Files{{"vyrgraph_en.qm", en}} << "fr_FR" << 0;
     QTest::newRow("english installed")
-        << Files{{"vyrgraph.qm", en}, {"vyrgraph_en.qm", en}, {"vyrgraph_fr.qm", fr}} << "en_EN";
+        << Files{{"vyrgraph.qm", en}, {"vyrgraph_en.qm", en}, {"vyrgraph_fr.qm", fr}} << "en_EN" << 1;
     QTest::newRow("french installed")
-        << Files{{"vyrgraph.qm", fr}, {"vyrgraph_en.qm", en}, {"vyrgraph_fr.qm", fr}} << "fr_FR";
+        << Files{{"vyrgraph.qm", fr}, {"vyrgraph_en.qm", en}, {"vyrgraph_fr.qm", fr}} << "fr_FR" << 1;
     QTest::newRow("no candidate matches")
-        << Files{{"vyrgraph.qm", "other"}, {"vyrgraph_en.qm", en}} << "fr_FR";
+        << Files{{"vyrgraph.qm", "other"}, {"vyrgraph_en.qm", en}} << "fr_FR" << 0;
+    QTest::newRow("same size, other bytes")
+        << Files{{"vyrgraph.qm", en}, {"vyrgraph_de.qm", "englisx translation"}, {"vyrgraph_en.qm", en}} << "en_EN"
+        << 2;
+    QTest::newRow("catalogues of other sizes skipped")
+        << Files{{"vyrgraph.qm", en}, {"qt_de.qm", "a catalogue of the framework"}, {"qtbase_de.qm", "x"},
+                 {"vyrgraph_en.qm", en}}
+        << "en_EN" << 1;
     QTest::newRow("first by name ignoring case decides")
-        << Files{{"vyrgraph.qm", en}, {"Vyrgraph_de.qm", en}, {"vyrgraph_en.qm", en}} << "de_DE";
-    QTest::newRow("second field only") << Files{{"vyrgraph.qm", en}, {"qt_zh_CN.qm", en}} << "zh_ZH";
-    QTest::newRow("vyrcom file beside") << Files{{"vyrgraph.qm", en}, {"vyrcom_it.qm", en}} << "it_IT";
+        << Files{{"vyrgraph.qm", en}, {"Vyrgraph_de.qm", en}, {"vyrgraph_en.qm", en}} << "de_DE" << 1;
+    QTest::newRow("second field only") << Files{{"vyrgraph.qm", en}, {"qt_zh_CN.qm", en}} << "zh_ZH" << 1;
+    QTest::newRow("vyrcom file beside") << Files{{"vyrgraph.qm", en}, {"vyrcom_it.qm", en}} << "it_IT" << 1;
     QTest::newRow("no field after the dot")
-        << Files{{"vyrgraph.qm", en}, {"a.b_c.qm", en}, {"z_en.qm", en}} << "fr_FR";
+        << Files{{"vyrgraph.qm", en}, {"a.b_c.qm", en}, {"z_en.qm", en}} << "fr_FR" << 1;
 }
 
 void TestGraphLanguage::detection()
 {
     QFETCH(Files, files);
     QFETCH(QString, expected);
+    QFETCH(int, hashed);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
@@ -62,6 +71,7 @@ void TestGraphLanguage::detection()
     QCOMPARE(checkTranslation("vyrgraph", directory.path()), expected);
     QVERIFY(capture.contains("Current translation file"));
     QCOMPARE(capture.contains("Missing file"), !files.contains("vyrgraph.qm"));
+    QCOMPARE(capture.lines().filter("CurrentSIG=").size(), hashed);
 }
 
 void TestGraphLanguage::missingDirectory()

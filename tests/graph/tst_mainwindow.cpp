@@ -254,7 +254,7 @@ void TestMainWindow::percentileAndDetailPages()
         QCOMPARE(child<QLabel>(&window, name)->text(), QStringLiteral("Km/h"));
     QVERIFY(!child<QLabel>(&window, "v85_in_label")->font().kerning());
     QVERIFY(child<QLabel>(&window, "v85_out_label")->font().kerning());
-    QCOMPARE(child<QWidget>(&window, "v50_out")->minimumSize(), QSize(100, 60));
+    QCOMPARE(child<QWidget>(&window, "v50_out")->minimumSize(), QSize(130, 64));
     auto *help = child<QPushButton>(&window, "tab5_button_1");
     QVERIFY(help->text().isEmpty());
     QVERIFY(help->isFlat());

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTranslator>
 
 using namespace vyrgraph;
 
@@ -99,6 +100,21 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
+// Answers the export's speed column header with the text of a test row.
+class SpeedHeaderTranslator : public QTranslator
+{
+public:
+    explicit SpeedHeaderTranslator(const QString &speed) : m_speed(speed) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "StatisticsSet") == 0 && qstrcmp(source, "Vitesse") == 0 ? m_speed : QString();
+    }
+
+private:
+    QString m_speed;
+};
+
 } // namespace
 
 class TestStatisticsSet : public QObject
@@ -122,6 +138,7 @@ private slots:
     void loadAllOutgoing();
     void loadCancelKeepsPartialData();
     void loadMissingFile();
+    void emptyFileStaysEmpty();
     void otherDirectionSkipped();
     void unreadableRowsLeftOut_data();
     void unreadableRowsLeftOut();
@@ -134,6 +151,8 @@ private slots:
     void bars();
     void periodFigures();
     void csvFiles();
+    void translatedHeaderEncoding_data();
+    void translatedHeaderEncoding();
     void rawExportOfManyMeasures();
     void names();
     void isoToTime();
@@ -423,6 +442,21 @@ void TestStatisticsSet::loadMissingFile()
     QCOMPARE(set.loadStatistics(empty, local("2022-01-01 00:00:00"), local("2022-12-31 00:00:00")), 0);
     QCOMPARE(feedback.notices.last(),
              QString::fromUtf8("Statistiques|La base de donnée %1 ne contient pas de statistiques").arg(empty));
+}
+
+// A file of 0 bytes holds no statistics: the loader says so and the file stays 0 bytes.
+void TestStatisticsSet::emptyFileStaysEmpty()
+{
+    RecordingFeedback feedback;
+    const QString path = dbPath("zero");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    StatisticsSet set;
+    QCOMPARE(set.loadStatistics(path, local("2021-01-01 00:00:00"), local("2021-12-31 00:00:00")), 0);
+    QCOMPARE(feedback.notices, QStringList({"Statistiques|La base de données " + path + " est vide"}));
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
 }
 
 void TestStatisticsSet::otherDirectionSkipped()
@@ -735,6 +769,34 @@ void TestStatisticsSet::csvFiles()
     MessageCapture capture;
     QVERIFY(!set.exportMeasures(QDir::tempPath() + "/no/such/folder/x.csv"));
     QVERIFY(capture.contains("Ouverture du fichier"));
+}
+
+void TestStatisticsSet::translatedHeaderEncoding_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("latin-1 letters stay latin-1") << QString::fromUtf8("Vélocité") << QByteArray("Date;V\xE9locit\xE9;direction\n");
+    QTest::newRow("polish letters in utf-8") << QString::fromUtf8("Prędkość")
+                                             << QByteArray("\xEF\xBB\xBF" "Date;Pr\xC4\x99" "dko\xC5\x9B\xC4\x87;direction\n");
+}
+
+// Every letter of a translated header reaches the file.
+void TestStatisticsSet::translatedHeaderEncoding()
+{
+    QFETCH(QString, speed);
+    QFETCH(QByteArray, header);
+    SpeedHeaderTranslator translator(speed);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString path = dbPath("header");
+    StatsDbGenerator gen(path);
+    gen.addMeasure(local("2021-03-03 08:05:00"), 47, 1);
+    StatisticsSet set;
+    QCOMPARE(load(set, gen, path), 1);
+    const QString file = QDir::tempPath() + "/header.csv";
+    const bool written = set.exportMeasures(file);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(written);
+    QCOMPARE(readFile(file), header + "03-03-2021 08:05;47.00;1\n");
 }
 
 // Written in chunks: a file of several chunks holds every line once, in order.

@@ -2,6 +2,7 @@
 // choose campaigns, build, zoom, switch the speed area, export the CSV files and the PDF
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
+#include "damagedpage.h"
 #include "dynaplot.h"
 #include "filesizelimit.h"
 #include "graphfeedback.h"
@@ -997,15 +998,27 @@ void TestVyrgraphRun::fileKinds_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("unchanged");
-    QTest::newRow("text file") << "text" << "Le fichier %1 n'est pas une base de données SQLite." << true;
+    QTest::newRow("text file") << "text" << "Le fichier %1 n'est pas une base de données SQLite." << true << true;
     QTest::newRow("another program's database")
         << "foreign"
-        << "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table des mesures. Il n'a pas été "
-           "modifié."
-        << true;
-    QTest::newRow("empty file") << "empty" << "Statistiques indisponibles, la base de données est vide" << false;
-    QTest::newRow("statistics database") << "statistics" << "vyrgraph::LstCampaign" << false;
+        << "Le fichier %1 n'est pas une base de statistiques : il contient la table customer d'un autre programme. "
+           "Il n'a pas été modifié."
+        << true << true;
+    QTest::newRow("statistics with another program's table")
+        << "mixed"
+        << "Le fichier %1 n'est pas une base de statistiques : il contient la table customer d'un autre programme. "
+           "Il n'a pas été modifié."
+        << true << true;
+    QTest::newRow("damaged statistics database")
+        << "damaged" << "La base de statistiques %1 est endommagée : elle n'a été ni lue ni modifiée." << true << true;
+    // Nothing is made in a file of 0 bytes: it stays 0 bytes.
+    QTest::newRow("empty file") << "empty" << "Statistiques indisponibles, la base de données est vide" << false
+                                << true;
+    QTest::newRow("statistics database") << "statistics" << "vyrgraph::LstCampaign" << false << false;
+    QTest::newRow("statistics database with vyrcom's bookkeeping")
+        << "bookkeeping" << "vyrgraph::LstCampaign" << false << false;
 }
 
 // What the user sees on opening files of every kind; a refused file keeps its bytes.
@@ -1013,31 +1026,46 @@ void TestVyrgraphRun::fileKinds()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
+    QFETCH(bool, refused);
     QFETCH(bool, unchanged);
     MessageCapture quiet;
     GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
     const QString path = QORV_DB_PATH() + kind + QStringLiteral(".db");
-    if (kind == QLatin1String("statistics")) {
-        StatsDbGenerator db(path);
-        addDayCampaign(db, 4, 1);
-        db.addMeasure(at(4, 9), 50, 0);
-        QVERIFY(db.write());
-    } else if (kind == QLatin1String("foreign")) {
+    const auto runSql = [&path](const QStringList &statements) {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
         other.setDatabaseName(path);
-        QVERIFY(other.open());
+        bool ok = other.open();
         QSqlQuery query(other);
-        QVERIFY(query.exec(QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)")));
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO customer (name) VALUES ('Dupont')")));
+        for (const QString &statement : statements)
+            ok = ok && query.exec(statement);
         query.finish();
         other.close();
-    } else {
+        return ok;
+    };
+    const QString customer = QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)");
+    if (kind == QLatin1String("foreign")) {
+        QVERIFY(runSql({customer, QStringLiteral("INSERT INTO customer (name) VALUES ('Dupont')")}));
+    } else if (kind == QLatin1String("text") || kind == QLatin1String("empty")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == QLatin1String("text"))
             file.write("Liste des panneaux\nRue Pasteur;50\n");
+    } else {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1);
+        for (int minute = 0; minute < 600; ++minute)
+            db.addMeasure(at(4, 9, minute % 60), 50, 0);
+        QVERIFY(db.write());
+        QVERIFY(runSql({QStringLiteral("CREATE INDEX IF NOT EXISTS idx_date ON measure(meas_date)")}));
+        if (kind == QLatin1String("mixed"))
+            QVERIFY(runSql({customer}));
+        if (kind == QLatin1String("bookkeeping"))
+            QVERIFY(runSql({QStringLiteral("CREATE TABLE measure_batch (mb_id INTEGER PRIMARY KEY AUTOINCREMENT)"),
+                            QStringLiteral("CREATE TABLE sign_erase (se_id INTEGER PRIMARY KEY AUTOINCREMENT)")}));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    if (kind == QLatin1String("damaged"))
+        QVERIFY(damageIndexPage(path, QStringLiteral("idx_date")));
     const QByteArray before = QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1);
 
     MainWindow window;
@@ -1047,13 +1075,15 @@ void TestVyrgraphRun::fileKinds()
         else
             qobject_cast<QDialog *>(modal)->reject();
     };
-    const QStringList seen = openDatabase(window, path, unchanged ? QList<DialogScript::Step>{answer, answer}
-                                                                  : QList<DialogScript::Step>{answer});
+    const QStringList seen = openDatabase(window, path, refused ? QList<DialogScript::Step>{answer, answer}
+                                                                : QList<DialogScript::Step>{answer});
     QCOMPARE(seen.value(1), message.contains("%1") ? message.arg(path) : message);
-    if (unchanged) {
+    if (refused)
         QCOMPARE(seen.value(2), QStringLiteral("Erreur à l'ouverture de la base de données.\n"));
+    if (unchanged)
         QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
-    }
+    if (kind == QLatin1String("empty"))
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
     QVERIFY(window.databaseFile().isEmpty());
 }
 

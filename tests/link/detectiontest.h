@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +29,7 @@ struct InjectedInventory
     mutable QMutex mutex;
     QList<SerialPortDescription> serial;
     QList<PortInfo> bluetooth;
+    int bluetoothScanMs = 0; // how long the Bluetooth scan keeps the port thread busy
 
     void set(const QList<SerialPortDescription> &ports, const QList<PortInfo> &signs = {})
     {
@@ -44,6 +46,16 @@ struct InjectedInventory
     {
         QMutexLocker locker(&mutex);
         return bluetooth;
+    }
+    void setBluetoothScanMs(int ms)
+    {
+        QMutexLocker locker(&mutex);
+        bluetoothScanMs = ms;
+    }
+    int scanMs() const
+    {
+        QMutexLocker locker(&mutex);
+        return bluetoothScanMs;
     }
 };
 
@@ -87,7 +99,13 @@ public:
     {
     }
     QList<PortInfo> enumerateDevices() override { return m_inventory->bluetoothSigns(); }
-    void scanDevices(int) override { emit scanCompleted(); }
+    // A scan of the air holds the port thread for its time, as the real one does.
+    void scanDevices(int) override
+    {
+        if (const int ms = m_inventory->scanMs())
+            QThread::msleep(ulong(ms));
+        emit scanCompleted();
+    }
 
 private:
     std::shared_ptr<InjectedInventory> m_inventory;

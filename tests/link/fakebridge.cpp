@@ -6,7 +6,9 @@
 //
 // Relay mode: when VYR_FAKE_BRIDGE_SIGN names a simulated sign's pseudo-terminal, data
 // packets are written to that terminal instead and what the sign answers comes back as data
-// packets, so that the sign's rules and records serve Bluetooth tests too.
+// packets, so that the sign's rules and records serve Bluetooth tests too. When the sign's
+// line hangs up, the bridge reports the link lost ("DISCONNECTED - link lost") and ends its
+// session, as the real bridge does when its link to the sign ends.
 #include "link/ports/bluetoothleport.h"
 #include "link/session/kepinternalsocket.h"
 
@@ -14,8 +16,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -71,14 +76,36 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     }
     QSocketNotifier *answers = nullptr;
+    bool hungUp = false;
+    std::function<void()> lineHungUp;
     if (signLine >= 0) {
         answers = new QSocketNotifier(signLine, QSocketNotifier::Read, &app);
+        lineHungUp = [&] {
+            if (hungUp)
+                return;
+            hungUp = true;
+            answers->setEnabled(false);
+            std::printf("fake bridge: the sign's line hung up\n");
+            std::fflush(stdout);
+            session.send("DISCONNECTED - link lost", KepInternalSocket::Open);
+            QTimer::singleShot(100, &app, [&] { session.close(); });
+        };
         QObject::connect(answers, &QSocketNotifier::activated, &app, [&] {
             char buffer[4096];
             const ssize_t n = ::read(signLine, buffer, sizeof buffer);
             if (n > 0)
                 session.send(QByteArray(buffer, int(n)), KepInternalSocket::Data);
+            else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                lineHungUp();
         });
+        // A hang-up does not always wake a read notifier: the line is looked at as well.
+        auto *watch = new QTimer(&app);
+        QObject::connect(watch, &QTimer::timeout, &app, [&] {
+            pollfd line {signLine, POLLIN, 0};
+            if (::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(line.revents & POLLIN))
+                lineHungUp();
+        });
+        watch->start(50);
     }
     QObject::connect(&session, &KepInternalSocket::sessionEnd, &app, &QCoreApplication::quit);
     QObject::connect(&session, &KepInternalSocket::error, &app, [](const QString &) { QCoreApplication::quit(); });

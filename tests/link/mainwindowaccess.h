@@ -9,6 +9,8 @@
 #include "authenticationstore.h"
 #include "console.h"
 #include "portmanager.h"
+#include "queryrequests.h"
+#include "sessionpasswords.h"
 #include "simulatedsign.h"
 #include "windowsign.h"
 
@@ -27,10 +29,12 @@ struct MainWindowTestAccess
     static QLabel *serverIcon(MainWindow &w) { return w.lblServerStatus; }
     static QTcpServer *server(MainWindow &w) { return w.pServer; }
     static QTcpSocket *serverClient(MainWindow &w) { return w.pServerClient; }
+    static int serverPendingBytes(MainWindow &w) { return w.pServerRequests ? w.pServerRequests->pendingBytes() : -1; }
     static QList<QAction *> portActions(MainWindow &w) { return {w.transmitToolAct, w.statisticsToolAct, w.testToolAct}; }
     static QAction *calcCrcAction(MainWindow &w) { return w.calcCrcAct; }
     static QAction *calcTimeoutAction(MainWindow &w) { return w.calcTimeoutAct; }
-    static AuthenticationStore *authenticationStore(MainWindow &w) { return w.pAuthStore; }
+    static AuthenticationStore *authenticationStore(MainWindow &w) { return sessionPasswords(w.pAuthStore); }
+    static bool hasAuthenticationStore(MainWindow &w) { return w.pAuthStore != nullptr; }
     static QAction *recordAction(MainWindow &w) { return w.recordAct; }
     static QAction *detectAction(MainWindow &w) { return w.detectToolAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }

@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "commonitoring.h"
 #include "messagecapture.h"
+#include "samepicture.h"
 #include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
@@ -20,6 +21,11 @@
 using Access = MainWindowTestAccess;
 
 namespace {
+QByteArray joinedRequests(const QList<QByteArray> &requests)
+{
+    return QByteArrayList(requests).join(',');
+}
+
 const QString kName = QStringLiteral("VASK-0A1B");
 const QString kAddress = QStringLiteral("00:1A:7D:DA:71:13");
 const char kRelayVariable[] = "VYR_FAKE_BRIDGE_SIGN";
@@ -36,8 +42,16 @@ private slots:
     void cleanupTestCase();
     void sessionDetection_data();
     void sessionDetection();
+    void keepAliveOfSession_data();
+    void keepAliveOfSession();
+    void resetReopensSameSign();
+    void lostLinkClosesPort();
 
 private:
+    // The detection through the scanner and the login dialog, which the user answers with
+    // the sign's code.
+    void detectWithCode();
+
     std::shared_ptr<InjectedInventory> m_inventory;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -136,6 +150,85 @@ void TestBleDetection::sessionDetection()
     AuthenticationStore stored(QORV_DEVICESFILE(), false);
     QCOMPARE(stored.password(kName), m_code);
     QCOMPARE(Access::portLabel(*m_window)->text(), kName);
+}
+
+void TestBleDetection::detectWithCode()
+{
+    MessageCapture quiet;
+    DetectionScript script({DetectionScript::press(QMessageBox::Yes), DetectionScript::chooseRow(kAddress),
+                            [this](QDialog *login) {
+                                login->findChild<QLineEdit *>(QStringLiteral("gb81_lineEdit"))->setText(m_code);
+                                login->accept();
+                            }});
+    m_window->hardwareDetection();
+    QCOMPARE(script.met(), (QStringList {"QMessageBox", "Scanner", "BleAuthentication"}));
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+}
+
+void TestBleDetection::keepAliveOfSession_data()
+{
+    QTest::addColumn<int>("sessionTimeout");
+    QTest::addColumn<int>("keepAliveMs");
+    // 0.6 of the session time-out when that is the shorter, else the open's own 10 s.
+    QTest::newRow("10 s session") << 10 << 6000;
+    QTest::newRow("16 s session") << 16 << 9000;
+    QTest::newRow("30 s session") << 30 << 10000;
+}
+
+void TestBleDetection::keepAliveOfSession()
+{
+    QFETCH(int, sessionTimeout);
+    QFETCH(int, keepAliveMs);
+    QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).setValue(QStringLiteral("session/timeout"), sessionTimeout);
+    detectWithCode();
+    QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).remove(QStringLiteral("session/timeout"));
+    QCOMPARE(m_window->portManager()->keepAlivePeriod(), keepAliveMs);
+    QByteArray login;
+    for (const QByteArray &request : m_sign->requests())
+        if (login.isEmpty() && request.startsWith("SBTPW-"))
+            login = request;
+    QVERIFY2(login.endsWith(QByteArray::number(sessionTimeout).rightJustified(3, '0')), login.constData());
+}
+
+// After a reset the sign is looked for where it was: the same Bluetooth sign, logged in with
+// the password kept at its detection, without a question.
+void TestBleDetection::resetReopensSameSign()
+{
+    detectWithCode();
+    m_sign->addPrefixRule("RESET", "OK\r");
+    m_sign->clearRecords();
+    MessageCapture log;
+    DetectionScript script; // any dialog but a box is refused, the login among them
+    m_window->resetHardware();
+
+    QCOMPARE(script.met(), QStringList());
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    const QList<QByteArray> requests = m_sign->requests();
+    QCOMPARE(requests.value(0), QByteArray("RESET"));
+    const int login = requests.indexOf(QByteArray("SBTPW-" + m_code.toLatin1() + "-030"));
+    QVERIFY2(login > 0, joinedRequests(requests).constData());
+    QVERIFY(requests.indexOf("GIDEN", login) > login);
+    QCOMPARE(requests.last(), QByteArray("GREVM")); // read in full
+    QCOMPARE(Access::portLabel(*m_window)->text(), kName);
+}
+
+// The sign's line goes away under the bridge: the bridge says so, the window shows the port
+// closed and tells the user once.
+void TestBleDetection::lostLinkClosesPort()
+{
+    detectWithCode();
+    MessageCapture log;
+    DetectionScript script;
+    m_sign->hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(script.boxes().size(), 1, 10000);
+    QVERIFY2(script.boxes().constFirst().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")),
+             qPrintable(script.boxes().constFirst()));
+    QVERIFY(log.contains(QStringLiteral("link reported broken by the bridge")));
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QVERIFY(!m_window->bt_closeport->isEnabled());
+    QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
+    QTest::qWait(200);
+    QCOMPARE(script.boxes().size(), 1);
 }
 
 VYR_WINDOW_TEST_MAIN(TestBleDetection)

@@ -85,6 +85,8 @@ private slots:
     void sheetWrittenAndOpened();
     void nothingWritten_data();
     void nothingWritten();
+    void nameGetsPdfSuffix_data();
+    void nameGetsPdfSuffix();
     void viewerMissing();
     void buttonAndShortcutOnce_data();
     void buttonAndShortcutOnce();
@@ -159,8 +161,6 @@ void TestBluetoothSheet::nothingWritten_data()
     const QStringList fileOnly = {QStringLiteral("QFileDialog")};
     const QStringList fileAndBox = {QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")};
     QTest::newRow("cancelled") << QString() << fileOnly << QString();
-    QTest::newRow("PDF in capitals") << "sheet.PDF" << fileOnly << QString();
-    QTest::newRow("other suffix") << "sheet.txt" << fileOnly << QString();
     QTest::newRow("PostScript") << "sheet.ps" << fileAndBox
                                 << QString::fromUtf8("Le format PostScript (.ps) n'est pas disponible : choisissez un "
                                                      "nom de fichier en .pdf.");
@@ -185,6 +185,37 @@ void TestBluetoothSheet::nothingWritten()
     if (!file.isEmpty())
         QVERIFY(!QFile::exists(file));
     QVERIFY(m_catcher.urls.isEmpty());
+}
+
+void TestBluetoothSheet::nameGetsPdfSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "plain" << "plain.pdf";
+    QTest::newRow("PDF in capitals") << "capitals.PDF" << "capitals.PDF";
+    QTest::newRow("other suffix") << "other.txt" << "other.txt.pdf";
+}
+
+// A name without ".pdf" is written as a PDF file under that name with the suffix added.
+void TestBluetoothSheet::nameGetsPdfSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    const QString typed = m_folder + QLatin1Char('/') + name;
+    const QString file = m_folder + QLatin1Char('/') + written;
+    QFile::remove(file);
+    {
+        DialogScript script({chooseFile(typed)});
+        MessageCapture quiet;
+        QMetaObject::invokeMethod(m_window.get(), "bluetoothSheet");
+        QCOMPARE(script.met(), QStringList{QStringLiteral("QFileDialog")});
+    }
+    QVERIFY(QFile::exists(file));
+    if (written != name)
+        QVERIFY(!QFile::exists(typed));
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(file)});
+    QCOMPARE(m_window->getFile(7), file);
+    QVERIFY(run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).contains(QStringLiteral("CODE BLUETOOTH")));
 }
 
 void TestBluetoothSheet::viewerMissing()

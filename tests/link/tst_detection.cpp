@@ -74,6 +74,9 @@ private slots:
     void manualDetection_data();
     void manualDetection();
     void resetWaitsAndDetectsAgain();
+    void dropEndsDetection_data();
+    void dropEndsDetection();
+    void secondStartIgnored();
 
 private:
     bool signPortOpen() { return m_window->portManager()->isOpen(QString()); }
@@ -108,6 +111,7 @@ void TestDetection::cleanup()
     MessageCapture quiet;
     closeSign(m_window.get(), m_sign);
     m_inventory->set({});
+    m_inventory->setBluetoothScanMs(0);
     QORV_DEBUGMODE() = false;
 }
 
@@ -477,6 +481,56 @@ void TestDetection::resetWaitsAndDetectsAgain()
     // The detection reads the sign in full.
     QCOMPARE(requests.last(), QByteArray("GREVM"));
     QCOMPARE(done, (QList<int> {int(QorvFrame::RESET), 0}));
+}
+
+void TestDetection::dropEndsDetection_data()
+{
+    QTest::addColumn<int>("request"); // the request whose arrival hangs the line up
+    // GTIME, GIDEN, GFWRV-0 and GMTRL identify the sign; its full read follows.
+    QTest::newRow("identification") << 1;
+    QTest::newRow("full read") << 6;
+}
+
+// The line hangs up during the detection: the detection ends there, tries no other speed or
+// port, and one message says that the line was lost.
+void TestDetection::dropEndsDetection()
+{
+    QFETCH(int, request);
+    SimulatedSign other(SimulatedSign::V4);
+    QVERIFY(other.isValid());
+    m_sign->hangUpAt(request);
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName(), other.portName()}, PortInfo::SerialType, true);
+
+    QCOMPARE(script.met(), QStringList {QStringLiteral("QMessageBox")});
+    QCOMPARE(script.boxes().size(), 1);
+    QVERIFY2(script.boxes().constFirst().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")),
+             qPrintable(script.boxes().constFirst()));
+    QCOMPARE(m_sign->requests().size(), request + 1);
+    QCOMPARE(other.requests(), QList<QByteArray>());
+    QVERIFY(!log.contains(QStringLiteral("Selecting new speed profile")));
+    QVERIFY(!log.contains(QStringLiteral("Fin de trame manquante")));
+    QVERIFY(!log.contains(QStringLiteral("Write error packet lost")));
+    QVERIFY(!signPortOpen());
+}
+
+// "Détecter" pressed again while the inventory waits for the port thread: the running
+// detection goes on alone.
+void TestDetection::secondStartIgnored()
+{
+    m_inventory->set({listedPort(m_sign->portName(), QStringLiteral("U1"))});
+    m_inventory->setBluetoothScanMs(300);
+    QTimer::singleShot(100, m_window.get(), [this] { m_window->gb45_toolButton_3->click(); });
+    MessageCapture log;
+    DetectionScript script;
+    m_window->gb45_toolButton_3->click();
+
+    QCOMPARE(script.met(), QStringList());
+    QVERIFY(signPortOpen());
+    QCOMPARE(log.lines().filter(QStringLiteral("Device inventory for type")).size(), 2);
+    QCOMPARE(log.lines().filter(QStringLiteral("Hardware detection already running - [Ignore]")).size(), 1);
+    QCOMPARE(m_sign->requests().count("GTIME"), 2); // the detection's, then the full read's
 }
 
 VYR_WINDOW_TEST_MAIN(TestDetection)

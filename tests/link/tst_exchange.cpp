@@ -46,6 +46,9 @@ private slots:
     void sessionPasswordNeverShown();
     void transactionLogModes_data();
     void transactionLogModes();
+    void lateAnswersDiscarded_data();
+    void lateAnswersDiscarded();
+    void lineDropEndsExchange();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -343,6 +346,70 @@ void TestExchange::transactionLogModes()
     MessageCapture quiet;
     QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
     QCOMPARE(QFile::exists(path), debug && record);
+}
+
+void TestExchange::lateAnswersDiscarded_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QByteArray>("secondAnswer"); // empty: the sign's own rule
+    QTest::addColumn<bool>("secondDone");
+    // The late "OK" of a clock setting would be taken for the acceptance of a refused read;
+    // the late time of GTIME would be taken for GIDEN's answer, which is then asked again.
+    QTest::newRow("late acceptance") << int(QorvFrame::STIME) << int(QorvFrame::GUNID) << QByteArray("NO\r") << false;
+    QTest::newRow("late reading") << int(QorvFrame::GTIME) << int(QorvFrame::GIDEN) << QByteArray() << true;
+}
+
+// A sign that answers after the time-out: each late answer is read and thrown away before
+// the next request goes out, that of another attempt of the same command included.
+void TestExchange::lateAnswersDiscarded()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QByteArray, secondAnswer);
+    QFETCH(bool, secondDone);
+    const auto secondCode = QorvFrame::FunctionCode(second);
+    if (!secondAnswer.isEmpty())
+        m_sign->addRule(QorvFrame::commandWord(secondCode).toLatin1(), secondAnswer);
+    // The 3 s time-out is 600 ms here; the answers come 300 ms after it.
+    m_sign->setAnswerDelay(VyrClock::delay(3000) + 300);
+    MessageCapture capture;
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::FunctionCode(first), &frame()));
+    QCOMPARE(m_sign->requests().size(), 3);
+    // The last late answer is still on its way: it is met before the next request.
+    m_sign->setAnswerDelay(0);
+    QCOMPARE(m_window->exchangeFrame(secondCode, &frame()), secondDone);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 3);
+    const QByteArray word = QorvFrame::commandWord(secondCode).toLatin1();
+    QList<QByteArray> expected;
+    for (int attempt = 0; attempt < (secondDone ? 1 : 3); ++attempt)
+        expected << word;
+    QCOMPARE(m_sign->requests().mid(3), expected);
+    if (secondDone)
+        QVERIFY(frame().answerText().startsWith(QLatin1String("OK-IDEN-")));
+}
+
+// The line hangs up while the engine waits: the wait ends at once, nothing is written to the
+// closed port, the user is told once, and later exchanges fail without a word.
+void TestExchange::lineDropEndsExchange()
+{
+    m_sign->hangUpAt(0);
+    ModalAnswer box(QMessageBox::Ok);
+    MessageCapture capture;
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QTRY_VERIFY(box.answered());
+    QVERIFY2(box.text().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")), qPrintable(box.text()));
+    QVERIFY(m_window->isLineLost());
+    QCOMPARE(count(capture, QStringLiteral("Line to the sign lost while waiting for the answer to [ GTIME ]")), 1);
+    QCOMPARE(count(capture, QStringLiteral("Fin de trame manquante")), 0);
+    QCOMPARE(count(capture, QStringLiteral("Write error packet lost")), 0);
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{"GTIME"});
+
+    ModalAnswer none(QMessageBox::Ok, 300);
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::GIDEN, &frame()));
+    QCOMPARE(count(capture, QStringLiteral("Frame [ GIDEN ] not sent: the line to the sign is lost")), 1);
+    QTest::qWait(400);
+    QVERIFY(!none.answered());
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)

@@ -8,6 +8,7 @@
 #include "modalanswer.h"
 #include "qdialogcrc.h"
 #include "samepicture.h"
+#include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTextBlock>
 #include <QThread>
 
@@ -38,6 +41,36 @@ ModalAnswer *chooseFile(const QString &path, QString *startDirectory)
     });
 }
 
+// Presses Ok in every message box that opens while it lives (the detection's progress
+// dialogs stay) and keeps their texts; a file dialog is cancelled.
+class EveryBoxOk : public QObject
+{
+public:
+    EveryBoxOk()
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (!box->isVisible())
+                    return;
+                m_texts << box->text();
+                box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                m_texts << QStringLiteral("QFileDialog");
+                files->reject();
+            }
+        });
+        m_poll.start(5);
+    }
+    QStringList texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+const char kNoSign[] = "Opération impossible, aucun matériel n'est connecté";
+
 } // namespace
 
 class TestLinkWindow : public QObject
@@ -55,6 +88,7 @@ private slots:
     void closePortResets_data();
     void closePortResets();
     void deviceConnectedBox();
+    void dropShowsClosedPort();
     void manualRepeats_data();
     void manualRepeats();
     void exchangeFileAndSave();
@@ -62,6 +96,11 @@ private slots:
     void consoleKeys_data();
     void consoleKeys();
     void applyAndCancel();
+    void terminalWithoutPort_data();
+    void terminalWithoutPort();
+    void openDetectsChosenPort();
+    void openWithoutChosenPort();
+    void saveFailureTold();
     void crcDialogOnceAndCopy();
     void destructorStopsServerThenLayer();
 
@@ -212,6 +251,35 @@ void TestLinkWindow::deviceConnectedBox()
     QVERIFY(m_window->deviceConnected(false));
 }
 
+// A line that drops while nothing runs: the window shows the port closed, as after a close,
+// and says once that the line was lost.
+void TestLinkWindow::dropShowsClosedPort()
+{
+    openSign();
+    QVERIFY(m_window->bt_closeport->isEnabled());
+    m_window->stackedWidget->setCurrentIndex(3);
+    ModalAnswer box(QMessageBox::Ok);
+    MessageCapture capture;
+    m_sign->hangUp();
+    QTRY_VERIFY(box.answered());
+    QVERIFY2(box.text().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")), qPrintable(box.text()));
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QVERIFY(m_window->bt_openport->isEnabled());
+    QVERIFY(!m_window->bt_closeport->isEnabled());
+    QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
+    QCOMPARE(Access::portLabel(*m_window)->text(), QString(10, QLatin1Char(' ')));
+    for (QAction *action : Access::portActions(*m_window))
+        QVERIFY(!action->isEnabled());
+    QCOMPARE(m_window->stackedWidget->currentIndex(), 0);
+    QVERIFY(m_window->gb80_message->toPlainText().contains(QStringLiteral("Liaison perdue")));
+
+    // Told once: what the user asks for afterwards finds no sign.
+    ModalAnswer later(QMessageBox::Ok);
+    QVERIFY(!m_window->deviceConnected(false));
+    QVERIFY(later.answered());
+    QCOMPARE(later.text(), QStringLiteral("Opération impossible, aucun matériel n'est connecté"));
+}
+
 void TestLinkWindow::manualRepeats_data()
 {
     QTest::addColumn<QString>("line");
@@ -334,8 +402,11 @@ void TestLinkWindow::applyAndCancel()
     QVERIFY(m_window->bt_apply->isEnabled());
     QVERIFY(m_window->bt_cancel->isEnabled());
     MessageCapture capture;
+    m_window->statusBar()->clearMessage();
     m_window->bt_apply->click();
     QVERIFY(capture.contains(QStringLiteral("applyPortOptions")));
+    // The button says why the port keeps its settings.
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Les réglages de ligne ne sont pas appliqués")));
     QCOMPARE(manager->baudRate(), 57600);
     QCOMPARE(manager->flowControl(), 0);
     QCOMPARE(m_window->comboBox_baudrate->currentData().toInt(), 9600);
@@ -346,6 +417,104 @@ void TestLinkWindow::applyAndCancel()
     QCOMPARE(m_window->comboBox_parity->currentData().toInt(), 0);
     QVERIFY(!m_window->bt_apply->isEnabled());
     QVERIFY(!m_window->bt_cancel->isEnabled());
+}
+
+void TestLinkWindow::terminalWithoutPort_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("typed command") << "gb80_command";
+    QTest::newRow("exchange file") << "gb80_open";
+}
+
+// With no port open a line to the sign goes nowhere: the control says so, echoes nothing and
+// keeps the typed line.
+void TestLinkWindow::terminalWithoutPort()
+{
+    QFETCH(QString, control);
+    m_window->console()->clear();
+    m_window->gb80_repeat->setValue(2);
+    m_window->gb80_command->setText(QStringLiteral("GTIME"));
+    EveryBoxOk boxes;
+    MessageCapture quiet;
+    if (control == QLatin1String("gb80_command"))
+        QTest::keyClick(m_window->gb80_command, Qt::Key_Return);
+    else
+        m_window->gb80_open->click();
+    QCOMPARE(boxes.texts(), QStringList{QString::fromUtf8(kNoSign)});
+    QCOMPARE(m_window->console()->toPlainText(), QString());
+    QCOMPARE(m_window->gb80_command->text(), QStringLiteral("GTIME"));
+    m_window->gb80_command->clear();
+    m_window->gb80_repeat->setValue(1);
+}
+
+// "OPEN" opens the port chosen in the list through the detection, which finds the sign there.
+void TestLinkWindow::openDetectsChosenPort()
+{
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
+    m_window->comboBox_port->addItem(m_sign->portName());
+    m_window->comboBox_port->setCurrentIndex(m_window->comboBox_port->count() - 1);
+    QVERIFY(m_window->bt_openport->isEnabled());
+    {
+        EveryBoxOk boxes;
+        MessageCapture quiet;
+        m_window->bt_openport->click();
+        for (const QString &text : boxes.texts())
+            QVERIFY2(!text.startsWith(QStringLiteral("Aucun matériel")), qPrintable(text));
+    }
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    QCOMPARE(m_window->portManager()->portName(), m_sign->portName());
+    QVERIFY(m_sign->requests().contains("GIDEN"));
+    QVERIFY(!m_window->bt_openport->isEnabled());
+    m_window->comboBox_port->removeItem(m_window->comboBox_port->count() - 1);
+}
+
+void TestLinkWindow::openWithoutChosenPort()
+{
+    const QStringList ports = [this] {
+        QStringList names;
+        for (int i = 0; i < m_window->comboBox_port->count(); ++i)
+            names << m_window->comboBox_port->itemText(i);
+        return names;
+    }();
+    m_window->comboBox_port->clear();
+    EveryBoxOk boxes;
+    MessageCapture quiet;
+    m_window->bt_openport->click();
+    m_window->comboBox_port->addItems(ports);
+    QCOMPARE(boxes.texts(),
+             QStringList{QStringLiteral("Aucun port n'est choisi : choisissez celui du matériel dans la liste « Port ».")});
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+}
+
+void TestLinkWindow::saveFailureTold()
+{
+    const QString file = QORV_LOGDIR() + QStringLiteral("missing/console.txt");
+    m_window->console()->appendData("a line");
+    QStringList met;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            met << QStringLiteral("QFileDialog");
+            chooseInFileDialog(dialog, file);
+            QDialog *base = dialog; // the file dialog's own overrides are protected
+            base->done(QDialog::Accepted);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            met << box->text();
+            box->accept();
+        }
+    });
+    poll.start(5);
+    MessageCapture quiet;
+    m_window->bt_save->click();
+    poll.stop();
+    QCOMPARE(met.size(), 2);
+    QCOMPARE(met.at(0), QStringLiteral("QFileDialog"));
+    QVERIFY2(met.at(1).startsWith(QStringLiteral("Les échanges n'ont pas pu être enregistrés dans %1").arg(file)),
+             qPrintable(met.at(1)));
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestLinkWindow::crcDialogOnceAndCopy()

@@ -3,6 +3,7 @@
 // it cannot stop the test.
 #include "mainwindowaccess.h"
 
+#include "clock.h"
 #include "linkseams.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -38,7 +39,11 @@ private slots:
     void listensOnLoopback();
     void answers_data();
     void answers();
-    void longRequestReadInParts();
+    void requestSplitOverReads();
+    void twoRequestsInOneRead();
+    void overlongRequestDropsClient_data();
+    void overlongRequestDropsClient();
+    void silentClientDropped();
     void secondClientRejected();
     void bindFailureBox();
 
@@ -131,16 +136,71 @@ void TestQueryServer::answers()
     QTRY_VERIFY(!Access::serverClient(*m_window));
 }
 
-void TestQueryServer::longRequestReadInParts()
+// The word arrives in two reads: the server waits for the end of the request.
+void TestQueryServer::requestSplitOverReads()
 {
     MessageCapture quiet;
     auto client = connectClient();
-    const QByteArray request = QByteArray("GFEAT-") + QByteArray(2000 - 6, 'x');
-    QCOMPARE(replyTo(*client, request, true), QByteArray("5\r"));
-    QTcpSocket *served = Access::serverClient(*m_window);
-    QVERIFY(served);
-    QCOMPARE(served->bytesAvailable(), qint64(2000 - 1024));
+    client->write("GUN");
+    QTRY_COMPARE(Access::serverPendingBytes(*m_window), 3);
+    QCOMPARE(replyTo(*client, "ID\r", true), QByteArray("0123456789\r"));
     client->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+void TestQueryServer::twoRequestsInOneRead()
+{
+    MessageCapture quiet;
+    auto client = connectClient();
+    client->write("GUNID\rGFEAT\r");
+    QTRY_COMPARE(client->bytesAvailable(), qint64(13));
+    QCOMPARE(client->readAll(), QByteArray("0123456789\r5\r"));
+    client->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+void TestQueryServer::overlongRequestDropsClient_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    // The longest request the server answers is 1024 bytes; whatever follows is never kept.
+    QTest::newRow("no end mark") << QByteArray(2000, 'x');
+    QTest::newRow("answered word, then a megabyte without end mark") << QByteArray("GFEAT-") + QByteArray(1024 * 1024, 'x');
+    QTest::newRow("ended, too long") << QByteArray(1025, 'x') + "\r";
+    QTest::newRow("a megabyte") << QByteArray(1024 * 1024, 'x');
+}
+
+void TestQueryServer::overlongRequestDropsClient()
+{
+    QFETCH(QByteArray, request);
+    MessageCapture capture;
+    auto client = connectClient();
+    QTRY_VERIFY(Access::serverClient(*m_window));
+    client->write(request);
+    QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, 20000);
+    QVERIFY(capture.contains(QStringLiteral("client dropped")));
+    QVERIFY(!client->readAll().contains("0123456789"));
+
+    // The next client is served, up to the longest request.
+    auto next = connectClient();
+    QCOMPARE(replyTo(*next, QByteArray("GFEAT-") + QByteArray(1024 - 6, 'y') + "\r", true), QByteArray("5\r"));
+    next->disconnectFromHost();
+    QTRY_VERIFY(!Access::serverClient(*m_window));
+}
+
+// A client that says nothing does not hold the server: it is dropped after the silence
+// time-out (shrunk here), and the next client is served.
+void TestQueryServer::silentClientDropped()
+{
+    MessageCapture capture;
+    VyrClock::setDelayScale(0.05);
+    auto silent = connectClient();
+    VyrClock::setDelayScale(1.0);
+    QCOMPARE(silent->state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(silent->state(), QAbstractSocket::UnconnectedState, 20000);
+    QVERIFY(capture.contains(QStringLiteral("silent")));
+    auto next = connectClient();
+    QCOMPARE(replyTo(*next, "GUNID\r", true), QByteArray("0123456789\r"));
+    next->disconnectFromHost();
     QTRY_VERIFY(!Access::serverClient(*m_window));
 }
 

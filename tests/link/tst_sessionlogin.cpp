@@ -81,6 +81,8 @@ void TestSessionLogin::initTestCase()
     VyrClock::setDelayScale(0.001);
     MessageCapture quiet;
     m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+    // The store and its cipher wait for the first login.
+    QVERIFY(!Access::hasAuthenticationStore(*m_window));
     QVERIFY(Access::authenticationStore(*m_window));
     m_code = QorvFrame().getShortIdFromAdvertisedName(kDevice);
     QCOMPARE(m_code.size(), 4);

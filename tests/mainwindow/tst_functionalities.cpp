@@ -12,8 +12,13 @@
 #include "windowtestmain.h"
 
 #include <QAction>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStatusBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -42,6 +47,37 @@ struct Expected
     bool spyBox;
 };
 
+const char kRowHint[] = "Détectez d'abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page";
+
+// The brightest pixel of a picture, as a grey level.
+int brightest(const QImage &image)
+{
+    int level = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            level = qMax(level, qGray(image.pixel(x, y)));
+    return level;
+}
+
+// The sum of the alpha of a picture's pixels: how much of it is painted.
+qint64 paintedAmount(const QImage &image)
+{
+    qint64 amount = 0;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            amount += qAlpha(argb.pixel(x, y));
+    return amount;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &position)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
@@ -61,8 +97,12 @@ private slots:
     void lockLabels_data();
     void lockLabels();
     void checkRefreshesDisplayRows();
+    void disabledRowsLookDisabled();
+    void disabledRowsTellWhy();
+    void disabledGearLooksDisabled();
 
 private:
+    QRect rowRect(const QString &title) const;
     QorvFrame &frame() { return Access::frame(*m_window); }
     QAction *action(const QString &text) const;
     bool rowEnabled(const QString &title) const;
@@ -291,6 +331,93 @@ void TestFunctionalities::checkRefreshesDisplayRows()
     m_window->checkFunctionalities();
     QVERIFY(m_window->gb3_radioButton_1->isHidden());
     QVERIFY(m_window->gb1_spinBox_1->testAttribute(Qt::WA_Disabled));
+}
+
+QRect TestFunctionalities::rowRect(const QString &title) const
+{
+    return m_window->listWidget->visualItemRect(m_window->listWidget->item(m_window->menuRow(title)));
+}
+
+// Without a sign the rows that need one are drawn dim, text and picture, with the program's
+// own look; an offered row keeps its white text.
+void TestFunctionalities::disabledRowsLookDisabled()
+{
+    QFile look(QStringLiteral(":/images/themes/glossy.qss"));
+    QVERIFY(look.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(look.readAll()));
+    MessageCapture quiet;
+    m_window->resize(1280, 860);
+    m_window->show();
+    m_window->checkFunctionalities();
+    m_window->listWidget->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    QVERIFY(!rowEnabled(QStringLiteral("Paramètres")));
+
+    const QImage list = m_window->listWidget->viewport()->grab().toImage();
+    // The rows' places in the look the picture was taken with.
+    const QRect offeredRect = rowRect(QStringLiteral("Statistiques"));
+    QList<QPair<const char *, QRect>> disabledRows;
+    for (const char *title : {"Paramètres", "Messages", "Synthèse"})
+        disabledRows << qMakePair(title, rowRect(QString::fromUtf8(title)));
+    qApp->setStyleSheet(QString());
+    m_window->hide();
+    const int offered = brightest(list.copy(offeredRect));
+    for (const auto &row : disabledRows) {
+        const char *title = row.first;
+        const QRect rect = row.second;
+        if (rect.isEmpty())
+            continue; // a row the sign's firmware hides
+        const int disabled = brightest(list.copy(rect));
+        QVERIFY2(offered > 220 && disabled < 170,
+                 qPrintable(QStringLiteral("%1: %2, offered row: %3").arg(QString::fromUtf8(title)).arg(disabled).arg(offered)));
+    }
+}
+
+// Over a disabled row, or clicking it, the status bar says what the page needs.
+void TestFunctionalities::disabledRowsTellWhy()
+{
+    MessageCapture quiet;
+    m_window->resize(1280, 860);
+    m_window->show();
+    m_window->checkFunctionalities();
+    QCoreApplication::processEvents();
+    QWidget *viewport = m_window->listWidget->viewport();
+    m_window->statusBar()->clearMessage();
+
+    sendMouse(viewport, QEvent::MouseMove, rowRect(QStringLiteral("Paramètres")).center());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString::fromUtf8(kRowHint));
+    sendMouse(viewport, QEvent::MouseMove, rowRect(QStringLiteral("Statistiques")).center());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+
+    sendMouse(viewport, QEvent::MouseButtonPress, rowRect(QStringLiteral("Synthèse")).center());
+    sendMouse(viewport, QEvent::MouseButtonRelease, rowRect(QStringLiteral("Synthèse")).center());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString::fromUtf8(kRowHint));
+    QCOMPARE(m_window->stackedWidget->currentIndex(), 0);
+
+    // Offered rows say nothing.
+    QORV_DEBUGMODE() = true;
+    m_window->checkFunctionalities();
+    m_window->statusBar()->clearMessage();
+    sendMouse(viewport, QEvent::MouseMove, rowRect(QStringLiteral("Paramètres")).center());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    m_window->hide();
+}
+
+// The "Usine" page's hardware configuration button, disabled for a firmware without the
+// command, is drawn with a plainly faded picture.
+void TestFunctionalities::disabledGearLooksDisabled()
+{
+    MessageCapture quiet;
+    frame().setFirmwareRevision(QStringLiteral("211"));
+    QVERIFY(!frame().isFunctionSupported(QorvFrame::SCFGW));
+    m_window->checkFunctionalities();
+    QToolButton *gear = m_window->tb3_toolButton_7;
+    QVERIFY(!gear->isEnabled());
+    const QImage normal = gear->icon().pixmap(gear->iconSize(), QIcon::Normal).toImage();
+    const QImage disabled = gear->icon().pixmap(gear->iconSize(), QIcon::Disabled).toImage();
+    QVERIFY(paintedAmount(normal) > 0);
+    QVERIFY2(paintedAmount(disabled) * 2 < paintedAmount(normal),
+             qPrintable(QStringLiteral("%1 of %2").arg(paintedAmount(disabled)).arg(paintedAmount(normal))));
 }
 
 VYR_WINDOW_TEST_MAIN(TestFunctionalities)

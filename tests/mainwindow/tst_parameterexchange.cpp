@@ -31,6 +31,19 @@ const char kSuccessText[] = "Le matériel a été correctement configuré";
 const char kErrorText[] =
     "Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.";
 
+const char kLineLost[] = "La liaison avec le radar a été perdue.";
+
+// What a failed read says, with the number of records it could not read.
+QString readErrorText(int unread)
+{
+    QString text = QString::fromUtf8(kErrorText);
+    if (unread == 1)
+        text += QString::fromUtf8("\n\n1 paramètre du matériel n'a pas pu être lu.");
+    else if (unread > 1)
+        text += QString::fromUtf8("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread);
+    return text;
+}
+
 const Words kCurves = {"GAFTB-T-0-L", "GAFTB-T-0-H", "GAFTB-N-0-L", "GAFTB-N-1-L",
                        "GAFTB-N-2-L", "GAFTB-N-0-H", "GAFTB-N-1-H", "GAFTB-N-2-H"};
 
@@ -61,6 +74,9 @@ private slots:
     void frameRequest();
     void detectionReadsAll_data();
     void detectionReadsAll();
+    void slowRecordLeftUnread();
+    void dropEndsRead();
+    void dropEndsSend();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -191,8 +207,9 @@ void TestParameterExchange::readResult()
     ModalBoxes boxes;
     MessageCapture quiet;
     m_window->getFrame(true);
+    // A counted step refused leaves its record unread, and the window says how many.
     QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), success ? QString::fromUtf8("Acquisition des paramètres matériels effectuée")
-                                                                      : QString::fromUtf8(kErrorText));
+                                                                      : readErrorText(1));
     // A failed read shows the history window, never a box while the window exists.
     QCOMPARE(boxes.historyShown(), success ? 0 : 1);
     QVERIFY(boxes.boxes().isEmpty());
@@ -439,6 +456,69 @@ void TestParameterExchange::detectionReadsAll()
                  QString::fromUtf8("Acquisition des paramètres matériels effectuée"));
     }
     QVERIFY(boxes.boxes().isEmpty());
+}
+
+// A record whose answer always comes after its time-out: each late answer is thrown away,
+// the record stays unread and the read says so; the records after it get their own answers.
+void TestParameterExchange::slowRecordLeftUnread()
+{
+    startSign(SimulatedSign::V4, 137);
+    m_sign->setSlowAnswer("GMODE", VyrClock::delay(3000) + 300);
+    ModalBoxes boxes;
+    MessageCapture capture;
+    m_window->getFrame(true);
+    const Words requests = m_sign->requests();
+    QCOMPARE(requests.count("GMODE"), 3);
+    QCOMPARE(requests.count("GTIME"), 1);
+    QCOMPARE(requests.size(), 23); // the 21 commands of the read, GMODE twice more
+    QCOMPARE(frame().parameterSources().unreadCount(), 1);
+    QCOMPARE(frame().parameterSources().unreadRecords().value(0).first, qint32(QorvFrame::GMODE));
+    QCOMPARE(capture.lines().filter(QStringLiteral("Late answer discarded")).size(), 3);
+    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), readErrorText(1));
+    QCOMPARE(boxes.historyShown(), 1);
+}
+
+// The line hangs up in the middle of the read: the read ends there, with one message and
+// neither the history window nor the antenna warning.
+void TestParameterExchange::dropEndsRead()
+{
+    startSign(SimulatedSign::V5, 512);
+    m_sign->hangUpOn("GMODE");
+    ModalBoxes boxes;
+    MessageCapture capture;
+    m_window->getFrame(true);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().constFirst().startsWith(QString::fromUtf8(kLineLost)), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(boxes.historyShown(), 0);
+    QCOMPARE(m_sign->requests().last(), QByteArray("GMODE"));
+    QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
+    QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));
+    QVERIFY(!capture.contains(QStringLiteral("Antenna initialization in progress")));
+    QVERIFY(frame().parameterSources().unreadCount() > 30);
+}
+
+// The line hangs up in the middle of a send of all parameters: the send ends there, with one
+// message that the line was lost, and no "no sign connected" before it.
+void TestParameterExchange::dropEndsSend()
+{
+    startSign(SimulatedSign::V5, 512);
+    {
+        ModalBoxes boxes;
+        MessageCapture quiet;
+        m_window->getFrame(false);
+    }
+    m_sign->clearRecords();
+    m_sign->hangUpAt(5);
+    ModalBoxes boxes;
+    MessageCapture capture;
+    m_window->transmitData();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().constFirst().startsWith(QString::fromUtf8(kLineLost)), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(boxes.historyShown(), 0);
+    QCOMPARE(m_sign->requests().size(), 6);
+    QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
+    QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));
 }
 
 VYR_WINDOW_TEST_MAIN(TestParameterExchange)

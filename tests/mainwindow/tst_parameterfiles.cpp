@@ -20,6 +20,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,6 +52,8 @@ public:
     }
     QStringList fileDialogs() const { return m_fileDialogs; }
     QStringList boxes() const { return m_boxes; }
+    // The name filter each file dialog had selected when it was answered.
+    QStringList nameFilters() const { return m_nameFilters; }
 
 private:
     void poll()
@@ -60,6 +63,7 @@ private:
             return;
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             m_fileDialogs << dialog->windowTitle();
+            m_nameFilters << dialog->selectedNameFilter();
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -84,7 +88,16 @@ private:
     QTimer m_poll;
     QStringList m_fileDialogs;
     QStringList m_boxes;
+    QStringList m_nameFilters;
 };
+
+// Whether a name filter such as "bin File (*.bin)" lists the file name.
+bool filterLists(const QString &nameFilter, const QString &fileName)
+{
+    const QRegularExpressionMatch patterns = QRegularExpression(QStringLiteral("\\(([^)]*)\\)")).match(nameFilter);
+    return patterns.hasMatch()
+           && QDir::match(patterns.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts), fileName);
+}
 
 // What a file or a sign holds that the tests look at.
 struct SignValues
@@ -138,6 +151,7 @@ private slots:
     void cleanupTestCase();
 
     void roundTripKeepsConnectedSign();
+    void savedWithoutSuffixOpensAgain();
     void antennaCheck_data();
     void antennaCheck();
     void loadWithoutSignTakesFile();
@@ -270,6 +284,39 @@ void TestParameterFiles::roundTripKeepsConnectedSign()
     QCOMPARE(frame().setvRecord()->getMinDisplaySpeed(1), kFile.minimumSpeed);
     QCOMPARE(m_window->gb9_lineEdit_ident->text().trimmed(), QString(kFile.name));
     QVERIFY(Access::offlineProfile(*m_window));
+}
+
+// A name typed without ".bin" is saved with it: the open dialog's filter lists the file, and
+// it loads back.
+void TestParameterFiles::savedWithoutSuffixOpensAgain()
+{
+    showSign(kFile, 0);
+    const QString typed = path("CARREFOUR-NORD");
+    const QString written = typed + QStringLiteral(".bin");
+    QFile::remove(written);
+    {
+        FileRun run(typed);
+        MessageCapture quiet;
+        m_window->saveFrame();
+        QCOMPARE(run.boxes(), QStringList());
+    }
+    QVERIFY(!QFile::exists(typed));
+    QVERIFY(QFileInfo(written).isFile());
+    QCOMPARE(m_window->getFile(1), written);
+
+    frame().init();
+    m_window->mapFrameToGui(&frame());
+    {
+        FileRun run(written);
+        MessageCapture quiet;
+        m_window->loadParameters();
+        QCOMPARE(run.fileDialogs(), QStringList{"Charger les paramètres"});
+        QVERIFY2(filterLists(run.nameFilters().value(0), QFileInfo(written).fileName()),
+                 qPrintable(run.nameFilters().value(0)));
+        QCOMPARE(run.boxes(), QStringList());
+    }
+    QCOMPARE(frame().getDeviceName().trimmed(), QString(kFile.name));
+    QCOMPARE(frame().setvRecord()->getMinDisplaySpeed(1), kFile.minimumSpeed);
 }
 
 void TestParameterFiles::antennaCheck_data()

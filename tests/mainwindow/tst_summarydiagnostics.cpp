@@ -42,6 +42,18 @@ bool shows(const QLabel *label, const char *image)
 const char *const kStepPictures[] = {":/images/dialog-question-2.png", ":/images/reload.png",
                                      ":/images/dialog-accept-2.png", ":/images/dialog-close-2.png"};
 
+const char kUnknownTile[] = ":/images/48x48/emblem-question.png";
+const char kQuestionHeader[] = ":/images/48x48/emblem-question.png";
+const char kNoVerdict[] = "Veuillez connecter votre matériel et lancer une détection";
+
+// The readings of the tiles and rows, as a read of the sign gives them.
+void markReadingsRead(QorvFrame &frame)
+{
+    for (QorvFrame::FunctionCode code : {QorvFrame::GBATT, QorvFrame::GTEMP, QorvFrame::GTIME, QorvFrame::GTGSM,
+                                         QorvFrame::GNLUX_AMBIENT, QorvFrame::GDFLT})
+        frame.parameterSources().setSource(code, 0, ParameterSources::Sign);
+}
+
 } // namespace
 
 class TestSummaryDiagnostics : public QObject
@@ -66,6 +78,9 @@ private slots:
     void bluetoothTile();
     void headerWithoutPort_data();
     void headerWithoutPort();
+    void headersAfterFailedDetection();
+    void nothingKnownBeforeRead_data();
+    void nothingKnownBeforeRead();
     void synchronizeClock();
     void componentRows();
     void gprsRows_data();
@@ -97,6 +112,7 @@ void TestSummaryDiagnostics::init()
     MessageCapture quiet;
     frame().init();
     frame().setFirmwareRevision(QStringLiteral("560"));
+    markReadingsRead(frame());
     m_window->setHardware(3);
 }
 
@@ -362,6 +378,75 @@ void TestSummaryDiagnostics::headerWithoutPort()
         QCOMPARE(name->text(), frame().getDeviceName());
     for (QLabel *label : {m_window->gb45_label_5, m_window->gb52_label_5})
         QCOMPARE(label->text(), revision);
+}
+
+// A port that opens and never answers: the detection gives up and closes it, and both
+// headers say that no sign is connected.
+void TestSummaryDiagnostics::headersAfterFailedDetection()
+{
+    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
+    QVERIFY(m_sign->isValid());
+    m_sign->setSilent(true);
+    VyrClock::setDelayScale(0.02);
+    MessageCapture quiet;
+    ModalBoxes boxes;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY(boxes.boxes().constFirst().startsWith(QStringLiteral("Aucun matériel n'a été détecté ?")));
+    for (QLabel *picture : {m_window->gb45_label_1, m_window->gb52_label_1})
+        QVERIFY2(shows(picture, kQuestionHeader), qPrintable(picture->objectName()));
+    for (QLabel *text : {m_window->gb45_label_3, m_window->gb52_label_3})
+        QCOMPARE(text->text(), QString::fromUtf8(kNoVerdict));
+}
+
+void TestSummaryDiagnostics::nothingKnownBeforeRead_data()
+{
+    QTest::addColumn<bool>("portOpen");
+    QTest::newRow("no sign") << false;
+    QTest::newRow("sign open, not read") << true;
+}
+
+// Until the sign gave its measures, the tiles and the component rows say nothing of them,
+// whatever the model holds from its initialisation.
+void TestSummaryDiagnostics::nothingKnownBeforeRead()
+{
+    QFETCH(bool, portOpen);
+    if (portOpen)
+        startSign(SimulatedSign::V5);
+    MessageCapture quiet;
+    frame().init();
+    frame().setFirmwareRevision(QStringLiteral("560"));
+    m_window->refreshSummary();
+    m_window->globalDiagnostic();
+
+    const QList<QPair<QToolButton *, QLabel *>> tiles = {{m_window->gb46_toolButton_1, m_window->gb46_label_2},
+                                                          {m_window->gb47_toolButton_1, m_window->gb47_label_2},
+                                                          {m_window->gb48_toolButton_1, m_window->gb48_label_2},
+                                                          {m_window->gb50_toolButton_1, m_window->gb50_label_2},
+                                                          {m_window->gb49_toolButton_1, nullptr},
+                                                          {m_window->gb49_toolButton_2, nullptr}};
+    for (const auto &tile : tiles) {
+        QVERIFY2(shows(tile.first, kUnknownTile), qPrintable(tile.first->objectName()));
+        if (tile.second)
+            QVERIFY2(tile.second->text().isEmpty(), qPrintable(tile.second->text()));
+    }
+    for (QGroupBox *group : {m_window->groupBox_46, m_window->groupBox_47, m_window->groupBox_48, m_window->groupBox_49,
+                             m_window->groupBox_50})
+        QCOMPARE(group->toolTip(),
+                 QStringLiteral("<html>Information inconnue : elle n'a pas encore été lue dans le matériel</html>"));
+    for (QLabel *row : {m_window->gb53_label_9, m_window->gb53_label_10, m_window->gb53_label_11, m_window->gb53_label_12,
+                        m_window->gb53_label_13, m_window->gb53_label_14, m_window->gb53_label_15})
+        QVERIFY2(shows(row, kStepPictures[0]), qPrintable(row->objectName()));
+
+    // One answer makes its tile known.
+    if (portOpen) {
+        m_window->gb47_toolButton_1->click();
+        QCOMPARE(m_sign->requests(), QList<QByteArray>{"GTEMP"});
+        QVERIFY(!shows(m_window->gb47_toolButton_1, kUnknownTile));
+        QVERIFY(m_window->gb47_label_2->text().endsWith(QStringLiteral(" °C")));
+        QVERIFY(shows(m_window->gb46_toolButton_1, kUnknownTile));
+    }
 }
 
 void TestSummaryDiagnostics::synchronizeClock()

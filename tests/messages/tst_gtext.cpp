@@ -431,11 +431,12 @@ void TestGText::missingUserImage()
     GText message;
     message.setNumImage(GText::userImage);
     message.setImage("[image] : " + path);
-    ModalAnswer answer(QMessageBox::Ok);
+    QCOMPARE(message.userImagePath(), path);
+    // The model shows no box: it answers false, and the window tells the user.
+    ModalAnswer answer(QMessageBox::Ok, 200);
     QVERIFY(!message.setImage(GText::userImage));
-    QVERIFY(answer.answered());
-    QCOMPARE(answer.title(), QString("Vasktel"));
-    QCOMPARE(answer.text(), QString("Le fichier image\n\n%1\n\n est introuvable ?").arg(path));
+    QVERIFY(!answer.answered());
+    QCOMPARE(GText::missingImageText(path), QString("Le fichier image\n\n%1\n\n est introuvable ?").arg(path));
     QCOMPARE(message.numImage(), quint16(0));
     QVERIFY(message.image().isNull());
 }

@@ -305,10 +305,11 @@ void TestGTextScript::revision2MissingUserImage()
     QVERIFY(writeFile(path("old.bin"), parts.bytes()));
 
     GTextScript read;
-    ModalAnswer answer(QMessageBox::Ok);
+    ModalAnswer answer(QMessageBox::Ok, 200);
     QVERIFY(read.load(path("old.bin"), 0, "fr_FR"));
-    QVERIFY(answer.answered());
-    QVERIFY(answer.text().contains(path("gone.png")));
+    // Reported to the caller, never in a box of the model's own.
+    QVERIFY(!answer.answered());
+    QCOMPARE(read.missingImages(), QStringList{path("gone.png")});
     QCOMPARE(read.get(1).numImage(), quint16(0));
     QVERIFY(read.get(1).image().isNull());
 }

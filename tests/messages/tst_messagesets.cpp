@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ private slots:
     void refusedFile_data();
     void refusedFile();
     void threeMessageFile();
+    void oldFileWithMissingImage();
     void unwritableFile();
     void modelChange_data();
     void modelChange();
@@ -233,6 +235,36 @@ void TestMessageSets::threeMessageFile()
     QCOMPARE(listNumbers(window()), QList<quint16>({1, 2, 3, 6}));
     QVERIFY(Access::script(window()).get(6).message().isEmpty());
     QVERIFY(window().gb35_lineEdit_1->text().isEmpty());
+}
+
+// A file of the first revision names a user image that is gone: the window says so once
+// the list is read, and the message stays without image.
+void TestMessageSets::oldFileWithMissingImage()
+{
+    const QString image = m_files.filePath(QStringLiteral("gone.png"));
+    GText old;
+    old.setImage(image);
+    old.setNumImage(GText::userImage);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(0xE0F00010) << qint32(1) << qint32(1) << qint32(0);
+    QVERIFY(old.fSave(out));
+    out << qint32(0);
+    const QString path = m_files.filePath(QStringLiteral("old.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    fillPage();
+
+    ModalAnswer load(chooseFile(path));
+    ModalAnswer warning(QMessageBox::Ok, 10000);
+    MessageCapture quiet;
+    window().gb26_toolButton_1->click();
+    QVERIFY(load.answered());
+    QVERIFY(warning.answered());
+    QCOMPARE(warning.title(), QStringLiteral("Vasktel"));
+    QCOMPARE(warning.text(), QString("Le fichier image\n\n%1\n\n est introuvable ?").arg(image));
+    QCOMPARE(Access::script(window()).get(1).numImage(), quint16(0));
 }
 
 void TestMessageSets::unwritableFile()

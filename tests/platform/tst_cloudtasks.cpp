@@ -52,10 +52,13 @@ private slots:
     void timerOnlyOnFleetPage_data();
     void timerOnlyOnFleetPage();
     void timerPollsTaskList();
+    void noTaskListWithoutSession();
     void terminatedTask_data();
     void terminatedTask();
     void taskWindowPerSign();
     void taskWindowClosedInFlight();
+    void taskWindowShowsTheEnd_data();
+    void taskWindowShowsTheEnd();
 
 private:
     std::unique_ptr<LocalHttpServer> server;
@@ -135,13 +138,29 @@ void TestCloudTasks::timerPollsTaskList()
     // 10 s become 1 s; the request's own 30 s inactivity limit, 3 s, stays far above a
     // loaded machine's exchange time.
     VyrClock::setDelayScale(0.1);
+    Access::controller(*window)->setSession("s1");
     window->stackedWidget->setCurrentWidget(window->stackedWidgetPage9);
     QVERIFY(server->waitForRequests(1, kWaitMs));
     QCOMPARE(server->requests().at(0).name, QString("task"));
+    QCOMPARE(server->requests().at(0).target, QByteArray("/v8/api.php?request=task&session=s1"));
     // The empty reply brings no task signal: the polling ends there.
     QTRY_VERIFY_WITH_TIMEOUT(Access::controller(*window)->findChildren<HttpRequestWorker *>().isEmpty(), kWaitMs);
     QTest::qWait(1500);
     QCOMPARE(server->requests().size(), 1);
+}
+
+void TestCloudTasks::noTaskListWithoutSession()
+{
+    // The timer runs on the fleet page before any pass opened a session: it asks nothing.
+    VyrClock::setDelayScale(0.01);
+    MessageCapture log;
+    window->stackedWidget->setCurrentWidget(window->stackedWidgetPage9);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains("no platform session - task list not asked"), kWaitMs);
+    QTest::qWait(300);
+    QVERIFY(server->requests().isEmpty());
+    window->taskProgressNone(kSignA); // a task signal starts it again: still nothing asked
+    QTest::qWait(300);
+    QVERIFY(server->requests().isEmpty());
 }
 
 void TestCloudTasks::terminatedTask_data()
@@ -149,9 +168,9 @@ void TestCloudTasks::terminatedTask_data()
     QTest::addColumn<QString>("sign");
     QTest::addColumn<int>("selectedRow");
     QTest::addColumn<QString>("shownName");
-    // The name as the day file keeps it, on its 16 characters.
-    QTest::newRow("the selected sign") << kSignA << 0 << "avenue Foch     ";
-    QTest::newRow("a sign not selected") << kSignB << 0 << "Carrefour       ";
+    // The name without the blanks that pad it to 16 characters in the day file.
+    QTest::newRow("the selected sign") << kSignA << 0 << "avenue Foch";
+    QTest::newRow("a sign not selected") << kSignB << 0 << "Carrefour";
     QTest::newRow("a sign the controller does not know") << "00AA11BB22CC" << 1 << "00AA11BB22CC";
 }
 
@@ -222,6 +241,49 @@ void TestCloudTasks::taskWindowClosedInFlight()
     QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), kWaitMs);
     QTest::qWait(100);
     QCOMPARE(server->requests().size(), 1);
+}
+
+void TestCloudTasks::taskWindowShowsTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("last"); // the reply once the task ran
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("progress");    // -1: no figure
+    QTest::addColumn<QString>("status");
+    QTest::newRow("done") << QByteArray(R"({"task":[{"key":"k1","status":0,"progress":90,"size":100,)"
+                                        R"("message":"Statistiques calculées"}]})")
+                          << "Statistiques calculées" << 100 << "Traitement terminé";
+    QTest::newRow("failed") << QByteArray(R"({"task":[{"key":"k1","status":3,"progress":70,"size":100,)"
+                                          R"("message":"Fichier illisible"}]})")
+                            << "Fichier illisible" << 70 << "Traitement en echec";
+    QTest::newRow("no task any more") << QByteArray(R"({"task":[]})") << " " << -1 << "Pas de traitement en cours";
+}
+
+// A task window whose task ended says so and asks no more: it never keeps the last running
+// state with "Interrogation serveur ...".
+void TestCloudTasks::taskWindowShowsTheEnd()
+{
+    QFETCH(QByteArray, last);
+    QFETCH(QString, message);
+    QFETCH(int, progress);
+    QFETCH(QString, status);
+    VyrClock::setDelayScale(0.01); // the window's 1 s between two requests becomes 10 ms
+    server->setReply("progress", LocalHttpServer::Reply::json(
+                                     R"({"task":[{"key":"k1","status":2,"progress":50,"size":100,"message":"Calcul"}]})"));
+    window->cloudTask();
+    QPointer<VyrCloudTask> task = window->findTaskWindow(kSignA);
+    QVERIFY(task);
+    QTRY_COMPARE_WITH_TIMEOUT(task->gb77_label_2->text(), QString("Calcul"), kWaitMs);
+    QCOMPARE(task->gb77_progressBar->value(), 50);
+    server->setReply("progress", LocalHttpServer::Reply::json(last));
+    QTRY_COMPARE_WITH_TIMEOUT(task->gb77_label_3->text(), status, kWaitMs);
+    QCOMPARE(task->gb77_label_2->text(), message);
+    QCOMPARE(task->gb77_progressBar->value(), progress);
+    QVERIFY(!task->isRequestInFlight());
+    const int asked = server->requests().size();
+    QTest::qWait(200);
+    QCOMPARE(server->requests().size(), asked);
+    task->close();
+    QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), kWaitMs);
 }
 
 VYR_WINDOW_TEST_MAIN(TestCloudTasks)

@@ -69,11 +69,13 @@ void TestControllerPools::constructorModelStaysItsOwners()
 {
     auto frame = std::make_unique<QorvFrame>();
     frame->setUnid("0123456789AB");
+    frame->setDeviceName("avenue Foch");
     {
         qorvController controller(nullptr, frame.get());
         QCOMPARE(controller.findFrame("0123456789AB"), frame.get());
         QVERIFY(controller.findTask("0123456789AB"));
-        QCOMPARE(controller.deviceName("0123456789AB"), frame->getDeviceName());
+        // The name without the blanks that pad it.
+        QCOMPARE(controller.deviceName("0123456789AB"), QString("avenue Foch"));
         QVERIFY(!controller.addFrame(frame.get()));
 
         MessageCapture log;

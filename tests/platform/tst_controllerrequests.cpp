@@ -249,7 +249,7 @@ void TestControllerRequests::taskRequest_data()
     QTest::addColumn<QString>("session");
     QTest::addColumn<QByteArray>("target");
     QTest::newRow("session") << "s-42" << QByteArray("/v8/api.php?request=task&session=s-42");
-    QTest::newRow("no session") << "" << QByteArray("/v8/api.php?request=task&session=");
+    QTest::newRow("no session: nothing asked") << "" << QByteArray();
     QTest::newRow("id with query characters")
         << "a&b=c d" << QByteArray("/v8/api.php?request=task&session=a%26b%3Dc%20d");
 }
@@ -260,6 +260,13 @@ void TestControllerRequests::taskRequest()
     m_controller->setSession(session);
     SignalRecorder recorder(m_controller.get());
     m_controller->verifyProgressFull();
+    if (session.isEmpty()) {
+        QVERIFY(recorder.records.isEmpty());
+        QVERIFY(m_controller->findChildren<HttpRequestWorker *>().isEmpty());
+        QTest::qWait(50);
+        QVERIFY(m_server->requests().isEmpty());
+        return;
+    }
     QCOMPARE(recorder.records, QStringList{"taskChanged(Etat d'avancement des integrations...,false)"});
     // The worker is tagged with the session id.
     const QList<HttpRequestWorker *> workers = m_controller->findChildren<HttpRequestWorker *>();

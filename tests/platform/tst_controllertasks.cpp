@@ -120,8 +120,12 @@ void TestControllerTasks::sendAndWait(const QString &kind)
         m_controller->verifyStatistics(kId);
     else if (kind == "progress")
         m_controller->verifyProgress(kId);
-    else
+    else {
+        // The task list names its session: without one it is never asked.
+        if (m_controller->getSession().isEmpty())
+            m_controller->setSession("s1");
         m_controller->verifyProgressFull();
+    }
     QVERIFY(m_server->waitForRequests(before + 1, kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->findChildren<HttpRequestWorker *>().isEmpty(), kWaitMs);
 }

@@ -1,5 +1,6 @@
 #include "app/core/clock.h"
 #include "localhttpserver.h"
+#include "messagecapture.h"
 #include "platform/model/filedownloader.h"
 #include "testmain.h"
 
@@ -60,6 +61,8 @@ private slots:
     void failures_data();
     void failures();
     void uncreatableTargetKeepsBytesInMemory();
+    void replyBeyondItsLimitCutOff_data();
+    void replyBeyondItsLimitCutOff();
 };
 
 void TestFileDownloader::transfers_data()
@@ -157,6 +160,48 @@ void TestFileDownloader::uncreatableTargetKeepsBytesInMemory()
     QCOMPARE(waitUntilDownloaded(downloader).emissions, 1);
     QCOMPARE(downloader.downloadedData(), QByteArray("package bytes"));
     QVERIFY(!QFile::exists(target));
+}
+
+void TestFileDownloader::replyBeyondItsLimitCutOff_data()
+{
+    QTest::addColumn<bool>("fileMode");
+    QTest::addColumn<bool>("unknownLength");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("succeeds");
+    const qint64 size = packageBody().size();
+    QTest::newRow("memory, announced beyond") << false << false << size - 1 << false;
+    QTest::newRow("memory, unannounced beyond") << false << true << qint64(20 * 1024) << false;
+    QTest::newRow("file, announced beyond") << true << false << size - 1 << false;
+    QTest::newRow("file, unannounced beyond") << true << true << qint64(20 * 1024) << false;
+    QTest::newRow("exactly the limit") << true << true << size << true;
+}
+
+// A reply of more bytes than its kind can be is cut off while it arrives and fails.
+void TestFileDownloader::replyBeyondItsLimitCutOff()
+{
+    QFETCH(bool, fileMode);
+    QFETCH(bool, unknownLength);
+    QFETCH(qint64, limit);
+    QFETCH(bool, succeeds);
+    LocalHttpServer server;
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::text(packageBody());
+    reply.chunkSize = 8 * 1024;
+    reply.chunkGapMs = 5;
+    reply.unknownLength = unknownLength;
+    server.setReply("/download/setup", reply);
+    QTemporaryDir dir;
+    const QString target = fileMode ? dir.filePath("setup") : QString();
+    MessageCapture capture;
+    FileDownloader downloader(QUrl(server.baseUrl() + "download/setup"), target, nullptr, 0, limit);
+    QCOMPARE(waitUntilDownloaded(downloader, target).emissions, 1);
+    QCOMPARE(downloader.succeeded(), succeeds);
+    QCOMPARE(downloader.tooLarge(), !succeeds);
+    if (!succeeds) {
+        QCOMPARE(downloader.error(), QNetworkReply::UnknownContentError);
+        QVERIFY(downloader.downloadedData().isEmpty());
+        QVERIFY(capture.contains(QStringLiteral("cut off")));
+        QVERIFY(QFileInfo(target).size() <= limit + 8 * 1024);
+    }
 }
 
 VYR_TEST_CORE_MAIN(TestFileDownloader)

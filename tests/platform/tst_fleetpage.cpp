@@ -26,6 +26,7 @@ struct MainWindowTestAccess
     static qorvController *controller(MainWindow &w) { return w.pController; }
     static VyrxxDaoLayer *database(MainWindow &w) { return w.pDaoLayer; }
     static ProgressTasks *busyWindow(MainWindow &w) { return w.pBusyWindow; }
+    static QLabel *internetLabel(MainWindow &w) { return w.lblInternet; }
 };
 using Access = MainWindowTestAccess;
 using namespace Fleet;
@@ -98,6 +99,9 @@ private slots:
     void rowsFollowReplies_data();
     void rowsFollowReplies();
     void filterHidesSynchronized();
+    void failingRequestsShowUnknown_data();
+    void failingRequestsShowUnknown();
+    void internetIndicatorFollowsThePass();
     void uploadRefused_data();
     void uploadRefused();
     void uploadOutcome_data();
@@ -307,9 +311,7 @@ void TestFleetPage::rowsFollowReplies()
     window->localDeviceSelected(1, 1);
     QCOMPARE(window->gb77_label_7->text(), QLocale().toString(QDate(2024, 3, 3), QLocale::ShortFormat));
 
-    // A failed connection check disables the upload; a released sign enables it again.
-    window->checkConnectionFailed(kSignB, "Erreur de communication");
-    QVERIFY(!window->gb77_toolButton_1->isEnabled());
+    // A locked sign shows the lock; released, its connection type again.
     window->radarLocked(kSignA);
     QVERIFY(sameImage(statusLabel(*window, 0), ":/images/16x16/document-encrypt-2.png"));
     window->radarReleased(kSignA);
@@ -339,7 +341,9 @@ void TestFleetPage::uploadRefused_data()
     QTest::newRow("locked") << "locked" << "verrouillé";
     QTest::newRow("an active task") << "task" << "Une tâche est en cours";
     QTest::newRow("connection type 2") << "gprs" << "pas autorisé";
-    QTest::newRow("no connection reply") << "none" << "pas autorisé";
+    // Unknown is told as unknown, not as a refusal of the platform.
+    QTest::newRow("no connection reply") << "none" << "Le droit d'envoi des statistiques de ce radar n'est pas connu";
+    QTest::newRow("no statistics list") << "list" << "n'a pas pu être lue";
 }
 
 void TestFleetPage::uploadRefused()
@@ -348,15 +352,14 @@ void TestFleetPage::uploadRefused()
     QFETCH(QString, box);
     buildWindow();
     qorvController *controller = Access::controller(*window);
-    controller->setConnectionType(kSignA, 1);
+    if (refusal != "none")
+        controller->setConnectionType(kSignA, refusal == "gprs" ? 2 : 1);
+    if (refusal != "list")
+        controller->setServerFiles(kSignA, {});
     if (refusal == "locked")
         controller->setLocked(kSignA, true);
     else if (refusal == "task")
         controller->addActiveTask(kSignA, "k2");
-    else if (refusal == "gprs")
-        controller->setConnectionType(kSignA, 2);
-    else
-        controller->setConnectionType(kSignA, 0);
     MessageCapture log;
     window->gb77_toolButton_1->setEnabled(true);
     ModalAnswer answer(QMessageBox::Ok);
@@ -367,36 +370,52 @@ void TestFleetPage::uploadRefused()
     QVERIFY2(answer.text().contains(box), qPrintable(answer.text()));
     QVERIFY(server->requests().isEmpty());
     QVERIFY(!Access::busyWindow(*window));
-    QVERIFY(log.contains("[Failed]"));
+    QVERIFY(log.contains(refusal == "none" || refusal == "list" ? "[Unknown]" : "[Failed]"));
 }
 
 void TestFleetPage::uploadOutcome_data()
 {
     QTest::addColumn<QByteArray>("reply"); // empty: the sign is unknown to the controller
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("taskListAsked");
     QTest::addColumn<QString>("reason"); // the Action cell's tip
-    QTest::newRow("accepted") << QByteArray(R"({"data":[{"key":"k1"}]})") << "Traitement en attente" << true << "";
+    const QString failed = "Erreur téléchargement des statistiques";
+    QTest::newRow("accepted") << QByteArray(R"({"data":[{"key":"k1"}]})") << 200 << "Traitement en attente" << true
+                              << "";
     // A failure stays in the row, its reason in the tip.
-    QTest::newRow("not JSON") << QByteArray("<html>") << "Erreur téléchargement des statistiques" << false
-                              << "Json parse error";
-    QTest::newRow("unknown sign") << QByteArray() << "Erreur téléchargement des statistiques" << false
-                                  << "Radar inconnu";
+    QTest::newRow("not JSON") << QByteArray("<html>") << 200 << failed << false << "Json parse error";
+    QTest::newRow("unknown sign") << QByteArray() << 200 << failed << false << "Radar inconnu";
+    // A refusal gives the platform's own reason.
+    QTest::newRow("refused, a JSON reason") << QByteArray(R"({"message":"Quota de stockage dépassé"})") << 403
+                                            << failed << false
+                                            << "Refusé par la plateforme (HTTP 403) : Quota de stockage dépassé";
+    QTest::newRow("refused, a text reason") << QByteArray("archive too large") << 413 << failed << false
+                                            << "Refusé par la plateforme (HTTP 413) : archive too large";
+    QTest::newRow("refused, a page") << QByteArray("<html><body>Internal</body></html>") << 500 << failed << false
+                                     << "Refusé par la plateforme (HTTP 500)";
 }
 
 void TestFleetPage::uploadOutcome()
 {
     QFETCH(QByteArray, reply);
+    QFETCH(int, status);
     QFETCH(QString, action);
     QFETCH(bool, taskListAsked);
     buildWindow();
     qorvController *controller = Access::controller(*window);
     controller->setConnectionType(kSignA, 1);
-    if (reply.isEmpty())
+    controller->setServerFiles(kSignA, {});
+    // The task list names its session.
+    controller->setSession(QString::fromLatin1(kSession));
+    if (reply.isEmpty()) {
         controller->removeFrame(kSignA);
-    else
-        server->setReply("statisticspush", reply.startsWith('{') ? LocalHttpServer::Reply::json(reply)
-                                                                 : LocalHttpServer::Reply::text(reply));
+    } else {
+        LocalHttpServer::Reply answer =
+            reply.startsWith('{') ? LocalHttpServer::Reply::json(reply) : LocalHttpServer::Reply::text(reply);
+        answer.status = status;
+        server->setReply("statisticspush", answer);
+    }
     // A double click on the row uploads that sign.
     window->localDeviceSynchronized(0, 2);
     if (!reply.isEmpty()) {
@@ -415,6 +434,109 @@ void TestFleetPage::uploadOutcome()
     for (const LocalHttpServer::Request &request : server->requests())
         asked = asked || request.name == "task";
     QCOMPARE(asked, taskListAsked);
+}
+
+void TestFleetPage::failingRequestsShowUnknown_data()
+{
+    QTest::addColumn<QString>("failing");     // fails for sign B after a good pass; "ping": no pass
+    QTest::addColumn<int>("selectedRow");     // 0 sign A, 1 sign B
+    QTest::addColumn<QString>("statusBox");   // start of the status box's text; empty: hidden
+    QTest::addColumn<bool>("uploadButton");
+    QTest::addColumn<int>("barValue");        // of the selected row; -1: no figure
+    QTest::addColumn<QString>("uploadBox");   // start of the upload's box; empty: the upload goes
+
+    const QString noAccount = "Le <i>compte VyrWeb</i> de ce radar n'a pas pu être vérifié";
+    const QString noConnection = "Le type de connexion de ce radar n'a pas pu être vérifié";
+    const QString noRight = "Le droit d'envoi des statistiques de ce radar n'est pas connu";
+    const QString noList = "La liste des statistiques que la plateforme détient pour ce radar n'a pas pu être lue";
+    QTest::newRow("account, its sign") << "account" << 1 << noAccount << true << 50 << "";
+    QTest::newRow("account, another sign") << "account" << 0 << "" << true << 100 << "";
+    QTest::newRow("connection, its sign") << "connection" << 1 << noConnection << false << 50 << noRight;
+    QTest::newRow("connection, another sign") << "connection" << 0 << "" << true << 100 << "";
+    QTest::newRow("statistics list, its sign") << "statisticslist" << 1 << "" << true << -1 << noList;
+    QTest::newRow("statistics list, another sign") << "statisticslist" << 0 << "" << true << 100 << "";
+    QTest::newRow("platform unreachable") << "ping" << 0 << noAccount << false << -1 << noRight;
+}
+
+// What the platform did not tell stays unknown: the selected sign's status box, upload
+// button, bar and upload say so, and the failure of one sign leaves the other as it is.
+void TestFleetPage::failingRequestsShowUnknown()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, selectedRow);
+    QFETCH(QString, statusBox);
+    QFETCH(bool, uploadButton);
+    QFETCH(int, barValue);
+    QFETCH(QString, uploadBox);
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    if (failing == "ping") {
+        server->setReply("ping", LocalHttpServer::Reply::withStatus(500));
+        window->checkCloud();
+        QVERIFY(server->waitForRequests(1, kWaitMs));
+    } else {
+        runPass();
+        server->setReply(failing, LocalHttpServer::Reply::withStatus(500, "{}"));
+        if (failing == "account")
+            controller->verifyAccount(kSignB);
+        else if (failing == "connection")
+            controller->verifyConnection(kSignB);
+        else
+            controller->verifyStatistics(kSignB);
+        QVERIFY(server->waitForRequests(10, kWaitMs));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+
+    window->localDeviceSelected(selectedRow, 1);
+    QCOMPARE(window->currentDeviceId(), selectedRow == 0 ? kSignA : kSignB);
+    if (statusBox.isEmpty()) {
+        QVERIFY(window->gb77_label_14->isHidden());
+    } else {
+        QVERIFY(!window->gb77_label_14->isHidden());
+        QVERIFY2(window->gb77_label_14->text().startsWith(statusBox), qPrintable(window->gb77_label_14->text()));
+    }
+    QCOMPARE(window->gb77_toolButton_1->isEnabled(), uploadButton);
+    QCOMPARE(bar(*window, selectedRow)->value(), barValue);
+    if (failing == "statisticslist")
+        QCOMPARE(cellText(*window, 1, 4), QString("Liste des statistiques non lue"));
+    // Selecting the other sign and back: the button follows the selection.
+    window->localDeviceSelected(1 - selectedRow, 1);
+    window->localDeviceSelected(selectedRow, 1);
+    QCOMPARE(window->gb77_toolButton_1->isEnabled(), uploadButton);
+
+    const int before = server->requests().size();
+    ModalAnswer answer(QMessageBox::Ok, 2000);
+    window->localDeviceSynchronized(selectedRow, 2);
+    if (uploadBox.isEmpty()) {
+        QVERIFY(server->waitForRequests(before + 1, kWaitMs));
+        QCOMPARE(server->requests().at(before).name, QString("statisticspush"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    } else {
+        QVERIFY(answer.answered());
+        QVERIFY2(answer.text().startsWith(uploadBox), qPrintable(answer.text()));
+        QTest::qWait(50);
+        QCOMPARE(server->requests().size(), before);
+    }
+}
+
+void TestFleetPage::internetIndicatorFollowsThePass()
+{
+    buildWindow();
+    server->setReply("ping", LocalHttpServer::Reply::withStatus(500));
+    QVERIFY(!window->pingServer(false)); // the start-up ping fails
+    QVERIFY(Access::internetLabel(*window)->isHidden());
+    setPassReplies(*server);
+    server->clearRequests();
+    runPass(); // a later pass reaches the platform
+    QVERIFY(window->getInternet());
+    QVERIFY(!Access::internetLabel(*window)->isHidden());
+    server->setReply("ping", LocalHttpServer::Reply::withStatus(500));
+    window->checkCloud();
+    QVERIFY(server->waitForRequests(10, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QVERIFY(!window->getInternet());
+    QVERIFY(Access::internetLabel(*window)->isHidden());
 }
 
 void TestFleetPage::sessionIdNeverLogged_data()

@@ -242,19 +242,22 @@ void TestFolderCompressor::pathsLeavingTheDestination()
     QVERIFY(writeBytes(archive, archiveOf({{"/first.bin", qCompress(QByteArray("1"))}, {entryPath, block},
                                            {"/last.bin", qCompress(QByteArray("3"))}})));
     MessageCapture log;
-    QVERIFY(!FolderCompressor().decompressFolder(archive, dir.filePath("out")));
+    FolderCompressor compressor;
+    QVERIFY(!compressor.decompressFolder(archive, dir.filePath("out")));
     QVERIFY(log.contains("refused"));
-    // Written before the refusal, so it stays; nothing else appears anywhere.
-    QCOMPARE(readBytes(dir.filePath("out/first.bin")), QByteArray("1"));
+    QCOMPARE(compressor.failure(), FolderCompressor::Failure::Unsafe);
+    // Refused before the first file: nothing appears anywhere.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"archive", "out"}));
-    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"first.bin"});
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestFolderCompressor::damagedArchives_data()
 {
     QTest::addColumn<QByteArray>("archive");
     QTest::addColumn<QString>("reason"); // of the log line
+    QTest::addColumn<int>("failure");
+    const int damagedFailure = int(FolderCompressor::Failure::Damaged);
 
     const QByteArray first = archiveOf({{"/first.bin", qCompress(QByteArray("1"))}});
     const QByteArray second = archiveOf({{"/second.bin", qCompress(QByteArray(1000, 's'))}});
@@ -263,46 +266,73 @@ void TestFolderCompressor::damagedArchives_data()
     const QString limit = "more than an entry may hold";
     const QString damaged = "does not decompress";
     const QString oversized = "more than its block can hold";
-    QTest::newRow("cut in a path length") << first + second.left(2) << cut;
-    QTest::newRow("cut in a path") << first + second.left(9) << cut;
-    QTest::newRow("cut in a block length") << first + second.left(28) << cut;
-    QTest::newRow("cut in a block") << first + second.left(second.size() - 3) << cut;
-    QTest::newRow("path length beyond the file") << first + bigEndian32(1000) + QByteArray("\0/", 2) << cut;
-    QTest::newRow("path length above the limit") << first + bigEndian32(0x7ffffff0) + QByteArray(64, 'x') << limit;
+    QTest::newRow("cut in a path length") << first + second.left(2) << cut << damagedFailure;
+    QTest::newRow("cut in a path") << first + second.left(9) << cut << damagedFailure;
+    QTest::newRow("cut in a block length") << first + second.left(28) << cut << damagedFailure;
+    QTest::newRow("cut in a block") << first + second.left(second.size() - 3) << cut << damagedFailure;
+    QTest::newRow("path length beyond the file") << first + bigEndian32(1000) + QByteArray("\0/", 2) << cut << damagedFailure;
+    QTest::newRow("path length above the limit") << first + bigEndian32(0x7ffffff0) + QByteArray(64, 'x') << limit << damagedFailure;
     QTest::newRow("odd path length") << first + bigEndian32(3) + QByteArray("\0/\0", 3) + bigEndian32(4)
                                             + QByteArray(4, '\0')
-                                     << "damaged entry path";
-    QTest::newRow("block length beyond the file") << first + pathBytes + bigEndian32(100) + QByteArray(10, 'x') << cut;
+                                     << "damaged entry path" << damagedFailure;
+    QTest::newRow("block length beyond the file") << first + pathBytes + bigEndian32(100) + QByteArray(10, 'x') << cut << damagedFailure;
     QTest::newRow("block length above the limit")
-        << first + pathBytes + bigEndian32(0xfffffff0) + QByteArray(64, 'x') << limit;
-    QTest::newRow("null block") << first + pathBytes + bigEndian32(0xffffffff) << damaged;
-    QTest::newRow("block shorter than its size") << first + pathBytes + bigEndian32(2) + QByteArray(2, '\0') << damaged;
+        << first + pathBytes + bigEndian32(0xfffffff0) + QByteArray(64, 'x') << limit << damagedFailure;
+    QTest::newRow("null block") << first + pathBytes + bigEndian32(0xffffffff) << damaged << damagedFailure;
+    QTest::newRow("block shorter than its size") << first + pathBytes + bigEndian32(2) + QByteArray(2, '\0') << damaged << damagedFailure;
     QByteArray corrupt = qCompress(QByteArray(1000, 'c'));
     corrupt[corrupt.size() / 2] = char(corrupt.at(corrupt.size() / 2) ^ 0x55);
-    QTest::newRow("corrupt zlib stream") << first + archiveOf({{"/c.bin", corrupt}}) << damaged;
+    QTest::newRow("corrupt zlib stream") << first + archiveOf({{"/c.bin", corrupt}}) << damaged << damagedFailure;
     QTest::newRow("content size above the limit")
-        << first + archiveOf({{"/c.bin", bigEndian32(0xfffffff0) + qCompress(QByteArray("c")).mid(4)}}) << oversized;
+        << first + archiveOf({{"/c.bin", bigEndian32(0xfffffff0) + qCompress(QByteArray("c")).mid(4)}}) << oversized << damagedFailure;
     QTest::newRow("more content than deflate can expand")
         << first + archiveOf({{"/c.bin", bigEndian32(50 * 1024 * 1024) + qCompress(QByteArray("c")).mid(4)}})
-        << oversized;
+        << oversized << damagedFailure;
     QTest::newRow("content size not the stream's")
-        << first + archiveOf({{"/c.bin", bigEndian32(5) + qCompress(QByteArray("cc")).mid(4)}}) << damaged;
+        << first + archiveOf({{"/c.bin", bigEndian32(5) + qCompress(QByteArray("cc")).mid(4)}}) << damaged << damagedFailure;
     QTest::newRow("empty size with a stream")
-        << first + archiveOf({{"/c.bin", bigEndian32(0) + qCompress(QByteArray("cc")).mid(4)}}) << damaged;
+        << first + archiveOf({{"/c.bin", bigEndian32(0) + qCompress(QByteArray("cc")).mid(4)}}) << damaged << damagedFailure;
+
+    // Beyond what a sign's statistics folder holds: refused before anything is written.
+    const QString beyond = "beyond a statistics file";
+    const QString folder = "more than a statistics folder";
+    const int tooLarge = int(FolderCompressor::Failure::TooLarge);
+    QTest::newRow("zeros a thousandfold") << first + archiveOf({{"/z.bin", qCompress(QByteArray(4 * 1024 * 1024, '\0'))}})
+                                         << beyond << tooLarge;
+    QByteArray noise(1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    // Blocks that declare what their size allows, never decompressed: the framing alone refuses.
+    const QByteArray largeEntry = bigEndian32(FolderCompressor::kMaxEntryBytes + 1) + noise;
+    QTest::newRow("an entry larger than a day file") << first + archiveOf({{"/big.bin", largeEntry}}) << beyond << tooLarge;
+    const QByteArray fullEntry = bigEndian32(FolderCompressor::kMaxEntryBytes) + noise;
+    QList<Entry> many;
+    for (quint64 i = 0; i * FolderCompressor::kMaxEntryBytes <= FolderCompressor::kMaxArchiveBytes; ++i)
+        many << Entry{QStringLiteral("/%1.bin").arg(i), fullEntry};
+    QTest::newRow("a total beyond a folder") << first + archiveOf(many) << folder << tooLarge;
+    QList<Entry> files;
+    for (int i = 0; i < FolderCompressor::kMaxEntries; ++i)
+        files << Entry{QStringLiteral("/%1.bin").arg(i), bigEndian32(0)};
+    QTest::newRow("more files than a folder") << first + archiveOf(files) << folder << tooLarge;
 }
 
 void TestFolderCompressor::damagedArchives()
 {
     QFETCH(QByteArray, archive);
     QFETCH(QString, reason);
+    QFETCH(int, failure);
     QTemporaryDir dir;
     const QString path = dir.filePath("damaged.dbz1");
     QVERIFY(writeBytes(path, archive));
     MessageCapture log;
-    QVERIFY(!FolderCompressor().decompressFolder(path, dir.filePath("out")));
+    FolderCompressor compressor;
+    QVERIFY(!compressor.decompressFolder(path, dir.filePath("out")));
     QVERIFY2(log.contains(reason), qPrintable(log.lines().join('\n')));
-    QCOMPARE(readBytes(dir.filePath("out/first.bin")), QByteArray("1"));
-    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"first.bin"});
+    QCOMPARE(int(compressor.failure()), failure);
+    // Nothing stays: the framing refuses before the first file, a block that does not
+    // decompress takes away the files written before it.
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestFolderCompressor::unreadableFileFailsAtAnyDepth()

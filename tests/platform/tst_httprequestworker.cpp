@@ -5,6 +5,7 @@
 #include "messagecapture.h"
 #include "platform/model/httprequestworker.h"
 #include "platform/model/platformaddress.h"
+#include "platform/model/platformauthentication.h"
 #include "platform/model/platformrequests.h"
 #include "testmain.h"
 
@@ -42,11 +43,13 @@ struct Outcome
     QByteArray response;
 };
 
-// Sends one request and waits for its completion signal.
-Outcome exchange(HttpRequestParams &params, int timeoutMs = 10000)
+// Sends one request and waits for its completion signal; a limit above 0 caps the reply.
+Outcome exchange(HttpRequestParams &params, int timeoutMs = 10000, qint64 limit = 0)
 {
     Outcome outcome;
     HttpRequestWorker worker(nullptr, kDeviceId);
+    if (limit > 0)
+        worker.setMaximumReplyBytes(limit);
     QSignalSpy finished(&worker, &HttpRequestWorker::on_execution_finished);
     worker.execute(&params);
     outcome.stateAfterExecute = worker.state();
@@ -79,9 +82,13 @@ private slots:
     void encodeFileName();
     void authentication_data();
     void authentication();
+    void credentialsGoAheadAfterFirstChallenge_data();
+    void credentialsGoAheadAfterFirstChallenge();
     void outcomes_data();
     void outcomes();
     void silentServerTimesOut();
+    void replyBeyondItsKindCutOff_data();
+    void replyBeyondItsKindCutOff();
     void slowTransferIsNotCut();
     void untrustedCertificateFails();
     void serverOnItsOwnThread();
@@ -113,6 +120,7 @@ void TestHttpRequestWorker::init()
     }
     setCloudSetting("httpUser", QVariant());
     setCloudSetting("httpPassword", QVariant());
+    PlatformAuthentication::forgetHosts();
     VyrClock::setDelayScale(1.0);
 }
 
@@ -336,6 +344,72 @@ void TestHttpRequestWorker::authentication()
     QVERIFY(user.isEmpty() || !log.contains(user));
 }
 
+void TestHttpRequestWorker::credentialsGoAheadAfterFirstChallenge_data()
+{
+    QTest::addColumn<QString>("host");        // of the later requests
+    QTest::addColumn<QString>("user");        // in the settings for the later requests
+    QTest::addColumn<bool>("refused");        // the platform no longer takes the credentials
+    QTest::addColumn<bool>("sentAhead");      // each later request carries them from the start
+    QTest::addColumn<QNetworkReply::NetworkError>("error");
+    QTest::addColumn<int>("requests"); // over the three later calls
+
+    const auto refused = QNetworkReply::AuthenticationRequiredError;
+    QTest::newRow("the platform host: one request each") << "127.0.0.1" << "operator" << false << true
+                                                         << QNetworkReply::NoError << 3;
+    QTest::newRow("another host: never sent ahead") << "localhost" << "operator" << false << false << refused << 3;
+    QTest::newRow("user removed from the settings") << "127.0.0.1" << "" << false << false << refused << 3;
+    // Challenged although sent ahead, the credentials answer once; the host is then asked
+    // bare again: never a loop of refusals.
+    QTest::newRow("credentials refused") << "127.0.0.1" << "operator" << true << true << refused << 6;
+}
+
+// Each worker has a network manager of its own: the first challenge of a platform host must
+// still spare every later request the bare first attempt.
+void TestHttpRequestWorker::credentialsGoAheadAfterFirstChallenge()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    QFETCH(bool, refused);
+    QFETCH(bool, sentAhead);
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::json(R"({"session":"s1"})");
+    reply.challengeRealm = "vyrweb";
+    m_https->setReply("subscribe", reply);
+    setCloudSetting("httpUser", "operator");
+    setCloudSetting("httpPassword", "s3cret-pw");
+    const QByteArray credentials = "Basic " + QByteArray("operator:s3cret-pw").toBase64();
+    const QString url = QStringLiteral("https://%1:%2/v8/api.php?request=subscribe");
+
+    MessageCapture log;
+    HttpRequestParams first(url.arg("127.0.0.1").arg(m_https->port()), "POST");
+    QCOMPARE(exchange(first).error, QNetworkReply::NoError);
+    QCOMPARE(m_https->requests().size(), 2); // challenged once
+
+    m_https->clearRequests();
+    setCloudSetting("httpUser", user);
+    if (refused) {
+        reply.acceptedAuthorization = "Basic " + QByteArray("operator:new-pw").toBase64();
+        m_https->setReply("subscribe", reply);
+    }
+    for (int call = 0; call < 3; ++call) {
+        HttpRequestParams later(url.arg(host).arg(m_https->port()), "POST");
+        const Outcome outcome = exchange(later);
+        QCOMPARE(outcome.signalCount, 1);
+        QTEST(outcome.error, "error");
+    }
+    const QList<LocalHttpServer::Request> requests = m_https->requests();
+    QTEST(requests.size(), "requests");
+    if (refused) {
+        QCOMPARE(requests.at(0).header("Authorization"), credentials);
+        QCOMPARE(requests.at(2).header("Authorization"), QByteArray()); // forgotten
+        QCOMPARE(requests.at(4).header("Authorization"), credentials);  // challenged again
+    } else {
+        for (const LocalHttpServer::Request &request : requests)
+            QCOMPARE(request.header("Authorization"), sentAhead ? credentials : QByteArray());
+    }
+    QVERIFY(!log.contains("s3cret-pw"));
+    QVERIFY(!log.contains(QString::fromLatin1(credentials.mid(6))));
+}
+
 void TestHttpRequestWorker::outcomes_data()
 {
     QTest::addColumn<QByteArray>("kind");
@@ -393,6 +467,41 @@ void TestHttpRequestWorker::silentServerTimesOut()
     QCOMPARE(outcome.error, QNetworkReply::OperationCanceledError);
     QVERIFY(!outcome.errorText.isEmpty());
     QVERIFY(outcome.response.isEmpty());
+}
+
+void TestHttpRequestWorker::replyBeyondItsKindCutOff_data()
+{
+    QTest::addColumn<qint64>("limit"); // 0: the JSON reply's default
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("cut");
+    const int json = int(HttpRequestWorker::kMaxJsonReplyBytes);
+    const qint64 shortReply = HttpRequestWorker::kMaxShortReplyBytes;
+    QTest::newRow("JSON reply, announced beyond") << qint64(0) << json + 1 << true << true;
+    QTest::newRow("JSON reply, unannounced beyond") << qint64(0) << json + 1 << false << true;
+    QTest::newRow("JSON reply at its limit") << qint64(0) << json << true << false;
+    QTest::newRow("ping beyond") << shortReply << int(shortReply) + 1 << false << true;
+    QTest::newRow("ping at its limit") << shortReply << int(shortReply) << false << false;
+}
+
+// A reply larger than its kind can be ends with an error, and nothing of it is kept.
+void TestHttpRequestWorker::replyBeyondItsKindCutOff()
+{
+    QFETCH(qint64, limit);
+    QFETCH(int, size);
+    QFETCH(bool, announced);
+    QFETCH(bool, cut);
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::json(QByteArray(size, 'x'));
+    reply.unknownLength = !announced;
+    reply.chunkSize = 256 * 1024;
+    m_http->setReply("ping", reply);
+    HttpRequestParams params(m_http->baseUrl() + "v8/api.php?request=ping", "POST");
+    MessageCapture log;
+    const Outcome outcome = exchange(params, 30000, limit);
+    QCOMPARE(outcome.signalCount, 1);
+    QCOMPARE(outcome.error, cut ? QNetworkReply::UnknownContentError : QNetworkReply::NoError);
+    QCOMPARE(outcome.response.size(), cut ? 0 : size);
+    QCOMPARE(log.contains("cut off"), cut);
 }
 
 void TestHttpRequestWorker::slowTransferIsNotCut()

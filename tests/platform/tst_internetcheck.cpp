@@ -3,10 +3,12 @@
 #include "app/core/apppaths.h"
 #include "app/core/clock.h"
 #include "app/shell/progresstasks.h"
+#include "cloudsetting.h"
 #include "localhttpserver.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "platform/model/platformaddress.h"
+#include "platform/model/platformauthentication.h"
 #include "windowtestmain.h"
 
 #include <QDesktopServices>
@@ -99,6 +101,9 @@ private slots:
     void reportUpload();
     void pingDuringUpload_data();
     void pingDuringUpload();
+    void reportBehindAuthentication();
+    void reportBusyWindowShowsEveryLine_data();
+    void reportBusyWindowShowsEveryLine();
     void browserOpensSite();
     void restrictedFileMenu_data();
     void restrictedFileMenu();
@@ -128,6 +133,9 @@ void TestInternetCheck::cleanup()
 {
     window.reset();
     server.reset();
+    setCloudSetting("httpUser", QVariant());
+    setCloudSetting("httpPassword", QVariant());
+    PlatformAuthentication::forgetHosts();
     VyrClock::setDelayScale(1.0);
     VyrClock::setFixedNow(QDateTime());
 }
@@ -331,6 +339,87 @@ void TestInternetCheck::pingDuringUpload()
     QFile report(QORV_LOGDIR() + "261215-183005-0123456789AB.log");
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(filePart(server->requests().at(0).body).endsWith(report.readAll()));
+}
+
+void TestInternetCheck::reportBehindAuthentication()
+{
+    setCloudSetting("httpUser", "operator");
+    setCloudSetting("httpPassword", "s3cret-pw");
+    const QByteArray credentials = "Basic " + QByteArray("operator:s3cret-pw").toBase64();
+    LocalHttpServer::Reply ping = LocalHttpServer::Reply::text("pong");
+    ping.challengeRealm = "vyrweb";
+    server->setReply("ping", ping);
+    LocalHttpServer::Reply report = LocalHttpServer::Reply::text("stored");
+    report.challengeRealm = "vyrweb";
+    server->setReply("report", report);
+    // A log of 88 KB makes a report of as much: it must leave once, not twice.
+    QFile log(QORV_LOGFILE());
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 1100; ++line)
+        log.write(QByteArray(79, 'x') + '\n');
+    log.close();
+    Access::frame(*window).setUnid("0123456789AB");
+
+    MessageCapture messages;
+    QVERIFY(window->pingServer(false));
+    QCOMPARE(server->requests().size(), 2); // the first challenge of the session
+    server->clearRequests();
+    ModalAnswer outcome(QMessageBox::Ok);
+    window->pushReport();
+    QVERIFY(outcome.answered());
+    QCOMPARE(outcome.text(), kSent);
+    const QList<LocalHttpServer::Request> requests = server->requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).name, QString("report"));
+    QCOMPARE(requests.at(0).header("Authorization"), credentials);
+    QVERIFY(requests.at(0).body.size() > 88000);
+    // And the next ping of the session goes once too.
+    server->clearRequests();
+    QVERIFY(window->pingServer(false));
+    QCOMPARE(server->requests().size(), 1);
+    QVERIFY(!messages.contains("s3cret-pw"));
+}
+
+void TestInternetCheck::reportBusyWindowShowsEveryLine_data()
+{
+    QTest::addColumn<bool>("theme");
+    QTest::newRow("the program's theme") << true;
+    QTest::newRow("no style sheet") << false;
+}
+
+void TestInternetCheck::reportBusyWindowShowsEveryLine()
+{
+    QFETCH(bool, theme);
+    if (theme) {
+        QFile sheet(":/images/themes/glossy.qss");
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    }
+    Access::frame(*window).setUnid("0123456789AB");
+    LocalHttpServer::Reply reply = LocalHttpServer::Reply::text("stored");
+    reply.delayMs = 100;
+    server->setReply("report", reply);
+    // What the busy window showed of the upload's text: each line whole, inside the window.
+    QString shown;
+    bool whole = true;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, [&] {
+        ProgressTasks *busy = Access::busyWindow(*window);
+        if (!busy || !busy->gb57_label_2->text().startsWith("Téléchargement du rapport"))
+            return;
+        QLabel *label = busy->gb57_label_2;
+        shown = label->text();
+        whole = whole && label->heightForWidth(label->width()) <= label->height()
+                && busy->rect().contains(label->geometry());
+    });
+    sampler.start(2);
+    ModalAnswer outcome(QMessageBox::Ok);
+    window->pushReport();
+    sampler.stop();
+    qApp->setStyleSheet(QString());
+    QVERIFY(outcome.answered());
+    QCOMPARE(shown, QString("Téléchargement du rapport 261215-183005-0123456789AB.log sur le serveur ..."));
+    QVERIFY(whole);
 }
 
 void TestInternetCheck::browserOpensSite()

@@ -3,9 +3,12 @@
 #include "app/core/apppaths.h"
 #include "app/core/clock.h"
 #include "app/shell/progresstasks.h"
+#include "cloudsetting.h"
 #include "localhttpserver.h"
+#include "messagecapture.h"
 #include "modalanswer.h"
 #include "platform/model/platformaddress.h"
+#include "platform/model/platformauthentication.h"
 #include "windowtestmain.h"
 
 #include <QCryptographicHash>
@@ -96,6 +99,9 @@ private slots:
     void update_data();
     void update();
     void existingInstallerRemovedFirst();
+    void updateBehindAuthentication_data();
+    void updateBehindAuthentication();
+    void failedRevisionRequestIsTold();
 
 private:
     std::unique_ptr<LocalHttpServer> server;
@@ -118,6 +124,9 @@ void TestSoftwareUpdate::cleanup()
 {
     server.reset();
     VyrClock::setDelayScale(1.0);
+    setCloudSetting("httpUser", QVariant());
+    setCloudSetting("httpPassword", QVariant());
+    PlatformAuthentication::forgetHosts();
 }
 
 void TestSoftwareUpdate::update_data()
@@ -240,6 +249,79 @@ void TestSoftwareUpdate::existingInstallerRemovedFirst()
     MainWindow window("fr_FR", nullptr, nullptr);
     QVERIFY(!window.softwareUpdate());
     QVERIFY(!QFile::exists(QORV_INSTALLERFILE()));
+}
+
+void TestSoftwareUpdate::updateBehindAuthentication_data()
+{
+    QTest::addColumn<QString>("installerHost");
+    QTest::addColumn<bool>("started");
+    // The revision reply names the installer's address: a platform host gets the credentials
+    // it asked for, any other host never.
+    QTest::newRow("installer on the platform's host") << "127.0.0.1" << true;
+    QTest::newRow("installer on another host") << "localhost" << false;
+}
+
+void TestSoftwareUpdate::updateBehindAuthentication()
+{
+    QFETCH(QString, installerHost);
+    QFETCH(bool, started);
+    setCloudSetting("httpUser", "operator");
+    setCloudSetting("httpPassword", "s3cret-pw");
+    const QByteArray credentials = "Basic " + QByteArray("operator:s3cret-pw").toBase64();
+    const QString installerUrl = QString("https://%1:%2/download/vyrsetup").arg(installerHost).arg(server->port());
+    LocalHttpServer::Reply revision = LocalHttpServer::Reply::json(revisionReply("5.60", installerUrl, sha1(kInstaller)));
+    revision.challengeRealm = "vyrweb";
+    server->setReply("revision", revision);
+    LocalHttpServer::Reply installer = LocalHttpServer::Reply::text(kInstaller);
+    installer.contentType = "application/octet-stream";
+    installer.challengeRealm = "vyrweb";
+    server->setReply("/download/vyrsetup", installer);
+
+    MessageCapture log;
+    MainWindow window("fr_FR", nullptr, nullptr);
+    UpdateBoxes boxes("Oui");
+    QCOMPARE(window.softwareUpdate(), started);
+    QVERIFY(!boxes.question().isEmpty()); // the update is offered
+    QCOMPARE(!boxes.followUp().isEmpty(), !started);
+
+    QList<LocalHttpServer::Request> requests = server->requests();
+    QStringList seen;
+    for (const LocalHttpServer::Request &request : requests)
+        seen << request.name + (request.header("Authorization").isEmpty() ? "" : " with credentials");
+    // The first challenge is answered; the download of the platform's host goes with them.
+    QCOMPARE(seen, (QStringList{"revision", "revision with credentials",
+                                started ? "/download/vyrsetup with credentials" : "/download/vyrsetup"}));
+    QCOMPARE(requests.at(1).header("Authorization"), credentials);
+    if (started)
+        QVERIFY(QTest::qWaitFor([] { return QFile::exists(QORV_LOGDIR() + kMarker); }, 10000));
+    else
+        QVERIFY(!QFile::exists(QORV_LOGDIR() + kMarker));
+
+    // The next check of the session: one request, its credentials sent at once.
+    server->clearRequests();
+    revision.body = R"({ "version" : "5.58" })";
+    server->setReply("revision", revision);
+    QVERIFY(!window.softwareUpdate());
+    requests = server->requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).header("Authorization"), credentials);
+    QVERIFY(!log.contains("s3cret-pw"));
+    QFile::remove(QORV_LOGDIR() + kMarker);
+}
+
+void TestSoftwareUpdate::failedRevisionRequestIsTold()
+{
+    // A platform asking for credentials the settings do not hold: no offer, and the user is told why.
+    LocalHttpServer::Reply revision = LocalHttpServer::Reply::json(R"({ "version" : "5.60" })");
+    revision.challengeRealm = "vyrweb";
+    server->setReply("revision", revision);
+    MainWindow window("fr_FR", nullptr, nullptr);
+    ModalAnswer box(QMessageBox::Ok, 20000);
+    QVERIFY(!window.softwareUpdate());
+    QVERIFY(box.answered());
+    QVERIFY2(box.text().startsWith("La recherche des mises à jour n'a pas abouti : "), qPrintable(box.text()));
+    QVERIFY(box.text().size() > QString("La recherche des mises à jour n'a pas abouti : ").size());
+    QCOMPARE(server->requests().size(), 1);
 }
 
 VYR_WINDOW_TEST_MAIN(TestSoftwareUpdate)

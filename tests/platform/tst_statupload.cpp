@@ -254,8 +254,10 @@ void TestStatUpload::uploadReplies_data()
                                          << succeed << false << "k2";
     QTest::newRow("an empty object") << Reply::json("{}") << succeed << false << "";
     QTest::newRow("a task without key") << Reply::json(R"({"data":[{"id":4}]})") << succeed << false << "";
+    // A refusal names the platform's answer; with no reason in it, its status alone.
     QTest::newRow("a server error") << Reply::withStatus(500, "{}")
-                                    << "statUploadFailed(" + kId + ",Erreur de communication)" << true << QString();
+                                    << "statUploadFailed(" + kId + ",Refusé par la plateforme (HTTP 500))" << true
+                                    << QString();
     QTest::newRow("not JSON") << Reply::text("<html>maintenance</html>")
                               << "statUploadFailed(" + kId + ",Json parse error)" << true << QString();
     QTest::newRow("an empty body") << Reply::json("") << "statUploadFailed(" + kId + ",Json parse error)" << true

@@ -1,8 +1,11 @@
+#include "app/core/apppaths.h"
 #include "localhttpserver.h"
+#include "messagecapture.h"
 #include "platform/model/platformaddress.h"
 #include "platform/model/vyrwebservices.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 // The update check's pieces: version comparisons, the revision reply, the hexadecimal file
@@ -16,6 +19,8 @@ private slots:
     void comparisons();
     void revisionReply_data();
     void revisionReply();
+    void installerBeyondItsAnnouncedSize_data();
+    void installerBeyondItsAnnouncedSize();
     void readHexFile_data();
     void readHexFile();
     void changelogPages_data();
@@ -107,6 +112,49 @@ void TestVyrWebServices::revisionReply()
     QCOMPARE(service.revision, revision);
     QCOMPARE(service.repositoryUrl.toString(), url);
     QCOMPARE(service.signature, signature);
+}
+
+void TestVyrWebServices::installerBeyondItsAnnouncedSize_data()
+{
+    QTest::addColumn<QByteArray>("sizeField"); // of the repository object, empty: none
+    QTest::addColumn<bool>("verified");
+    const QByteArray body(40 * 1024, 'i');
+    QTest::newRow("announced size") << QByteArray::number(body.size()) << true;
+    QTest::newRow("no size announced") << QByteArray() << true;
+    QTest::newRow("larger than announced") << QByteArray::number(body.size() - 1) << false;
+}
+
+// The installer may not bring more bytes than the revision reply announced: the download is
+// cut off and fails, whatever its signature.
+void TestVyrWebServices::installerBeyondItsAnnouncedSize()
+{
+    QFETCH(QByteArray, sizeField);
+    QFETCH(bool, verified);
+    QVERIFY(setApplicationRoots());
+    checkDirectories();
+    LocalHttpServer server(LocalHttpServer::Https);
+    QVERIFY(server.isListening());
+    PlatformAddress::setForTesting(server.baseUrl(), "127.0.0.1");
+    const QByteArray body(40 * 1024, 'i');
+    const QByteArray sha = QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex();
+    const QByteArray size = sizeField.isEmpty() ? QByteArray() : ", \"size\" : " + sizeField;
+    server.setReply("revision", LocalHttpServer::Reply::json(R"({ "version" : "5.60", "repository" : { "url" : ")"
+                                                             + server.baseUrl().toLatin1() + R"(download/vyrsetup", )"
+                                                             + R"("signature" : ")" + sha + "\"" + size + " } }"));
+    LocalHttpServer::Reply installer = LocalHttpServer::Reply::text(body);
+    installer.chunkSize = 4096;
+    installer.unknownLength = true;
+    server.setReply("/download/vyrsetup", installer);
+
+    VyrWebServices service;
+    QVERIFY(service.requestRevision("5.58"));
+    QVERIFY(QTest::qWaitFor([&] { return service.done; }, 10000));
+    QVERIFY(!service.upToDate);
+    MessageCapture log;
+    QVERIFY(service.download(service.repositoryUrl, service.signature));
+    QVERIFY(QTest::qWaitFor([&] { return service.done; }, 10000));
+    QCOMPARE(service.verified, verified);
+    QCOMPARE(log.contains("cut off"), !verified);
 }
 
 void TestVyrWebServices::readHexFile_data()

@@ -54,7 +54,9 @@ void prepareApplication()
     LocalHttpServer::trustFixtureCertificate();
     auto *answer = new ModalAnswer(clickOui, 60000);
     answer->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(new WindowShownExit);
+    auto *exitOnShow = new WindowShownExit;
+    exitOnShow->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(exitOnShow);
 }
 Q_COREAPP_STARTUP_FUNCTION(prepareApplication)
 

@@ -28,6 +28,7 @@ private slots:
     void hiddenColumnsInLines();
     void fitToColumns_data();
     void fitToColumns();
+    void hiddenTableFittedWhenShown();
     void copyShortcut_data();
     void copyShortcut();
     void statusIcon_data();
@@ -242,6 +243,31 @@ void TestAudit::fitToColumns()
     m_audit->fitToColumns();
     QCOMPARE(m_audit->width(), expected);
     QCOMPARE(m_audit->height(), height);
+}
+
+// Rows added while the window is hidden leave the columns alone; they are fitted when it
+// shows, and as rows come while it is shown.
+void TestAudit::hiddenTableFittedWhenShown()
+{
+    m_audit->hide();
+    const int initial = table()->columnWidth(1);
+    add(QString(60, 'D'));
+    QCOMPARE(table()->columnWidth(1), initial);
+    m_audit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_audit.data()));
+    const int fitted = table()->columnWidth(1);
+    QVERIFY(fitted > initial);
+    add(QString(120, 'D'));
+    QVERIFY(table()->columnWidth(1) > fitted);
+
+    // Hidden again: fitToColumns, before the window is shown, fits them itself.
+    m_audit->hide();
+    const int shown = table()->columnWidth(1);
+    add(QString(200, 'D'));
+    QCOMPARE(table()->columnWidth(1), shown);
+    m_audit->fitToColumns();
+    QVERIFY(table()->columnWidth(1) > shown);
+    QCOMPARE(m_audit->width(), table()->columnWidth(0) + table()->columnWidth(1) + table()->columnWidth(2) + 20);
 }
 
 void TestAudit::copyShortcut_data()

@@ -11,10 +11,11 @@
 #include <QDir>
 
 // "<folder>/<capture>.bin" holding the day's vehicles; a complete day is captured at
-// 23:59:59. Empty when the file could not be written.
+// 23:59:59. Empty when the file could not be written. `answerSize`, when given, receives
+// the bytes of the sign's answer the file keeps.
 inline QString writeDayFile(const QString &folder, const QString &unid, const QString &deviceName, const QDate &day,
                             const QList<SimulatedSign::Vehicle> &vehicles, const QTime &capture = QTime(23, 59, 59),
-                            bool v5 = true)
+                            bool v5 = true, qint64 *answerSize = nullptr)
 {
     QorvFrame frame;
     frame.setFirmwareRevision(v5 ? QStringLiteral("511") : QStringLiteral("424"));
@@ -27,6 +28,8 @@ inline QString writeDayFile(const QString &folder, const QString &unid, const QS
     const QByteArray answer = v5 ? "OK-STATS-READ-08-" + day.toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000-"
                                        + QByteArray::number(data.size(), 16).rightJustified(6, '0') + '-' + data
                                  : "OK-STATS-GPS-" + QByteArray::number(data.size()).rightJustified(8, '0') + '-' + data;
+    if (answerSize)
+        *answerSize = answer.size();
     const int zero = answer.indexOf('\0');
     frame.setAnswerText(QString::fromUtf8(zero >= 0 ? answer.left(zero) : answer));
     frame.setAnswerBytes(answer);

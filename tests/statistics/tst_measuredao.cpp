@@ -383,11 +383,14 @@ void TestMeasureDao::registerUnits()
 {
     MeasureDao &dao = m_layer->measureDao;
     QCOMPARE(dao.count(), 0);
+    QVERIFY(dao.isEmpty());
     dao.registerUnits(1);
+    QVERIFY(!dao.isEmpty());
     QCOMPARE(dao.getUnits(), quint16(1));
     QCOMPARE(rows(), QStringList {"0/0/1/0"});
     dao.registerUnits(2);
     QCOMPARE(dao.count(), 2);
+    QVERIFY(!dao.isEmpty());
 }
 
 void TestMeasureDao::directions()

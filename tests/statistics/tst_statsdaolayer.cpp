@@ -2,11 +2,13 @@
 #include "statistics/model/statsdaolayer.h"
 
 #include "app/core/apppaths.h"
+#include "damagedpage.h"
 #include "messagecapture.h"
 #include "statstestdb.h"
 #include "testmain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -27,6 +29,9 @@ private slots:
     void notADatabaseStaysInvalid_data();
     void notADatabaseStaysInvalid();
     void freshFileCreatesTablesInOrder();
+    void damagedOrForeignRefused_data();
+    void damagedOrForeignRefused();
+    void everyTableOfTheSuiteAccepted();
     void newLayerOnAnotherFile();
     void secondLiveLayerRefused();
     void twoConnectionsAlternate();
@@ -117,6 +122,108 @@ void TestStatsDaoLayer::freshFileCreatesTablesInOrder()
     QCOMPARE(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'")), QStringList {"idx_date"});
 }
 
+namespace {
+
+// A statistics database of a few days written on the test's own connection, with the
+// tables and the date index vyrcom makes.
+bool writeStatisticsFile(const QString &path)
+{
+    RawStatsFile raw(path);
+    bool ok = raw.exec(QStringLiteral("CREATE TABLE measure (meas_id INTEGER PRIMARY KEY AUTOINCREMENT, meas_date "
+                                      "INTEGER, meas_speed TINYINT, meas_direction TINYINT, meas_category TINYINT NOT "
+                                      "NULL DEFAULT 1)"))
+              && raw.exec(QStringLiteral("CREATE INDEX idx_date ON measure(meas_date)"))
+              && raw.exec(DatabaseManager::campaignTableStatement());
+    for (const QString &statement : DatabaseManager::campaignDetailsTableStatements())
+        ok = ok && raw.exec(statement);
+    ok = ok && raw.exec(QStringLiteral("BEGIN"));
+    for (int i = 0; ok && i < 5000; ++i)
+        ok = raw.exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (%1, %2, %3)")
+                          .arg(1623715200 + 17 * i)
+                          .arg(30 + i % 50)
+                          .arg(i % 2));
+    return ok && raw.exec(QStringLiteral("COMMIT"));
+}
+
+} // namespace
+
+// A damaged page (here of the date index, which neither the schema nor a table's first row
+// reads) or another program's table: both openers of vyrcom refuse the file, say why, and
+// leave its bytes as they were.
+void TestStatsDaoLayer::damagedOrForeignRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged index page") << "damaged" << "endommagée";
+    QTest::newRow("another program's table") << "foreign" << "contient la table customer";
+    QTest::newRow("another program's file") << "alien" << "contient la table customer";
+}
+
+void TestStatsDaoLayer::damagedOrForeignRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("refused-%1.db").arg(kind));
+    if (kind == QLatin1String("alien")) {
+        RawStatsFile raw(path);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)")));
+    } else {
+        QVERIFY(writeStatisticsFile(path));
+        if (kind == QLatin1String("damaged")) {
+            QVERIFY(damageIndexPage(path, QStringLiteral("idx_date")));
+            // The table's own pages still read: only a walk of the index finds the damage.
+            RawStatsFile raw(path);
+            QCOMPARE(raw.column(QStringLiteral("SELECT meas_speed FROM measure LIMIT 1")), QStringList{"30"});
+        } else {
+            RawStatsFile raw(path);
+            QVERIFY(raw.exec(QStringLiteral("CREATE TABLE customer (id INTEGER PRIMARY KEY, name TEXT)")));
+        }
+    }
+    const QByteArray before = fileBytes(path);
+    MessageCapture capture;
+    {
+        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(!layer.isValid());
+        QVERIFY2(layer.refusal().contains(reason), qPrintable(layer.refusal()));
+        QVERIFY(layer.refusal().contains(QStringLiteral("refused-%1.db").arg(kind)));
+        layer.measureDao.registerUnits(1);
+    }
+    {
+        DatabaseManager manager;
+        QVERIFY(!manager.open(path));
+        QVERIFY2(manager.refusal().contains(reason), qPrintable(manager.refusal()));
+        manager.checkDatabase();
+        manager.close();
+    }
+    QVERIFY(!QSqlDatabase::contains(DatabaseManager::connectionName()));
+    QVERIFY(!capture.contains(QStringLiteral("table created")));
+    QCOMPARE(fileBytes(path), before);
+}
+
+// The tables either program makes, the bookkeeping of the measure batches and of the
+// sign's erases among them, belong to a statistics database; so do SQLite's own.
+void TestStatsDaoLayer::everyTableOfTheSuiteAccepted()
+{
+    const QString path = m_dir.filePath(QStringLiteral("suite.db"));
+    QVERIFY(writeStatisticsFile(path));
+    {
+        RawStatsFile raw(path);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE measure_batch (mb_id INTEGER PRIMARY KEY AUTOINCREMENT)")));
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE sign_erase (se_id INTEGER PRIMARY KEY AUTOINCREMENT)")));
+        QVERIFY(raw.exec(QStringLiteral("ANALYZE")));
+        QVERIFY(raw.column(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'sqlite%'")).value(0).toInt()
+                >= 2);
+    }
+    {
+        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        QVERIFY(layer.refusal().isEmpty());
+    }
+    DatabaseManager manager;
+    QVERIFY(manager.open(path));
+    manager.close();
+}
+
 void TestStatsDaoLayer::newLayerOnAnotherFile()
 {
     auto *first = new StatsDaoLayer(m_dir.filePath(QStringLiteral("one.db")), QStringLiteral("QSQLITE"), QString(),
@@ -198,33 +305,60 @@ void TestStatsDaoLayer::twoConnectionsAlternate()
     manager.close();
 }
 
-// Each day must be on disk when its transaction commits, in the .db file itself: a rollback
-// journal with full syncs, so that a copy of the file alone (an archive, Vyrgraph on another
-// machine) holds every committed day.
+// Each day must be on disk when its transaction commits: a write-ahead log with full syncs.
+// Once the layer is closed the file is a rollback-journal database again that holds every
+// committed day by itself, so that a copy of it alone (an archive, Vyrgraph on another
+// machine, a folder it cannot write into) holds them all.
 void TestStatsDaoLayer::committedDayIsInTheFileAlone()
 {
     const QString file = m_dir.filePath(QStringLiteral("durable.db"));
-    const QString copy = m_dir.filePath(QStringLiteral("copy.db"));
-    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
-    QVERIFY(layer.isValid());
-    QSqlQuery pragma(QSqlDatabase::database(StatsDaoLayer::connectionName()));
-    QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
-    QCOMPARE(pragma.value(0).toString(), QStringLiteral("persist"));
-    QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
-    QCOMPARE(pragma.value(0).toInt(), 2); // FULL
-    pragma.finish();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.db"));
+    {
+        StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        QSqlQuery pragma(QSqlDatabase::database(StatsDaoLayer::connectionName()));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+        QCOMPARE(pragma.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
+        QCOMPARE(pragma.value(0).toInt(), 2); // FULL
+        pragma.finish();
 
-    const QDateTime day(QDate(2024, 5, 2), QTime(0, 0));
-    MeasureBuffer buffer;
-    for (int vehicle = 0; vehicle < 300; ++vehicle)
-        buffer.append(quint32(day.toSecsSinceEpoch() + vehicle * 60), quint8(30 + vehicle % 40), 1);
-    layer.measureDao.setRecords(buffer, 0);
-    layer.measureDao.setRecords(MeasureBuffer(), 1);
-    QCOMPARE(layer.measureDao.replaceDay(day), 300);
-
+        for (int d = 0; d < 3; ++d) {
+            const QDate day = QDate(2024, 5, 2).addDays(d);
+            const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+            MeasureBuffer buffer;
+            for (int vehicle = 0; vehicle < 300; ++vehicle)
+                buffer.append(quint32(start + vehicle * 60), quint8(30 + vehicle % 40), 1);
+            layer.measureDao.setRecords(buffer, 0);
+            layer.measureDao.setRecords(MeasureBuffer(), 1);
+            QCOMPARE(layer.measureDao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::Whole), 300);
+        }
+    }
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
     QVERIFY(QFile::copy(file, copy));
-    RawStatsFile raw(copy);
-    QCOMPARE(raw.column(QStringLiteral("SELECT count(*) FROM measure")), QStringList {"300"});
+    // Opened read-only, as from a medium nobody writes on.
+    QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy reader"));
+        reader.setDatabaseName(copy);
+        reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QVERIFY(reader.open());
+        QSqlQuery count(reader);
+        QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM measure")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 900);
+        count.finish();
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy reader"));
+    QProcess sqlite3;
+    sqlite3.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), copy,
+                                              QStringLiteral("PRAGMA journal_mode; SELECT count(*) FROM measure;")});
+    QVERIFY2(sqlite3.waitForFinished(30000), qPrintable(sqlite3.errorString()));
+    QCOMPARE(sqlite3.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(sqlite3.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+             QStringList({"delete", "900"}));
 }
 
 void TestStatsDaoLayer::databasePath_data()

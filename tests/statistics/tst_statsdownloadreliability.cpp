@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -65,8 +66,14 @@ private slots:
     void dropsAnywhere();
     void killedInsideDayStore();
     void fullSizeDaysArriveWhole();
+    void busyDayAtLineSpeed();
+    void dropEndsDownload();
+    void dropAtEraseEndsBusyBox();
 
 private:
+    // A V5 sign of the newest supported firmware with these days, detected and read, its
+    // database and day cache removed.
+    void startV5Sign(const SimulatedSign::TrafficDays &days);
     // Detects the sign on its current terminal: identification, then the full read.
     void detect();
     // Downloads until a run stores every day; the erase offer is refused and checked.
@@ -285,17 +292,20 @@ void TestStatsDownloadReliability::killedInsideDayStore()
     child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tst_statsrecorderchild"),
                 {m_sign->portName(), path});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-    const QString journal = path + QStringLiteral("-journal");
+    // The day's vehicles outgrow the page cache: the store writes into the log before it
+    // commits.
+    const QString log = path + QStringLiteral("-wal");
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(journal) && child.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (QFileInfo(log).size() == 0 && child.state() == QProcess::Running && waited.elapsed() < 60000)
         QThread::usleep(200);
-    QVERIFY2(QFile::exists(journal), "the child never began a day's store");
+    QVERIFY2(QFileInfo(log).size() > 0, "the child never began a day's store");
     child.kill();
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    // Killed with its transaction open: the journal stays for the next opening to roll back.
-    QVERIFY(QFile::exists(journal));
+    // Killed with its transaction open: the log stays, and the next opening ignores what it
+    // holds of no commit.
+    QVERIFY(QFile::exists(log));
 
     QCOMPARE(RawStatsFile(path).column(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 1"});
@@ -323,6 +333,93 @@ void TestStatsDownloadReliability::killedInsideDayStore()
     QCOMPARE(statuses(), QStringList{day.toString(Qt::ISODate) + " 0"});
     QCOMPARE(RawStatsFile(path).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date > 0")),
              QStringList{"115200"});
+}
+
+void TestStatsDownloadReliability::startV5Sign(const SimulatedSign::TrafficDays &days)
+{
+    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+    SimulatedSignRules::setRevision(*m_sign, 509);
+    m_sign->setRevision(509);
+    m_sign->setTrafficDays(days);
+    detect();
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    QFile::remove(databasePath());
+    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+    m_sign->clearRecords();
+}
+
+// A busy day (20,000 vehicles, about 42 KB) sent at 57,600 baud without a pause takes longer
+// than the day read's time-out: it keeps arriving, so it is read whole, once. The download
+// right after it reads the sign's summary as the first did.
+void TestStatsDownloadReliability::busyDayAtLineSpeed()
+{
+    const QDate day = Today.addDays(-1);
+    const qint64 start = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    QList<SimulatedSign::Vehicle> vehicles;
+    for (int i = 0; i < 20000; ++i)
+        vehicles.append({start + 4 * i, 30 + (i * 7) % 60, i % 3 == 2 ? 1 : 0});
+    const SimulatedSign::TrafficDays days {{day, vehicles}, {Today, recordedVehicles(Today, 10)}};
+    startV5Sign(days);
+    QVERIFY(m_sign->dayData(day).size() > 40000);
+    // The time-outs at a tenth of theirs, the line at ten times its speed: 6 s of time-out
+    // for 7.4 s of answer, as on the road.
+    VyrClock::setDelayScale(0.1);
+    m_sign->setOutputRate(int(57600 / 10 / 0.1));
+    const QByteArray dayRead = "STATS-READ-08-" + day.toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000";
+    for (int download = 1; download <= 2; ++download) {
+        MessageCapture quiet;
+        BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+        m_window->getStats();
+        QVERIFY2(m_window->isStatsDownloadComplete(), qPrintable(boxes.boxes().join('|')));
+        QCOMPARE(boxes.boxes(), QStringList {boxes.questions().value(0)});
+        QVERIFY(boxes.questions().value(0).startsWith(QString::fromUtf8(EraseOffer)));
+        QCOMPARE(storedVehicles(), vehicleLines(days));
+        QCOMPARE(m_sign->requests().count(dayRead), 1);
+    }
+    m_sign->setOutputRate(0);
+    VyrClock::setDelayScale(0.02);
+}
+
+// The line hangs up in the middle of a download: the download ends there, with one message
+// that says so, and the days stored before stay stored.
+void TestStatsDownloadReliability::dropEndsDownload()
+{
+    const SimulatedSign::TrafficDays days = tenDays();
+    startV5Sign(days);
+    m_sign->hangUpOn("STATS-READ-08-" + Today.addDays(-5).toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000");
+    MessageCapture capture;
+    BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().constFirst().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")),
+             qPrintable(boxes.boxes().join('|')));
+    QVERIFY(!m_window->isStatsDownloadComplete());
+    QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
+    QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));
+    QCOMPARE(statuses().filter(QStringLiteral(" 0")).size(), 4);
+}
+
+// The line hangs up at the erase: the busy box goes at once and the failure is told with
+// its cause.
+void TestStatsDownloadReliability::dropAtEraseEndsBusyBox()
+{
+    startV5Sign(tenDays());
+    m_sign->hangUpOn("STATS-CLEAR");
+    MessageCapture capture;
+    BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::Yes}});
+    m_window->getStats();
+    QVERIFY(boxes.busyText().startsWith(QStringLiteral("Initialisation des statistiques en cours")));
+    QCOMPARE(boxes.boxes().size(), 2);
+    const QString failure = boxes.boxes().constLast();
+    QVERIFY2(failure.startsWith(QStringLiteral("L'effacement des statistiques a échoué.")), qPrintable(failure));
+    QVERIFY(failure.contains(QStringLiteral("La liaison avec le radar a été perdue.")));
+    QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
+    QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox *>(widget) || !widget->isVisible());
+    QCOMPARE(m_sign->eraseCount(), 0);
 }
 
 void TestStatsDownloadReliability::fullSizeDaysArriveWhole()

@@ -4,11 +4,13 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "damagedpage.h"
 #include "filedialogchoice.h"
 #include "importdayfiles.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "moderec.h"
+#include "app/core/sqlitecheck.h"
 #include "platform/model/foldercompressor.h"
 #include "portmanager.h"
 #include "simulatedsign.h"
@@ -129,8 +131,11 @@ private slots:
     void twoSigns();
     void sameNameOfOneSign();
     void archiveEntryLeavingFolder();
+    void archiveBeyondAFolderRefused();
     void mixedKindsRefused();
     void corruptFileCounted();
+    void damagedDatabaseRefused_data();
+    void damagedDatabaseRefused();
     void cancelledImport();
     void emptyArchiveSucceeds();
     void capitalSuffixRefusedSilently();
@@ -168,6 +173,8 @@ void TestStatsImport::init()
             QDir(QORV_STATSDIR() + name).removeRecursively();
     }
     QDir(QORV_CACHEDIR()).removeRecursively();
+    // The databases of the statistics folder are new ones: checked again.
+    SqliteCheck::CheckedFiles::clear();
 }
 
 void TestStatsImport::cleanup()
@@ -350,6 +357,29 @@ void TestStatsImport::archiveEntryLeavingFolder()
     QVERIFY(databaseOf("00000000A001").isEmpty());
 }
 
+// An archive whose entries inflate far beyond any statistics file (a thousandfold) is
+// refused before one byte is unpacked: the box says why, the temporary folder is gone.
+void TestStatsImport::archiveBeyondAFolderRefused()
+{
+    const QString archive = m_work->filePath(QStringLiteral("bomb.dbz1"));
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    const QByteArray block = qCompress(QByteArray(2 * 1024 * 1024, '\0'));
+    for (int i = 0; i < 3; ++i)
+        out << QStringLiteral("/2024010%1235959.bin").arg(i + 1) << block;
+    file.close();
+    const QStringList before = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    MessageCapture log;
+    BoxScript boxes;
+    import(archive);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().contains(QStringLiteral("plus qu'un dossier de statistiques")),
+             qPrintable(boxes.boxes().first()));
+    QVERIFY(log.contains(QStringLiteral("beyond a statistics file")));
+    QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
 void TestStatsImport::mixedKindsRefused()
 {
     const QDate day = Today.addDays(-1);
@@ -383,6 +413,48 @@ void TestStatsImport::corruptFileCounted()
     QCOMPARE(boxes.boxes(), QStringList{QString(Failed) + "\n\n1 fichier(s) sur 4 n'ont pas pu être enregistrés."});
     QCOMPARE(boxes.dialogsCancelled(), 0);
     QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+void TestStatsImport::damagedDatabaseRefused_data()
+{
+    QTest::addColumn<bool>("v5");
+    QTest::newRow("recent firmware") << true;
+    QTest::newRow("older firmware") << false;
+}
+
+// The sign's database has a damaged page: nothing is written into it, and the box says why.
+void TestStatsImport::damagedDatabaseRefused()
+{
+    QFETCH(bool, v5);
+    // The file the import opens: the sign's name padded to 16 characters.
+    const QString database = QORV_STATSDIR() + QStringLiteral("00000000A001-SIGN____________.db");
+    {
+        RawStatsFile raw(database);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE measure (meas_id INTEGER PRIMARY KEY AUTOINCREMENT, meas_date "
+                                        "INTEGER, meas_speed TINYINT, meas_direction TINYINT)")));
+        QVERIFY(raw.exec(QStringLiteral("CREATE INDEX idx_date ON measure(meas_date)")));
+        QVERIFY(raw.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                        "INSERT INTO measure (meas_date, meas_speed, meas_direction) "
+                                        "SELECT 1700000000 + 7 * i, 50, 0 FROM n")));
+    }
+    QVERIFY(damageIndexPage(database, QStringLiteral("idx_date")));
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QDate day = Today.addDays(-1);
+    const QString dayFile = writeDayFile(m_work->path(), "00000000A001", "SIGN", day, recordedVehicles(day, 3),
+                                         QTime(23, 59, 59), v5);
+    QVERIFY(!dayFile.isEmpty());
+    MessageCapture log;
+    BoxScript boxes;
+    import(dayFile);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().startsWith(QLatin1String(Failed)), qPrintable(boxes.boxes().first()));
+    QVERIFY2(boxes.boxes().first().contains(QStringLiteral("00000000A001-SIGN____________.db est endommagée")),
+             qPrintable(boxes.boxes().first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == before);
 }
 
 void TestStatsImport::cancelledImport()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <memory>
@@ -81,6 +82,7 @@ private slots:
     void databaseContents_data();
     void databaseContents();
     void databaseHeldByDownload();
+    void databaseThatCannotBeOpened();
     void dateTimeText_data();
     void dateTimeText();
     void summary_data();
@@ -276,6 +278,44 @@ void TestStatsSummary::databaseHeldByDownload()
     QVERIFY(download.database()->isOpen());
     QCOMPARE(download.countTable(QStringLiteral("measure")), 0);
     download.close();
+}
+
+// A database that cannot be opened shows nothing known (not the counts of the last one), says
+// so, and leaves the next check free to open it.
+void TestStatsSummary::databaseThatCannotBeOpened()
+{
+    connectSign();
+    setDatabaseLabels(Sentinel);
+    // The statistics folder is a file for a while: no database can be opened in it.
+    const QString folder = QDir::cleanPath(QORV_STATSDIR());
+    const QString away = folder + QStringLiteral(".away");
+    QVERIFY(QDir().rename(folder, away));
+    {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    m_window->statusBar()->clearMessage();
+    {
+        MessageCapture log;
+        m_window->checkDatabase();
+        QVERIFY(log.contains(QStringLiteral("Cannot open database")));
+    }
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(away, folder));
+    QCOMPARE(databaseLabels(), (QStringList{Dash, Dash, Dash, Dash, QString()}));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("La base de statistiques de ce matériel n'a pas pu être ouverte : %1").arg(m_dbPath));
+
+    StatsDbGenerator generator(m_dbPath);
+    generator.addCampaign({"2026-12-14 00:00:00", "2026-12-14 23:59:59", "2026-12-15 10:00:00", 1, {}, {}, 1});
+    generator.addDetail({1, "2026-12-14 00:00:00", 0, 1, "2026-12-14 00:00:00", "2026-12-14 17:45:10", 1});
+    generator.addBusyRoad(QDateTime(QDate(2026, 12, 14), QTime(0, 0)), 1, 10);
+    QVERIFY2(generator.write(), qPrintable(generator.errorText()));
+    MessageCapture log;
+    m_window->checkDatabase();
+    QVERIFY(!log.contains(QStringLiteral("labels kept")));
+    QCOMPARE(databaseLabels().mid(3), (QStringList{"1", "jours"}));
+    QCOMPARE(databaseLabels().at(0), longDate(QDate(2026, 12, 14)));
 }
 
 void TestStatsSummary::dateTimeText_data()

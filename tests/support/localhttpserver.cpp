@@ -199,7 +199,10 @@ void HttpServerEngine::answer(QTcpSocket *socket, const LocalHttpServer::Request
     int status = reply.status;
     QByteArray body = reply.body;
     QByteArray extraHeaders;
-    if (!reply.challengeRealm.isEmpty() && request.header("Authorization").isEmpty()) {
+    const QByteArray authorization = request.header("Authorization");
+    const bool authorised = reply.acceptedAuthorization.isEmpty() ? !authorization.isEmpty()
+                                                                  : authorization == reply.acceptedAuthorization;
+    if (!reply.challengeRealm.isEmpty() && !authorised) {
         status = 401;
         body = "authorisation required";
         extraHeaders = "WWW-Authenticate: Basic realm=\"" + reply.challengeRealm + "\"\r\n";

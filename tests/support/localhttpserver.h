@@ -21,7 +21,7 @@
 // and answered from a table of canned replies by its name: the value of its "request" query
 // item, else its path ("/download/setup"). A name without a reply gets the default reply
 // (404). A reply can come late, never, in slow chunks, as a 401 challenge until a request
-// carries an Authorization header, with any status (500) and any body (not JSON). Each
+// carries an Authorization header (or one given value of it), with any status (500) and any body (not JSON). Each
 // connection carries one request and is closed after its answer.
 //
 // Https: a QTcpServer whose sockets are QSslSockets started with startServerEncryption,
@@ -47,6 +47,8 @@ public:
         int delayMs = 0;           // wait this long before answering
         bool never = false;        // record the request, never answer (the line stays open)
         QByteArray challengeRealm; // not empty: 401 Basic challenge unless the request is authorised
+        QByteArray acceptedAuthorization; // with a realm, not empty: only this Authorization value is
+                                          // authorised; any other is challenged again
         int chunkSize = 0;         // above 0: the body leaves in chunks of this many bytes
         int chunkGapMs = 0;        // with this pause between two chunks
         bool unknownLength = false; // no Content-Length: the closed connection ends the body

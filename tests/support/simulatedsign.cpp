@@ -166,6 +166,21 @@ struct SimulatedSign::State
     int dropIndex = -1;
     int dropOffset = 0;
     bool dropped = false;
+    int hangUpIndex = -1;
+    QByteArray hangUpRequest;
+    int outputRate = 0;
+    QMap<QByteArray, int> slowAnswers;
+
+    // Under the lock.
+    void hangUpLine()
+    {
+        if (hungUp)
+            return;
+        hungUp = true;
+        ::close(master);
+        ::close(slave);
+        master = slave = -1;
+    }
 
     QByteArray dayData(const QDate &day) const
     {
@@ -246,24 +261,37 @@ struct SimulatedSign::State
         (void)::write(wakeWrite, &c, 1);
     }
 
+    // Writes the bytes, at the output rate when one is set: a piece of 10 ms of the line at a
+    // time, the line looked at again before each.
     void writeAll(const QByteArray &bytes)
     {
-        int fd;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            fd = hungUp ? -1 : master;
-        }
         qsizetype done = 0;
-        while (fd >= 0 && done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n > 0) {
-                done += n;
-                sent += n;
+        while (done < bytes.size()) {
+            int fd;
+            int rate;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                fd = hungUp ? -1 : master;
+                rate = outputRate;
             }
-            else if (n < 0 && errno != EAGAIN && errno != EINTR)
-                break;
-            else
-                QThread::msleep(1);
+            if (fd < 0)
+                return;
+            const qsizetype piece = rate > 0 ? std::max(1, rate / 100) : bytes.size() - done;
+            const qsizetype end = std::min<qsizetype>(bytes.size(), done + piece);
+            const auto due = Clock::now() + std::chrono::microseconds(rate > 0 ? (end - done) * 1000000 / rate : 0);
+            while (done < end) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(end - done));
+                if (n > 0) {
+                    done += n;
+                    sent += n;
+                } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                    return;
+                } else {
+                    QThread::msleep(1);
+                }
+            }
+            if (rate > 0)
+                std::this_thread::sleep_until(due);
         }
     }
 
@@ -319,13 +347,14 @@ struct SimulatedSign::State
         }
         bool first = true;
         bool afterXon = false;
+        const int delay = slowAnswers.value(request, delayMs);
         while (!reply.isEmpty()) {
             const int pause = reply.indexOf(PausePoint);
             const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
             reply.remove(0, piece.size());
             const int step = chunkSize > 0 ? chunkSize : piece.size();
             for (int i = 0; i < piece.size(); i += step) {
-                queue.push_back({piece.mid(i, step), first ? delayMs : (i == 0 ? 0 : gapMs), i == 0 && afterXon});
+                queue.push_back({piece.mid(i, step), first ? delay : (i == 0 ? 0 : gapMs), i == 0 && afterXon});
                 first = false;
             }
             afterXon = pause >= 0;
@@ -413,6 +442,12 @@ struct SimulatedSign::State
                     if (request.isEmpty())
                         continue;
                     requests << request;
+                    if (requests.size() - 1 == hangUpIndex || (!hangUpRequest.isEmpty() && request == hangUpRequest)) {
+                        hangUpIndex = -1;
+                        hangUpRequest.clear();
+                        hangUpLine();
+                        break;
+                    }
                     queueAnswer(request);
                     takeXon();
                 }
@@ -444,6 +479,10 @@ bool openLine(int *master, int *slave, QString *name)
         ::tcsetattr(*slave, TCSANOW, &raw);
     }
     ::fcntl(*master, F_SETFL, ::fcntl(*master, F_GETFL) | O_NONBLOCK);
+    // A program the test starts (a bridge) must not hold the line open: a hang-up would not
+    // reach the other side of it.
+    ::fcntl(*master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(*slave, F_SETFD, FD_CLOEXEC);
     *name = QString::fromLocal8Bit(path);
     return true;
 }
@@ -605,12 +644,34 @@ void SimulatedSign::setRevision(int revision)
 void SimulatedSign::hangUp()
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    if (d->hungUp)
-        return;
-    d->hungUp = true;
-    ::close(d->master);
-    ::close(d->slave);
-    d->master = d->slave = -1;
+    d->hangUpLine();
+}
+
+void SimulatedSign::hangUpAt(int requestIndex)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->hangUpIndex = requestIndex;
+}
+
+void SimulatedSign::hangUpOn(const QByteArray &request)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->hangUpRequest = request;
+}
+
+void SimulatedSign::setSlowAnswer(const QByteArray &request, int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (ms > 0)
+        d->slowAnswers.insert(request, ms);
+    else
+        d->slowAnswers.remove(request);
+}
+
+void SimulatedSign::setOutputRate(int bytesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->outputRate = std::max(0, bytesPerSecond);
 }
 
 bool SimulatedSign::reconnect()

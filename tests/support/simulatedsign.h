@@ -51,7 +51,12 @@
 // Drops: dropAt(n, k) cuts the answer to request n (counted from 0 since the last
 // clearRecords) after k bytes; the sign then answers nothing until resume(), or until it is
 // plugged in again after hangUp() (reconnect(): a new pseudo-terminal, a new portName(), the
-// same rules, days and records).
+// same rules, days and records). hangUpAt(n) hangs the line up when request n arrives,
+// before any answer to it; hangUpOn(request) when that request first arrives.
+//
+// Line speed: setOutputRate(bytes per second) sends answers no faster than that, evenly, as
+// a line at a given speed does (57,600 baud carry 5,760 bytes a second); 0, the default,
+// sends them as fast as the pseudo-terminal takes them.
 class SimulatedSign
 {
 public:
@@ -79,6 +84,8 @@ public:
     // The speed the program has set on the line; 0 when it cannot be read.
     int lineBaudRate() const;
     void setAnswerDelay(int ms);
+    // Answers to this exact request come after their own delay instead (0 removes it).
+    void setSlowAnswer(const QByteArray &request, int ms);
     void setSplitAnswers(int chunkSize, int gapMs = 20);
     void setRevision(int revision);
     void hangUp();
@@ -112,6 +119,9 @@ public:
     void setOverride(const QByteArray &request, const QByteArray &answer);
 
     void dropAt(int requestIndex, int byteOffset = 0);
+    void hangUpAt(int requestIndex);
+    void hangUpOn(const QByteArray &request);
+    void setOutputRate(int bytesPerSecond);
     bool isDropped() const;
     void resume();
 

@@ -1,0 +1,220 @@
+// Every text of Vyrgraph's window fits where it is shown: each page of the window, the
+// report's options and the other dialogs the window opens, with the font and translation
+// the program's session installs, in French and in each language whose translation the
+// build holds.
+#include "campaign.h"
+#include "campaignsynopsis.h"
+#include "graphsession.h"
+#include "lstcampaign.h"
+#include "mainwindow.h"
+#include "messagecapture.h"
+#include "numbertext.h"
+#include "qdialogexport_pdf.h"
+#include "speedarea.h"
+#include "testmain.h"
+#include "textfit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using namespace vyrgraph;
+
+namespace {
+
+using DialogBuilder = std::function<QWidget *(MainWindow &)>;
+
+struct DialogEntry {
+    const char *name;
+    DialogBuilder build;
+};
+
+const DialogEntry kDialogs[] = {
+    {"DialogEXPORT_PDF", [](MainWindow &w) { return new QDialogEXPORT_PDF(&w); }},
+    {"Campaign", [](MainWindow &) { return new Campaign; }},
+    {"CampaignSynopsis", [](MainWindow &) { return new CampaignSynopsis; }},
+    {"LstCampaign", [](MainWindow &) { return new LstCampaign; }},
+    {"SpeedArea", [](MainWindow &) { return new SpeedArea; }},
+};
+
+// The build's language folder, or the one VYR_LAYOUT_LANGUAGE_DIR names (compiled files of
+// translations the build does not hold yet).
+QString builtLanguageDirectory()
+{
+    const QString chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGE_DIR");
+    return chosen.isEmpty() ? QStringLiteral(VYR_BUILT_LANGUAGE_DIR) : chosen;
+}
+
+// VYR_LAYOUT_LANGUAGES ("de pl", say) runs the same rows for those languages only.
+bool languageChosen(const QString &code)
+{
+    const QStringList chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return chosen.isEmpty() || chosen.contains(code);
+}
+
+QStringList testedLanguages()
+{
+    QStringList codes;
+    if (languageChosen(QStringLiteral("fr")))
+        codes << QStringLiteral("fr");
+    const QDir directory(builtLanguageDirectory());
+    const QStringList files = directory.entryList({QStringLiteral("vyrgraph_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(9, file.size() - 12);
+        QTranslator translator;
+        if (code != QLatin1String("fr") && languageChosen(code) && translator.load(directory.filePath(file))
+            && !translator.isEmpty())
+            codes << code;
+    }
+    return codes;
+}
+
+// With VYR_LAYOUT_SHOTS naming a folder, each form checked is left there as a picture too, for
+// a person to look at.
+void keepPicture(QWidget *form, const QString &language, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    form->grab().save(QStringLiteral("%1/vyrgraph-%2-%3.png").arg(folder, language, name));
+}
+
+// Qt Test cuts long messages: each text goes on a line of its own, the failure counts them.
+QString report(const QString &form, const QString &language, const QStringList &misfits)
+{
+    for (const QString &misfit : misfits)
+        qInfo("cut in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(misfit));
+    return QStringLiteral("%1 texts cut in %2 (%3)").arg(misfits.size()).arg(form, language);
+}
+
+// The widest value a percentile box shows: three digits of speed and two decimals.
+const double kWidestPercentile = 188.88;
+
+} // namespace
+
+class TestGraphLayoutFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+    void dialogs_data();
+    void dialogs();
+
+private:
+    // The session and window of `code`: the language's file installed as the program's
+    // active translation in a language folder of the test's own, as the language menu
+    // leaves it.
+    void useLanguage(const QString &code);
+
+    std::unique_ptr<QTemporaryDir> m_languageFolder;
+    std::unique_ptr<GraphSession> m_session;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_language;
+};
+
+void TestGraphLayoutFit::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+    m_session.reset();
+}
+
+void TestGraphLayoutFit::useLanguage(const QString &code)
+{
+    if (m_window && m_language == code)
+        return;
+    MessageCapture quiet;
+    m_window.reset();
+    m_session.reset();
+    m_languageFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_languageFolder->isValid());
+    const QDir built(builtLanguageDirectory());
+    for (const QString &file : built.entryList({QStringLiteral("vyrgraph_*.qm")}, QDir::Files))
+        QVERIFY(QFile::copy(built.filePath(file), m_languageFolder->filePath(file)));
+    if (code != QLatin1String("fr")) {
+        QVERIFY(QFile::copy(built.filePath(QStringLiteral("vyrgraph_%1.qm").arg(code)),
+                            m_languageFolder->filePath(QStringLiteral("vyrgraph.qm"))));
+    }
+    m_session = std::make_unique<GraphSession>(*qApp, m_languageFolder->path());
+    m_window = std::make_unique<MainWindow>();
+    m_language = code;
+    // The values of a campaign, as wide as they come.
+    for (const char *name : {"v30_in_label", "v50_in_label", "v85_in_label", "v30_out_label", "v50_out_label",
+                             "v85_out_label"}) {
+        auto *label = m_window->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        label->setText(fixed2(kWidestPercentile));
+    }
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestGraphLayoutFit::pages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    constexpr int kPages = 7;
+    for (const QString &code : testedLanguages()) {
+        for (int page = 0; page < kPages; ++page)
+            QTest::addRow("%s page %d", qPrintable(code), page) << code << page;
+    }
+}
+
+void TestGraphLayoutFit::pages()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    useLanguage(language);
+    QVERIFY(m_window);
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    QVERIFY2(page < tabs->count(), qPrintable(QString::number(tabs->count())));
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QStringList misfits = TextFit::misfits(m_window.get());
+    keepPicture(m_window.get(), language, tabs->widget(page)->objectName());
+    QVERIFY2(misfits.isEmpty(), qPrintable(report(tabs->widget(page)->objectName(), language, misfits)));
+}
+
+void TestGraphLayoutFit::dialogs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dialog");
+    for (const QString &code : testedLanguages()) {
+        for (int i = 0; i < int(std::size(kDialogs)); ++i)
+            QTest::addRow("%s %s", qPrintable(code), kDialogs[i].name) << code << i;
+    }
+}
+
+void TestGraphLayoutFit::dialogs()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dialog);
+    useLanguage(language);
+    QVERIFY(m_window);
+    std::unique_ptr<QWidget> form;
+    QStringList misfits;
+    {
+        // The dialogs' own log lines are not the test's; the misfits are reported below.
+        MessageCapture quiet;
+        form.reset(kDialogs[dialog].build(*m_window));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+        misfits = TextFit::misfits(form.get());
+    }
+    keepPicture(form.get(), language, QLatin1String(kDialogs[dialog].name));
+    QVERIFY2(misfits.isEmpty(), qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits)));
+}
+
+VYR_TEST_MAIN(TestGraphLayoutFit)
+#include "tst_graphlayoutfit.moc"

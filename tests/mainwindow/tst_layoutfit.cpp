@@ -1,0 +1,291 @@
+// Every text of vyrcom's window fits where it is shown: the eleven pages (those the menu
+// hides too), and every dialog the window opens, at their own size, with the program's font
+// and style sheet, in French and in each language whose translation the build holds.
+#include "mainwindowaccess.h"
+
+#include "advluminosity.h"
+#include "applicationlook.h"
+#include "audit.h"
+#include "bleauthentication.h"
+#include "bootloader.h"
+#include "campaign.h"
+#include "configurator.h"
+#include "dynamic.h"
+#include "flashsettings.h"
+#include "languagefiles.h"
+#include "logauthentication.h"
+#include "luminosity.h"
+#include "maxspeed.h"
+#include "messagecapture.h"
+#include "overallsettings.h"
+#include "portselect.h"
+#include "progresstasks.h"
+#include "qdialogcrc.h"
+#include "qdialogscheduler.h"
+#include "qtprogress.h"
+#include "radarsettings.h"
+#include "radarsettingsbasic.h"
+#include "scanner.h"
+#include "simulatedsignrules.h"
+#include "statistics.h"
+#include "testmsg.h"
+#include "textfit.h"
+#include "vyrcloudtask.h"
+#include "welcome.h"
+#include "windowtestmain.h"
+
+#include <QDir>
+#include <QStackedWidget>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+
+// A dialog built as the window builds it, with the window as its parent.
+using DialogBuilder = std::function<QWidget *(MainWindow &)>;
+
+struct DialogEntry {
+    const char *name;
+    DialogBuilder build;
+};
+
+const DialogEntry kDialogs[] = {
+    {"Configurator", [](MainWindow &w) { return new Configurator(&w, &Access::frame(w)); }},
+    {"Dynamic", [](MainWindow &w) { return new Dynamic(&w); }},
+    {"FlashSettings", [](MainWindow &w) { return new FlashSettings(&w, &Access::frame(w)); }},
+    {"Luminosity", [](MainWindow &w) { return new Luminosity(&w); }},
+    {"AdvLuminosity", [](MainWindow &w) { return new AdvLuminosity(&w); }},
+    {"MaxSpeed", [](MainWindow &w) { return new MaxSpeed(&w); }},
+    {"RadarSettings", [](MainWindow &w) { return new RadarSettings(&w); }},
+    {"RadarSettingsBasic", [](MainWindow &w) { return new RadarSettingsBasic(&w, &Access::frame(w)); }},
+    {"Statistics", [](MainWindow &w) { return new Statistics(&w); }},
+    {"Campaign", [](MainWindow &w) { return new Campaign(&w); }},
+    {"DialogSCHEDULER", [](MainWindow &w) { return new QDialogSCHEDULER(&w); }},
+    {"OVERALL_SETTINGS", [](MainWindow &w) { return new OVERALL_SETTINGS(&w); }},
+    {"TestMsg", [](MainWindow &w) { return new TestMsg(&w); }},
+    {"Welcome", [](MainWindow &) { return new Welcome; }},
+    {"ProgressTasks",
+     [](MainWindow &w) { return new ProgressTasks(&w, QObject::tr("Contrôle connexion serveur Vasktel", "mainwindow"), 0); }},
+    {"t_progress", [](MainWindow &w) { return new Qt_progress(&w); }},
+    {"PortSelect", [](MainWindow &w) { return new PortSelect(&w); }},
+    {"Scanner", [](MainWindow &w) { return new Scanner(w.portManager(), &w); }},
+    {"BleAuthentication", [](MainWindow &w) { return new BleAuthentication(&w, QStringLiteral("00:1E:C0:12:34:56")); }},
+    {"BootLoader", [](MainWindow &w) { return new BootLoader(&w, QStringLiteral("/dev/ttyUSB0")); }},
+    {"DialogCRC", [](MainWindow &w) { return new QDialogCRC(&w); }},
+    {"LogAuthentication", [](MainWindow &w) { return new LogAuthentication(&w); }},
+    {"Audit", [](MainWindow &w) { return new Audit(&w); }},
+    {"VyrCloudTask", [](MainWindow &w) { return new VyrCloudTask(&w, QStringLiteral("1234")); }},
+};
+
+// The build's language folder, or the one VYR_LAYOUT_LANGUAGE_DIR names (compiled files of
+// translations the build does not hold yet).
+QString builtLanguageDirectory()
+{
+    const QString chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGE_DIR");
+    return chosen.isEmpty() ? QStringLiteral(VYR_BUILT_LANGUAGE_DIR) : chosen;
+}
+
+// VYR_LAYOUT_LANGUAGES ("de pl", say) runs the same rows for those languages only.
+bool languageChosen(const QString &code)
+{
+    const QStringList chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return chosen.isEmpty() || chosen.contains(code);
+}
+
+// French, and every language whose file of vyrcom translates something: the files of the
+// languages nobody translated yet are built empty.
+QStringList testedLanguages()
+{
+    QStringList codes;
+    if (languageChosen(QStringLiteral("fr")))
+        codes << QStringLiteral("fr");
+    const QDir directory(builtLanguageDirectory());
+    const QStringList files = directory.entryList({QStringLiteral("vyrcom_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(7, file.size() - 10);
+        QTranslator translator;
+        if (code != QLatin1String("fr") && languageChosen(code) && translator.load(directory.filePath(file))
+            && !translator.isEmpty())
+            codes << code;
+    }
+    return codes;
+}
+
+// With VYR_LAYOUT_SHOTS naming a folder, each form checked is left there as a picture too, for
+// a person to look at (the pages the menu hides included).
+void keepPicture(QWidget *form, const QString &language, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    form->grab().save(QStringLiteral("%1/vyrcom-%2-%3.png").arg(folder, language, name));
+}
+
+// Qt Test cuts long messages: each text goes on a line of its own, the failure counts them.
+QString report(const QString &form, const QString &language, const QStringList &misfits)
+{
+    for (const QString &misfit : misfits)
+        qInfo("cut in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(misfit));
+    return QStringLiteral("%1 texts cut in %2 (%3)").arg(misfits.size()).arg(form, language);
+}
+
+} // namespace
+
+class TestLayoutFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+    void dialogs_data();
+    void dialogs();
+
+private:
+    // The window in `code`, built as a start in that language builds it: its translation
+    // installed first, the window handed the translator and its locale.
+    void useLanguage(const QString &code);
+    // A sign on the line and read, or none: the pages show other widgets then.
+    void useSign(bool connected);
+
+    std::unique_ptr<SimulatedSign> m_sign;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_language;
+};
+
+void TestLayoutFit::initTestCase()
+{
+    applyFormFont(*qApp);
+    applyStyleSheet(*qApp);
+    setInstalledLanguageDirectory(builtLanguageDirectory());
+    QVERIFY2(QDir(builtLanguageDirectory()).exists(), qPrintable(builtLanguageDirectory()));
+    qInfo("languages with a translation: %s", qPrintable(testedLanguages().join(' ')));
+}
+
+void TestLayoutFit::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+    m_sign.reset();
+    setInstalledLanguageDirectory(QString());
+}
+
+void TestLayoutFit::useLanguage(const QString &code)
+{
+    if (m_window && m_language == code)
+        return;
+    MessageCapture quiet;
+    m_window.reset();
+    m_sign.reset();
+    QTranslator *translator = nullptr;
+    if (code != QLatin1String("fr")) {
+        translator = new QTranslator;
+        QVERIFY(translator->load(QStringLiteral("vyrcom_") + code, installedLanguageDirectory()));
+        QApplication::installTranslator(translator);
+    }
+    m_window = std::make_unique<MainWindow>(QStringLiteral("%1_%2").arg(code, code.toUpper()), translator, nullptr);
+    m_language = code;
+    // As after opening a parameters file: the window shows every page without a sign.
+    Access::offlineProfile(*m_window) = true;
+    m_window->checkFunctionalities();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestLayoutFit::useSign(bool connected)
+{
+    if (bool(m_sign) == connected)
+        return;
+    MessageCapture quiet;
+    if (!connected) {
+        QMetaObject::invokeMethod(m_window.get(), "closePort");
+        m_sign.reset();
+        return;
+    }
+    m_sign = std::make_unique<SimulatedSign>(SimulatedSign::V5);
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+    QVERIFY(openSign(*m_window, *m_sign));
+    QorvFrame &frame = Access::frame(*m_window);
+    frame.setFirmwareRevision(QStringLiteral("560"));
+    // As after a read: the pages filled, the summary and the statistics counts shown.
+    m_window->mapFrameToGui(&frame);
+    m_window->refreshSummary();
+    m_window->summaryRefresh();
+}
+
+void TestLayoutFit::pages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("sign");
+    QTest::addColumn<int>("page");
+    // The page count is the form's; the test would not notice a twelfth page otherwise.
+    constexpr int kPages = 11;
+    for (const QString &code : testedLanguages()) {
+        for (bool sign : {false, true}) {
+            for (int page = 0; page < kPages; ++page)
+                QTest::addRow("%s %s page %d", qPrintable(code), sign ? "sign" : "no sign", page) << code << sign << page;
+        }
+    }
+}
+
+// The whole window with the page shown: its menu, header and status bar are measured too.
+void TestLayoutFit::pages()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, sign);
+    QFETCH(int, page);
+    useLanguage(language);
+    QVERIFY(m_window);
+    useSign(sign);
+    QCOMPARE(m_window->stackedWidget->count(), 11);
+    m_window->stackedWidget->setCurrentIndex(page);
+    QApplication::processEvents();
+    QCOMPARE(m_window->stackedWidget->currentIndex(), page);
+    const QString name = m_window->stackedWidget->widget(page)->objectName();
+    const QStringList misfits = TextFit::misfits(m_window.get());
+    keepPicture(m_window.get(), language,
+                QStringLiteral("%1page%2-%3").arg(sign ? QStringLiteral("sign-") : QString()).arg(page).arg(name));
+    QVERIFY2(misfits.isEmpty(), qPrintable(report(name, language, misfits)));
+}
+
+void TestLayoutFit::dialogs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dialog");
+    for (const QString &code : testedLanguages()) {
+        for (int i = 0; i < int(std::size(kDialogs)); ++i)
+            QTest::addRow("%s %s", qPrintable(code), kDialogs[i].name) << code << i;
+    }
+}
+
+void TestLayoutFit::dialogs()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dialog);
+    useLanguage(language);
+    QVERIFY(m_window);
+    std::unique_ptr<QWidget> form;
+    QStringList misfits;
+    {
+        // The dialogs' own log lines are not the test's; the misfits are reported below.
+        MessageCapture quiet;
+        form.reset(kDialogs[dialog].build(*m_window));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+        misfits = TextFit::misfits(form.get());
+    }
+    keepPicture(form.get(), language, QLatin1String(kDialogs[dialog].name));
+    QVERIFY2(misfits.isEmpty(), qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits)));
+}
+
+VYR_WINDOW_TEST_MAIN(TestLayoutFit)
+#include "tst_layoutfit.moc"
