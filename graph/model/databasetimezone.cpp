@@ -47,10 +47,11 @@ QList<Sample> samples(DatabaseManager &db)
     QList<Sample> result;
     if (!db.tableExists(QStringLiteral("campaign_details")) || !db.tableExists(QStringLiteral("measure")))
         return result;
-    // The column default and the marker of a day never read are no measure's time.
+    // The column default, the marker of a day never read and the midnight of a day found
+    // empty are no measure's time.
     QSqlQuery rows = db.getRecord(QStringLiteral(
         "SELECT strftime('%Y-%m-%d %H:%M:%S', cpd_max_time) AS max_time FROM campaign_details "
-        "WHERE cpd_max_time >= '1971' ORDER BY cpd_date;"));
+        "WHERE cpd_max_time >= '1971' AND strftime('%H:%M:%S', cpd_max_time) <> '00:00:00' ORDER BY cpd_date;"));
     QStringList texts;
     if (rows.isValid()) {
         do {
@@ -165,8 +166,12 @@ QByteArray DatabaseTimeZone::find(DatabaseManager &db)
                 break;
         }
     }
+    // The texts of one zone all fall on a measure; a zone that fits only some of them met
+    // a measure by chance (day rows left by measures deleted since, for instance).
+    if (!best.isEmpty() && bestFits * 2 <= days.size())
+        best.clear();
     if (best.isEmpty())
-        qDebug() << "Database time zone : none fits better - the computer's";
+        qDebug() << "Database time zone : none fits most day rows better - the computer's";
     else
         qInfo() << "Database time zone :" << best << "fits" << bestFits << "of" << days.size()
                 << "day rows; its times are shown in it";

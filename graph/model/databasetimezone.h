@@ -13,9 +13,10 @@ class DatabaseManager;
 // its texts use, so its tables, charts, period and exports agree with its campaigns.
 //
 // The database names no zone; its day rows tell it: each day's last-measure text is the
-// local time of one of its measures. The zone is the one in which those texts, sampled over
-// the database, fall on a measure: the computer's own when it fits them (the usual case),
-// else the first zone of the time-zone database that fits most of them.
+// local time of one of its measures (a day found empty says midnight and tells nothing).
+// The zone is the one in which those texts, sampled over the database, fall on a measure:
+// the computer's own when it fits them (the usual case), else the first zone of the
+// time-zone database that fits more of them than the computer's and more than half of them.
 namespace DatabaseTimeZone {
 
 // The zone of the open database's texts: empty for the computer's own zone (which also

@@ -66,6 +66,46 @@ QString writeDatabase(const QString &name, const QByteArray &zoneId, bool summer
     return path;
 }
 
+// Written in Paris: a winter and a summer day with their vehicles, and between them days
+// the sign held nothing for, whose rows say midnight as vyrcom writes them.
+QString writeWithEmptyDays(const QString &name)
+{
+    const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
+    const QTimeZone zone(QByteArray("Europe/Paris"));
+    StatsDbGenerator db(path);
+    addDay(db, zone, kWinterDay, text(kWinterDay, QTime(23, 59)));
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = text(kWinterDay.addDays(1), QTime(0, 0));
+    campaign.end = text(kWinterDay.addDays(6), QTime(0, 0));
+    campaign.created = campaign.begin;
+    campaign.storeMode = 1;
+    const int id = db.addCampaign(campaign);
+    for (int day = 1; day <= 6; ++day) {
+        const QString midnight = text(kWinterDay.addDays(day), QTime(0, 0));
+        db.addDetail({id, midnight, 0, 0, midnight, midnight});
+    }
+    addDay(db, zone, kSummerDay, text(kSummerDay, QTime(23, 59)));
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
+// Written in Paris with day rows that no longer fall on a measure, but for one whose text
+// meets a measure in a zone 45 minutes off the hour (Kathmandu's).
+QString writeOneChanceText(const QString &name)
+{
+    const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
+    const QTimeZone zone(QByteArray("Europe/Paris"));
+    StatsDbGenerator db(path);
+    for (int day = 0; day < 3; ++day)
+        addDay(db, zone, kWinterDay.addDays(day), text(kWinterDay.addDays(day), QTime(23, 58)));
+    const QDate last = kWinterDay.addDays(3);
+    addDay(db, zone, last, text(last, QTime(20, 50)));
+    if (!db.write())
+        fprintf(stderr, "generator: %s\n", qPrintable(db.errorText()));
+    return path;
+}
+
 int offsetOn(const QByteArray &zoneId, const QDate &day)
 {
     return QDateTime(day, QTime(12, 0), QTimeZone(zoneId)).offsetFromUtc();
@@ -163,6 +203,9 @@ void TestDatabaseTimeZone::zoneOfTheTexts_data()
     QTest::newRow("written in this computer's zone") << writeDatabase("utc", "UTC") << true << 0 << 0;
     // Day rows whose texts fall on no measure in any zone tell nothing: the computer's zone.
     QTest::newRow("texts on no measure") << writeDatabase("nomatch", "Europe/Paris", true, false) << true << 0 << 0;
+    QTest::newRow("days found empty between") << writeWithEmptyDays("emptydays") << false << 3600 << 7200;
+    // One text of many meeting a measure in some zone is chance, no zone of the database.
+    QTest::newRow("one text on a measure by chance") << writeOneChanceText("chance") << true << 0 << 0;
     QString empty = QORV_DB_PATH() + QStringLiteral("nodays.db");
     StatsDbGenerator db(empty);
     db.addMeasure(QDateTime(kWinterDay, QTime(8, 0), QTimeZone("Europe/Paris")).toSecsSinceEpoch(), 50);

@@ -2,6 +2,7 @@
 // choose campaigns, build, zoom, switch the speed area, export the CSV files and the PDF
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
+#include "databasetimezone.h"
 #include "dynaplot.h"
 #include "filesizelimit.h"
 #include "graphlog.h"
@@ -163,9 +164,10 @@ QString timeText(int day, int hour)
     return at(day, hour).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-// A campaign of one day of March 2024, 08:00 to 18:00, with its day row.
-void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString &title = QString(),
-                    const QString &comment = QString())
+// A campaign of one day of March 2024 from 08:00, with its day row as vyrcom writes it: the
+// day's last-measure text is the local time of the day's latest measure.
+void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QDateTime &lastMeasure,
+                    const QString &title = QString(), const QString &comment = QString())
 {
     StatsDbGenerator::Campaign campaign;
     campaign.begin = timeText(day, 8);
@@ -175,7 +177,8 @@ void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString 
     campaign.title = title;
     campaign.comment = comment;
     const int id = db.addCampaign(campaign);
-    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
+                  lastMeasure.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -262,6 +265,7 @@ class TestVyrgraphRun : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void wholeRun();
     void tableOnlyReport_data();
     void tableOnlyReport();
@@ -315,6 +319,15 @@ void TestVyrgraphRun::init()
     m_catcher.opened.clear();
 }
 
+// The databases here are written in this computer's zone, so Vyrgraph keeps it; a zone taken
+// from one test's database would shift the times the next one writes.
+void TestVyrgraphRun::cleanup()
+{
+    const QByteArray taken = DatabaseTimeZone::current();
+    DatabaseTimeZone::apply(QByteArray());
+    QVERIFY2(taken.isEmpty(), taken.constData());
+}
+
 // Three one-day campaigns in advanced store mode (vehicles = readings), a few inbound and
 // outbound measures each.
 QString TestVyrgraphRun::threeCampaigns()
@@ -322,7 +335,8 @@ QString TestVyrgraphRun::threeCampaigns()
     const QString path = QORV_DB_PATH() + QStringLiteral("site.2024.db");
     StatsDbGenerator db(path);
     for (int day = 4; day <= 6; ++day) {
-        addDayCampaign(db, day, 1, QStringLiteral("Campagne <%1>").arg(day), QStringLiteral("Jour %1").arg(day));
+        addDayCampaign(db, day, 1, at(day, 17, 45), QStringLiteral("Campagne <%1>").arg(day),
+                       QStringLiteral("Jour %1").arg(day));
         db.addMeasure(at(day, 8, 10), 42, 0);
         db.addMeasure(at(day, 8, 20), 48, 0);
         db.addMeasure(at(day, 9, 5), 55, 1);
@@ -363,7 +377,7 @@ QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> direc
     const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
     StatsDbGenerator db(path);
     db.setDirectionColumn(directionColumn);
-    addDayCampaign(db, 4, 1, name);
+    addDayCampaign(db, 4, 1, at(4, 8).addSecs(19 * 1800 + 60), name);
     for (int slot = 0; slot < 20; ++slot)
         db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, directions.at(slot % directions.size()));
     if (!db.write())
@@ -708,7 +722,7 @@ void TestVyrgraphRun::mphDefaultZone()
     const QString path = QORV_DB_PATH() + QStringLiteral("mph.db");
     StatsDbGenerator db(path);
     db.setUnitsMarker(StatsDbGenerator::Mph);
-    addDayCampaign(db, 4, 1);
+    addDayCampaign(db, 4, 1, at(4, 9));
     db.addMeasure(at(4, 9), 30, 0);
     QVERIFY(db.write());
     MainWindow window;
@@ -793,7 +807,7 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     const QString path = QORV_DB_PATH() + QStringLiteral("slow.db");
     {
         StatsDbGenerator db(path);
-        addDayCampaign(db, 4, 0);
+        addDayCampaign(db, 4, 0, at(4, 9, 49));
         for (int minute = 0; minute < 50; ++minute)
             db.addMeasure(at(4, 9, minute), 10, 0); // all below the minimum speed
         QVERIFY(db.write());
@@ -832,7 +846,7 @@ void TestVyrgraphRun::mixedStoreModes()
     {
         StatsDbGenerator db(path);
         for (int day = 4; day <= 5; ++day) {
-            addDayCampaign(db, day, day - 4);
+            addDayCampaign(db, day, day - 4, at(day, 9));
             db.addMeasure(at(day, 9), 50, 0);
         }
         QVERIFY(db.write());
@@ -982,7 +996,7 @@ void TestVyrgraphRun::fileKinds()
     const QString path = QORV_DB_PATH() + kind + QStringLiteral(".db");
     if (kind == QLatin1String("statistics")) {
         StatsDbGenerator db(path);
-        addDayCampaign(db, 4, 1);
+        addDayCampaign(db, 4, 1, at(4, 9));
         db.addMeasure(at(4, 9), 50, 0);
         QVERIFY(db.write());
     } else if (kind == QLatin1String("foreign")) {
