@@ -3522,53 +3522,59 @@ Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählte
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verloren</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Anzeige wurde unterbrochen.
+
+Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der Anzeige und starten Sie dann die Erkennung erneut.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+1 Parameter des Geräts konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 Parameter des Geräts konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistikliste nicht gelesen</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Statistiken, die die Plattform für diese Anzeige hat, konnte nicht gelesen werden: es wird nichts gesendet, um dieselben Tage nicht zweimal zu senden.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung abgeschlossen</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine laufende Verarbeitung</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Von der Plattform abgelehnt (HTTP %1)</translation>
     </message>
 </context>
 <context>

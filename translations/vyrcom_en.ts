@@ -3522,53 +3522,59 @@ The statistics database could not record it: the vehicles of the current day cou
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection lost</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection with the sign was lost.
+
+Check the cable or the Bluetooth link and the sign&apos;s power supply, then run the detection again.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+1 parameter of the device could not be read.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 parameters of the device could not be read.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: the platform did not answer.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>The connection type of this sign could not be checked: the platform did not answer.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics list not read</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether this sign may send statistics is not known: the platform did not answer.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of statistics that the platform holds for this sign could not be read: nothing is sent, so as not to send the same days twice.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>The search for updates failed: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Do you want to continue?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing finished</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processing failed</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>No processing in progress</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Do you want to continue?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refused by the platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

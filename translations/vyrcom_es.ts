@@ -3522,53 +3522,59 @@ La base de datos de estadísticas no ha podido registrarlo: los vehículos del d
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión perdida</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el radar.
+
+Compruebe el cable o la conexión Bluetooth y la alimentación del radar y vuelva a iniciar la detección.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No se ha podido leer 1 parámetro del equipo.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No se han podido leer %1 parámetros del equipo.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar la &lt;i&gt;cuenta VyrWeb&lt;/i&gt; de este radar: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar el tipo de conexión de este radar: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista de estadísticas no leída</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sabe si este radar puede enviar estadísticas: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de estadísticas que la plataforma tiene para este radar: no se envía nada, para no enviar dos veces los mismos días.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda de actualizaciones ha fallado: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Voulez-vous continuer ?</source>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento finalizado</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento fallido</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún procesamiento en curso</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Voulez-vous continuer ?</source>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado por la plataforma (HTTP %1)</translation>
     </message>
 </context>
 <context>

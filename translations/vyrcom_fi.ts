@@ -3522,53 +3522,59 @@ Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päiv
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteys katkesi</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteys nopeusnäyttöön katkesi.
+
+Tarkista kaapeli tai Bluetooth-yhteys ja nopeusnäytön virransyöttö ja käynnistä sitten tunnistus uudelleen.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Laitteen 1 parametria ei voitu lukea.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Laitteen %1 parametria ei voitu lukea.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilastoluetteloa ei luettu</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastoluetteloa, joka alustalla on tälle nopeusnäytölle, ei voitu lukea: mitään ei lähetetä, jotta samoja päiviä ei lähetetä kahdesti.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysten haku epäonnistui: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Haluatko jatkaa?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Käsittely valmis</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Käsittely epäonnistui</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ei käsittelyä käynnissä</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Haluatko jatkaa?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alusta hylkäsi (HTTP %1)</translation>
     </message>
 </context>
 <context>

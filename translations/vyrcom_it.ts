@@ -3522,53 +3522,59 @@ Il database di statistiche non ha potuto registrarla: i veicoli del giorno in co
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione persa</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione con il radar è stata persa.
+
+Verificare il cavo o la connessione Bluetooth e l&apos;alimentazione del radar, quindi riavviare il rilevamento.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Impossibile leggere 1 parametro del dispositivo.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Impossibile leggere %1 parametri del dispositivo.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il tipo di connessione di questo radar: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle statistiche non letto</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è noto se questo radar possa inviare statistiche: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco delle statistiche che la piattaforma detiene per questo radar: non viene inviato nulla, per non inviare due volte gli stessi giorni.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>La ricerca degli aggiornamenti non è riuscita: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Continuare?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione completata</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione non riuscita</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna elaborazione in corso</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Continuare?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutato dalla piattaforma (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -3522,53 +3522,59 @@ De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag 
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbroken</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met het display is verbroken.
+
+Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en start de detectie opnieuw.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+1 parameter van het apparaat kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 parameters van het apparaat konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het verbindingstype van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Statistiekenlijst niet gelezen</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of dit display statistieken mag verzenden, is niet bekend: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met statistieken die het platform voor dit display bewaart, kon niet worden gelezen: er wordt niets verzonden, om dezelfde dagen niet twee keer te verzenden.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het zoeken naar updates is mislukt: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking voltooid</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking mislukt</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen verwerking bezig</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geweigerd door het platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

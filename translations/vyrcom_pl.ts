@@ -3522,53 +3522,59 @@ Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakowa�
     </message>
     <message>
         <source>Liaison perdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie</translation>
     </message>
     <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z radarem.
+
+Sprawdź kabel lub połączenie Bluetooth oraz zasilanie radaru, a następnie ponownie uruchom wykrywanie.</translation>
     </message>
     <message>
         <source>
 
 1 paramètre du matériel n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nie udało się odczytać 1 parametru urządzenia.</translation>
     </message>
     <message>
         <source>
 
 %1 paramètres du matériel n&apos;ont pas pu être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nie udało się odczytać %1 parametrów urządzenia.</translation>
     </message>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić typu połączenia tego radaru: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista statystyk nieodczytana</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wiadomo, czy ten radar może wysyłać statystyki: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać listy statystyk, które platforma przechowuje dla tego radaru: nic nie zostanie wysłane, aby nie wysłać dwa razy tych samych dni.</translation>
     </message>
     <message>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aktualizacji nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -5364,17 +5370,17 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Traitement terminé</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie zakończone</translation>
     </message>
     <message>
         <source>Traitement en echec</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie nie powiodło się</translation>
     </message>
     <message>
         <source>Pas de traitement en cours</source>
         <comment>task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak przetwarzania w toku</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5592,7 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucone przez platformę (HTTP %1)</translation>
     </message>
 </context>
 <context>
