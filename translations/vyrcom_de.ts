@@ -866,7 +866,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Betrieb der Anzeige auf diese Zeitfenster beschränkt</translation>
+        <translation>Anzeige nur in diesen Zeitfenstern aktiv</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1703,11 +1703,11 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation>Überschreitung</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>verlorene Punkte</translation>
+        <translation>Strafpunkte</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1723,7 +1723,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation>Schrittweite der Geschwindigkeit</translation>
+        <translation>Geschwindigkeitsschritt</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation>Archivo del componente EEPROM:</translation>
+        <translation>Archivo componente EEPROM:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
@@ -866,7 +866,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Funcionamiento del radar limitado a estas franjas horarias</translation>
+        <translation>Radar activo solo en estas franjas horarias</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1387,7 +1387,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation>Velocidad de bloqueo de la visualización</translation>
+        <translation>Velocidad de bloqueo de la pantalla</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
@@ -1491,7 +1491,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURACIÓN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;AJUSTES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
@@ -1579,7 +1579,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation>CONFIGURACIÓN</translation>
+        <translation>AJUSTES</translation>
     </message>
     <message>
         <source>Gain du radar</source>
@@ -1587,7 +1587,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Retardo de apagado automático</translation>
+        <translation>Retardo de autoapagado</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -1639,7 +1639,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation>Desactivación del mensaje</translation>
+        <translation>Desactivar mensaje</translation>
     </message>
     <message>
         <source>niveau bas</source>
@@ -2091,7 +2091,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Desfase horario del radar</translation>
+        <translation>Desfase horario radar</translation>
     </message>
     <message>
         <source>Temperature</source>

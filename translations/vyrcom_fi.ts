@@ -609,7 +609,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation>Vaihtoehtoinen symboli</translation>
+        <translation>Vaihtoehtosymboli</translation>
     </message>
     <message>
         <source>Rappel danger</source>
@@ -866,7 +866,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Nopeusnäytön toiminta rajoitettu näihin aikaväleihin</translation>
+        <translation>Näyttö toimii vain näinä aikaväleinä</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1355,7 +1355,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation>Tunnistetiedot:</translation>
+        <translation>Tunnistus:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1587,7 +1587,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Automaattisen sammutuksen viive</translation>
+        <translation>Sammutusviive</translation>
     </message>
     <message>
         <source>x  5 sec.</source>

@@ -866,7 +866,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Funzionamento del radar limitato a queste fasce orarie</translation>
+        <translation>Radar attivo solo in queste fasce orarie</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1491,7 +1491,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURAZIONE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;IMPOSTAZIONI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
@@ -1551,7 +1551,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation>Visualizzazione del messaggio</translation>
+        <translation>Visualizzazione messaggio</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
@@ -1579,7 +1579,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation>CONFIGURAZIONE</translation>
+        <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
         <source>Gain du radar</source>
@@ -2091,7 +2091,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Differenza oraria del radar</translation>
+        <translation>Scarto orario radar</translation>
     </message>
     <message>
         <source>Temperature</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
@@ -605,7 +605,7 @@ Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochromatyczny</translation>
+        <translation>Jednobarwny</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
@@ -866,7 +866,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Praca radaru ograniczona do tych przedziałów czasowych</translation>
+        <translation>Radar tylko w tych przedziałach czasowych</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1220,7 +1220,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
@@ -1291,11 +1291,11 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation>Data rozpoczęcia</translation>
+        <translation>Data początku</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation>Data zakończenia</translation>
+        <translation>Data końca</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1587,7 +1587,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Opóźnienie automatycznego wyłączenia</translation>
+        <translation>Opóźnienie wyłączenia</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -1595,7 +1595,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation>Wyświetlanie po włączeniu zasilania</translation>
+        <translation>Wyświetlanie po włączeniu</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
@@ -1611,7 +1611,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation>Zielony/bursztynowy:</translation>
+        <translation>Zielony/bursztyn:</translation>
     </message>
     <message>
         <source>Modifier</source>
@@ -1707,7 +1707,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>utracone punkty</translation>
+        <translation>punkty karne</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1775,7 +1775,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation>Sterowanie przepływem</translation>
+        <translation>Kontrola przepływu</translation>
     </message>
     <message>
         <source>Apply port settings</source>
@@ -2091,7 +2091,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Przesunięcie czasu radaru</translation>
+        <translation>Różnica czasu radaru</translation>
     </message>
     <message>
         <source>Temperature</source>
