@@ -866,7 +866,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Betrieb der Anzeige auf diese Zeitfenster beschränkt</translation>
+        <translation>Anzeige nur in diesen Zeitfenstern aktiv</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1703,11 +1703,11 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation>Überschreitung</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>verlorene Punkte</translation>
+        <translation>Strafpunkte</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1723,7 +1723,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation>Schrittweite der Geschwindigkeit</translation>
+        <translation>Geschwindigkeitsschritt</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
@@ -3520,6 +3520,62 @@ Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählte
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 Datei(en) haben kein Fahrzeug hinzugefügt, die Datenbank enthielt sie bereits: %2</translation>
     </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Die Verbindung zur Anzeige wurde unterbrochen.
+
+Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der Anzeige und starten Sie dann die Erkennung erneut.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 Parameter des Geräts konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 Parameter des Geräts konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistikliste nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Die Liste der Statistiken, die die Plattform für diese Anzeige hat, konnte nicht gelesen werden: es wird nichts gesendet, um dieselben Tage nicht zweimal zu senden.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5311,6 +5367,21 @@ Möchten Sie fortfahren?</translation>
         <comment>task</comment>
         <translation>Kommunikationsfehler ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Verarbeitung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Verarbeitung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Keine laufende Verarbeitung</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Möchten Sie fortfahren?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Das Statistikarchiv konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Von der Plattform abgelehnt (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -3520,6 +3520,62 @@ The statistics database could not record it: the vehicles of the current day cou
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 file(s) added no vehicle, the database already held them: %2</translation>
     </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>The connection with the sign was lost.
+
+Check the cable or the Bluetooth link and the sign&apos;s power supply, then run the detection again.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 parameter of the device could not be read.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 parameters of the device could not be read.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>The connection type of this sign could not be checked: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistics list not read</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Whether this sign may send statistics is not known: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>The list of statistics that the platform holds for this sign could not be read: nothing is sent, so as not to send the same days twice.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>The search for updates failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5311,6 +5367,21 @@ Do you want to continue?</translation>
         <comment>task</comment>
         <translation>Communication error ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Processing finished</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Processing failed</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>No processing in progress</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Do you want to continue?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>The statistics archive could not be created</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Refused by the platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

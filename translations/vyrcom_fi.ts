@@ -609,7 +609,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation>Vaihtoehtoinen symboli</translation>
+        <translation>Vaihtoehtosymboli</translation>
     </message>
     <message>
         <source>Rappel danger</source>
@@ -866,7 +866,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Nopeusnäytön toiminta rajoitettu näihin aikaväleihin</translation>
+        <translation>Näyttö toimii vain näinä aikaväleinä</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1355,7 +1355,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation>Tunnistetiedot:</translation>
+        <translation>Tunnistus:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1587,7 +1587,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Automaattisen sammutuksen viive</translation>
+        <translation>Sammutusviive</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -3520,6 +3520,62 @@ Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päiv
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 tiedosto(a) ei lisännyt yhtään ajoneuvoa, tietokanta sisälsi ne jo: %2</translation>
     </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Yhteys nopeusnäyttöön katkesi.
+
+Tarkista kaapeli tai Bluetooth-yhteys ja nopeusnäytön virransyöttö ja käynnistä sitten tunnistus uudelleen.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Laitteen 1 parametria ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Laitteen %1 parametria ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Tilastoluetteloa ei luettu</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Tilastoluetteloa, joka alustalla on tälle nopeusnäytölle, ei voitu lukea: mitään ei lähetetä, jotta samoja päiviä ei lähetetä kahdesti.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Päivitysten haku epäonnistui: %1</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5311,6 +5367,21 @@ Haluatko jatkaa?</translation>
         <comment>task</comment>
         <translation>Tiedonsiirtovirhe ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Käsittely valmis</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Käsittely epäonnistui</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Ei käsittelyä käynnissä</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Haluatko jatkaa?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Tilastoarkistoa ei voitu luoda</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Alusta hylkäsi (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -866,7 +866,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Funzionamento del radar limitato a queste fasce orarie</translation>
+        <translation>Radar attivo solo in queste fasce orarie</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1491,7 +1491,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURAZIONE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;IMPOSTAZIONI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
@@ -1551,7 +1551,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation>Visualizzazione del messaggio</translation>
+        <translation>Visualizzazione messaggio</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
@@ -1579,7 +1579,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation>CONFIGURAZIONE</translation>
+        <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
         <source>Gain du radar</source>
@@ -2091,7 +2091,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Differenza oraria del radar</translation>
+        <translation>Scarto orario radar</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3519,6 +3519,62 @@ Il database di statistiche non ha potuto registrarla: i veicoli del giorno in co
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 file non hanno aggiunto alcun veicolo, il database li conteneva già: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>La connessione con il radar è stata persa.
+
+Verificare il cavo o la connessione Bluetooth e l&apos;alimentazione del radar, quindi riavviare il rilevamento.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Impossibile leggere 1 parametro del dispositivo.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Impossibile leggere %1 parametri del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare il tipo di connessione di questo radar: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Elenco delle statistiche non letto</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Non è noto se questo radar possa inviare statistiche: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Impossibile leggere l&apos;elenco delle statistiche che la piattaforma detiene per questo radar: non viene inviato nulla, per non inviare due volte gli stessi giorni.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>La ricerca degli aggiornamenti non è riuscita: %1</translation>
     </message>
 </context>
 <context>
@@ -5311,6 +5367,21 @@ Continuare?</translation>
         <comment>task</comment>
         <translation>Errore di comunicazione ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Elaborazione completata</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Elaborazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Nessuna elaborazione in corso</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Continuare?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Impossibile creare l&apos;archivio delle statistiche</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Rifiutato dalla piattaforma (HTTP %1)</translation>
     </message>
 </context>
 <context>

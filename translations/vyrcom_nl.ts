@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation>Zichtbaar</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
@@ -866,7 +866,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Werking van het display beperkt tot deze tijdvakken</translation>
+        <translation>Display alleen actief in deze tijdvakken</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1220,7 +1220,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Zichtbaar</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
@@ -1387,7 +1387,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation>Snelheid waarbij de weergave blokkeert</translation>
+        <translation>Blokkeersnelheid van de weergave</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
@@ -1451,7 +1451,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation>Alleen amberkleurige weergave</translation>
+        <translation>Alleen amberweergave</translation>
     </message>
     <message>
         <source>MESSAGES</source>
@@ -1703,11 +1703,11 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation>Overschrijding</translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>verloren punten</translation>
+        <translation>strafpunten</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -2091,7 +2091,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Tijdverschil van het display</translation>
+        <translation>Tijdverschil display</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3519,6 +3519,62 @@ De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag 
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 bestand(en) hebben geen voertuig toegevoegd, de database bevatte ze al: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>De verbinding met het display is verbroken.
+
+Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en start de detectie opnieuw.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 parameter van het apparaat kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 parameters van het apparaat konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Het verbindingstype van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistiekenlijst niet gelezen</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Of dit display statistieken mag verzenden, is niet bekend: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>De lijst met statistieken die het platform voor dit display bewaart, kon niet worden gelezen: er wordt niets verzonden, om dezelfde dagen niet twee keer te verzenden.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Het zoeken naar updates is mislukt: %1</translation>
     </message>
 </context>
 <context>
@@ -5093,7 +5149,7 @@ met deze versie van VYRCOM.
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimaliseert het stroomverbruik van de radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Let op&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: het activeren van deze modus vertraagt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de reactietijd van de radar enigszins  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wanneer een voertuig nadert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimaliseert het stroomverbruik van de radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Let op&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: deze modus vertraagt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de reactietijd van de radar iets  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wanneer een voertuig nadert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
@@ -5311,6 +5367,21 @@ Wilt u doorgaan?</translation>
         <comment>task</comment>
         <translation>Communicatiefout ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Verwerking voltooid</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Verwerking mislukt</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Geen verwerking bezig</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Wilt u doorgaan?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Het statistiekarchief kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Geweigerd door het platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
@@ -605,7 +605,7 @@ Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochromatyczny</translation>
+        <translation>Jednobarwny</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
@@ -866,7 +866,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Praca radaru ograniczona do tych przedziałów czasowych</translation>
+        <translation>Radar tylko w tych przedziałach czasowych</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1220,7 +1220,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
@@ -1291,11 +1291,11 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation>Data rozpoczęcia</translation>
+        <translation>Data początku</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation>Data zakończenia</translation>
+        <translation>Data końca</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1587,7 +1587,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Opóźnienie automatycznego wyłączenia</translation>
+        <translation>Opóźnienie wyłączenia</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -1595,7 +1595,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation>Wyświetlanie po włączeniu zasilania</translation>
+        <translation>Wyświetlanie po włączeniu</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
@@ -1611,7 +1611,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation>Zielony/bursztynowy:</translation>
+        <translation>Zielony/bursztyn:</translation>
     </message>
     <message>
         <source>Modifier</source>
@@ -1707,7 +1707,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>utracone punkty</translation>
+        <translation>punkty karne</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1775,7 +1775,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation>Sterowanie przepływem</translation>
+        <translation>Kontrola przepływu</translation>
     </message>
     <message>
         <source>Apply port settings</source>
@@ -2091,7 +2091,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Przesunięcie czasu radaru</translation>
+        <translation>Różnica czasu radaru</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3519,6 +3519,62 @@ Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakowa�
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>Pliki (%1) nie dodały żadnego pojazdu, baza danych już je zawierała: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Utracono połączenie z radarem.
+
+Sprawdź kabel lub połączenie Bluetooth oraz zasilanie radaru, a następnie ponownie uruchom wykrywanie.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Nie udało się odczytać 1 parametru urządzenia.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Nie udało się odczytać %1 parametrów urządzenia.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić typu połączenia tego radaru: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Lista statystyk nieodczytana</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Nie wiadomo, czy ten radar może wysyłać statystyki: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Nie udało się odczytać listy statystyk, które platforma przechowuje dla tego radaru: nic nie zostanie wysłane, aby nie wysłać dwa razy tych samych dni.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Wyszukiwanie aktualizacji nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -5311,6 +5367,21 @@ Czy chcesz kontynuować?</translation>
         <comment>task</comment>
         <translation>Błąd komunikacji ...</translation>
     </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Przetwarzanie zakończone</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Przetwarzanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Brak przetwarzania w toku</translation>
+    </message>
 </context>
 <context>
     <name>VyrFleet</name>
@@ -5517,6 +5588,11 @@ Czy chcesz kontynuować?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Nie udało się utworzyć archiwum statystyk</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Odrzucone przez platformę (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -246,11 +246,17 @@ void TestLayoutFit::pages()
     QVERIFY(m_window);
     useSign(sign);
     QCOMPARE(m_window->stackedWidget->count(), 11);
-    m_window->stackedWidget->setCurrentIndex(page);
-    QApplication::processEvents();
+    QStringList misfits;
+    {
+        // The window logs a line or more for each page it shows: Qt Test stops printing after
+        // its message limit, and the misfits reported below would be lost among them.
+        MessageCapture quiet;
+        m_window->stackedWidget->setCurrentIndex(page);
+        QApplication::processEvents();
+        misfits = TextFit::misfits(m_window.get());
+    }
     QCOMPARE(m_window->stackedWidget->currentIndex(), page);
     const QString name = m_window->stackedWidget->widget(page)->objectName();
-    const QStringList misfits = TextFit::misfits(m_window.get());
     keepPicture(m_window.get(), language,
                 QStringLiteral("%1page%2-%3").arg(sign ? QStringLiteral("sign-") : QString()).arg(page).arg(name));
     QVERIFY2(misfits.isEmpty(), qPrintable(report(name, language, misfits)));
