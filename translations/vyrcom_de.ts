@@ -1186,7 +1186,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Die Bilddatei
+        <translation type="vanished">Die Bilddatei
 
 %1
 
@@ -3372,7 +3372,7 @@ Möchten Sie die Statistiken löschen?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.
+        <translation type="vanished">Die Statistikdatenbank %1 kann nicht geöffnet werden.
 
 Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
@@ -3575,6 +3575,54 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>die Datei %1 konnte nicht ersetzt werden (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Die Sprache konnte nicht geändert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Erkennen Sie zuerst ein Gerät oder öffnen Sie eine Parameterdatei, um diese Seite zu öffnen</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Der Austausch konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Die Leitungseinstellungen werden nicht angewendet: der Port behält die von der Erkennung gewählten (CANCEL zeigt sie wieder an)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Kein Port gewählt: wählen Sie den Port des Geräts in der Liste « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Unbekannte Information: sie wurde noch nicht aus dem Gerät gelesen&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Die Statistikdatenbank dieses Geräts konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.
+
+%2Die Statistiken der Radaranzeige bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Das Archiv %1 enthält mehr, als ein Statistikordner enthalten kann: es wurde nicht entpackt und keine Statistik wurde importiert.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ mit dieser Version von VYRCOM.
         <source>le message du flash</source>
         <translation>die Nachricht des Flashs</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 ist %2, außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>die Revision der internen Software</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>die Geschwindigkeit der Nachricht %1 des Modus %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>die Umgebungshelligkeit der Kurve %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>der Pegel der Kurve %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>die Standard-Flash-Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Vorhandene Daten speichern</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Die Datei %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Die Statistikdatenbank %1 ist beschädigt: sie wurde weder gelesen noch geändert.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Die Datei %1 ist keine Statistikdatenbank: sie enthält die Tabelle %2 eines anderen Programms. Sie wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>¿El archivo de imagen
+        <translation type="vanished">¿El archivo de imagen
 
 %1
 
@@ -3372,7 +3372,7 @@ Voulez-vous effacer les statistiques ?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>No se puede abrir la base de datos de estadísticas %1.
+        <translation type="vanished">No se puede abrir la base de datos de estadísticas %1.
 
 Se conservan las estadísticas del radar.</translation>
     </message>
@@ -3575,6 +3575,54 @@ No se han podido leer %1 parámetros del equipo.</translation>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>La búsqueda de actualizaciones ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>el archivo %1 no se pudo sustituir (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>No se pudo cambiar el idioma: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Detecte primero un equipo, o abra un archivo de parámetros, para acceder a esta página</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>No se pudieron guardar los intercambios en %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Los ajustes de línea no se aplican: el puerto conserva los que eligió la detección (CANCEL los vuelve a mostrar)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>No se ha elegido ningún puerto: elija el del equipo en la lista « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Información desconocida: aún no se ha leído en el equipo&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>No se pudo abrir la base de datos de estadísticas de este equipo: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>La base de datos de estadísticas %1 no se puede abrir.
+
+%2Las estadísticas del radar se conservan.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>El archivo %1 contiene más de lo que puede contener una carpeta de estadísticas: no se ha descomprimido y no se ha importado ninguna estadística.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ con esta versión de VYRCOM.
         <source>le message du flash</source>
         <translation>el mensaje del flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 vale %2, fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>la revisión del software interno</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>la velocidad del mensaje %1 del modo %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>la luminosidad ambiente de la curva %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>el nivel de la curva %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>el mensaje flash estándar</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Voulez-vous continuer ?</source>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Guardar los datos existentes</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>El archivo %1 no es una base de datos.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está dañada: no se ha leído ni modificado.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>El archivo %1 no es una base de datos de estadísticas: contiene la tabla %2 de otro programa. No se ha modificado.</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Kuvatiedostoa
+        <translation type="vanished">Kuvatiedostoa
 
 %1
 
@@ -3372,7 +3372,7 @@ Poistetaanko tilastot?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Tilastotietokantaa %1 ei voi avata.
+        <translation type="vanished">Tilastotietokantaa %1 ei voi avata.
 
 Nopeusnäytön tilastot säilytetään.</translation>
     </message>
@@ -3575,6 +3575,54 @@ Laitteen %1 parametria ei voitu lukea.</translation>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>Päivitysten haku epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>tiedostoa %1 ei voitu korvata (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Kieltä ei voitu vaihtaa: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Tunnista ensin laite tai avaa parametritiedosto päästäksesi tälle sivulle</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Tiedostoa %1 ei voitu lukea: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Viestintää ei voitu tallentaa tiedostoon %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Linja-asetuksia ei käytetä: portti pitää tunnistuksen valitsemat asetukset (CANCEL näyttää ne uudelleen)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Porttia ei ole valittu: valitse laitteen portti luettelosta « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Tuntematon tieto: sitä ei ole vielä luettu laitteesta&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Tämän laitteen tilastotietokantaa ei voitu avata: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Tilastotietokantaa %1 ei voi avata.
+
+%2Tutkan tilastot säilyvät.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Arkisto %1 sisältää enemmän kuin tilastokansio voi sisältää: sitä ei purettu eikä tilastoja tuotu.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ tämän VYRCOM-version kanssa.
         <source>le message du flash</source>
         <translation>flashin viesti</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 on %2, välin %3–%4 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>sisäisen ohjelmiston versio</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>tilan %2 viestin %1 nopeus</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>käyrän %1 ympäristön kirkkaus</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>käyrän %1 taso</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>vakio-flash-viesti</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Haluatko jatkaa?</translation>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Tallenna nykyiset tiedot</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Tiedosto %1 ei ole tietokanta.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Tilastotietokanta %1 on vaurioitunut: sitä ei luettu eikä muutettu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Tiedosto %1 ei ole tilastotietokanta: se sisältää toisen ohjelman taulun %2. Sitä ei muutettu.</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Il file immagine
+        <translation type="vanished">Il file immagine
 
 %1
 
@@ -3372,7 +3372,7 @@ Cancellare le statistiche?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Impossibile aprire il database di statistiche %1.
+        <translation type="vanished">Impossibile aprire il database di statistiche %1.
 
 Le statistiche del radar vengono mantenute.</translation>
     </message>
@@ -3575,6 +3575,54 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>La ricerca degli aggiornamenti non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>il file %1 non ha potuto essere sostituito (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Non è stato possibile cambiare la lingua: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Rilevare prima un dispositivo, o aprire un file di parametri, per accedere a questa pagina</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Il file %1 non ha potuto essere letto: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Gli scambi non hanno potuto essere salvati in %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Le impostazioni di linea non sono applicate: la porta mantiene quelle scelte dal rilevamento (CANCEL le mostra di nuovo)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Nessuna porta scelta: scegliere la porta del dispositivo nella lista « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Informazione sconosciuta: non è ancora stata letta dal dispositivo&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Il database di statistiche di questo dispositivo non ha potuto essere aperto: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Il database di statistiche %1 non può essere aperto.
+
+%2Le statistiche del radar sono conservate.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>L&apos;archivio %1 contiene più di quanto possa contenere una cartella di statistiche: non è stato decompresso e nessuna statistica è stata importata.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ con questa versione di VYRCOM.
         <source>le message du flash</source>
         <translation>il messaggio del flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 vale %2, fuori da %3 a %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>la revisione del software interno</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>la velocità del messaggio %1 della modalità %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>la luminosità ambiente della curva %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>il livello della curva %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>il messaggio flash standard</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Continuare?</translation>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Salva i dati esistenti</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Il file %1 non è un database.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Il database di statistiche %1 è danneggiato: non è stato né letto né modificato.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Il file %1 non è un database di statistiche: contiene la tabella %2 di un altro programma. Non è stato modificato.</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Het afbeeldingsbestand
+        <translation type="vanished">Het afbeeldingsbestand
 
 %1
 
@@ -3372,7 +3372,7 @@ Wilt u de statistieken wissen?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>De statistiekdatabase %1 kan niet worden geopend.
+        <translation type="vanished">De statistiekdatabase %1 kan niet worden geopend.
 
 De statistieken in het display blijven behouden.</translation>
     </message>
@@ -3575,6 +3575,54 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>Het zoeken naar updates is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>het bestand %1 kon niet worden vervangen (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>De taal kon niet worden gewijzigd: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Detecteer eerst een apparaat, of open een parameterbestand, om deze pagina te openen</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>De uitwisselingen konden niet in %1 worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>De lijninstellingen worden niet toegepast: de poort houdt die welke de detectie koos (CANCEL toont ze opnieuw)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Geen poort gekozen: kies de poort van het apparaat in de lijst « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Onbekende informatie: nog niet uit het apparaat gelezen&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>De statistiekdatabase van dit apparaat kon niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>De statistiekdatabase %1 kan niet worden geopend.
+
+%2De statistieken van de radar blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Het archief %1 bevat meer dan een statistiekmap kan bevatten: het is niet uitgepakt en er zijn geen statistieken geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ met deze versie van VYRCOM.
         <source>le message du flash</source>
         <translation>het bericht van de flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 is %2, buiten %3 tot %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>de revisie van de interne software</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>de snelheid van bericht %1 van modus %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>de omgevingshelderheid van curve %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>het niveau van curve %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>het standaard flashbericht</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Bestaande gegevens opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Het bestand %1 is geen database.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>De statistiekdatabase %1 is beschadigd: ze is niet gelezen en niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Het bestand %1 is geen statistiekdatabase: het bevat de tabel %2 van een ander programma. Het is niet gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Plik obrazu
+        <translation type="vanished">Plik obrazu
 
 %1
 
@@ -3372,7 +3372,7 @@ Czy usunąć statystyki?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Nie można otworzyć bazy statystyk %1.
+        <translation type="vanished">Nie można otworzyć bazy statystyk %1.
 
 Statystyki radaru zostają zachowane.</translation>
     </message>
@@ -3575,6 +3575,54 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
         <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
         <comment>mainwindow</comment>
         <translation>Wyszukiwanie aktualizacji nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>nie udało się zastąpić pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Nie udało się zmienić języka: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Najpierw wykryj urządzenie lub otwórz plik parametrów, aby przejść do tej strony</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Nie udało się odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Nie udało się zapisać wymiany w %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Ustawienia linii nie są stosowane: port zachowuje ustawienia wybrane przez wykrywanie (CANCEL pokazuje je ponownie)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Nie wybrano portu: wybierz port urządzenia z listy « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Nieznana informacja: nie została jeszcze odczytana z urządzenia&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Nie udało się otworzyć bazy statystyk tego urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Nie można otworzyć bazy statystyk %1.
+
+%2Statystyki radaru są zachowane.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Archiwum %1 zawiera więcej, niż może zawierać folder statystyk: nie zostało rozpakowane i nie zaimportowano żadnych statystyk.</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5074,30 @@ z tą wersją VYRCOM.
         <source>le message du flash</source>
         <translation>komunikat flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 wynosi %2, poza zakresem od %3 do %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>rewizja oprogramowania wewnętrznego</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>prędkość komunikatu %1 trybu %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>jasność otoczenia krzywej %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>poziom krzywej %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>standardowy komunikat flash</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5302,6 +5374,21 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Enregistrer les données existantes</source>
         <translation>Zapisz istniejące dane</translation>
+    </message>
+</context>
+<context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Plik %1 nie jest bazą danych.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Baza statystyk %1 jest uszkodzona: nie została ani odczytana, ani zmieniona.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Plik %1 nie jest bazą statystyk: zawiera tabelę %2 innego programu. Nie został zmieniony.</translation>
     </message>
 </context>
 <context>
