@@ -866,7 +866,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Betrieb der Anzeige auf diese Zeitfenster beschränkt</translation>
+        <translation>Anzeige nur in diesen Zeitfenstern aktiv</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Die Bilddatei
+        <translation type="vanished">Die Bilddatei
 
 %1
 
@@ -1703,11 +1703,11 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation>Überschreitung</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>verlorene Punkte</translation>
+        <translation>Strafpunkte</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1723,7 +1723,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Pas d&apos;incrémentation de la vitesse</source>
-        <translation>Schrittweite der Geschwindigkeit</translation>
+        <translation>Geschwindigkeitsschritt</translation>
     </message>
     <message>
         <source>Nombre d&apos;affichage / pas</source>
@@ -3372,7 +3372,7 @@ Möchten Sie die Statistiken löschen?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.
+        <translation type="vanished">Die Statistikdatenbank %1 kann nicht geöffnet werden.
 
 Die Statistiken in der Anzeige bleiben erhalten.</translation>
     </message>
@@ -3519,6 +3519,110 @@ Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählte
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 Datei(en) haben kein Fahrzeug hinzugefügt, die Datenbank enthielt sie bereits: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Die Verbindung zur Anzeige wurde unterbrochen.
+
+Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der Anzeige und starten Sie dann die Erkennung erneut.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 Parameter des Geräts konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 Parameter des Geräts konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistikliste nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: die Plattform hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Die Liste der Statistiken, die die Plattform für diese Anzeige hat, konnte nicht gelesen werden: es wird nichts gesendet, um dieselben Tage nicht zweimal zu senden.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>die Datei %1 konnte nicht ersetzt werden (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Die Sprache konnte nicht geändert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Erkennen Sie zuerst ein Gerät oder öffnen Sie eine Parameterdatei, um diese Seite zu öffnen</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Der Austausch konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Die Leitungseinstellungen werden nicht angewendet: der Port behält die von der Erkennung gewählten (CANCEL zeigt sie wieder an)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Kein Port gewählt: wählen Sie den Port des Geräts in der Liste « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Unbekannte Information: sie wurde noch nicht aus dem Gerät gelesen&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Die Statistikdatenbank dieses Geräts konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.
+
+%2Die Statistiken der Radaranzeige bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Das Archiv %1 enthält mehr, als ein Statistikordner enthalten kann: es wurde nicht entpackt und keine Statistik wurde importiert.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ mit dieser Version von VYRCOM.
         <source>le message du flash</source>
         <translation>die Nachricht des Flashs</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 ist %2, außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>die Revision der internen Software</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>die Geschwindigkeit der Nachricht %1 des Modus %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>die Umgebungshelligkeit der Kurve %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>der Pegel der Kurve %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>die Standard-Flash-Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Die Datei %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Die Statistikdatenbank %1 ist beschädigt: sie wurde weder gelesen noch geändert.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Die Datei %1 ist keine Statistikdatenbank: sie enthält die Tabelle %2 eines anderen Programms. Sie wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Möchten Sie fortfahren?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Kommunikationsfehler ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Verarbeitung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Verarbeitung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Keine laufende Verarbeitung</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Möchten Sie fortfahren?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Das Statistikarchiv konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Von der Plattform abgelehnt (HTTP %1)</translation>
     </message>
 </context>
 <context>

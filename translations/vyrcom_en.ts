@@ -1186,7 +1186,7 @@ It will be kept under the name %2 at the next save.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>The picture file
+        <translation type="vanished">The picture file
 
 %1
 
@@ -3372,7 +3372,7 @@ Do you want to erase the statistics?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>The statistics database %1 cannot be opened.
+        <translation type="vanished">The statistics database %1 cannot be opened.
 
 The sign&apos;s statistics are kept.</translation>
     </message>
@@ -3519,6 +3519,110 @@ The statistics database could not record it: the vehicles of the current day cou
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 file(s) added no vehicle, the database already held them: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>The connection with the sign was lost.
+
+Check the cable or the Bluetooth link and the sign&apos;s power supply, then run the detection again.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 parameter of the device could not be read.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 parameters of the device could not be read.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>The connection type of this sign could not be checked: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistics list not read</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Whether this sign may send statistics is not known: the platform did not answer.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>The list of statistics that the platform holds for this sign could not be read: nothing is sent, so as not to send the same days twice.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>The search for updates failed: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>the file %1 could not be replaced (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>The language could not be changed: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Detect a device first, or open a parameters file, to reach this page</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>The exchanges could not be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>The line settings are not applied: the port keeps those the detection chose (CANCEL shows them again)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>No port is chosen: choose the device&apos;s port in the « Port » list.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Unknown information: it has not been read from the device yet&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>The statistics database of this device could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>The statistics database %1 cannot be opened.
+
+%2The sign&apos;s statistics are kept.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>The archive %1 holds more than a statistics folder can hold: it was not unpacked and no statistics were imported.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ with this version of VYRCOM.
         <source>le message du flash</source>
         <translation>the flash message</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>the internal software revision</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>the speed of message %1 of mode %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>the ambient brightness of curve %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>the level of curve %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>the standard flash message</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>The file %1 is not a database.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>The statistics database %1 is damaged: it was neither read nor changed.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>The file %1 is not a statistics database: it holds the table %2 of another program. It was not changed.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Do you want to continue?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Communication error ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Processing finished</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Processing failed</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>No processing in progress</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Do you want to continue?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>The statistics archive could not be created</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Refused by the platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

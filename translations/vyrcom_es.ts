@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Fichier composant eeprom :</source>
-        <translation>Archivo del componente EEPROM:</translation>
+        <translation>Archivo componente EEPROM:</translation>
     </message>
     <message>
         <source>Sauvegarder</source>
@@ -866,7 +866,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Funcionamiento del radar limitado a estas franjas horarias</translation>
+        <translation>Radar activo solo en estas franjas horarias</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>¿El archivo de imagen
+        <translation type="vanished">¿El archivo de imagen
 
 %1
 
@@ -1387,7 +1387,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation>Velocidad de bloqueo de la visualización</translation>
+        <translation>Velocidad de bloqueo de la pantalla</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
@@ -1491,7 +1491,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURACIÓN&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;AJUSTES&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
@@ -1579,7 +1579,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation>CONFIGURACIÓN</translation>
+        <translation>AJUSTES</translation>
     </message>
     <message>
         <source>Gain du radar</source>
@@ -1587,7 +1587,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Retardo de apagado automático</translation>
+        <translation>Retardo de autoapagado</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -1639,7 +1639,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Desactivation message</source>
-        <translation>Desactivación del mensaje</translation>
+        <translation>Desactivar mensaje</translation>
     </message>
     <message>
         <source>niveau bas</source>
@@ -2091,7 +2091,7 @@ Se conservará con el nombre %2 en el próximo guardado.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Desfase horario del radar</translation>
+        <translation>Desfase horario radar</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3372,7 +3372,7 @@ Voulez-vous effacer les statistiques ?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>No se puede abrir la base de datos de estadísticas %1.
+        <translation type="vanished">No se puede abrir la base de datos de estadísticas %1.
 
 Se conservan las estadísticas del radar.</translation>
     </message>
@@ -3519,6 +3519,110 @@ La base de datos de estadísticas no ha podido registrarlo: los vehículos del d
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 archivo(s) no han añadido ningún vehículo, la base de datos ya los contenía: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Se ha perdido la conexión con el radar.
+
+Compruebe el cable o la conexión Bluetooth y la alimentación del radar y vuelva a iniciar la detección.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+No se ha podido leer 1 parámetro del equipo.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+No se han podido leer %1 parámetros del equipo.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>No se ha podido comprobar la &lt;i&gt;cuenta VyrWeb&lt;/i&gt; de este radar: la plataforma no ha respondido.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>No se ha podido comprobar el tipo de conexión de este radar: la plataforma no ha respondido.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Lista de estadísticas no leída</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>No se sabe si este radar puede enviar estadísticas: la plataforma no ha respondido.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>No se ha podido leer la lista de estadísticas que la plataforma tiene para este radar: no se envía nada, para no enviar dos veces los mismos días.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>La búsqueda de actualizaciones ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>el archivo %1 no se pudo sustituir (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>No se pudo cambiar el idioma: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Detecte primero un equipo, o abra un archivo de parámetros, para acceder a esta página</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>No se pudieron guardar los intercambios en %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Los ajustes de línea no se aplican: el puerto conserva los que eligió la detección (CANCEL los vuelve a mostrar)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>No se ha elegido ningún puerto: elija el del equipo en la lista « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Información desconocida: aún no se ha leído en el equipo&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>No se pudo abrir la base de datos de estadísticas de este equipo: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>La base de datos de estadísticas %1 no se puede abrir.
+
+%2Las estadísticas del radar se conservan.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>El archivo %1 contiene más de lo que puede contener una carpeta de estadísticas: no se ha descomprimido y no se ha importado ninguna estadística.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ con esta versión de VYRCOM.
         <source>le message du flash</source>
         <translation>el mensaje del flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 vale %2, fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>la revisión del software interno</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>la velocidad del mensaje %1 del modo %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>la luminosidad ambiente de la curva %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>el nivel de la curva %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>el mensaje flash estándar</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Voulez-vous continuer ?</source>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>El archivo %1 no es una base de datos.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está dañada: no se ha leído ni modificado.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>El archivo %1 no es una base de datos de estadísticas: contiene la tabla %2 de otro programa. No se ha modificado.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Voulez-vous continuer ?</source>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Error de comunicación ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Procesamiento finalizado</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Procesamiento fallido</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Ningún procesamiento en curso</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Voulez-vous continuer ?</source>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>No se ha podido crear el archivo comprimido de las estadísticas</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Rechazado por la plataforma (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -609,7 +609,7 @@ Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
-        <translation>Vaihtoehtoinen symboli</translation>
+        <translation>Vaihtoehtosymboli</translation>
     </message>
     <message>
         <source>Rappel danger</source>
@@ -866,7 +866,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Nopeusnäytön toiminta rajoitettu näihin aikaväleihin</translation>
+        <translation>Näyttö toimii vain näinä aikaväleinä</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Kuvatiedostoa
+        <translation type="vanished">Kuvatiedostoa
 
 %1
 
@@ -1355,7 +1355,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Identification:</source>
-        <translation>Tunnistetiedot:</translation>
+        <translation>Tunnistus:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;img src=&quot;:/images/memory-rom.png&quot;/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1587,7 +1587,7 @@ Se säilytetään nimellä %2 seuraavassa tallennuksessa.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Automaattisen sammutuksen viive</translation>
+        <translation>Sammutusviive</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -3372,7 +3372,7 @@ Poistetaanko tilastot?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Tilastotietokantaa %1 ei voi avata.
+        <translation type="vanished">Tilastotietokantaa %1 ei voi avata.
 
 Nopeusnäytön tilastot säilytetään.</translation>
     </message>
@@ -3519,6 +3519,110 @@ Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päiv
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 tiedosto(a) ei lisännyt yhtään ajoneuvoa, tietokanta sisälsi ne jo: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Yhteys nopeusnäyttöön katkesi.
+
+Tarkista kaapeli tai Bluetooth-yhteys ja nopeusnäytön virransyöttö ja käynnistä sitten tunnistus uudelleen.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Laitteen 1 parametria ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Laitteen %1 parametria ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Tilastoluetteloa ei luettu</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: alusta ei vastannut.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Tilastoluetteloa, joka alustalla on tälle nopeusnäytölle, ei voitu lukea: mitään ei lähetetä, jotta samoja päiviä ei lähetetä kahdesti.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Päivitysten haku epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>tiedostoa %1 ei voitu korvata (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Kieltä ei voitu vaihtaa: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Tunnista ensin laite tai avaa parametritiedosto päästäksesi tälle sivulle</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Tiedostoa %1 ei voitu lukea: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Viestintää ei voitu tallentaa tiedostoon %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Linja-asetuksia ei käytetä: portti pitää tunnistuksen valitsemat asetukset (CANCEL näyttää ne uudelleen)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Porttia ei ole valittu: valitse laitteen portti luettelosta « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Tuntematon tieto: sitä ei ole vielä luettu laitteesta&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Tämän laitteen tilastotietokantaa ei voitu avata: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Tilastotietokantaa %1 ei voi avata.
+
+%2Tutkan tilastot säilyvät.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Arkisto %1 sisältää enemmän kuin tilastokansio voi sisältää: sitä ei purettu eikä tilastoja tuotu.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ tämän VYRCOM-version kanssa.
         <source>le message du flash</source>
         <translation>flashin viesti</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 on %2, välin %3–%4 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>sisäisen ohjelmiston versio</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>tilan %2 viestin %1 nopeus</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>käyrän %1 ympäristön kirkkaus</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>käyrän %1 taso</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>vakio-flash-viesti</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Haluatko jatkaa?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Tiedosto %1 ei ole tietokanta.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Tilastotietokanta %1 on vaurioitunut: sitä ei luettu eikä muutettu.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Tiedosto %1 ei ole tilastotietokanta: se sisältää toisen ohjelman taulun %2. Sitä ei muutettu.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Haluatko jatkaa?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Tiedonsiirtovirhe ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Käsittely valmis</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Käsittely epäonnistui</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Ei käsittelyä käynnissä</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Haluatko jatkaa?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Tilastoarkistoa ei voitu luoda</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Alusta hylkäsi (HTTP %1)</translation>
     </message>
 </context>
 <context>

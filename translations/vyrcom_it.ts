@@ -866,7 +866,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Funzionamento del radar limitato a queste fasce orarie</translation>
+        <translation>Radar attivo solo in queste fasce orarie</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Il file immagine
+        <translation type="vanished">Il file immagine
 
 %1
 
@@ -1491,7 +1491,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURATION&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;CONFIGURAZIONE&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; color:#0000ff;&quot;&gt;IMPOSTAZIONI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Position 1</source>
@@ -1551,7 +1551,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Affichage du message</source>
-        <translation>Visualizzazione del messaggio</translation>
+        <translation>Visualizzazione messaggio</translation>
     </message>
     <message>
         <source>Durée de clignotement</source>
@@ -1579,7 +1579,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation>CONFIGURAZIONE</translation>
+        <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
         <source>Gain du radar</source>
@@ -2091,7 +2091,7 @@ Verrà conservato con il nome %2 al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Differenza oraria del radar</translation>
+        <translation>Scarto orario radar</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3372,7 +3372,7 @@ Cancellare le statistiche?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Impossibile aprire il database di statistiche %1.
+        <translation type="vanished">Impossibile aprire il database di statistiche %1.
 
 Le statistiche del radar vengono mantenute.</translation>
     </message>
@@ -3519,6 +3519,110 @@ Il database di statistiche non ha potuto registrarla: i veicoli del giorno in co
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 file non hanno aggiunto alcun veicolo, il database li conteneva già: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>La connessione con il radar è stata persa.
+
+Verificare il cavo o la connessione Bluetooth e l&apos;alimentazione del radar, quindi riavviare il rilevamento.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Impossibile leggere 1 parametro del dispositivo.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Impossibile leggere %1 parametri del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare il tipo di connessione di questo radar: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Elenco delle statistiche non letto</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Non è noto se questo radar possa inviare statistiche: la piattaforma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Impossibile leggere l&apos;elenco delle statistiche che la piattaforma detiene per questo radar: non viene inviato nulla, per non inviare due volte gli stessi giorni.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>La ricerca degli aggiornamenti non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>il file %1 non ha potuto essere sostituito (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Non è stato possibile cambiare la lingua: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Rilevare prima un dispositivo, o aprire un file di parametri, per accedere a questa pagina</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Il file %1 non ha potuto essere letto: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Gli scambi non hanno potuto essere salvati in %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Le impostazioni di linea non sono applicate: la porta mantiene quelle scelte dal rilevamento (CANCEL le mostra di nuovo)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Nessuna porta scelta: scegliere la porta del dispositivo nella lista « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Informazione sconosciuta: non è ancora stata letta dal dispositivo&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Il database di statistiche di questo dispositivo non ha potuto essere aperto: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Il database di statistiche %1 non può essere aperto.
+
+%2Le statistiche del radar sono conservate.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>L&apos;archivio %1 contiene più di quanto possa contenere una cartella di statistiche: non è stato decompresso e nessuna statistica è stata importata.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ con questa versione di VYRCOM.
         <source>le message du flash</source>
         <translation>il messaggio del flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 vale %2, fuori da %3 a %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>la revisione del software interno</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>la velocità del messaggio %1 della modalità %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>la luminosità ambiente della curva %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>il livello della curva %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>il messaggio flash standard</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Il file %1 non è un database.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Il database di statistiche %1 è danneggiato: non è stato né letto né modificato.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Il file %1 non è un database di statistiche: contiene la tabella %2 di un altro programma. Non è stato modificato.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Continuare?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Errore di comunicazione ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Elaborazione completata</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Elaborazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Nessuna elaborazione in corso</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Continuare?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Impossibile creare l&apos;archivio delle statistiche</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Rifiutato dalla piattaforma (HTTP %1)</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation>Zichtbaar</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
@@ -866,7 +866,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Werking van het display beperkt tot deze tijdvakken</translation>
+        <translation>Display alleen actief in deze tijdvakken</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Het afbeeldingsbestand
+        <translation type="vanished">Het afbeeldingsbestand
 
 %1
 
@@ -1220,7 +1220,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Zichtbaar</translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
@@ -1387,7 +1387,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Vitesse de blocage de l&apos;affichage</source>
-        <translation>Snelheid waarbij de weergave blokkeert</translation>
+        <translation>Blokkeersnelheid van de weergave</translation>
     </message>
     <message>
         <source>Vitesse de déclenchement du relais</source>
@@ -1451,7 +1451,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Affichage ambre uniquement</source>
-        <translation>Alleen amberkleurige weergave</translation>
+        <translation>Alleen amberweergave</translation>
     </message>
     <message>
         <source>MESSAGES</source>
@@ -1703,11 +1703,11 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Dépassement</source>
-        <translation>Overschrijding</translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>verloren punten</translation>
+        <translation>strafpunten</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -2091,7 +2091,7 @@ Het wordt bij de volgende opslag bewaard onder de naam %2.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Tijdverschil van het display</translation>
+        <translation>Tijdverschil display</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3372,7 +3372,7 @@ Wilt u de statistieken wissen?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>De statistiekdatabase %1 kan niet worden geopend.
+        <translation type="vanished">De statistiekdatabase %1 kan niet worden geopend.
 
 De statistieken in het display blijven behouden.</translation>
     </message>
@@ -3519,6 +3519,110 @@ De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag 
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>%1 bestand(en) hebben geen voertuig toegevoegd, de database bevatte ze al: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>De verbinding met het display is verbroken.
+
+Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en start de detectie opnieuw.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+1 parameter van het apparaat kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+%1 parameters van het apparaat konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Het verbindingstype van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Statistiekenlijst niet gelezen</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Of dit display statistieken mag verzenden, is niet bekend: het platform heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>De lijst met statistieken die het platform voor dit display bewaart, kon niet worden gelezen: er wordt niets verzonden, om dezelfde dagen niet twee keer te verzenden.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Het zoeken naar updates is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>het bestand %1 kon niet worden vervangen (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>De taal kon niet worden gewijzigd: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Detecteer eerst een apparaat, of open een parameterbestand, om deze pagina te openen</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>De uitwisselingen konden niet in %1 worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>De lijninstellingen worden niet toegepast: de poort houdt die welke de detectie koos (CANCEL toont ze opnieuw)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Geen poort gekozen: kies de poort van het apparaat in de lijst « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Onbekende informatie: nog niet uit het apparaat gelezen&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>De statistiekdatabase van dit apparaat kon niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>De statistiekdatabase %1 kan niet worden geopend.
+
+%2De statistieken van de radar blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Het archief %1 bevat meer dan een statistiekmap kan bevatten: het is niet uitgepakt en er zijn geen statistieken geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ met deze versie van VYRCOM.
         <source>le message du flash</source>
         <translation>het bericht van de flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 is %2, buiten %3 tot %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>de revisie van de interne software</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>de snelheid van bericht %1 van modus %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>de omgevingshelderheid van curve %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>het niveau van curve %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>het standaard flashbericht</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5093,7 +5221,7 @@ met deze versie van VYRCOM.
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimise la consommation électrique du radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;A noter&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: L&apos;activation de ce mode ralentit &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;légèrement le temps de réaction du radar  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lorsqu&apos;un véhicule est à l&apos;approche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimaliseert het stroomverbruik van de radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Let op&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: het activeren van deze modus vertraagt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de reactietijd van de radar enigszins  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wanneer een voertuig nadert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Optimaliseert het stroomverbruik van de radar.&lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; color:#00aa00;&quot;&gt;Let op&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;: deze modus vertraagt &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de reactietijd van de radar iets  &lt;/span&gt;&lt;/p&gt;&lt;p align=&quot;justify&quot; style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;wanneer een voertuig nadert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Paramètres</source>
@@ -5249,6 +5377,21 @@ Wilt u doorgaan?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Het bestand %1 is geen database.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>De statistiekdatabase %1 is beschadigd: ze is niet gelezen en niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Het bestand %1 is geen statistiekdatabase: het bevat de tabel %2 van een ander programma. Het is niet gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Wilt u doorgaan?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Communicatiefout ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Verwerking voltooid</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Verwerking mislukt</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Geen verwerking bezig</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Wilt u doorgaan?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Het statistiekarchief kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Geweigerd door het platform (HTTP %1)</translation>
     </message>
 </context>
 <context>

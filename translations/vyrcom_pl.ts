@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Niveau energie bas</source>
@@ -605,7 +605,7 @@ Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation>Monochromatyczny</translation>
+        <translation>Jednobarwny</translation>
     </message>
     <message>
         <source>Symbole alternatif</source>
@@ -866,7 +866,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Fonctionnement radar limité à ces créneaux</source>
-        <translation>Praca radaru ograniczona do tych przedziałów czasowych</translation>
+        <translation>Radar tylko w tych przedziałach czasowych</translation>
     </message>
     <message>
         <source>Calendrier</source>
@@ -1186,7 +1186,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
 %1
 
  est introuvable ?</source>
-        <translation>Plik obrazu
+        <translation type="vanished">Plik obrazu
 
 %1
 
@@ -1220,7 +1220,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Widoczny</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Ambre/Vert</source>
@@ -1291,11 +1291,11 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Date de début</source>
-        <translation>Data rozpoczęcia</translation>
+        <translation>Data początku</translation>
     </message>
     <message>
         <source>Date de fin</source>
-        <translation>Data zakończenia</translation>
+        <translation>Data końca</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1587,7 +1587,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Délai auto-extinction</source>
-        <translation>Opóźnienie automatycznego wyłączenia</translation>
+        <translation>Opóźnienie wyłączenia</translation>
     </message>
     <message>
         <source>x  5 sec.</source>
@@ -1595,7 +1595,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Affichage mise sous tension</source>
-        <translation>Wyświetlanie po włączeniu zasilania</translation>
+        <translation>Wyświetlanie po włączeniu</translation>
     </message>
     <message>
         <source>LUMINOSITE</source>
@@ -1611,7 +1611,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Vert/Ambre:</source>
-        <translation>Zielony/bursztynowy:</translation>
+        <translation>Zielony/bursztyn:</translation>
     </message>
     <message>
         <source>Modifier</source>
@@ -1707,7 +1707,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>points perdus</source>
-        <translation>utracone punkty</translation>
+        <translation>punkty karne</translation>
     </message>
     <message>
         <source>SIMULATION</source>
@@ -1775,7 +1775,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation>Sterowanie przepływem</translation>
+        <translation>Kontrola przepływu</translation>
     </message>
     <message>
         <source>Apply port settings</source>
@@ -2091,7 +2091,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Décalage horaire radar</source>
-        <translation>Przesunięcie czasu radaru</translation>
+        <translation>Różnica czasu radaru</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -3372,7 +3372,7 @@ Czy usunąć statystyki?
         <source>La base de statistiques %1 ne peut pas être ouverte.
 
 Les statistiques du radar sont conservées.</source>
-        <translation>Nie można otworzyć bazy statystyk %1.
+        <translation type="vanished">Nie można otworzyć bazy statystyk %1.
 
 Statystyki radaru zostają zachowane.</translation>
     </message>
@@ -3519,6 +3519,110 @@ Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakowa�
     <message>
         <source>%1 fichier(s) n&apos;ont ajouté aucun véhicule, la base les contenait déjà : %2</source>
         <translation>Pliki (%1) nie dodały żadnego pojazdu, baza danych już je zawierała: %2</translation>
+    </message>
+    <message>
+        <source>Liaison perdue</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>La liaison avec le radar a été perdue.
+
+Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>
+        <translation>Utracono połączenie z radarem.
+
+Sprawdź kabel lub połączenie Bluetooth oraz zasilanie radaru, a następnie ponownie uruchom wykrywanie.</translation>
+    </message>
+    <message>
+        <source>
+
+1 paramètre du matériel n&apos;a pas pu être lu.</source>
+        <translation>
+
+Nie udało się odczytać 1 parametru urządzenia.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 paramètres du matériel n&apos;ont pas pu être lus.</source>
+        <translation>
+
+Nie udało się odczytać %1 parametrów urządzenia.</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić typu połączenia tego radaru: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>Liste des statistiques non lue</source>
+        <comment>mainwindow</comment>
+        <translation>Lista statystyk nieodczytana</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
+        <translation>Nie wiadomo, czy ten radar może wysyłać statystyki: platforma nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
+        <translation>Nie udało się odczytać listy statystyk, które platforma przechowuje dla tego radaru: nic nie zostanie wysłane, aby nie wysłać dwa razy tych samych dni.</translation>
+    </message>
+    <message>
+        <source>La recherche des mises à jour n&apos;a pas abouti : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Wyszukiwanie aktualizacji nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être remplacé (%2)</source>
+        <translation>nie udało się zastąpić pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>La langue n&apos;a pas pu être changée : %1.</source>
+        <translation>Nie udało się zmienić języka: %1.</translation>
+    </message>
+    <message>
+        <source>Détectez d&apos;abord un matériel, ou ouvrez un fichier de paramètres, pour accéder à cette page</source>
+        <translation>Najpierw wykryj urządzenie lub otwórz plik parametrów, aby przejść do tej strony</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas pu être lu : %2</source>
+        <translation>Nie udało się odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Les échanges n&apos;ont pas pu être enregistrés dans %1 : %2</source>
+        <translation>Nie udało się zapisać wymiany w %1: %2</translation>
+    </message>
+    <message>
+        <source>Les réglages de ligne ne sont pas appliqués : le port garde ceux que la détection a choisis (CANCEL les réaffiche)</source>
+        <translation>Ustawienia linii nie są stosowane: port zachowuje ustawienia wybrane przez wykrywanie (CANCEL pokazuje je ponownie)</translation>
+    </message>
+    <message>
+        <source>Aucun port n&apos;est choisi : choisissez celui du matériel dans la liste « Port ».</source>
+        <translation>Nie wybrano portu: wybierz port urządzenia z listy « Port ».</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Information inconnue : elle n&apos;a pas encore été lue dans le matériel&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Nieznana informacja: nie została jeszcze odczytana z urządzenia&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>La base de statistiques de ce matériel n&apos;a pas pu être ouverte : %1</source>
+        <translation>Nie udało się otworzyć bazy statystyk tego urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.
+
+%2Les statistiques du radar sont conservées.</source>
+        <translation>Nie można otworzyć bazy statystyk %1.
+
+%2Statystyki radaru są zachowane.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
+        <translation>Archiwum %1 zawiera więcej, niż może zawierać folder statystyk: nie zostało rozpakowane i nie zaimportowano żadnych statystyk.</translation>
     </message>
 </context>
 <context>
@@ -4970,6 +5074,30 @@ z tą wersją VYRCOM.
         <source>le message du flash</source>
         <translation>komunikat flash</translation>
     </message>
+    <message>
+        <source>%1 vaut %2, hors de %3 à %4</source>
+        <translation>%1 wynosi %2, poza zakresem od %3 do %4</translation>
+    </message>
+    <message>
+        <source>la révision du logiciel interne</source>
+        <translation>rewizja oprogramowania wewnętrznego</translation>
+    </message>
+    <message>
+        <source>la vitesse du message %1 du mode %2</source>
+        <translation>prędkość komunikatu %1 trybu %2</translation>
+    </message>
+    <message>
+        <source>la luminosité ambiante de la courbe %1</source>
+        <translation>jasność otoczenia krzywej %1</translation>
+    </message>
+    <message>
+        <source>le niveau de la courbe %1</source>
+        <translation>poziom krzywej %1</translation>
+    </message>
+    <message>
+        <source>le message standard du flash</source>
+        <translation>standardowy komunikat flash</translation>
+    </message>
 </context>
 <context>
     <name>QorvNews</name>
@@ -5249,6 +5377,21 @@ Czy chcesz kontynuować?</translation>
     </message>
 </context>
 <context>
+    <name>StatsDatabase</name>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de données.</source>
+        <translation>Plik %1 nie jest bazą danych.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Baza statystyk %1 jest uszkodzona: nie została ani odczytana, ani zmieniona.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Plik %1 nie jest bazą statystyk: zawiera tabelę %2 innego programu. Nie został zmieniony.</translation>
+    </message>
+</context>
+<context>
     <name>TestMsg</name>
     <message>
         <source>Paramétrage</source>
@@ -5310,6 +5453,21 @@ Czy chcesz kontynuować?</translation>
         <source>Erreur communication ...</source>
         <comment>task</comment>
         <translation>Błąd komunikacji ...</translation>
+    </message>
+    <message>
+        <source>Traitement terminé</source>
+        <comment>task</comment>
+        <translation>Przetwarzanie zakończone</translation>
+    </message>
+    <message>
+        <source>Traitement en echec</source>
+        <comment>task</comment>
+        <translation>Przetwarzanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Pas de traitement en cours</source>
+        <comment>task</comment>
+        <translation>Brak przetwarzania w toku</translation>
     </message>
 </context>
 <context>
@@ -5517,6 +5675,11 @@ Czy chcesz kontynuować?</translation>
         <source>L&apos;archive des statistiques n&apos;a pas pu être créée</source>
         <comment>statistics upload</comment>
         <translation>Nie udało się utworzyć archiwum statystyk</translation>
+    </message>
+    <message>
+        <source>Refusé par la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Odrzucone przez platformę (HTTP %1)</translation>
     </message>
 </context>
 <context>

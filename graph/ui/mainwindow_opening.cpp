@@ -3,6 +3,7 @@
 
 #include "campaign.h"
 #include "databasemanager.h"
+#include "databasetimezone.h"
 #include "graphpaths.h"
 #include "lstcampaign.h"
 #include "mainwindow.h"
@@ -83,12 +84,16 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
     delete m_lstCampaign;
     m_lstCampaign = new LstCampaign();
     bool result = false;
+    // The database shown so far keeps its zone unless this one is taken.
+    const QByteArray shownZone = DatabaseTimeZone::current();
     auto *db = new DatabaseManager();
     if (!db->open(file)) {
         QMessageBox::warning(this, tr("Statistiques"), tr("Erreur à l'ouverture de la base de données.") + '\n',
                              QMessageBox::Ok);
     } else {
         m_lstCampaign->setDatabase(db);
+        // Before the campaign texts are read back and forth through local time.
+        DatabaseTimeZone::apply(DatabaseTimeZone::find(*db));
         QorvCampaign campaigns;
         qDebug() << "Verifying campaign end date accuracy ...";
         campaigns.checkCampaignEndDates(db, 1);
@@ -153,6 +158,8 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
     delete m_lstCampaign;
     m_lstCampaign = nullptr;
     delete db;
+    if (!result)
+        DatabaseTimeZone::apply(shownZone);
     if (result) {
         const QString format = QStringLiteral("dddd, dd.MM.yyyy hh:mm");
         qDebug() << "Min Date=" << start->toString(format) << "Max Date=" << end->toString(format);

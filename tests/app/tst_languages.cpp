@@ -84,10 +84,16 @@ private:
     QStringList m_boxes;
 };
 
-QString failureBox(const QString &activeFile)
+// The box that says the language file could not be replaced. The window tells it in the
+// language it is in at that moment: French, or the German the tests start from.
+bool isFailureBox(const QString &box, const QString &activeFile)
 {
-    return QString::fromUtf8("La langue n'a pas pu être changée : le fichier %1 n'a pas pu être remplacé")
-        .arg(QDir::toNativeSeparators(activeFile));
+    const QString file = QDir::toNativeSeparators(activeFile);
+    const bool sentence = box.startsWith(QString::fromUtf8("La langue n'a pas pu être changée : "))
+                          || box.startsWith(QString::fromUtf8("Die Sprache konnte nicht geändert werden: "));
+    const bool reason = box.contains(QString::fromUtf8("le fichier %1 n'a pas pu être remplacé").arg(file))
+                        || box.contains(QString::fromUtf8("die Datei %1 konnte nicht ersetzt werden").arg(file));
+    return sentence && reason;
 }
 
 } // namespace
@@ -277,7 +283,7 @@ void TestLanguages::missingLanguageFile()
     QVERIFY(log.contains("Translator loading error"));
     QCOMPARE(run.listShown(), throughMenu);
     QCOMPARE(run.boxes().size(), 1);
-    QVERIFY2(run.boxes().constFirst().startsWith(failureBox(activeFile("vyrcom"))), qPrintable(run.boxes().constFirst()));
+    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom")), qPrintable(run.boxes().constFirst()));
 }
 
 void TestLanguages::activeFileCannotBeReplaced_data()
@@ -306,7 +312,7 @@ void TestLanguages::activeFileCannotBeReplaced()
         m_window->languageFile("en");
     QCOMPARE(run.listShown(), throughMenu);
     QCOMPARE(run.boxes().size(), 1);
-    QVERIFY2(run.boxes().constFirst().startsWith(failureBox(activeFile("vyrcom"))), qPrintable(run.boxes().constFirst()));
+    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom")), qPrintable(run.boxes().constFirst()));
     QCOMPARE(m_window->locale(), QStringLiteral("de_DE"));
     QVERIFY(!log.contains("Global language change"));
     QVERIFY(QFileInfo(activeFile("vyrcom")).isDir());

@@ -12,6 +12,7 @@
 #include "qdialogexport_pdf.h"
 #include "speedarea.h"
 #include "testmain.h"
+#include "layoutrun.h"
 #include "textfit.h"
 
 #include <QDir>
@@ -42,56 +43,22 @@ const DialogEntry kDialogs[] = {
     {"SpeedArea", [](MainWindow &) { return new SpeedArea; }},
 };
 
-// The build's language folder, or the one VYR_LAYOUT_LANGUAGE_DIR names (compiled files of
-// translations the build does not hold yet).
 QString builtLanguageDirectory()
 {
-    const QString chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGE_DIR");
-    return chosen.isEmpty() ? QStringLiteral(VYR_BUILT_LANGUAGE_DIR) : chosen;
-}
-
-// VYR_LAYOUT_LANGUAGES ("de pl", say) runs the same rows for those languages only.
-bool languageChosen(const QString &code)
-{
-    const QStringList chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return chosen.isEmpty() || chosen.contains(code);
+    return LayoutRun::languageDirectory(QStringLiteral(VYR_BUILT_LANGUAGE_DIR));
 }
 
 QStringList testedLanguages()
 {
-    QStringList codes;
-    if (languageChosen(QStringLiteral("fr")))
-        codes << QStringLiteral("fr");
-    const QDir directory(builtLanguageDirectory());
-    const QStringList files = directory.entryList({QStringLiteral("vyrgraph_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString code = file.mid(9, file.size() - 12);
-        QTranslator translator;
-        if (code != QLatin1String("fr") && languageChosen(code) && translator.load(directory.filePath(file))
-            && !translator.isEmpty())
-            codes << code;
-    }
-    return codes;
+    return LayoutRun::testedLanguages(QStringLiteral("vyrgraph"), builtLanguageDirectory());
 }
 
-// With VYR_LAYOUT_SHOTS naming a folder, each form checked is left there as a picture too, for
-// a person to look at.
 void keepPicture(QWidget *form, const QString &language, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    form->grab().save(QStringLiteral("%1/vyrgraph-%2-%3.png").arg(folder, language, name));
+    LayoutRun::keepPicture(form, QStringLiteral("vyrgraph"), language, name);
 }
 
-// Qt Test cuts long messages: each text goes on a line of its own, the failure counts them.
-QString report(const QString &form, const QString &language, const QStringList &misfits)
-{
-    for (const QString &misfit : misfits)
-        qInfo("cut in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(misfit));
-    return QStringLiteral("%1 texts cut in %2 (%3)").arg(misfits.size()).arg(form, language);
-}
+using LayoutRun::report;
 
 // The widest value a percentile box shows: three digits of speed and two decimals.
 const double kWidestPercentile = 188.88;

@@ -3,6 +3,7 @@
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
 #include "damagedpage.h"
+#include "databasetimezone.h"
 #include "dynaplot.h"
 #include "filesizelimit.h"
 #include "graphfeedback.h"
@@ -168,9 +169,10 @@ QString timeText(int day, int hour)
     return at(day, hour).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-// A campaign of one day of March 2024, 08:00 to 18:00, with its day row.
-void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString &title = QString(),
-                    const QString &comment = QString())
+// A campaign of one day of March 2024 from 08:00, with its day row as vyrcom writes it: the
+// day's last-measure text is the local time of the day's latest measure.
+void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QDateTime &lastMeasure,
+                    const QString &title = QString(), const QString &comment = QString())
 {
     StatsDbGenerator::Campaign campaign;
     campaign.begin = timeText(day, 8);
@@ -180,7 +182,8 @@ void addDayCampaign(StatsDbGenerator &db, int day, int storeMode, const QString 
     campaign.title = title;
     campaign.comment = comment;
     const int id = db.addCampaign(campaign);
-    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end, campaign.end});
+    db.addDetail({id, at(day, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, campaign.end,
+                  lastMeasure.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -267,6 +270,7 @@ class TestVyrgraphRun : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void wholeRun();
     void tableOnlyReport_data();
     void tableOnlyReport();
@@ -321,6 +325,15 @@ void TestVyrgraphRun::init()
     m_catcher.opened.clear();
 }
 
+// The databases here are written in this computer's zone, so Vyrgraph keeps it; a zone taken
+// from one test's database would shift the times the next one writes.
+void TestVyrgraphRun::cleanup()
+{
+    const QByteArray taken = DatabaseTimeZone::current();
+    DatabaseTimeZone::apply(QByteArray());
+    QVERIFY2(taken.isEmpty(), taken.constData());
+}
+
 // Three one-day campaigns in advanced store mode (vehicles = readings), a few inbound and
 // outbound measures each.
 QString TestVyrgraphRun::threeCampaigns()
@@ -328,7 +341,8 @@ QString TestVyrgraphRun::threeCampaigns()
     const QString path = QORV_DB_PATH() + QStringLiteral("site.2024.db");
     StatsDbGenerator db(path);
     for (int day = 4; day <= 6; ++day) {
-        addDayCampaign(db, day, 1, QStringLiteral("Campagne <%1>").arg(day), QStringLiteral("Jour %1").arg(day));
+        addDayCampaign(db, day, 1, at(day, 17, 45), QStringLiteral("Campagne <%1>").arg(day),
+                       QStringLiteral("Jour %1").arg(day));
         db.addMeasure(at(day, 8, 10), 42, 0);
         db.addMeasure(at(day, 8, 20), 48, 0);
         db.addMeasure(at(day, 9, 5), 55, 1);
@@ -369,7 +383,7 @@ QString TestVyrgraphRun::directionDatabase(const QString &name, QList<int> direc
     const QString path = QORV_DB_PATH() + name + QStringLiteral(".db");
     StatsDbGenerator db(path);
     db.setDirectionColumn(directionColumn);
-    addDayCampaign(db, 4, 1, name);
+    addDayCampaign(db, 4, 1, at(4, 8).addSecs(19 * 1800 + 60), name);
     for (int slot = 0; slot < 20; ++slot)
         db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, directions.at(slot % directions.size()));
     if (!db.write())
@@ -714,7 +728,7 @@ void TestVyrgraphRun::mphDefaultZone()
     const QString path = QORV_DB_PATH() + QStringLiteral("mph.db");
     StatsDbGenerator db(path);
     db.setUnitsMarker(StatsDbGenerator::Mph);
-    addDayCampaign(db, 4, 1);
+    addDayCampaign(db, 4, 1, at(4, 9));
     db.addMeasure(at(4, 9), 30, 0);
     QVERIFY(db.write());
     MainWindow window;
@@ -799,7 +813,7 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     const QString path = QORV_DB_PATH() + QStringLiteral("slow.db");
     {
         StatsDbGenerator db(path);
-        addDayCampaign(db, 4, 0);
+        addDayCampaign(db, 4, 0, at(4, 9, 49));
         for (int minute = 0; minute < 50; ++minute)
             db.addMeasure(at(4, 9, minute), 10, 0); // all below the minimum speed
         QVERIFY(db.write());
@@ -870,7 +884,7 @@ void TestVyrgraphRun::mixedStoreModes()
     {
         StatsDbGenerator db(path);
         for (int day = 4; day <= 5; ++day) {
-            addDayCampaign(db, day, day - 4);
+            addDayCampaign(db, day, day - 4, at(day, 9));
             db.addMeasure(at(day, 9), 50, 0);
         }
         QVERIFY(db.write());
@@ -1052,7 +1066,7 @@ void TestVyrgraphRun::fileKinds()
             file.write("Liste des panneaux\nRue Pasteur;50\n");
     } else {
         StatsDbGenerator db(path);
-        addDayCampaign(db, 4, 1);
+        addDayCampaign(db, 4, 1, at(4, 9, 59));
         for (int minute = 0; minute < 600; ++minute)
             db.addMeasure(at(4, 9, minute % 60), 50, 0);
         QVERIFY(db.write());

@@ -29,6 +29,7 @@
 #include "simulatedsignrules.h"
 #include "statistics.h"
 #include "testmsg.h"
+#include "layoutrun.h"
 #include "textfit.h"
 #include "vyrcloudtask.h"
 #include "welcome.h"
@@ -81,58 +82,22 @@ const DialogEntry kDialogs[] = {
     {"VyrCloudTask", [](MainWindow &w) { return new VyrCloudTask(&w, QStringLiteral("1234")); }},
 };
 
-// The build's language folder, or the one VYR_LAYOUT_LANGUAGE_DIR names (compiled files of
-// translations the build does not hold yet).
 QString builtLanguageDirectory()
 {
-    const QString chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGE_DIR");
-    return chosen.isEmpty() ? QStringLiteral(VYR_BUILT_LANGUAGE_DIR) : chosen;
+    return LayoutRun::languageDirectory(QStringLiteral(VYR_BUILT_LANGUAGE_DIR));
 }
 
-// VYR_LAYOUT_LANGUAGES ("de pl", say) runs the same rows for those languages only.
-bool languageChosen(const QString &code)
-{
-    const QStringList chosen = qEnvironmentVariable("VYR_LAYOUT_LANGUAGES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return chosen.isEmpty() || chosen.contains(code);
-}
-
-// French, and every language whose file of vyrcom translates something: the files of the
-// languages nobody translated yet are built empty.
 QStringList testedLanguages()
 {
-    QStringList codes;
-    if (languageChosen(QStringLiteral("fr")))
-        codes << QStringLiteral("fr");
-    const QDir directory(builtLanguageDirectory());
-    const QStringList files = directory.entryList({QStringLiteral("vyrcom_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString code = file.mid(7, file.size() - 10);
-        QTranslator translator;
-        if (code != QLatin1String("fr") && languageChosen(code) && translator.load(directory.filePath(file))
-            && !translator.isEmpty())
-            codes << code;
-    }
-    return codes;
+    return LayoutRun::testedLanguages(QStringLiteral("vyrcom"), builtLanguageDirectory());
 }
 
-// With VYR_LAYOUT_SHOTS naming a folder, each form checked is left there as a picture too, for
-// a person to look at (the pages the menu hides included).
 void keepPicture(QWidget *form, const QString &language, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    form->grab().save(QStringLiteral("%1/vyrcom-%2-%3.png").arg(folder, language, name));
+    LayoutRun::keepPicture(form, QStringLiteral("vyrcom"), language, name);
 }
 
-// Qt Test cuts long messages: each text goes on a line of its own, the failure counts them.
-QString report(const QString &form, const QString &language, const QStringList &misfits)
-{
-    for (const QString &misfit : misfits)
-        qInfo("cut in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(misfit));
-    return QStringLiteral("%1 texts cut in %2 (%3)").arg(misfits.size()).arg(form, language);
-}
+using LayoutRun::report;
 
 } // namespace
 
@@ -246,11 +211,17 @@ void TestLayoutFit::pages()
     QVERIFY(m_window);
     useSign(sign);
     QCOMPARE(m_window->stackedWidget->count(), 11);
-    m_window->stackedWidget->setCurrentIndex(page);
-    QApplication::processEvents();
+    QStringList misfits;
+    {
+        // The window logs a line or more for each page it shows: Qt Test stops printing after
+        // its message limit, and the misfits reported below would be lost among them.
+        MessageCapture quiet;
+        m_window->stackedWidget->setCurrentIndex(page);
+        QApplication::processEvents();
+        misfits = TextFit::misfits(m_window.get());
+    }
     QCOMPARE(m_window->stackedWidget->currentIndex(), page);
     const QString name = m_window->stackedWidget->widget(page)->objectName();
-    const QStringList misfits = TextFit::misfits(m_window.get());
     keepPicture(m_window.get(), language,
                 QStringLiteral("%1page%2-%3").arg(sign ? QStringLiteral("sign-") : QString()).arg(page).arg(name));
     QVERIFY2(misfits.isEmpty(), qPrintable(report(name, language, misfits)));

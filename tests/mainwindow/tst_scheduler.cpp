@@ -251,6 +251,8 @@ void TestScheduler::calendarLinkChoosesKeyword()
     sign.clearRecords();
     QVERIFY(m_window->exchangeFrame(QorvFrame::SMODE, &frame()));
     const QList<QByteArray> requests = sign.requests();
+    // Closed before the sign goes: a sign that hangs up on an open port is a lost line.
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
     QCOMPARE(requests.size(), 1);
     QVERIFY2(requests.first().startsWith("SMODE") && requests.first().split('-').contains(keyword),
              requests.first().constData());
