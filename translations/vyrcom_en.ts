@@ -5201,7 +5201,7 @@ with this version of VYRCOM.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Dim</translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>Moyenne</source>

@@ -5201,7 +5201,7 @@ tämän VYRCOM-version kanssa.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Himmeä</translation>
+        <translation>Lyhyt</translation>
     </message>
     <message>
         <source>Moyenne</source>

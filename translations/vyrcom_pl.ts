@@ -5201,7 +5201,7 @@ z tą wersją VYRCOM.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Niska</translation>
+        <translation>Krótki</translation>
     </message>
     <message>
         <source>Moyenne</source>
