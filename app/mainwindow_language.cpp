@@ -95,7 +95,8 @@ void MainWindow::checkLanguage()
     qDebug() << "Langue retenue:" << chosen;
     const QString code = languageCode(chosen);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
-    QString failure;
+    QString failedFile;
+    QString failedReason;
     bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
@@ -114,8 +115,10 @@ void MainWindow::checkLanguage()
         if (!language.copy(destination)) {
             qCritical() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                         << "[Failed]";
-            if (failure.isEmpty())
-                failure = languageFileFailure(destination, kept ? active.errorString() : language.errorString());
+            if (failedFile.isEmpty()) {
+                failedFile = destination;
+                failedReason = kept ? active.errorString() : language.errorString();
+            }
         } else {
             qDebug() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                      << " trans=" << translation;
@@ -129,17 +132,13 @@ void MainWindow::checkLanguage()
         installTranslator(translation);
         qDebug() << "setting new language - done";
     }
-    if (!failure.isEmpty())
-        reportLanguageFailure(failure);
+    if (!failedFile.isEmpty())
+        reportLanguageFailure(failedFile, failedReason);
 }
 
-QString MainWindow::languageFileFailure(const QString &file, const QString &reason) const
+void MainWindow::reportLanguageFailure(const QString &file, const QString &reason)
 {
-    return tr("le fichier %1 n'a pas pu être remplacé (%2)").arg(QDir::toNativeSeparators(file), reason);
-}
-
-void MainWindow::reportLanguageFailure(const QString &failure)
-{
+    const QString failure = tr("le fichier %1 n'a pas pu être remplacé (%2)").arg(QDir::toNativeSeparators(file), reason);
     QMessageBox::warning(this, tr("Vyrcom"), tr("La langue n'a pas pu être changée : %1.").arg(failure));
 }
 
@@ -160,7 +159,8 @@ void MainWindow::languageFile(QString szISO)
 {
     const bool french = szISO.startsWith(QLatin1String("fr"), Qt::CaseInsensitive);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
-    QString failure;
+    QString failedFile;
+    QString failedReason;
     bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
@@ -168,8 +168,10 @@ void MainWindow::languageFile(QString szISO)
         QFile active(destination);
         if (active.exists() && !active.remove()) {
             qCritical() << "Cannot remove" << destination;
-            if (failure.isEmpty())
-                failure = languageFileFailure(destination, active.errorString());
+            if (failedFile.isEmpty()) {
+                failedFile = destination;
+                failedReason = active.errorString();
+            }
             activeKept = activeKept || qstrcmp(base, "vyrcom") == 0;
             continue;
         }
@@ -177,14 +179,16 @@ void MainWindow::languageFile(QString szISO)
             const QString source = QStringLiteral("%1%2_%3.qm").arg(directory, QLatin1String(base), szISO);
             qDebug() << "Copying " << source << " to " << destination;
             QFile language(source);
-            if (!language.copy(destination) && failure.isEmpty())
-                failure = languageFileFailure(destination, language.errorString());
+            if (!language.copy(destination) && failedFile.isEmpty()) {
+                failedFile = destination;
+                failedReason = language.errorString();
+            }
         }
     }
     // vyrcom's active file could not be replaced: the next start keeps the language it had,
     // and so does this window.
     if (activeKept) {
-        reportLanguageFailure(failure);
+        reportLanguageFailure(failedFile, failedReason);
         return;
     }
 
@@ -201,8 +205,8 @@ void MainWindow::languageFile(QString szISO)
     }
     installTranslator(translation);
     qDebug() << "setting new language - done";
-    if (!failure.isEmpty())
-        reportLanguageFailure(failure);
+    if (!failedFile.isEmpty())
+        reportLanguageFailure(failedFile, failedReason);
 }
 
 void MainWindow::installTranslator(QString file)
