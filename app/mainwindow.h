@@ -255,8 +255,9 @@ public:
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
     // The box of a failed language change: which active file could not be replaced and why.
-    // The whole text is translated here, when the box shows, so that it reads in the
-    // language the window has then, even when a translator was installed since the failure.
+    // The text is translated here, when the box shows, and `reason` is worded then too, so
+    // that the box reads in the language the window has then, even when a translator was
+    // installed since the failure.
     void reportLanguageFailure(const QString &file, const QString &reason);
 
 public slots:

@@ -286,6 +286,10 @@ void TestLanguages::missingLanguageFile()
     QCOMPARE(run.boxes().size(), 1);
     // The window changed to Spanish, whose file is gone: it reads French now, and so does the box.
     QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom"), "fr"), qPrintable(run.boxes().constFirst()));
+    // Its reason too, though the missing file was found while the window was German.
+    const QString missing = QDir::toNativeSeparators(languageFile("vyrcom", "es"));
+    QVERIFY2(run.boxes().constFirst().endsWith(QStringLiteral("(le fichier de langue %1 est introuvable).").arg(missing)),
+             qPrintable(run.boxes().constFirst()));
 }
 
 void TestLanguages::activeFileCannotBeReplaced_data()
