@@ -6,6 +6,8 @@ APP        ?= vyrcom
 JOBS       ?= $(shell nproc)
 GENERATOR  := -G Ninja
 CMAKE_ARGS ?=
+# Line tables only: back traces keep files and lines, the build stays small and quick.
+RELEASE_FLAGS ?= -O2 -g1 -DNDEBUG
 TEST_ENV   := QT_QPA_PLATFORM=offscreen TZ=Europe/Paris
 
 .PHONY: deps configure build run test bench fuzz sanitize clean
@@ -14,7 +16,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" $(CMAKE_ARGS)
 
 configure: deps $(BUILD)/build.ninja
 

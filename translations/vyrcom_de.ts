@@ -3624,6 +3624,10 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>Das Archiv %1 enthält mehr, als ein Statistikordner enthalten kann: es wurde nicht entpackt und keine Statistik wurde importiert.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>die Sprachdatei %1 wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

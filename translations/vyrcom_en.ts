@@ -3624,6 +3624,10 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>The archive %1 holds more than a statistics folder can hold: it was not unpacked and no statistics were imported.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>the language file %1 cannot be found</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5201,7 +5205,7 @@ with this version of VYRCOM.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Dim</translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>Moyenne</source>

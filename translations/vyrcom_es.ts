@@ -3624,6 +3624,10 @@ No se han podido leer %1 parámetros del equipo.</translation>
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>El archivo %1 contiene más de lo que puede contener una carpeta de estadísticas: no se ha descomprimido y no se ha importado ninguna estadística.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>no se encuentra el archivo de idioma %1</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

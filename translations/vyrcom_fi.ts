@@ -3624,6 +3624,10 @@ Laitteen %1 parametria ei voitu lukea.</translation>
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>Arkisto %1 sisältää enemmän kuin tilastokansio voi sisältää: sitä ei purettu eikä tilastoja tuotu.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>kielitiedostoa %1 ei löydy</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5201,7 +5205,7 @@ tämän VYRCOM-version kanssa.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Himmeä</translation>
+        <translation>Lyhyt</translation>
     </message>
     <message>
         <source>Moyenne</source>

@@ -3624,6 +3624,10 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>L&apos;archivio %1 contiene più di quanto possa contenere una cartella di statistiche: non è stato decompresso e nessuna statistica è stata importata.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>il file della lingua %1 non è stato trovato</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3624,6 +3624,10 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>Het archief %1 bevat meer dan een statistiekmap kan bevatten: het is niet uitgepakt en er zijn geen statistieken geïmporteerd.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>het taalbestand %1 is niet gevonden</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3624,6 +3624,10 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
         <source>L&apos;archive %1 contient plus qu&apos;un dossier de statistiques ne peut contenir : elle n&apos;a pas été décompressée et aucune statistique n&apos;a été importée.</source>
         <translation>Archiwum %1 zawiera więcej, niż może zawierać folder statystyk: nie zostało rozpakowane i nie zaimportowano żadnych statystyk.</translation>
     </message>
+    <message>
+        <source>le fichier de langue %1 est introuvable</source>
+        <translation>nie znaleziono pliku języka %1</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5201,7 +5205,7 @@ z tą wersją VYRCOM.
     </message>
     <message>
         <source>Faible</source>
-        <translation>Niska</translation>
+        <translation>Krótki</translation>
     </message>
     <message>
         <source>Moyenne</source>

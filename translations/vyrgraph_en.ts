@@ -38,6 +38,14 @@
         <source>Lecture...</source>
         <translation>Reading...</translation>
     </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>The file %1 is not a statistics database: it holds the table %2 of another program. It was not changed.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>The statistics database %1 is damaged: it was neither read nor changed.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -309,6 +317,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.</source>
         <translation>%1 record(s) of the file %2 ignored: wrong number of fields or invalid speed.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n&apos;a pas été lue.</source>
+        <translation>The file %1 holds a null byte at position %2: the rest of the file was not read.</translation>
     </message>
 </context>
 <context>

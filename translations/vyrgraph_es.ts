@@ -38,6 +38,14 @@
         <source>Lecture...</source>
         <translation>Lectura...</translation>
     </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>El archivo %1 no es una base de datos de estadísticas: contiene la tabla %2 de otro programa. No se ha modificado.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está dañada: no se ha leído ni modificado.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -309,6 +317,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.</source>
         <translation>%1 registro(s) del archivo %2 ignorado(s): número de campos incorrecto o velocidad no válida.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n&apos;a pas été lue.</source>
+        <translation>El archivo %1 contiene un byte nulo en la posición %2: el resto del archivo no se ha leído.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,14 @@
         <source>Lecture...</source>
         <translation>Luetaan...</translation>
     </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Tiedosto %1 ei ole tilastotietokanta: se sisältää toisen ohjelman taulun %2. Sitä ei muutettu.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Tilastotietokanta %1 on vaurioitunut: sitä ei luettu eikä muutettu.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -159,7 +167,7 @@
     </message>
     <message>
         <source>Moyenne</source>
-        <translation>Keskipitkä</translation>
+        <translation>Keskiarvo</translation>
     </message>
     <message>
         <source>Statistiques</source>
@@ -309,6 +317,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.</source>
         <translation>Tiedoston %2 tietueita ohitettu: %1 (väärä kenttien määrä tai virheellinen nopeus).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n&apos;a pas été lue.</source>
+        <translation>Tiedosto %1 sisältää nollatavun kohdassa %2: tiedoston loppua ei luettu.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,14 @@
         <source>Lecture...</source>
         <translation>Lettura...</translation>
     </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Il file %1 non è un database di statistiche: contiene la tabella %2 di un altro programma. Non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Il database di statistiche %1 è danneggiato: non è stato né letto né modificato.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -309,6 +317,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.</source>
         <translation>%1 record del file %2 ignorati: numero di campi errato o velocità non valida.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n&apos;a pas été lue.</source>
+        <translation>Il file %1 contiene un byte nullo alla posizione %2: il resto del file non è stato letto.</translation>
     </message>
 </context>
 <context>

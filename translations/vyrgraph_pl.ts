@@ -38,6 +38,14 @@
         <source>Lecture...</source>
         <translation>Odczyt...</translation>
     </message>
+    <message>
+        <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
+        <translation>Plik %1 nie jest bazą statystyk: zawiera tabelę %2 innego programu. Nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
+        <translation>Baza statystyk %1 jest uszkodzona: nie została ani odczytana, ani zmieniona.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -309,6 +317,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 enregistrement(s) du fichier %2 ignoré(s) : nombre de champs incorrect ou vitesse invalide.</source>
         <translation>Pominięto rekordy pliku %2: %1 (nieprawidłowa liczba pól lub nieprawidłowa prędkość).</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 contient un octet nul à la position %2 : la suite du fichier n&apos;a pas été lue.</source>
+        <translation>Plik %1 zawiera bajt zerowy na pozycji %2: reszta pliku nie została odczytana.</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,11 @@ public:
     void installTranslator(QString file);
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
-    // The text that tells, in the box of a failed language change, which active file could not
-    // be replaced and why.
-    QString languageFileFailure(const QString &file, const QString &reason) const;
-    void reportLanguageFailure(const QString &failure);
+    // The box of a failed language change: which active file could not be replaced and why.
+    // The text is translated here, when the box shows, and `reason` is worded then too, so
+    // that the box reads in the language the window has then, even when a translator was
+    // installed since the failure.
+    void reportLanguageFailure(const QString &file, const QString &reason);
 
 public slots:
     // Language choice from the menu's list of names.

@@ -4,6 +4,7 @@
 #include "welcome.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,41 @@ void dropTranslator(QTranslator *&translator)
     delete translator;
     translator = nullptr;
 }
+
+// The first active language file that was not replaced, and why. The framework words a file
+// error in the language installed when the error happens, and the window may change its
+// language before the box shows: a missing language file, the common case, is worded when
+// the window reports it instead, so that the whole box reads in one language.
+class LanguageFileFailure
+{
+public:
+    bool isEmpty() const { return m_file.isEmpty(); }
+    QString file() const { return m_file; }
+
+    // `source` is the language file being copied, when the copy failed.
+    void note(const QString &file, const QString &reason, const QString &source = QString())
+    {
+        if (!m_file.isEmpty())
+            return;
+        m_file = file;
+        m_reason = reason;
+        if (!source.isEmpty() && !QFile::exists(source))
+            m_missingSource = source;
+    }
+
+    QString reason() const
+    {
+        if (m_missingSource.isEmpty())
+            return m_reason;
+        return QCoreApplication::translate("MainWindow", "le fichier de langue %1 est introuvable")
+            .arg(QDir::toNativeSeparators(m_missingSource));
+    }
+
+private:
+    QString m_file;
+    QString m_reason;
+    QString m_missingSource;
+};
 
 } // namespace
 
@@ -95,7 +131,7 @@ void MainWindow::checkLanguage()
     qDebug() << "Langue retenue:" << chosen;
     const QString code = languageCode(chosen);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
-    QString failure;
+    LanguageFileFailure failure;
     bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
@@ -114,8 +150,10 @@ void MainWindow::checkLanguage()
         if (!language.copy(destination)) {
             qCritical() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                         << "[Failed]";
-            if (failure.isEmpty())
-                failure = languageFileFailure(destination, kept ? active.errorString() : language.errorString());
+            if (kept)
+                failure.note(destination, active.errorString());
+            else
+                failure.note(destination, language.errorString(), source);
         } else {
             qDebug() << "setting new language :" << source << " dst=" << destination << " locale=" << locale
                      << " trans=" << translation;
@@ -130,16 +168,12 @@ void MainWindow::checkLanguage()
         qDebug() << "setting new language - done";
     }
     if (!failure.isEmpty())
-        reportLanguageFailure(failure);
+        reportLanguageFailure(failure.file(), failure.reason());
 }
 
-QString MainWindow::languageFileFailure(const QString &file, const QString &reason) const
+void MainWindow::reportLanguageFailure(const QString &file, const QString &reason)
 {
-    return tr("le fichier %1 n'a pas pu être remplacé (%2)").arg(QDir::toNativeSeparators(file), reason);
-}
-
-void MainWindow::reportLanguageFailure(const QString &failure)
-{
+    const QString failure = tr("le fichier %1 n'a pas pu être remplacé (%2)").arg(QDir::toNativeSeparators(file), reason);
     QMessageBox::warning(this, tr("Vyrcom"), tr("La langue n'a pas pu être changée : %1.").arg(failure));
 }
 
@@ -160,7 +194,7 @@ void MainWindow::languageFile(QString szISO)
 {
     const bool french = szISO.startsWith(QLatin1String("fr"), Qt::CaseInsensitive);
     const QString directory = installedLanguageDirectory() + QLatin1Char('/');
-    QString failure;
+    LanguageFileFailure failure;
     bool activeKept = false;
     for (const char *base : translationBases) {
         const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
@@ -168,8 +202,7 @@ void MainWindow::languageFile(QString szISO)
         QFile active(destination);
         if (active.exists() && !active.remove()) {
             qCritical() << "Cannot remove" << destination;
-            if (failure.isEmpty())
-                failure = languageFileFailure(destination, active.errorString());
+            failure.note(destination, active.errorString());
             activeKept = activeKept || qstrcmp(base, "vyrcom") == 0;
             continue;
         }
@@ -177,14 +210,14 @@ void MainWindow::languageFile(QString szISO)
             const QString source = QStringLiteral("%1%2_%3.qm").arg(directory, QLatin1String(base), szISO);
             qDebug() << "Copying " << source << " to " << destination;
             QFile language(source);
-            if (!language.copy(destination) && failure.isEmpty())
-                failure = languageFileFailure(destination, language.errorString());
+            if (!language.copy(destination))
+                failure.note(destination, language.errorString(), source);
         }
     }
     // vyrcom's active file could not be replaced: the next start keeps the language it had,
     // and so does this window.
     if (activeKept) {
-        reportLanguageFailure(failure);
+        reportLanguageFailure(failure.file(), failure.reason());
         return;
     }
 
@@ -202,7 +235,7 @@ void MainWindow::languageFile(QString szISO)
     installTranslator(translation);
     qDebug() << "setting new language - done";
     if (!failure.isEmpty())
-        reportLanguageFailure(failure);
+        reportLanguageFailure(failure.file(), failure.reason());
 }
 
 void MainWindow::installTranslator(QString file)

@@ -84,16 +84,17 @@ private:
     QStringList m_boxes;
 };
 
-// The box that says the language file could not be replaced. The window tells it in the
-// language it is in at that moment: French, or the German the tests start from.
-bool isFailureBox(const QString &box, const QString &activeFile)
+// The box that says the language file could not be replaced, wholly in `language` ("fr" or
+// "de"): the window tells it in the language it is in when the box shows, the detail of the
+// file included, even when the detail was found before the window changed its language.
+bool isFailureBox(const QString &box, const QString &activeFile, const QString &language)
 {
     const QString file = QDir::toNativeSeparators(activeFile);
-    const bool sentence = box.startsWith(QString::fromUtf8("La langue n'a pas pu être changée : "))
-                          || box.startsWith(QString::fromUtf8("Die Sprache konnte nicht geändert werden: "));
-    const bool reason = box.contains(QString::fromUtf8("le fichier %1 n'a pas pu être remplacé").arg(file))
-                        || box.contains(QString::fromUtf8("die Datei %1 konnte nicht ersetzt werden").arg(file));
-    return sentence && reason;
+    if (language == QLatin1String("de"))
+        return box.startsWith(QString::fromUtf8("Die Sprache konnte nicht geändert werden: "))
+               && box.contains(QString::fromUtf8("die Datei %1 konnte nicht ersetzt werden").arg(file));
+    return box.startsWith(QString::fromUtf8("La langue n'a pas pu être changée : "))
+           && box.contains(QString::fromUtf8("le fichier %1 n'a pas pu être remplacé").arg(file));
 }
 
 } // namespace
@@ -283,7 +284,12 @@ void TestLanguages::missingLanguageFile()
     QVERIFY(log.contains("Translator loading error"));
     QCOMPARE(run.listShown(), throughMenu);
     QCOMPARE(run.boxes().size(), 1);
-    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom")), qPrintable(run.boxes().constFirst()));
+    // The window changed to Spanish, whose file is gone: it reads French now, and so does the box.
+    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom"), "fr"), qPrintable(run.boxes().constFirst()));
+    // Its reason too, though the missing file was found while the window was German.
+    const QString missing = QDir::toNativeSeparators(languageFile("vyrcom", "es"));
+    QVERIFY2(run.boxes().constFirst().endsWith(QStringLiteral("(le fichier de langue %1 est introuvable).").arg(missing)),
+             qPrintable(run.boxes().constFirst()));
 }
 
 void TestLanguages::activeFileCannotBeReplaced_data()
@@ -312,7 +318,8 @@ void TestLanguages::activeFileCannotBeReplaced()
         m_window->languageFile("en");
     QCOMPARE(run.listShown(), throughMenu);
     QCOMPARE(run.boxes().size(), 1);
-    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom")), qPrintable(run.boxes().constFirst()));
+    // The window kept its German, and so does the box.
+    QVERIFY2(isFailureBox(run.boxes().constFirst(), activeFile("vyrcom"), "de"), qPrintable(run.boxes().constFirst()));
     QCOMPARE(m_window->locale(), QStringLiteral("de_DE"));
     QVERIFY(!log.contains("Global language change"));
     QVERIFY(QFileInfo(activeFile("vyrcom")).isDir());

@@ -1,7 +1,7 @@
 // Every text of Vyrgraph's window fits where it is shown: each page of the window, the
 // report's options and the other dialogs the window opens, with the font and translation
 // the program's session installs, in French and in each language whose translation the
-// build holds.
+// build holds. In those languages, no text shown is a French source text left untranslated.
 #include "campaign.h"
 #include "campaignsynopsis.h"
 #include "graphsession.h"
@@ -12,6 +12,7 @@
 #include "qdialogexport_pdf.h"
 #include "speedarea.h"
 #include "testmain.h"
+#include "frenchleft.h"
 #include "layoutrun.h"
 #include "textfit.h"
 
@@ -53,6 +54,12 @@ QStringList testedLanguages()
     return LayoutRun::testedLanguages(QStringLiteral("vyrgraph"), builtLanguageDirectory());
 }
 
+// The texts under `form` left in French: none to look for in French itself.
+QStringList frenchLeft(const FrenchLeft *french, QWidget *form)
+{
+    return french ? french->in(form) : QStringList();
+}
+
 void keepPicture(QWidget *form, const QString &language, const QString &name)
 {
     LayoutRun::keepPicture(form, QStringLiteral("vyrgraph"), language, name);
@@ -86,6 +93,8 @@ private:
     std::unique_ptr<GraphSession> m_session;
     std::unique_ptr<MainWindow> m_window;
     QString m_language;
+    // The French texts the window must not show in m_language (none for French itself).
+    std::unique_ptr<FrenchLeft> m_french;
 };
 
 void TestGraphLayoutFit::cleanupTestCase()
@@ -114,6 +123,11 @@ void TestGraphLayoutFit::useLanguage(const QString &code)
     m_session = std::make_unique<GraphSession>(*qApp, m_languageFolder->path());
     m_window = std::make_unique<MainWindow>();
     m_language = code;
+    m_french.reset();
+    if (code != QLatin1String("fr")) {
+        m_french = std::make_unique<FrenchLeft>(QStringLiteral(VYR_TRANSLATION_SOURCE_DIR), QStringLiteral("vyrgraph"), code);
+        QVERIFY2(m_french->error().isEmpty(), qPrintable(m_french->error()));
+    }
     // The values of a campaign, as wide as they come.
     for (const char *name : {"v30_in_label", "v50_in_label", "v85_in_label", "v30_out_label", "v50_out_label",
                              "v85_out_label"}) {
@@ -148,8 +162,10 @@ void TestGraphLayoutFit::pages()
     tabs->setCurrentIndex(page);
     QApplication::processEvents();
     const QStringList misfits = TextFit::misfits(m_window.get());
+    const QStringList french = frenchLeft(m_french.get(), m_window.get());
     keepPicture(m_window.get(), language, tabs->widget(page)->objectName());
-    QVERIFY2(misfits.isEmpty(), qPrintable(report(tabs->widget(page)->objectName(), language, misfits)));
+    QVERIFY2(misfits.isEmpty() && french.isEmpty(),
+             qPrintable(report(tabs->widget(page)->objectName(), language, misfits, french)));
 }
 
 void TestGraphLayoutFit::dialogs_data()
@@ -170,6 +186,7 @@ void TestGraphLayoutFit::dialogs()
     QVERIFY(m_window);
     std::unique_ptr<QWidget> form;
     QStringList misfits;
+    QStringList french;
     {
         // The dialogs' own log lines are not the test's; the misfits are reported below.
         MessageCapture quiet;
@@ -178,9 +195,11 @@ void TestGraphLayoutFit::dialogs()
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QApplication::processEvents();
         misfits = TextFit::misfits(form.get());
+        french = frenchLeft(m_french.get(), form.get());
     }
     keepPicture(form.get(), language, QLatin1String(kDialogs[dialog].name));
-    QVERIFY2(misfits.isEmpty(), qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits)));
+    QVERIFY2(misfits.isEmpty() && french.isEmpty(),
+             qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits, french)));
 }
 
 VYR_TEST_MAIN(TestGraphLayoutFit)

@@ -1,6 +1,7 @@
 // Every text of vyrcom's window fits where it is shown: the eleven pages (those the menu
 // hides too), and every dialog the window opens, at their own size, with the program's font
-// and style sheet, in French and in each language whose translation the build holds.
+// and style sheet, in French and in each language whose translation the build holds. In
+// those languages, no text shown is a French source text left untranslated.
 #include "mainwindowaccess.h"
 
 #include "advluminosity.h"
@@ -29,6 +30,7 @@
 #include "simulatedsignrules.h"
 #include "statistics.h"
 #include "testmsg.h"
+#include "frenchleft.h"
 #include "layoutrun.h"
 #include "textfit.h"
 #include "vyrcloudtask.h"
@@ -70,7 +72,11 @@ const DialogEntry kDialogs[] = {
     {"TestMsg", [](MainWindow &w) { return new TestMsg(&w); }},
     {"Welcome", [](MainWindow &) { return new Welcome; }},
     {"ProgressTasks",
-     [](MainWindow &w) { return new ProgressTasks(&w, QObject::tr("Contrôle connexion serveur Vasktel", "mainwindow"), 0); }},
+     [](MainWindow &w) {
+         // The text the window gives it, in the window's own translation context.
+         return new ProgressTasks(
+             &w, QCoreApplication::translate("MainWindow", "Contrôle connexion serveur Vasktel", "mainwindow"), 0);
+     }},
     {"t_progress", [](MainWindow &w) { return new Qt_progress(&w); }},
     {"PortSelect", [](MainWindow &w) { return new PortSelect(&w); }},
     {"Scanner", [](MainWindow &w) { return new Scanner(w.portManager(), &w); }},
@@ -90,6 +96,12 @@ QString builtLanguageDirectory()
 QStringList testedLanguages()
 {
     return LayoutRun::testedLanguages(QStringLiteral("vyrcom"), builtLanguageDirectory());
+}
+
+// The texts under `form` left in French: none to look for in French itself.
+QStringList frenchLeft(const FrenchLeft *french, QWidget *form)
+{
+    return french ? french->in(form) : QStringList();
 }
 
 void keepPicture(QWidget *form, const QString &language, const QString &name)
@@ -123,6 +135,8 @@ private:
     std::unique_ptr<SimulatedSign> m_sign;
     std::unique_ptr<MainWindow> m_window;
     QString m_language;
+    // The French texts the window must not show in m_language (none for French itself).
+    std::unique_ptr<FrenchLeft> m_french;
 };
 
 void TestLayoutFit::initTestCase()
@@ -157,6 +171,11 @@ void TestLayoutFit::useLanguage(const QString &code)
     }
     m_window = std::make_unique<MainWindow>(QStringLiteral("%1_%2").arg(code, code.toUpper()), translator, nullptr);
     m_language = code;
+    m_french.reset();
+    if (code != QLatin1String("fr")) {
+        m_french = std::make_unique<FrenchLeft>(QStringLiteral(VYR_TRANSLATION_SOURCE_DIR), QStringLiteral("vyrcom"), code);
+        QVERIFY2(m_french->error().isEmpty(), qPrintable(m_french->error()));
+    }
     // As after opening a parameters file: the window shows every page without a sign.
     Access::offlineProfile(*m_window) = true;
     m_window->checkFunctionalities();
@@ -212,6 +231,7 @@ void TestLayoutFit::pages()
     useSign(sign);
     QCOMPARE(m_window->stackedWidget->count(), 11);
     QStringList misfits;
+    QStringList french;
     {
         // The window logs a line or more for each page it shows: Qt Test stops printing after
         // its message limit, and the misfits reported below would be lost among them.
@@ -219,12 +239,13 @@ void TestLayoutFit::pages()
         m_window->stackedWidget->setCurrentIndex(page);
         QApplication::processEvents();
         misfits = TextFit::misfits(m_window.get());
+        french = frenchLeft(m_french.get(), m_window.get());
     }
     QCOMPARE(m_window->stackedWidget->currentIndex(), page);
     const QString name = m_window->stackedWidget->widget(page)->objectName();
     keepPicture(m_window.get(), language,
                 QStringLiteral("%1page%2-%3").arg(sign ? QStringLiteral("sign-") : QString()).arg(page).arg(name));
-    QVERIFY2(misfits.isEmpty(), qPrintable(report(name, language, misfits)));
+    QVERIFY2(misfits.isEmpty() && french.isEmpty(), qPrintable(report(name, language, misfits, french)));
 }
 
 void TestLayoutFit::dialogs_data()
@@ -245,6 +266,7 @@ void TestLayoutFit::dialogs()
     QVERIFY(m_window);
     std::unique_ptr<QWidget> form;
     QStringList misfits;
+    QStringList french;
     {
         // The dialogs' own log lines are not the test's; the misfits are reported below.
         MessageCapture quiet;
@@ -253,9 +275,11 @@ void TestLayoutFit::dialogs()
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QApplication::processEvents();
         misfits = TextFit::misfits(form.get());
+        french = frenchLeft(m_french.get(), form.get());
     }
     keepPicture(form.get(), language, QLatin1String(kDialogs[dialog].name));
-    QVERIFY2(misfits.isEmpty(), qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits)));
+    QVERIFY2(misfits.isEmpty() && french.isEmpty(),
+             qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits, french)));
 }
 
 VYR_WINDOW_TEST_MAIN(TestLayoutFit)

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // What the layout tests of both programs share: which languages they run in, the pictures
-// they can leave for a person, and how they report cut texts.
+// they can leave for a person, and how they report cut texts and texts left in French.
 namespace LayoutRun {
 
 // The build's language folder, or the one VYR_LAYOUT_LANGUAGE_DIR names (compiled files of
@@ -63,6 +63,26 @@ inline QString report(const QString &form, const QString &language, const QStrin
     for (const QString &misfit : misfits)
         qInfo("cut in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(misfit));
     return QStringLiteral("%1 texts cut in %2 (%3)").arg(misfits.size()).arg(form, language);
+}
+
+// The texts left in French, reported as the cut texts are.
+inline QString reportFrench(const QString &form, const QString &language, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        qInfo("French in %s, %s: %s", qPrintable(language), qPrintable(form), qPrintable(text));
+    return QStringLiteral("%1 texts left in French in %2 (%3)").arg(texts.size()).arg(form, language);
+}
+
+// Both faults of a form in one failure: the cut texts and the texts left in French.
+inline QString report(const QString &form, const QString &language, const QStringList &misfits,
+                      const QStringList &french)
+{
+    QStringList parts;
+    if (!misfits.isEmpty())
+        parts << report(form, language, misfits);
+    if (!french.isEmpty())
+        parts << reportFrench(form, language, french);
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace LayoutRun
