@@ -293,7 +293,20 @@ void MainWindow::changeEvent(QEvent *event)
         disconnect(tab2_comboBox_position, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
+        // The form's translation writes its own texts over those the pages set at run time.
+        // The statistics counts come from the sign's database, which a download may hold:
+        // they are put back as they were and refreshed below when the database can be read.
+        // The name's field is copied into the model at the next page change, so it gets the
+        // model's name back before the page list is rebuilt.
+        QLabel *const statisticsLabels[] = {gb58_label_20, gb58_label_21, gb58_label_22, gb58_label_24,
+                                            gb58_label_25, gb58_label_26, gb58_label_27, gb58_label_28};
+        QStringList statisticsTexts;
+        for (QLabel *label : statisticsLabels)
+            statisticsTexts << label->text();
         retranslateUi(this);
+        for (int index = 0; index < statisticsTexts.size(); ++index)
+            statisticsLabels[index]->setText(statisticsTexts.at(index));
+        gb9_lineEdit_ident->setText(currentFrame.getDeviceName());
         createActions();
         createToolBars();
         createMessageToolBar();
