@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSerialPort>
@@ -30,6 +31,17 @@
 
 #include <future>
 #include <iterator>
+
+namespace {
+
+// The calendar page's header holds its picture in a label the form gives a placeholder text,
+// which each translation of the form puts back.
+void showCalendarHeaderPicture(QLabel *label)
+{
+    label->setPixmap(QPixmap(QStringLiteral(":/images/64x64/view-calendar-month-2.png")));
+}
+
+} // namespace
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
@@ -74,6 +86,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     pController->setStatsRoot(QORV_STATSDIR());
     initDatabaseManager();
     createPageToolButtons();
+    showCalendarHeaderPicture(gb100_label_15);
     refreshSummary();
     connectSummaryAndDiagnostics();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
@@ -314,6 +327,7 @@ void MainWindow::changeEvent(QEvent *event)
         showHideReseller(false);
         showHideTechnical(false);
         translateMatrices();
+        showCalendarHeaderPicture(gb100_label_15);
 
         gb26_comboBox_2->setCurrentIndex(matrixResolution);
         connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));

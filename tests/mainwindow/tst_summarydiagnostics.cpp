@@ -463,6 +463,9 @@ void TestSummaryDiagnostics::headersAfterLanguageChange()
             QCOMPARE(after, shown);
             QVERIFY(m_window->gb58_label_23->isHidden());
             QCOMPARE(m_window->stackedWidget->currentIndex(), page);
+            // The calendar page's header shows its picture, not the form's placeholder.
+            QVERIFY(m_window->gb100_label_15->text().isEmpty());
+            QVERIFY(!m_window->gb100_label_15->pixmap(Qt::ReturnByValue).isNull());
         }
     }
     if (databaseHeld)
