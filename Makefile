@@ -40,8 +40,11 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_BUILD_TESTS=OFF -DVYR_BUILD_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
 
+# -O1 -g1 keeps the instrumented tree at a few gigabytes and its tests quicker; the reports
+# still name file and line.
 sanitize: deps
-	cmake -S . -B build-sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVYR_SANITIZE=ON
+	cmake -S . -B build-sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVYR_SANITIZE=ON \
+	    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 

@@ -30,7 +30,11 @@ constexpr double AllowedGap = 0.20;
 
 MainWindow *window = nullptr;
 
-// CPU milliseconds per exchange, by (code, delay) and history rows.
+// Each case runs several times: on a loaded machine other processes' work lands on single
+// runs; the lowest CPU per exchange of a case is the one compared.
+constexpr int Runs = 5;
+
+// The lowest CPU milliseconds per exchange, by (code, delay) and history rows.
 QMap<QPair<int, int>, QMap<int, double>> cpuPerExchange;
 
 // Rows as a read of all parameters leaves them: a description, the request, the answer.
@@ -79,7 +83,9 @@ void BM_SingleExchange(benchmark::State &state)
     const QByteArray answer = frame->answerBytes();
     const double lineBytes = (requests.isEmpty() ? 0 : requests.first().size() + 1) + answer.size() + 1;
     const double perExchange = state.iterations() > 0 ? cpuMs / double(state.iterations()) : 0;
-    cpuPerExchange[qMakePair(int(code), delayMs)][historyRows] = perExchange;
+    QMap<int, double> &lowest = cpuPerExchange[qMakePair(int(code), delayMs)];
+    if (perExchange > 0 && (!lowest.contains(historyRows) || perExchange < lowest.value(historyRows)))
+        lowest[historyRows] = perExchange;
     state.counters["cpu_ms_per_exchange"] = perExchange;
     state.counters["exchanges_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["sign_and_line_ms"] = delayMs + lineBytes * LineBitsPerByte / LineBaudRate * 1000.0;
@@ -90,8 +96,8 @@ void BM_SingleExchange(benchmark::State &state)
 void printGoal()
 {
     std::printf("Goal: the CPU per exchange with %d rows in the history is within %.0f %% of the CPU per "
-                "exchange with an empty history.\n",
-                FullHistory, AllowedGap * 100);
+                "exchange with an empty history (the lowest of %d runs of each).\n",
+                FullHistory, AllowedGap * 100, Runs);
 }
 
 void printOutcome()
@@ -123,6 +129,7 @@ BENCHMARK(BM_SingleExchange)
     ->Args({QorvFrame::GTIME, 20, 0})
     ->Args({QorvFrame::GTIME, 20, FullHistory})
     ->Iterations(300)
+    ->Repetitions(Runs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

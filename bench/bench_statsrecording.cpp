@@ -2,6 +2,7 @@
 // buffer parsed, compared with what the day holds and its vehicles stored in one
 // transaction, into a fresh database. Beside it, the sqlite3 program imports the same rows from CSV in one transaction.
 #include "app/core/localtimezone.h"
+#include "app/core/sqlitecheck.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statistics/model/vyrstatistics.h"
 
@@ -16,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,10 +25,16 @@ namespace {
 constexpr int Days = 365;
 constexpr int VehiclesPerDay = 5000;
 constexpr double RatioGoal = 1.0;
+// Above this share of a year's open the database check runs once per file per run.
+constexpr double CheckShareLimit = 0.05;
 const QDate FirstDay(2021, 1, 1);
 
 // Our vehicles a second over the sqlite3 program's, one per recorded year.
 std::vector<double> recordingRatios;
+
+// Milliseconds of a year's open with the database check, and of an open once the file was
+// found sound in the run, one pair per iteration.
+std::vector<std::pair<double, double>> yearOpens;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -180,6 +188,42 @@ void BM_ReadYearAgain(benchmark::State &state)
 
 BENCHMARK(BM_ReadYearAgain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double openMilliseconds(const QString &file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+    return layer.isValid() ? timer.nsecsElapsed() / 1e6 : -1.0;
+}
+
+// A year's database opened as vyrcom opens it (the database check, the write-ahead log and
+// the table checks, then its close): once with the check, once after the run found the
+// file sound, when the check is skipped.
+void BM_OpenYearChecked(benchmark::State &state)
+{
+    const std::vector<QByteArray> days = detailedYear();
+    QTemporaryDir dir;
+    const QString year = dir.filePath(QStringLiteral("year.db"));
+    if (recordYear(year, days) != qint64(Days) * VehiclesPerDay) {
+        state.SkipWithError("the year could not be recorded");
+        return;
+    }
+    for (auto _ : state) {
+        SqliteCheck::CheckedFiles::clear();
+        const double checked = openMilliseconds(year);
+        const double skipped = openMilliseconds(year);
+        if (checked < 0 || skipped < 0) {
+            state.SkipWithError("the year's database did not open");
+            break;
+        }
+        state.counters["checked_ms"] = checked;
+        state.counters["once_checked_ms"] = skipped;
+        yearOpens.emplace_back(checked, skipped);
+    }
+}
+
+BENCHMARK(BM_OpenYearChecked)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -202,5 +246,11 @@ int main(int argc, char **argv)
                     "%.1fx or more   %s   (load average %s before, %s after)\n",
                     ratio, RatioGoal, ratio >= RatioGoal ? "met" : "MISSED", loadBefore.constData(),
                     loadAverage().constData());
+    for (const auto &open : yearOpens) {
+        const double share = open.first > 0 ? (open.first - open.second) / open.first : 0.0;
+        std::printf("A year's database opened: %.1f ms with the database check, %.1f ms once checked in the run; "
+                    "the check is %.0f %% of the open   rule: above %.0f %%, checked once per file per run (as built)\n",
+                    open.first, open.second, share * 100.0, CheckShareLimit * 100.0);
+    }
     return 0;
 }

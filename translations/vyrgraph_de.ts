@@ -909,19 +909,19 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>&lt;td width=20%&gt;&lt;b&gt;Début d&apos;exploitation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</source>
-        <translation>&lt;td width=20%&gt;&lt;b&gt;Betriebsbeginn:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</translation>
+        <translation type="vanished">&lt;td width=20%&gt;&lt;b&gt;Betriebsbeginn:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</translation>
     </message>
     <message>
         <source>&lt;td width=20%&gt;&lt;b&gt;Fin d&apos;exploitation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</source>
-        <translation>&lt;td width=20%&gt;&lt;b&gt;Betriebsende:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</translation>
+        <translation type="vanished">&lt;td width=20%&gt;&lt;b&gt;Betriebsende:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</translation>
     </message>
     <message>
         <source>&lt;td align=left width=20%&gt;&lt;b&gt;Lieu de la mesure:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;td align=left width=20%&gt;&lt;b&gt;Messort:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+        <translation type="vanished">&lt;td align=left width=20%&gt;&lt;b&gt;Messort:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;td align=left width=20%&gt;&lt;b&gt;Commentaire:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;td align=left width=20%&gt;&lt;b&gt;Kommentar:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+        <translation type="vanished">&lt;td align=left width=20%&gt;&lt;b&gt;Kommentar:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h4&gt;Percentiles de vitesse sens entrant&lt;/h4&gt;&lt;hr&gt;&lt;table width=100%&gt;</source>
@@ -1056,6 +1056,14 @@ automatisch ausgewählt, um lückenlose Daten sicherzustellen.</translation>
     <message>
         <source>Sortant</source>
         <translation>Abfahrend</translation>
+    </message>
+    <message>
+        <source>Début d&apos;exploitation:</source>
+        <translation>Betriebsbeginn:</translation>
+    </message>
+    <message>
+        <source>Fin d&apos;exploitation:</source>
+        <translation>Betriebsende:</translation>
     </message>
 </context>
 <context>

@@ -909,19 +909,19 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>&lt;td width=20%&gt;&lt;b&gt;Début d&apos;exploitation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</source>
-        <translation>&lt;td width=20%&gt;&lt;b&gt;Start of operation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</translation>
+        <translation type="vanished">&lt;td width=20%&gt;&lt;b&gt;Start of operation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left width=45%&gt;</translation>
     </message>
     <message>
         <source>&lt;td width=20%&gt;&lt;b&gt;Fin d&apos;exploitation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</source>
-        <translation>&lt;td width=20%&gt;&lt;b&gt;End of operation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</translation>
+        <translation type="vanished">&lt;td width=20%&gt;&lt;b&gt;End of operation:&lt;/b&gt;&lt;/td&gt;&lt;td align=left  width=45%&gt;</translation>
     </message>
     <message>
         <source>&lt;td align=left width=20%&gt;&lt;b&gt;Lieu de la mesure:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;td align=left width=20%&gt;&lt;b&gt;Measurement place:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+        <translation type="vanished">&lt;td align=left width=20%&gt;&lt;b&gt;Measurement place:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;td align=left width=20%&gt;&lt;b&gt;Commentaire:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;td align=left width=20%&gt;&lt;b&gt;Comment:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+        <translation type="vanished">&lt;td align=left width=20%&gt;&lt;b&gt;Comment:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;h4&gt;Percentiles de vitesse sens entrant&lt;/h4&gt;&lt;hr&gt;&lt;table width=100%&gt;</source>
@@ -1056,6 +1056,14 @@ automatically to keep the data continuous.</translation>
     <message>
         <source>Sortant</source>
         <translation>Receding</translation>
+    </message>
+    <message>
+        <source>Début d&apos;exploitation:</source>
+        <translation>Start of operation:</translation>
+    </message>
+    <message>
+        <source>Fin d&apos;exploitation:</source>
+        <translation>End of operation:</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSerialPort>
@@ -30,6 +31,17 @@
 
 #include <future>
 #include <iterator>
+
+namespace {
+
+// The calendar page's header holds its picture in a label the form gives a placeholder text,
+// which each translation of the form puts back.
+void showCalendarHeaderPicture(QLabel *label)
+{
+    label->setPixmap(QPixmap(QStringLiteral(":/images/64x64/view-calendar-month-2.png")));
+}
+
+} // namespace
 
 MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplashScreen *pSplash)
     : QMainWindow(nullptr), pSplash(pSplash), pTranslator(pTranslator)
@@ -74,6 +86,7 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     pController->setStatsRoot(QORV_STATSDIR());
     initDatabaseManager();
     createPageToolButtons();
+    showCalendarHeaderPicture(gb100_label_15);
     refreshSummary();
     connectSummaryAndDiagnostics();
     connect(gb53_toolButton_3, SIGNAL(clicked()), this, SLOT(commReport()));
@@ -293,7 +306,20 @@ void MainWindow::changeEvent(QEvent *event)
         disconnect(tab2_comboBox_position, nullptr, this, nullptr);
         currentFrame.setMode(getRealKnurl(tab2_comboBox_position->currentIndex()));
 
+        // The form's translation writes its own texts over those the pages set at run time.
+        // The statistics counts come from the sign's database, which a download may hold:
+        // they are put back as they were and refreshed below when the database can be read.
+        // The name's field is copied into the model at the next page change, so it gets the
+        // model's name back before the page list is rebuilt.
+        QLabel *const statisticsLabels[] = {gb58_label_20, gb58_label_21, gb58_label_22, gb58_label_24,
+                                            gb58_label_25, gb58_label_26, gb58_label_27, gb58_label_28};
+        QStringList statisticsTexts;
+        for (QLabel *label : statisticsLabels)
+            statisticsTexts << label->text();
         retranslateUi(this);
+        for (int index = 0; index < statisticsTexts.size(); ++index)
+            statisticsLabels[index]->setText(statisticsTexts.at(index));
+        gb9_lineEdit_ident->setText(currentFrame.getDeviceName());
         createActions();
         createToolBars();
         createMessageToolBar();
@@ -301,6 +327,7 @@ void MainWindow::changeEvent(QEvent *event)
         showHideReseller(false);
         showHideTechnical(false);
         translateMatrices();
+        showCalendarHeaderPicture(gb100_label_15);
 
         gb26_comboBox_2->setCurrentIndex(matrixResolution);
         connect(gb26_comboBox_2, SIGNAL(currentIndexChanged(int)), this, SLOT(matrixResolutionCheck(int)));

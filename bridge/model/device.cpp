@@ -406,6 +406,7 @@ bool Device::grantRxCredits(quint8 request)
         return false;
     }
     m_pendingRxCredits = m_rxCredits + grant;
+    m_grantInFlight = grant;
     qDebug() << "granting new credits=" << grant << " localCredit=" << m_rxCredits << "Request=" << request
              << "Pending=" << m_pendingRxCredits;
     m_grantUnconfirmed = false;
@@ -441,7 +442,9 @@ void Device::giveUpGrant()
     ++m_unconfirmedGrants;
     qCritical() << "Device=" << address() << "credit grant not confirmed - given up, counted as granted"
                 << "credits=" << m_pendingRxCredits << "unconfirmed in a row=" << m_unconfirmedGrants;
-    m_rxCredits = m_pendingRxCredits;
+    // The sign may have spent some of it during the wait: what came meanwhile is already
+    // taken off the count.
+    m_rxCredits += m_grantInFlight;
     m_pendingRxCredits = 0;
     // A sign that no longer confirms what it is given leaves its credits unknown: the link
     // cannot go on.
@@ -488,14 +491,23 @@ void Device::serviceCharacteristicChanged(const GattCharacteristic &c, const QBy
 
     m_receiveBuffer.append(value);
     m_rxCredits -= creditCost(value.size());
-    if (m_rxCredits < 0) {
-        qCritical() << "Inconsistancy of rxCredits=" << m_rxCredits << " - resetting value to null";
-        m_rxCredits = 0;
+    // The sign holds a grant as soon as it is written, and may spend it before its
+    // confirmation comes: while it waits, the count goes below zero by as much as it gives.
+    const int unconfirmed = m_pendingRxCredits != 0 ? m_grantInFlight : 0;
+    if (m_rxCredits < -unconfirmed) {
+        qCritical() << "Inconsistancy of rxCredits=" << m_rxCredits << " - resetting value to" << -unconfirmed;
+        m_rxCredits = -unconfirmed;
     }
     // Renewed before the sign runs out; the grant's wait may run nested notifications,
-    // which find it pending and start no second one.
-    if (m_rxCredits <= m_minRxCredits && m_pendingRxCredits == 0)
+    // which find it pending and start no second one. A grant given up after its wait may
+    // leave the credits as low as before, the sign having spent it meanwhile, and nothing
+    // more would come to renew them: it is made again, until the link counts as broken.
+    while (renewalDue()) {
         grantRxCredits(m_maxRxCredits);
+        if (!m_grantUnconfirmed || m_unconfirmedGrants == 0 || m_unconfirmedGrants >= UnconfirmedGrantsLimit
+            || !linkAlive())
+            break;
+    }
     if (!m_dataStarted) {
         qDebug() << "Request for starting monitoring";
         emit transfertStatus(true);

@@ -111,6 +111,8 @@ private:
     bool linkAlive() const { return m_controller && m_selectedService; }
     bool linkLost(const char *step);
     void giveUpGrant();
+    // The sign runs low and no grant waits for its confirmation.
+    bool renewalDue() const { return m_rxCredits <= m_minRxCredits && m_pendingRxCredits == 0; }
     // portError() once the link is up: the link to the sign cannot go on.
     void reportBrokenLink();
     void releaseServices();
@@ -130,6 +132,7 @@ private:
     QBluetoothUuid m_dataUuid;
     qint32 m_rxCredits = 0;
     qint32 m_pendingRxCredits = 0;
+    qint32 m_grantInFlight = 0; // credits of the last grant written, counted once confirmed or given up
     quint8 m_minRxCredits = 0;
     quint8 m_maxRxCredits = 0;
     bool m_dataStarted = false;

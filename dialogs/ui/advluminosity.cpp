@@ -1,5 +1,7 @@
 #include "advluminosity.h"
 
+#include "chartviewsetup.h"
+
 #include <QDebug>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -64,7 +66,7 @@ AdvLuminosity::AdvLuminosity(QWidget *parent)
     const std::array<QPair<QChartView *, QChart *>, 3> views{
         {{gb40_widget_1, m_redChart}, {gb40_widget_2, m_greenChart}, {gb40_widget_3, m_amberChart}}};
     for (const auto &view : views) {
-        view.first->setChart(view.second);
+        showChartInView(view.first, view.second);
         view.first->setRenderHint(QPainter::Antialiasing);
     }
 

@@ -1,5 +1,7 @@
 #include "luminosity.h"
 
+#include "chartviewsetup.h"
+
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -51,7 +53,7 @@ Luminosity::Luminosity(QWidget *parent)
                                kEmittedTicks, QStringLiteral("%d  "));
     m_chart->addAxis(m_ambientAxis, Qt::AlignBottom);
     m_chart->addAxis(m_emittedAxis, Qt::AlignLeft);
-    luminosity_view->setChart(m_chart);
+    showChartInView(luminosity_view, m_chart);
     luminosity_view->setRenderHint(QPainter::Antialiasing);
 
     connect(gb28_spinBox_1, SIGNAL(valueChanged(int)), this, SLOT(adjustRedCurve()));

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -256,14 +257,32 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     const QString footer = QStringLiteral("<hr><table width=100%><tr>") + tr("<td align=left><b>Référence&nbsp;:&nbsp;")
                            + QFileInfo(fileName).fileName().toHtmlEscaped() + QStringLiteral("<td>&nbsp;</td>")
                            + tr("<td align=right>Page {page} sur {pages}</td>") + QStringLiteral("</tr></table>");
-    const QString campaign =
-        QStringLiteral("<hr><table width=100%><tr>") + tr("<td width=20%><b>Début d'exploitation:</b></td><td align=left width=45%>")
-        + localeDateTime(start).toHtmlEscaped() + QStringLiteral("</td></tr><tr>")
-        + tr("<td width=20%><b>Fin d'exploitation:</b></td><td align=left  width=45%>")
-        + localeDateTime(end).toHtmlEscaped() + QStringLiteral("</td></tr><br /><tr>")
-        + tr("<td align=left width=20%><b>Lieu de la mesure:</b></td><td>") + gb2_textEdit->text().toHtmlEscaped()
-        + QStringLiteral("</td></tr><br /><tr>") + tr("<td align=left width=20%><b>Commentaire:</b></td><td>")
-        + gb1_textEdit->toHtml() + QStringLiteral("</td></tr></table><hr>");
+    QTextDocument headerDocument;
+    QTextDocument footerDocument;
+    QTextDocument campaignDocument;
+    QTextDocument blockDocument;
+
+    // The headings keep to one line: Qt's rich text takes a percentage, or no width, as a
+    // wish and breaks a heading wider than its share at a space. Their column gets the pixel
+    // width of the widest heading in the document's bold font; the values take the rest.
+    const QString campaignHeadings[] = {tr("Début d'exploitation:"), tr("Fin d'exploitation:"), tr("Lieu de la mesure:"),
+                                        tr("Commentaire:")};
+    QFont headingFont = campaignDocument.defaultFont();
+    headingFont.setBold(true);
+    const QFontMetrics headingMetrics(headingFont);
+    int headingWidth = 0;
+    for (const QString &heading : campaignHeadings)
+        headingWidth = qMax(headingWidth, headingMetrics.horizontalAdvance(heading));
+    headingWidth += 2 * headingMetrics.horizontalAdvance(QLatin1Char(' '));
+    const auto campaignRow = [headingWidth](const QString &heading, const QString &value) {
+        return QStringLiteral("<tr><td width=%1><b>%2</b></td><td>%3</td></tr>")
+            .arg(QString::number(headingWidth), heading.toHtmlEscaped(), value);
+    };
+    const QString campaign = QStringLiteral("<hr><table width=100%>")
+                             + campaignRow(campaignHeadings[0], localeDateTime(start).toHtmlEscaped())
+                             + campaignRow(campaignHeadings[1], localeDateTime(end).toHtmlEscaped())
+                             + campaignRow(campaignHeadings[2], gb2_textEdit->text().toHtmlEscaped())
+                             + campaignRow(campaignHeadings[3], gb1_textEdit->toHtml()) + QStringLiteral("</table><hr>");
     QString percentile[2];
     const char *headings[2] = {
         QT_TR_NOOP("<html><body><h4>Percentiles de vitesse sens entrant</h4><hr><table width=100%>"),
@@ -282,10 +301,6 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     const int rows = page_4_view->rowCount();
     const int pages = reportPageCount(boxes, rows);
 
-    QTextDocument headerDocument;
-    QTextDocument footerDocument;
-    QTextDocument campaignDocument;
-    QTextDocument blockDocument;
     int page = 1;
     auto paintFrame = [&](bool withCampaign) {
         paintHtml(painter, headerDocument, header, 20, 10);

@@ -52,6 +52,26 @@ bool measuresSilence(QorvFrame::FunctionCode code)
     return isStatisticsTransfer(code);
 }
 
+// The event loop of a wait for the line, run until `done` says so: woken by received data
+// (through `wake`, set while it runs), by the 100 ms tick, which calls `onTick` first, and
+// by the caller's cancel.
+void waitOnLine(QEventLoop *&wake, QProgressDialog *progress, const std::function<void()> &onTick,
+                const std::function<bool()> &done)
+{
+    QEventLoop wait;
+    QTimer tick;
+    if (onTick)
+        QObject::connect(&tick, &QTimer::timeout, &wait, onTick);
+    QObject::connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    if (progress)
+        QObject::connect(progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    tick.start(VyrClock::delay(TickMs));
+    wake = &wait;
+    while (!done())
+        wait.exec();
+    wake = nullptr;
+}
+
 bool hasStatisticsDump(QorvFrame::FunctionCode code)
 {
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS;
@@ -192,19 +212,9 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         if (pQtProgress)
             pQtProgress->stepEmission();
 
-        // Wait: woken by received data, by the 100 ms tick and by the caller's cancel.
-        QEventLoop wait;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, this, &MainWindow::updateProgressBar);
-        connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
-        QMetaObject::Connection cancelWake;
-        if (progress)
-            cancelWake = connect(progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
-        tick.start(VyrClock::delay(TickMs));
-        pExchangeWait = &wait;
         int xonCount = 0;
         quint64 received = iReceivedBytes;
-        for (;;) {
+        waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
             if (currentFrame.isFlowPaused()) {
                 ++xonCount;
                 writeXon();
@@ -219,15 +229,9 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             if (diagnostic && currentFrame.isAnswerComplete()
                 && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
                 currentFrame.setAnswerComplete(false);
-            if (pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
-                || fLineLost)
-                break;
-            wait.exec();
-        }
-        pExchangeWait = nullptr;
-        if (progress)
-            disconnect(cancelWake);
-        tick.stop();
+            return pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
+                   || fLineLost;
+        });
         pTimeoutBar->reset();
 
         if (fLineLost) {
@@ -373,37 +377,20 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     const qint64 limitMs = VyrClock::delay(DrainLimitMs);
     QElapsedTimer drain;
     drain.start();
-    QEventLoop wait;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QMetaObject::Connection cancelWake;
-    if (progress)
-        cancelWake = connect(progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
-    tick.start(VyrClock::delay(TickMs));
-    pExchangeWait = &wait;
     bool drained = false;
-    for (;;) {
+    waitOnLine(pExchangeWait, progress, nullptr, [&] {
         if (fLineLost || (progress && progress->wasCanceled()))
-            break;
+            return true;
         // A detection that has met no sign yet on this port has no late answer to wait for:
         // each silent speed would otherwise cost the late answer's wait as well.
         const bool quiet = fLateBytes ? lastLateByte.elapsed() >= quietMs
                                       : (fDetecting && !fSignAnswered) || abandonedSince.elapsed() >= lateMs;
-        if (quiet) {
-            drained = true;
-            break;
-        }
-        if (drain.elapsed() >= limitMs) {
+        const bool tooLong = !quiet && drain.elapsed() >= limitMs;
+        if (tooLong)
             qWarning() << "The line still carries data after" << limitMs << "ms of drain - next request sent";
-            drained = true;
-            break;
-        }
-        wait.exec();
-    }
-    pExchangeWait = nullptr;
-    if (progress)
-        disconnect(cancelWake);
-    tick.stop();
+        drained = quiet || tooLong;
+        return drained;
+    });
     if (!drained)
         return false;
     if (iLateAnswerSize > 0)

@@ -15,6 +15,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QVector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +41,38 @@ bool readSummaryMap(QDataStream &in, qorvController::SummaryMap &map)
     if (!readable)
         map.clear();
     return readable;
+}
+
+// One day file of a sign's folder and its modification time.
+struct DayFileEntry
+{
+    QString name;
+    QDateTime modified;
+};
+
+// The regular "*.bin" files of the folder, unsorted, as QDir lists them without hidden files
+// or links, each with its modification time as QFileInfo gives it. Each file is asked of
+// through the folder's own descriptor: a warm fleet start asks for every file of every sign,
+// and a path walk from the root with a QFileInfo a file cost about twice as much.
+// False when the folder cannot be read.
+bool listDayFiles(const QString &dir, QVector<DayFileEntry> &entries)
+{
+    DIR *folder = ::opendir(QFile::encodeName(dir).constData());
+    if (!folder)
+        return false;
+    const int descriptor = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive))
+            continue;
+        struct stat status;
+        if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const qint64 msecs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+        entries.append({name, QDateTime::fromMSecsSinceEpoch(msecs)});
+    }
+    ::closedir(folder);
+    return true;
 }
 
 } // namespace
@@ -60,9 +97,10 @@ void qorvController::updateLocalList(QString szId)
         return;
     }
     // Unsorted: the day lists are sorted by name once built, and a listing sorted by time
-    // converts two file times at every comparison, which cost most of a fleet's start-up.
-    const QFileInfoList files =
-        QDir(dir).entryInfoList({QStringLiteral("*.bin")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    // would convert two file times at every comparison.
+    QVector<DayFileEntry> files;
+    if (!listDayFiles(dir, files))
+        qDebug() << "szId=" << szId << "local directory" << dir << "could not be read";
     loadSummary(szId);
     // Copies share the maps' data until a verdict changes.
     const SummaryMap whiteBefore = summaryWhiteList;
@@ -72,14 +110,14 @@ void qorvController::updateLocalList(QString szId)
     // Built apart and stored once: the day lists are kept sorted.
     QStringList local;
     QStringList unsupported;
-    for (const QFileInfo &file : files) {
-        const QString name = file.fileName();
+    for (const DayFileEntry &file : files) {
+        const QString &name = file.name;
         if (name.size() != kDayNameLength) {
             qDebug() << "szId=" << szId << "adding" << name << "to local list - rejected (filename length expected="
                      << kDayNameLength << ")";
             continue;
         }
-        const QDateTime modified = file.lastModified();
+        const QDateTime &modified = file.modified;
         if (isInSummary(summaryWhiteList, "White", "Hash signature changed", szId, name, modified)) {
             local.append(name);
             continue;
@@ -88,7 +126,7 @@ void qorvController::updateLocalList(QString szId)
             unsupported.append(name);
             continue;
         }
-        if (checkMinAntenna(file.absoluteFilePath())) {
+        if (checkMinAntenna(QDir(dir).filePath(name))) {
             qDebug() << "szId=" << szId << "added" << name << "to local list";
             local.append(name);
             addToWhiteList(szId, name);

@@ -18,7 +18,6 @@ enum Column { TimeColumn, DescriptionColumn, IconColumn, RequestColumn, StatusCo
 constexpr int kMaxRows = 1000;
 constexpr int kTextCut = 80;
 constexpr int kRowHeight = 20;
-constexpr int kSequenceRole = Qt::UserRole;
 
 } // namespace
 
@@ -64,7 +63,6 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
 
     auto *timeItem = new QTableWidgetItem(time);
     timeItem->setTextAlignment(Qt::AlignCenter);
-    timeItem->setData(kSequenceRole, m_nextSequence++);
     auto *statusItem = new QTableWidgetItem(success ? tr("Effectué") : tr("a échoué"));
     statusItem->setTextAlignment(Qt::AlignCenter);
     auto *iconItem = new QTableWidgetItem;
@@ -75,6 +73,7 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
     auto *answerItem = new QTableWidgetItem(removeLineFeeds(answer).left(kTextCut));
 
     gb55_tableWidget->setItem(added, TimeColumn, timeItem);
+    m_timeItemsByAge.enqueue(timeItem);
     for (const auto &cell : {qMakePair(int(StatusColumn), statusItem), qMakePair(int(IconColumn), iconItem),
                              qMakePair(int(DescriptionColumn), descriptionItem),
                              qMakePair(int(RequestColumn), requestItem), qMakePair(int(AnswerColumn), answerItem)})
@@ -100,16 +99,9 @@ void Audit::addHistory(int code, const QString &description, const QString &requ
 
 void Audit::removeOldestRow()
 {
-    int oldestRow = 0;
-    qulonglong oldest = ~0ull;
-    for (int row = 0; row < gb55_tableWidget->rowCount(); ++row) {
-        const qulonglong sequence = gb55_tableWidget->item(row, TimeColumn)->data(kSequenceRole).toULongLong();
-        if (sequence < oldest) {
-            oldest = sequence;
-            oldestRow = row;
-        }
-    }
-    gb55_tableWidget->removeRow(oldestRow);
+    const int row = m_timeItemsByAge.isEmpty() ? 0 : gb55_tableWidget->row(m_timeItemsByAge.dequeue());
+    if (row >= 0)
+        gb55_tableWidget->removeRow(row);
 }
 
 void Audit::setStatusText(const QString &text)
@@ -148,6 +140,7 @@ void Audit::clearHistory()
 {
     while (gb55_tableWidget->rowCount() > 0)
         gb55_tableWidget->removeRow(0);
+    m_timeItemsByAge.clear();
 }
 
 void Audit::fitPendingColumns()

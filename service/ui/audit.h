@@ -3,6 +3,7 @@
 #include "ui_Audit.h"
 
 #include <QDialog>
+#include <QQueue>
 #include <QStringList>
 
 // The command history window: one row per exchange with the sign (time, description,
@@ -50,6 +51,8 @@ private:
 
     bool m_debugMode = false;
     bool m_columnsFitPending = false;
-    // Order of addition of each row, kept on its time cell: sorting moves rows around.
-    qulonglong m_nextSequence = 0;
+    // The time cell of each row, oldest first: sorting moves rows around, and finding the
+    // oldest one by a look at every row would make each exchange cost more as the history
+    // fills.
+    QQueue<QTableWidgetItem *> m_timeItemsByAge;
 };

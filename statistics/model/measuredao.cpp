@@ -4,6 +4,7 @@
 
 #include "app/core/sqlitehandle.h"
 #include "db/daosupport.h"
+#include "db/daotransaction.h"
 #include "db/datetexts.h"
 
 #include <QDebug>
@@ -377,15 +378,18 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope)
     const int n = m_in.size();
     const int m = m_out.size();
     qInfo() << "Storing measures of" << DateTexts::dayText(day) << "in=" << n << "out=" << m;
-    if (!m_database->transaction()) {
+    // Joins the transaction of a caller that stores the day's row with its vehicles: the
+    // day then costs one commit, one sync of the disk.
+    DaoTransaction transaction(m_database);
+    if (!transaction.isActive()) {
         qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
                     << m_database->lastError().nativeErrorCode();
         return -1;
     }
     int insertedIn = 0;
     int insertedOut = 0;
-    if (!runMerge(day, match, scope, &insertedIn, &insertedOut) || !m_database->commit()) {
-        m_database->rollback();
+    if (!runMerge(day, match, scope, &insertedIn, &insertedOut) || !transaction.commit()) {
+        transaction.rollback();
         qDebug() << "An error occurred. Reverting to previous state.";
         qCritical() << "Not inserted records due to error : " << n + m;
         return -1;

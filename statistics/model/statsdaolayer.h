@@ -25,6 +25,8 @@ public:
     // Why an opened file was refused, for the user; empty otherwise.
     QString refusal() const { return m_refusal; }
     QString path() const { return m_path; }
+    // The layer's connection, for a transaction that spans several of its tables.
+    QSqlDatabase *database() const { return m_connection; }
     static StatsDaoLayer *instance();
 
 private:

@@ -7,6 +7,7 @@
 
 #include "app/core/apppaths.h"
 #include "commands/signfilepath.h"
+#include "db/daotransaction.h"
 #include "databasemanager.h"
 #include "platform/model/foldercompressor.h"
 #include "statsdaolayer.h"
@@ -390,8 +391,11 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
             qWarning() << "Missing campaign detail corrected" << kProductId << "for" << current << "[Continue]";
         }
     }
+    // The day's vehicles and its row are committed together: one sync of the disk a day,
+    // and never a day stored with the row of before.
+    DaoTransaction transaction(statsImportLayer->database());
     QTime maxTime(0, 0);
-    const bool stored = saveStatsV5(frame, kProductId, &maxTime);
+    const bool stored = transaction.isActive() && saveStatsV5(frame, kProductId, &maxTime);
     if (stored) {
         *added = statsImportLayer->measureDao.lastInserted();
         // A file never takes back what the day's row says: a partial capture leaves a
@@ -406,7 +410,15 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;
     }
     details.update(row);
-    return stored;
+    if (!stored) {
+        transaction.rollback();
+        return false;
+    }
+    if (!transaction.commit()) {
+        qCritical() << "Statistics of" << day << "not stored: the commit failed [Failed]";
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal)

@@ -189,8 +189,11 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         layer.measureDao.setRecords(*parser.getRecords(0), 0);
         layer.measureDao.setRecords(*parser.getRecords(1), 1);
         // The sign holds what it recorded since the program last erased it: only what the
-        // stored day lacks of that is added.
-        if (layer.measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
+        // stored day lacks of that is added. The day's row is committed with its vehicles.
+        DaoTransaction transaction(layer.database());
+        if (!transaction.isActive()
+            || layer.measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
+            transaction.rollback();
             qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
             storeFailed = true;
             continue;
@@ -208,6 +211,11 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         row.setMaxTime(latestTime(parser, day));
         row.setStatus(!keepPartial && day < today ? 0 : 2);
         layer.campaignDetailsDao.update(row);
+        if (!transaction.commit()) {
+            qCritical() << "Statistics of" << day << "not stored: the commit failed [Failed]";
+            storeFailed = true;
+            continue;
+        }
         stored = true;
     }
     // Nothing left to read counts as done; a failed store never does.
@@ -255,6 +263,9 @@ CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int 
                     << "CampaignRec MainWindow::prepareCampaign(int, QDate, QDate, int)";
         return CampaignRec(-1);
     }
+    // The campaign and its day rows in one commit: a year's rows would otherwise sync the
+    // disk once each before the first day is stored.
+    DaoTransaction transaction(statsImportLayer->database());
     CampaignRec campaign = statsImportLayer->campaignDao.loadActive(prodId, start);
     if (campaign.getId() == -1) {
         qInfo() << "Prod_id=" << prodId << "Creating new campaign from" << start << "to" << end;
@@ -287,6 +298,10 @@ CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int 
         row.setStatus(1);
         if (details.insert(row) == -1)
             qWarning() << "Campaign detail creation failed" << prodId << "for" << start << "/" << day << "[Ignore]";
+    }
+    if (!transaction.commit()) {
+        qCritical() << "Campaign and its days not stored" << prodId << "for" << start << "[Abort]";
+        return CampaignRec(-1);
     }
     return campaign;
 }

@@ -212,6 +212,7 @@ void TestBridgeWindow::lostCreditConfirmation_data()
     QTest::addColumn<bool>("linkGoesOn");
     // 5,000 bytes spend 250 of the 245 + 223 credits: one renewal. 10,000 bytes: two.
     QTest::newRow("one lost") << 1 << 5000 << true;
+    QTest::newRow("two lost") << 2 << 10000 << false;
 }
 
 // The sign loses the confirmation of a credit renewal: the grant is given up once its wait is
@@ -242,6 +243,10 @@ void TestBridgeWindow::lostCreditConfirmation()
         QVERIFY(m_log->contains("link to the sign lost - reported"));
     }
     QVERIFY(m_log->contains("credit grant not confirmed - given up"));
+    // The sign spends a grant as soon as it has it: what it sent while the confirmation was
+    // awaited is counted against that grant, never found below zero.
+    QVERIFY(!m_log->contains("Inconsistancy of rxCredits"));
+    QVERIFY(m_sign->protocolErrors().isEmpty());
 }
 
 VYR_TEST_MAIN(TestBridgeWindow)

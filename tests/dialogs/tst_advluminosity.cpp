@@ -1,6 +1,7 @@
 #include "advluminosity.h"
 #include "charttest.h"
 #include "dialogtest.h"
+#include "liveobjects.h"
 #include "testmain.h"
 
 #include <QtCharts/QChart>
@@ -88,6 +89,7 @@ private slots:
     void hiddenLowCurve();
     void logAxisOfEachChart_data();
     void logAxisOfEachChart();
+    void noChartOutlivesTheDialog();
 
 private:
     QorvFrame m_frame;
@@ -232,6 +234,18 @@ void TestAdvLuminosity::logAxisOfEachChart()
     QCOMPARE(power->max(), 100.0);
     QCOMPARE(power->tickCount(), 11);
     QCOMPARE(chart->series().size(), 4);
+}
+
+// Each of the three chart views made a chart of its own before the dialog gave it one of
+// the colours' charts: none may outlive the dialog.
+void TestAdvLuminosity::noChartOutlivesTheDialog()
+{
+    LiveObjects objects;
+    {
+        AdvLuminosity dialog;
+        QCOMPARE(objects.count<QChart>(), 3);
+    }
+    QCOMPARE(objects.count<QChart>(), 0);
 }
 
 VYR_TEST_MAIN(TestAdvLuminosity)

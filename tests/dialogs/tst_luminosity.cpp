@@ -1,4 +1,5 @@
 #include "charttest.h"
+#include "liveobjects.h"
 #include "luminosity.h"
 #include "qorvframe.h"
 #include "testmain.h"
@@ -59,6 +60,7 @@ private slots:
     void axesStayFixed();
     void sliderAndSpinBoxFollowEachOther_data();
     void sliderAndSpinBoxFollowEachOther();
+    void noChartOutlivesTheDialog();
 };
 
 void TestLuminosity::redCurve_data()
@@ -188,6 +190,18 @@ void TestLuminosity::sliderAndSpinBoxFollowEachOther()
         dialog.gb30_spinBox_3->setValue(73);
     QCOMPARE(dialog.gb30_horizontalSlider_1->value(), 73);
     QCOMPARE(dialog.gb30_spinBox_3->value(), 73);
+}
+
+// The chart view made a chart of its own before the dialog gave it the curves' chart:
+// neither may outlive the dialog.
+void TestLuminosity::noChartOutlivesTheDialog()
+{
+    LiveObjects objects;
+    {
+        Luminosity dialog;
+        QCOMPARE(objects.count<QChart>(), 1);
+    }
+    QCOMPARE(objects.count<QChart>(), 0);
 }
 
 VYR_TEST_MAIN(TestLuminosity)

@@ -523,6 +523,15 @@ void TestVyrgraphRun::wholeRun()
         QVERIFY2(text.contains(QStringLiteral("Page %1 sur 8").arg(page)), qPrintable(QString::number(page)));
     QVERIFY(text.contains(QStringLiteral("SYNTHESE DES MESURES")));
     QVERIFY(text.contains(QStringLiteral("report.pdf")));
+    // Each campaign heading on one line, with its value beside it, on every page.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &heading : {QStringLiteral("Début d'exploitation:"), QStringLiteral("Fin d'exploitation:"),
+                                   QStringLiteral("Lieu de la mesure:"), QStringLiteral("Commentaire:")}) {
+        const QStringList found = lines.filter(heading);
+        QVERIFY2(found.size() == 8, qPrintable(heading + QStringLiteral(" on %1 lines").arg(found.size())));
+    }
+    for (const QString &line : lines.filter(QStringLiteral("Début d'exploitation:")))
+        QVERIFY2(line.contains(QStringLiteral("2024")), qPrintable(line));
     QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl::fromLocalFile(report)});
 }
 

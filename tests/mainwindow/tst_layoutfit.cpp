@@ -199,6 +199,8 @@ void TestLayoutFit::useSign(bool connected)
     QVERIFY(openSign(*m_window, *m_sign));
     QorvFrame &frame = Access::frame(*m_window);
     frame.setFirmwareRevision(QStringLiteral("560"));
+    // The name a read gives, shown in the headers.
+    frame.setDeviceName(QStringLiteral("CARREFOUR NORD"));
     // As after a read: the pages filled, the summary and the statistics counts shown.
     m_window->mapFrameToGui(&frame);
     m_window->refreshSummary();

@@ -3,6 +3,7 @@
 #include "mainwindowaccess.h"
 
 #include "clock.h"
+#include "databasemanager.h"
 #include "messagecapture.h"
 #include "modalboxes.h"
 #include "modeflags.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSqlDatabase>
 #include <QToolButton>
 
 #include <memory>
@@ -79,6 +81,8 @@ private slots:
     void headerWithoutPort_data();
     void headerWithoutPort();
     void headersAfterFailedDetection();
+    void headersAfterLanguageChange_data();
+    void headersAfterLanguageChange();
     void nothingKnownBeforeRead_data();
     void nothingKnownBeforeRead();
     void synchronizeClock();
@@ -398,6 +402,74 @@ void TestSummaryDiagnostics::headersAfterFailedDetection()
         QVERIFY2(shows(picture, kQuestionHeader), qPrintable(picture->objectName()));
     for (QLabel *text : {m_window->gb45_label_3, m_window->gb52_label_3})
         QCOMPARE(text->text(), QString::fromUtf8(kNoVerdict));
+}
+
+// The form's translation writes its own texts back into the labels the pages fill at run
+// time: after it, the headers still name the sign read and the statistics page still holds
+// what the sign and its database gave, also while a download holds that database.
+void TestSummaryDiagnostics::headersAfterLanguageChange_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("databaseHeld");
+    QTest::newRow("statistics page shown") << 0 << false;
+    QTest::newRow("summary page shown") << 7 << false;
+    QTest::newRow("statistics page, database held by a download") << 0 << true;
+}
+
+void TestSummaryDiagnostics::headersAfterLanguageChange()
+{
+    QFETCH(int, page);
+    QFETCH(bool, databaseHeld);
+    // A revision that gives its statistics summary (first and last day, direction mode).
+    m_sign.reset(new SimulatedSign(SimulatedSign::V4));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V4);
+    SimulatedSignRules::setRevision(*m_sign, 450);
+    MessageCapture quiet;
+    ModalBoxes boxes;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+    QVERIFY(m_window->portManager()->isOpen(QString()));
+    const QString name = frame().getDeviceName();
+    QVERIFY(!name.trimmed().isEmpty());
+
+    // The headers are read on their pages: the page list is rebuilt under the shown page.
+    m_window->listWidget->setCurrentRow(page);
+    QCOMPARE(m_window->stackedWidget->currentIndex(), page);
+    const QList<QLabel *> statistics = {m_window->gb58_label_20, m_window->gb58_label_21, m_window->gb58_label_22,
+                                        m_window->gb58_label_24, m_window->gb58_label_25, m_window->gb58_label_26,
+                                        m_window->gb58_label_27, m_window->gb58_label_28};
+    QStringList shown;
+    for (QLabel *label : statistics) {
+        QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+        shown << label->text();
+    }
+
+    {
+        // The connection a download keeps open on the sign's database.
+        QSqlDatabase held;
+        if (databaseHeld)
+            held = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DatabaseManager::connectionName());
+        for (int change = 0; change < 2; ++change) {
+            m_window->installTranslator(QString());
+            QCoreApplication::processEvents();
+            QCOMPARE(frame().getDeviceName(), name);
+            for (QLabel *label : {m_window->gb45_label_2, m_window->gb52_label_2})
+                QCOMPARE(label->text(), name);
+            QCOMPARE(m_window->gb9_lineEdit_ident->text(), name);
+            QStringList after;
+            for (QLabel *label : statistics)
+                after << label->text();
+            QCOMPARE(after, shown);
+            QVERIFY(m_window->gb58_label_23->isHidden());
+            QCOMPARE(m_window->stackedWidget->currentIndex(), page);
+            // The calendar page's header shows its picture, not the form's placeholder.
+            QVERIFY(m_window->gb100_label_15->text().isEmpty());
+            QVERIFY(!m_window->gb100_label_15->pixmap(Qt::ReturnByValue).isNull());
+        }
+    }
+    if (databaseHeld)
+        QSqlDatabase::removeDatabase(DatabaseManager::connectionName());
+    m_window->listWidget->setCurrentRow(0);
 }
 
 void TestSummaryDiagnostics::nothingKnownBeforeRead_data()

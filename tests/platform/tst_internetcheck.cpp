@@ -118,7 +118,9 @@ void TestInternetCheck::init()
     server = std::make_unique<LocalHttpServer>(LocalHttpServer::Https);
     QVERIFY(server->isListening());
     PlatformAddress::setForTesting(server->baseUrl(), "127.0.0.1");
-    VyrClock::setDelayScale(0.02); // the ping's 5 s become 100 ms, the worker's 30 s 600 ms
+    // Real limits: a server that answers never reaches them, however slow the machine (an
+    // instrumented build under load). A test whose platform stays silent shortens them.
+    VyrClock::setDelayScale(1.0);
     VyrClock::setFixedNow(QDateTime(QDate(2026, 12, 15), QTime(18, 30, 5)));
     QDir(QORV_LOGDIR()).removeRecursively();
     QVERIFY(QDir().mkpath(QORV_LOGDIR()));
@@ -164,6 +166,9 @@ void TestInternetCheck::ping()
     QFETCH(QString, accuracyLine);
     server->setReply("ping", silent ? LocalHttpServer::Reply::silent() : LocalHttpServer::Reply::withStatus(status, body));
     window->setInternet(!reached); // the check must change it
+
+    if (silent)
+        VyrClock::setDelayScale(0.02); // the ping's 5 s become 100 ms, the worker's 30 s 600 ms
 
     MessageCapture messages;
     QCOMPARE(window->pingServer(false), reached);
@@ -322,6 +327,10 @@ void TestInternetCheck::pingDuringUpload()
         if (server->requests().isEmpty())
             return;
         uploadReceived.stop();
+        // The upload keeps the real limit it started with; an unanswered ping ends after
+        // 100 ms instead of 5 s.
+        if (!pingAnswered)
+            VyrClock::setDelayScale(0.02);
         pingResult = window->pingServer();
     });
     uploadReceived.start(2);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 struct MainWindowTestAccess
@@ -63,9 +64,13 @@ QMap<QString, QByteArray> logFolderFiles()
 class UpdateBoxes
 {
 public:
-    explicit UpdateBoxes(const QString &answer)
+    // beforeAnswer runs while the question is shown: the revision reply is in, the download
+    // not yet asked for.
+    explicit UpdateBoxes(const QString &answer, std::function<void()> beforeAnswer = {})
         : m_question(std::make_unique<ModalAnswer>(
-              [this, answer](QWidget *modal) {
+              [this, answer, beforeAnswer](QWidget *modal) {
+                  if (beforeAnswer)
+                      beforeAnswer();
                   m_followUp = std::make_unique<ModalAnswer>(QMessageBox::Ok, 20000);
                   for (QPushButton *button : modal->findChildren<QPushButton *>()) {
                       if (button->text() == answer) {
@@ -112,7 +117,6 @@ void TestSoftwareUpdate::init()
     server = std::make_unique<LocalHttpServer>(LocalHttpServer::Https);
     QVERIFY(server->isListening());
     PlatformAddress::setForTesting(server->baseUrl(), "127.0.0.1");
-    VyrClock::setDelayScale(0.005); // the download's 60 s inactivity limit becomes 300 ms
     QDir(QORV_LOGDIR()).removeRecursively();
     QVERIFY(QDir().mkpath(QORV_LOGDIR()));
     QFile log(QORV_LOGFILE());
@@ -196,7 +200,11 @@ void TestSoftwareUpdate::update()
     });
     sampler.start(5);
 
-    UpdateBoxes boxes(answer);
+    // The revision request keeps its real limit, which an answering server never reaches
+    // however slow the machine. The download's 60 s inactivity limit becomes 300 ms where the
+    // server stalls (it has to end the wait) and 3 s where it sends a chunk every 20 ms; the
+    // progress, shown every 200 ms, then every 10 ms, before the last chunk.
+    UpdateBoxes boxes(answer, [stalls] { VyrClock::setDelayScale(stalls ? 0.005 : 0.05); });
     const bool result = window.softwareUpdate();
     sampler.stop();
 

@@ -103,6 +103,7 @@ void TestStatsDownloadReliability::cleanup()
     MessageCapture quiet;
     QMetaObject::invokeMethod(m_window.get(), "closePort");
     m_sign.reset();
+    VyrClock::setDelayScale(0.02); // after a test that changed it and stopped on a failure
 }
 
 void TestStatsDownloadReliability::cleanupTestCase()
@@ -450,7 +451,13 @@ void TestStatsDownloadReliability::fullSizeDaysArriveWhole()
 
     MessageCapture quiet;
     BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
+    // No time-out has a part here: the download runs with the real ones. The sign builds
+    // each answer of 80,000 vehicles before its first byte, and the window waits for the
+    // XON round trip at every pause point; at 2 % (120 ms of silence) a slow machine, or an
+    // instrumented build, ran out of time there.
+    VyrClock::setDelayScale(1.0);
     m_window->getStats();
+    VyrClock::setDelayScale(0.02);
 
     QVERIFY(m_window->isStatsDownloadComplete());
     QCOMPARE(storedVehicles(), vehicleLines(days));

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 struct MainWindowTestAccess
@@ -109,6 +111,29 @@ QString outcomeFailure(const BoxScript &boxes, const MessageCapture &log)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Commits made on any connection to a file named "*.db" of the statistics folder, counted
+// from the moment SQLite opens the connection: every connection of the process gets the hook.
+int &statisticsCommits()
+{
+    static int commits = 0;
+    return commits;
+}
+
+int countCommit(void *)
+{
+    ++statisticsCommits();
+    return 0; // the commit goes on
+}
+
+int hookStatisticsConnection(sqlite3 *connection, const char **, const void *)
+{
+    const char *file = sqlite3_db_filename(connection, "main");
+    const QString path = file ? QString::fromUtf8(file) : QString();
+    if (path.startsWith(QORV_STATSDIR()) && path.endsWith(QLatin1String(".db")))
+        sqlite3_commit_hook(connection, countCommit, nullptr);
+    return SQLITE_OK;
+}
+
 bool writeArchive(const QString &folder, const QString &archive)
 {
     FolderCompressor compressor;
@@ -144,6 +169,7 @@ private slots:
     void reimportAddsNothing();
     void importOverStoredDay_data();
     void importOverStoredDay();
+    void oneCommitPerDay();
     void buttonsStartImport();
 
 private:
@@ -579,6 +605,30 @@ void TestStatsImport::reimportAddsNothing()
     }
     QCOMPARE(rows.value(2), QStringLiteral("1"));
     QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+// Each imported day costs one commit, its campaign row included, so one sync of the disk:
+// three more days, three more commits, whatever the import's own fixed work.
+void TestStatsImport::oneCommitPerDay()
+{
+    QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)()>(hookStatisticsConnection)), SQLITE_OK);
+    QList<int> commits;
+    for (int days : {3, 6}) {
+        const QString unid = QStringLiteral("00000000A00%1").arg(days);
+        const QString folder = m_work->filePath(unid);
+        const SimulatedSign::TrafficDays traffic = trafficDays(Today.addDays(-1), days);
+        writeDays(folder, unid, traffic);
+        MessageCapture log;
+        BoxScript boxes;
+        statisticsCommits() = 0;
+        import(QDir(folder).filePath(QDir(folder).entryList({"*.bin"}, QDir::Files, QDir::Name).first()));
+        QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+        QCOMPARE(vehiclesIn(databaseOf(unid)), vehicleLines(traffic));
+        commits << statisticsCommits();
+    }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(hookStatisticsConnection));
+    QVERIFY2(commits.first() > 0, "no commit seen on the statistics database");
+    QCOMPARE(commits.last() - commits.first(), 3);
 }
 
 void TestStatsImport::importOverStoredDay_data()
