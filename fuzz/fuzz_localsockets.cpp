@@ -5,10 +5,10 @@
 // the rest is what the peer sends. A message may not exceed the single-instance limit, a
 // payload not the frame limit. With VYR_FUZZ_SEED=<dir> the harness first writes a framed
 // message and a bridge session's orders (run with TMPDIR=/dev/shm).
-#include "bridge/bridgesession.h"
+#include "bridge/ui/bridgesession.h"
 #include "fuzzinput.h"
 #include "fuzzsetup.h"
-#include "link/packetcodec.h"
+#include "link/session/packetcodec.h"
 #include "support/qtsingleapplication.h"
 
 #include <QCoreApplication>

@@ -5,14 +5,14 @@
 // take is written back and read again as the program does at its next start. With
 // VYR_FUZZ_SEED=<dir> the harness first writes a settings file as vyrcom leaves it
 // (run with TMPDIR=/dev/shm).
-#include "app/apppaths.h"
+#include "app/core/apppaths.h"
 #include "fuzzinput.h"
 #include "fuzzsetup.h"
-#include "link/serialport.h"
-#include "link/tcpudpport.h"
-#include "platform/cloudsettings.h"
-#include "platform/httprequestparams.h"
-#include "platform/httprequestworker.h"
+#include "link/ports/serialport.h"
+#include "link/ports/tcpudpport.h"
+#include "platform/model/cloudsettings.h"
+#include "platform/model/httprequestparams.h"
+#include "platform/model/httprequestworker.h"
 
 #include <QCoreApplication>
 #include <QPoint>
