@@ -223,8 +223,12 @@ void TestSoftwareUpdate::update()
     QCOMPARE(server->requests().size(), downloaded ? 2 : 1);
     if (downloaded) {
         QCOMPARE(server->requests().at(1).target, ("/" + path).toUtf8());
-        const QRegularExpression progress("^Téléchargement en cours : \\d+\\.\\d\\d%$");
-        QVERIFY2(!busyTexts.filter(progress).isEmpty(), qPrintable(busyTexts.join(" | ")));
+        // Only the installer comes in chunks long enough for the progress to be shown; the
+        // other addresses answer at once.
+        if (path == "download/vyrsetup") {
+            const QRegularExpression progress("^Téléchargement en cours : \\d+\\.\\d\\d%$");
+            QVERIFY2(!busyTexts.filter(progress).isEmpty(), qPrintable(busyTexts.join(" | ")));
+        }
     }
 
     const QString marker = QORV_LOGDIR() + kMarker;
