@@ -68,6 +68,13 @@ bool StatsBufferParser::parse(const QByteArray &buffer, MeasureBuffer *in, Measu
     } else {
         qCritical() << "mode : Unsupported  - [Abort]";
     }
+    if (m_full) {
+        // More vehicles than a day holds is no day's recording: none of it is kept.
+        m_in->clear();
+        m_out->clear();
+        m_maxDateTime = QDateTime::fromSecsSinceEpoch(dayStart(), Qt::LocalTime);
+        qWarning() << "Day buffer of" << m_day.toString(Qt::ISODate) << "refused as a whole: nothing of it is kept";
+    }
     m_records = m_in->size() + m_out->size();
 
     qInfo() << "Statistics :";
@@ -87,6 +94,8 @@ bool StatsBufferParser::parseTimestamps(const uchar *data)
              << m_day.toString(QStringLiteral("yyyy-MM-dd"));
     int p = 0;
     bool haveTimestamp = false;
+    // The vehicles under a refused timestamp word belong to that refused record.
+    bool timestampRefused = false;
     quint32 timestamp = 0;
     qint64 latest = -1;
     while (m_size - p >= 2) {
@@ -107,13 +116,23 @@ bool StatsBufferParser::parseTimestamps(const uchar *data)
             word = data + p;
         }
         if (isTimestampWord(word)) {
-            timestamp = quint32(word[0] & 0x1F) * 3600 + quint32(word[1] & 0x3F) * 60;
+            const quint32 hour = word[0] & 0x1F;
+            const quint32 minute = word[1] & 0x3F;
+            timestamp = hour * 3600 + minute * 60;
             haveTimestamp = true;
+            // A clock reading no day holds (hour 25, minute 61) is a refused record: its
+            // vehicles are no vehicles of this day, nor of the next one.
+            timestampRefused = !checkClockReading(hour, minute);
             p += 2;
         } else if (word[0] & 0x80) {
+            const quint32 offset = timestamp + 2 * quint32((word[0] >> 2) & 0x1F);
+            if (timestampRefused || !checkDayOffset(offset)) {
+                p += 2;
+                continue;
+            }
             if (!checkDayCapacity(1))
                 break;
-            const quint32 time = start + timestamp + 2 * quint32((word[0] >> 2) & 0x1F);
+            const quint32 time = start + offset;
             const quint8 speed = quint8(word[1] - 32);
             const quint8 category = word[0] & 0x01;
             latest = std::max(latest, qint64(time));
@@ -255,6 +274,24 @@ bool StatsBufferParser::checkSlotId(quint16 id)
     if (id < SlotsPerDay)
         return true;
     qWarning() << "Incorrect slot id value" << id << "exceeds 287";
+    ++m_errors;
+    return false;
+}
+
+bool StatsBufferParser::checkClockReading(quint32 hour, quint32 minute)
+{
+    if (hour < 24 && minute < 60)
+        return true;
+    qWarning() << "Timestamp" << hour << ":" << minute << "is no time of a day - record refused";
+    ++m_errors;
+    return false;
+}
+
+bool StatsBufferParser::checkDayOffset(quint32 seconds)
+{
+    if (seconds < quint32(SecondsPerDay))
+        return true;
+    qWarning() << "Vehicle" << seconds << "s after midnight is past the end of its day - record refused";
     ++m_errors;
     return false;
 }

@@ -31,20 +31,29 @@ public:
     // The most vehicles a day can hold: every slot at its largest count. A buffer that
     // expands beyond it is not one day's recording.
     static constexpr int MaxDayVehicles = SlotsPerDay * MaxSlotVehicles;
+    static constexpr int SecondsPerDay = SlotsPerDay * SlotSeconds;
 
     StatsBufferParser(const QDate &day, int storage, int vehicle);
 
     // True when the mode is supported and no error was counted; the records read stay in the
-    // buffers whatever the result.
+    // buffers whatever the result, unless the day cap was reached: the buffers are then empty.
     bool parse(const QByteArray &buffer, MeasureBuffer *in, MeasureBuffer *out);
     bool parseTimestamps(const uchar *data);
     bool parseSlots(const uchar *data, int size);
 
     bool checkSlotSize(quint16 code);
     bool checkSlotId(quint16 id);
+    // True for a clock reading of the day (hour 0..23, minute 0..59); otherwise counts one
+    // error: the timestamp word and its vehicles are refused.
+    bool checkClockReading(quint32 hour, quint32 minute);
+    // True for a vehicle time before the end of the day (the sign's 23:59:62 is not);
+    // otherwise counts one error: the vehicle is refused.
+    bool checkDayOffset(quint32 seconds);
     // True while `more` vehicles keep the day within MaxDayVehicles; otherwise counts one
-    // error, and the walk stops there.
+    // error, and the walk stops there: nothing of the buffer is kept.
     bool checkDayCapacity(int more);
+    // The day cap was reached in the last parse.
+    bool isOverDayCapacity() const { return m_full; }
     uint slotSeconds(const StatsSlotRecord &record) const;
     static bool isCoherent(const StatsSlotRecord &record);
 

@@ -16,6 +16,7 @@ bool VyrStatistics::parse(const QDate &day, const QByteArray &buffer)
         return false;
     }
     m_day = day;
+    m_overCapacity = false;
     m_in.clear();
     m_out.clear();
     StatsBufferParser parser(day, m_storage, m_vehicle);
@@ -27,6 +28,7 @@ bool VyrStatistics::parse(const QDate &day, const QByteArray &buffer)
     m_maxTime = parser.getMaxDateTime().toLocalTime().time();
     m_errorCount = parser.errorCount();
     m_warningCount = parser.warningCount();
+    m_overCapacity = parser.isOverDayCapacity();
     return result;
 }
 

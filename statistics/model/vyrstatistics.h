@@ -16,12 +16,15 @@ class VyrStatistics : public QObject
 public:
     VyrStatistics();
 
-    // False for an invalid day (buffers untouched), an unsupported mode, or when a slot-size
-    // or slot-id error was counted; the records read stay in the buffers in every case.
+    // False for an invalid day (buffers untouched), an unsupported mode, or when a record was
+    // refused (slot size or id, a time no day holds) or the day cap reached; the records read
+    // stay in the buffers, except past the day cap, where nothing is kept.
     bool parse(const QDate &day, const QByteArray &buffer);
     // Errors and warnings of the last parse: a day parsed with errors is kept as partial.
     int getErrorCount() const { return m_errorCount; }
     int getWarningCount() const { return m_warningCount; }
+    // The last buffer held more vehicles than a day can: both buffers are empty.
+    bool isOverDayCapacity() const { return m_overCapacity; }
 
     // 0 gives the incoming records, any other value the outgoing ones; this object owns both.
     MeasureBuffer *getRecords(int direction);
@@ -50,4 +53,5 @@ private:
     QDate m_secondDate;
     int m_errorCount = 0;
     int m_warningCount = 0;
+    bool m_overCapacity = false;
 };

@@ -41,6 +41,7 @@ private slots:
     void garbageCostsAtMostADay();
     void dayCapIsAnError_data();
     void dayCapIsAnError();
+    void overCapacityDayKeepsNothing();
     void incomingSplit_data();
     void incomingSplit();
     void invalidDayKeepsBuffers();
@@ -69,6 +70,13 @@ void TestStatsBufferParser::detailed_data()
     QTest::newRow("short and long other words") << QByteArray::fromHex("4142" "4181" "1011FFFF" "8150") << true
                                                 << 1 << 0 << 0 << 0;
     QTest::newRow("long skip past the end") << QByteArray::fromHex("41421011FF") << true << 0 << 0 << 0 << 0;
+    // A clock reading no day holds is a refused record: its vehicles are no vehicles of this
+    // day nor of the next; the next good timestamp reads on.
+    QTest::newRow("hour 25 refused") << QByteArray::fromHex("41428387" "594A8150") << false << 0 << 1 << 1 << 0;
+    QTest::newRow("minute 61 refused") << QByteArray::fromHex("4A7D8150" "41428387") << false << 0 << 1 << 1 << 0;
+    QTest::newRow("hour 23 read") << QByteArray::fromHex("577B8150") << true << 1 << 0 << 0 << 0;
+    // 23:59 and 62 s lies past the end of the day: that vehicle alone is refused.
+    QTest::newRow("23:59:62 refused") << QByteArray::fromHex("577B" "F410" "FC10") << false << 1 << 0 << 1 << 0;
 }
 
 // Columns of the parse tables: buffer, result, incoming and outgoing records, errors, warnings.
@@ -109,8 +117,8 @@ void TestStatsBufferParser::detailedVehicleFields()
 {
     VyrStatistics statistics;
     statistics.setStorage(0);
-    // 01:02, out vehicle cat 1 speed 103; 23:59, in vehicle 62 s cat 0 with a wrapped speed.
-    QVERIFY(statistics.parse(Day, QByteArray::fromHex("41428387" "577BFC10")));
+    // 01:02, out vehicle cat 1 speed 103; 23:59, in vehicle 58 s cat 0 with a wrapped speed.
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("41428387" "577BF410")));
     const std::deque<MeasureRecord> out = statistics.getRecords(1)->getRecords();
     QCOMPARE(int(out.size()), 1);
     QCOMPARE(out[0].time, dayStart(Day) + 3720);
@@ -118,10 +126,10 @@ void TestStatsBufferParser::detailedVehicleFields()
     QCOMPARE(int(out[0].category), 1);
     const std::deque<MeasureRecord> in = statistics.getRecords(0)->getRecords();
     QCOMPARE(int(in.size()), 1);
-    QCOMPARE(in[0].time, dayStart(Day) + 23 * 3600 + 59 * 60 + 62);
+    QCOMPARE(in[0].time, dayStart(Day) + 23 * 3600 + 59 * 60 + 58);
     QCOMPARE(int(in[0].speed), 240);
     QCOMPARE(int(in[0].category), 0);
-    QCOMPARE(statistics.getMaxTime(), QTime(0, 0, 2)); // 23:59:62 runs into the next day
+    QCOMPARE(statistics.getMaxTime(), QTime(23, 59, 58));
 }
 
 void TestStatsBufferParser::condensed_data()
@@ -280,8 +288,29 @@ void TestStatsBufferParser::dayCapIsAnError()
     QVERIFY(!parsed);
     QCOMPARE(parser.errorCount(), 1);
     QCOMPARE(parser.warningCount(), 0);
-    QVERIFY(parser.recordCount() <= DayCap);
-    QVERIFY(parser.recordCount() > DayCap - 16383);
+    // No day's recording: nothing of it is kept.
+    QVERIFY(parser.isOverDayCapacity());
+    QCOMPARE(parser.recordCount(), 0);
+    QCOMPARE(in.size() + out.size(), 0);
+    QCOMPARE(parser.getMaxDateTime(), QDateTime::fromSecsSinceEpoch(dayStart(Day)));
+}
+
+// The recorders' parser: a 1 MiB buffer of one record over and over is no day; nothing of it
+// reaches the buffers the recorders store from, and it says why.
+void TestStatsBufferParser::overCapacityDayKeepsNothing()
+{
+    VyrStatistics statistics;
+    statistics.setStorage(StatsBufferParser::Condensed);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const bool parsed = statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
+    qInstallMessageHandler(previous);
+    QVERIFY(!parsed);
+    QVERIFY(statistics.isOverDayCapacity());
+    QCOMPARE(statistics.getRecords(0)->size() + statistics.getRecords(1)->size(), 0);
+    // The next buffer starts afresh.
+    QVERIFY(statistics.parse(Day, QByteArray::fromHex("8098B7F0A2C0BFC8")));
+    QVERIFY(!statistics.isOverDayCapacity());
+    QCOMPARE(statistics.getRecords(0)->size(), 10346);
 }
 
 void TestStatsBufferParser::incomingSplit_data()
