@@ -55,6 +55,7 @@ void QorvFrame::init()
     loadDefaults(0);
 
     nTimeout = 3;
+    forgetSignClock();
     fMessageDurationSum = true;
     fDangerReminder = true;
     fMessageModule = true;

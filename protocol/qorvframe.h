@@ -699,6 +699,13 @@ public:
     // are compared so that a sign a few seconds off across midnight is a few seconds off.
     void computeClockDrift(const QDateTime &reference);
     int getClockDrift() const { return nClockDrift; }
+    // The sign's own clock now: what its last clock answer (GTIME) read, run on by the
+    // computer's clock since; the computer's time while no answer came on this line.
+    QDateTime signDateTime() const;
+    QDate signDate() const { return signDateTime().date(); }
+    bool isSignClockKnown() const { return dtSignClock.isValid(); }
+    // The sign's clock is unknown again (a new line, another sign).
+    void forgetSignClock();
     void setTimeZone(const QString &ianaId);
     QString getTimeZone() const;
     int getTimeZoneIndex() const;
@@ -874,6 +881,9 @@ public:
     void clearStatisticsRecords() { rgStatistics.clear(); }
     int getStatisticsRecordCount() const { return rgStatistics.size(); }
     QMultiMap<qint64, quint16> getStatisticsRecords() const { return rgStatistics; }
+    // Parts of the last parsed day buffer that were passed over unread (a clock reading no
+    // day holds, bytes that start no record, a record cut short): the day was not read whole.
+    int getStatisticsRefusedCount() const { return nStatisticsRefused; }
 
     // Checks and strips the STATS-GET / STATS-GPS header, then fills the vehicle records.
     bool parseStatistics(FunctionCode code, const QString &answer);
@@ -948,6 +958,7 @@ private:
     // False for a stream cut short or a value out of range; *outOfRange then names the field.
     bool readParametersBody(class QDataStream &in, qint32 revision, QString *outOfRange);
     bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
+    void logRefusedRecords() const;
     QByteArray rawStatisticsData(qint8 frameType, const QString &answer) const;
 
     bool formatAdminScomm(ushort mode, FunctionCode code, QString *request);
@@ -1090,6 +1101,9 @@ private:
     ushort wMessageModuleModel = 0;
     QDateTime dtDevice;
     int nClockDrift = 0;
+    // What the sign's clock read at its last clock answer, and the computer's time then.
+    QDateTime dtSignClock;
+    QDateTime dtSignClockRead;
     int nGprsDiagnosticStep = 0;
     int nGprsDiagnosticState = 4;
     bool fModemOk = false;
@@ -1112,6 +1126,7 @@ private:
     QString szHardwareModelNumber = QStringLiteral("01");
 
     QMultiMap<qint64, quint16> rgStatistics;
+    int nStatisticsRefused = 0;
 
     ushort wStatisticsMode = 0;
     ushort wStatisticsDirection = 0;

@@ -487,6 +487,22 @@ int QorvFrame::getStatisticsCount() const
     return isV5Firmware() ? statsInfoRecord()->getDaysStored() : statsInfRecord()->getCount();
 }
 
+QDateTime QorvFrame::signDateTime() const
+{
+    const QDateTime now = currentDateTime();
+    if (!dtSignClock.isValid() || !dtSignClockRead.isValid())
+        return now;
+    // The answer gives minutes only: the sign may be up to a minute later than this, so a
+    // day it has just left still counts as running for that minute, never the other way.
+    return dtSignClock.addSecs(dtSignClockRead.secsTo(now));
+}
+
+void QorvFrame::forgetSignClock()
+{
+    dtSignClock = QDateTime();
+    dtSignClockRead = QDateTime();
+}
+
 void QorvFrame::computeClockDrift(const QDateTime &reference)
 {
     const qint64 drift = dtDevice.secsTo(reference);

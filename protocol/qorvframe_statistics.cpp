@@ -7,6 +7,7 @@ namespace {
 constexpr int kStatisticsHeaderSize = 22;
 constexpr int kEmptyAnswerSize = 21;
 constexpr int kMaximumSlotCount = 4095;
+constexpr int kSecondsPerDay = 24 * 3600;
 
 struct Cp1252Entry
 {
@@ -26,6 +27,13 @@ const Cp1252Entry kCp1252[] = {
 qint64 localMidnight(const QDate &day)
 {
     return QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+// A control byte between records is the line's (the end of an answer in CR LF), not a
+// record of the sign's: it is passed over without counting as refused.
+bool isLineNoise(int byte)
+{
+    return byte < 0x20;
 }
 
 quint16 storedSpeed(int speedByte, bool secondDirection)
@@ -95,6 +103,7 @@ bool QorvFrame::parseStatistics(FunctionCode code, const QString &answer)
 {
     qDebug() << "Statistics parsing";
     rgStatistics.clear();
+    nStatisticsRefused = 0;
     if (code != STATS_GET && code != STATS_GPS) {
         qWarning() << "Internal error - contact your reseller";
         return false;
@@ -180,26 +189,34 @@ bool QorvFrame::parseCondensedStatistics(const QByteArray &records, bool inOut)
     const qint64 dayStart = localMidnight(getStatisticsReadDate());
     const int size = records.size();
     auto at = [&records](int i) { return int(quint8(records.at(i))); };
+    nStatisticsRefused = 0;
     int pos = 0;
     while (pos < size) {
         const int slot = at(pos);
         if (slot < 0x80 || slot > 0xAF) {
             ++pos;
+            nStatisticsRefused += isLineNoise(slot) ? 0 : 1;
             continue;
         }
-        if (pos + 1 >= size)
+        if (pos + 1 >= size) {
+            ++nStatisticsRefused;
             break;
+        }
         const int speed = at(pos + 1);
         if (speed > 0xE7) {
             pos += 2;
+            ++nStatisticsRefused;
             continue;
         }
-        if (pos + 2 >= size)
+        if (pos + 2 >= size) {
+            ++nStatisticsRefused;
             break;
+        }
         const int high = at(pos + 2);
         const int low = pos + 3 < size ? at(pos + 3) : 0;
         if (!(high & 0x40) || !(low & 0x40)) {
             pos += 2;
+            ++nStatisticsRefused;
             continue;
         }
         const bool second = inOut && (high & 0x20);
@@ -213,7 +230,7 @@ bool QorvFrame::parseCondensedStatistics(const QByteArray &records, bool inOut)
         }
         pos += 4;
     }
-    qDebug() << "Records collected : " << rgStatistics.size();
+    logRefusedRecords();
     return true;
 }
 
@@ -223,21 +240,31 @@ bool QorvFrame::parseExtendedStatistics(const QByteArray &records, bool inOut)
     const qint64 dayStart = localMidnight(getStatisticsReadDate());
     const int size = records.size();
     auto at = [&records](int i) { return int(quint8(records.at(i))); };
+    nStatisticsRefused = 0;
     int pos = 0;
     while (pos < size) {
         const int hourByte = at(pos);
         if (hourByte < 0x80 || hourByte > 0x97) {
             ++pos;
+            nStatisticsRefused += isLineNoise(hourByte) ? 0 : 1;
             continue;
         }
-        if (pos + 1 >= size)
+        if (pos + 1 >= size) {
+            ++nStatisticsRefused;
             break;
+        }
         const int minuteByte = at(pos + 1);
         if (!(minuteByte & 0x80)) {
             pos += 2;
+            ++nStatisticsRefused;
             continue;
         }
-        const qint64 groupStart = dayStart + (hourByte - 0x80) * 3600 + (minuteByte - 0x80) * 60;
+        const int clock = (hourByte - 0x80) * 3600 + (minuteByte - 0x80) * 60;
+        // A minute no hour has is no reading of the sign's clock: its records are refused,
+        // never moved into the next hour or the next day.
+        const bool minuteRefused = minuteByte - 0x80 > 59;
+        if (minuteRefused)
+            ++nStatisticsRefused;
         int p = pos + 2;
         bool truncated = false;
         while (p < size && (at(p) & 0x40)) {
@@ -252,15 +279,31 @@ bool QorvFrame::parseExtendedStatistics(const QByteArray &records, bool inOut)
                 second = secondsByte & 0x20;
                 seconds = (secondsByte - (second ? 0x60 : 0x40)) * 2;
             }
-            rgStatistics.insert(groupStart + seconds, storedSpeed(at(p + 1), second));
             p += 2;
+            if (minuteRefused)
+                continue;
+            if (clock + seconds >= kSecondsPerDay) {
+                ++nStatisticsRefused; // after 23:59:59: no time of this day
+                continue;
+            }
+            rgStatistics.insert(dayStart + clock + seconds, storedSpeed(at(p - 1), second));
         }
-        if (truncated)
+        if (truncated) {
+            ++nStatisticsRefused;
             break;
+        }
         pos = p;
     }
-    qDebug() << "Records collected : " << rgStatistics.size();
+    logRefusedRecords();
     return true;
+}
+
+void QorvFrame::logRefusedRecords() const
+{
+    qDebug() << "Records collected : " << rgStatistics.size();
+    if (nStatisticsRefused > 0)
+        qWarning().noquote() << "Statistics of" << getStatisticsReadDate().toString(Qt::ISODate) << ":"
+                             << nStatisticsRefused << "part(s) of the buffer refused - the day is read in part";
 }
 
 QDateTime QorvFrame::getMaxStatisticsOfDay()

@@ -65,11 +65,29 @@ void DatabaseManager::close()
         qDebug() << "Closing" << connectionName() << "/" << m_connection->databaseName() << "already closed";
         return;
     }
+    leaveWriteAheadLog();
     m_connection->close();
     // Every query of this manager has ended; the handle goes before the name is unregistered.
     delete m_connection;
     m_connection = nullptr;
     QSqlDatabase::removeDatabase(connectionName());
+}
+
+void DatabaseManager::leaveWriteAheadLog()
+{
+    // The data-access layer writes a day through a write-ahead log and makes the file a
+    // rollback-journal database again when it closes; while this manager is open on the
+    // file that fails, so the last of the two to close does it.
+    QSqlQuery query(*m_connection);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()
+        || query.value(0).toString() != QLatin1String("wal"))
+        return;
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+        qWarning() << "Write-ahead log of" << m_path << "not written back:" << query.lastError().text();
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) || !query.next()
+        || query.value(0).toString() != QLatin1String("delete"))
+        qDebug() << "The database" << m_path << "keeps its write-ahead log while another connection has it open"
+                 << query.lastError().text();
 }
 
 void DatabaseManager::setDatabase(QSqlDatabase *database)

@@ -22,6 +22,8 @@ public:
     // the reason in refusal(), for a file that is no sound statistics database.
     bool open(const QString &path);
     QString refusal() const { return m_refusal; }
+    // Closes the connection; the last connection on a file in write-ahead-log mode makes it
+    // a rollback-journal database again, its log written back.
     void close();
 
     bool exec(const QString &statement);
@@ -51,6 +53,8 @@ public:
     static QStringList measureTableStatements();
 
 private:
+    void leaveWriteAheadLog();
+
     QSqlDatabase *m_connection = nullptr;
     QString m_path;
     bool m_newDatabase = false;

@@ -1,7 +1,6 @@
 #include "daycachefile.h"
 
 #include "app/core/apppaths.h"
-#include "app/core/clock.h"
 #include "commands/signfilepath.h"
 #include "protocol/qorvframe.h"
 
@@ -57,8 +56,11 @@ bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, co
             return false;
         }
     }
-    const bool complete = day < VyrClock::today();
-    const QString name = fileName(day, VyrClock::now(), complete);
+    // The sign's clock decides, not the computer's: a sign a few minutes behind at midnight
+    // still records the day the computer has left.
+    const QDateTime signNow = frame->signDateTime();
+    const bool complete = day < signNow.date();
+    const QString name = fileName(day, signNow, complete);
     if (!frame->saveRawStatistics(frameType, frame->answerText(), dir + name, origin, version))
         return false;
     if (complete)

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 class TestDatabaseManager : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ private slots:
     void secondManagerTakesOver();
     void closedConnection();
     void openFailure();
+    void pairOfConnectionsLeavesLog_data();
+    void pairOfConnectionsLeavesLog();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -192,6 +196,53 @@ void TestDatabaseManager::openFailure()
     QVERIFY(!manager.open(path(QStringLiteral("missing/dir/x.db"))));
     QVERIFY(capture.contains(QStringLiteral("An error occurred while opening database")));
     QVERIFY(manager.isNewDatabase());
+}
+
+void TestDatabaseManager::pairOfConnectionsLeavesLog_data()
+{
+    QTest::addColumn<bool>("layerFirst");
+    QTest::newRow("the layer closes first, as in a download") << true;
+    QTest::newRow("the manager closes first") << false;
+}
+
+// A download holds the manager's connection while the layer writes through its write-ahead
+// log: whichever closes last makes the file a rollback-journal database again, its log
+// written back into it.
+void TestDatabaseManager::pairOfConnectionsLeavesLog()
+{
+    QFETCH(bool, layerFirst);
+    const QString file = path(QStringLiteral("pair.db"));
+    QFile::remove(file);
+    MessageCapture quiet;
+    auto manager = std::make_unique<DatabaseManager>();
+    QVERIFY(manager->open(file));
+    QVERIFY(manager->checkDatabase());
+    auto layer = std::make_unique<StatsDaoLayer>(file, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer->isValid());
+    MeasureBuffer buffer;
+    buffer.append(quint32(QDateTime(QDate(2024, 5, 2), QTime(8, 0)).toSecsSinceEpoch()), 50, 1);
+    layer->measureDao.setRecords(buffer, 0);
+    layer->measureDao.setRecords(MeasureBuffer(), 1);
+    QCOMPARE(layer->measureDao.store(), 1);
+    // The manager reads what the layer committed.
+    QCOMPARE(manager->countTable(QStringLiteral("measure")), 1);
+    if (layerFirst) {
+        layer.reset();
+        manager->close();
+    } else {
+        manager->close();
+        layer.reset();
+    }
+    manager.reset();
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray header = raw.read(20);
+    // Bytes 18 and 19 of the header: 1 for a rollback journal, 2 for a write-ahead log.
+    QCOMPARE(int(header.at(18)), 1);
+    QCOMPARE(int(header.at(19)), 1);
+    RawStatsFile reader(file);
+    QCOMPARE(reader.column(QStringLiteral("SELECT COUNT(*) FROM measure")), QStringList{"1"});
 }
 
 VYR_TEST_CORE_MAIN(TestDatabaseManager)
