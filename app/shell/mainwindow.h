@@ -40,6 +40,8 @@ class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
 class StatsDaoLayer;
+struct StatsDayWalk;
+struct StatsImportOutcome;
 struct SerialPortDescription;
 class VyrxxDaoLayer;
 class Welcome;
@@ -136,8 +138,9 @@ public:
     // Whether the last statistics download stored every day the sign holds: the erase of the
     // sign's memory, and a change of its recording mode, wait for it.
     bool isStatsDownloadComplete() const { return fStatsDownloadComplete; }
-    // The warning that not every day was stored, followed by what is kept or left unchanged.
-    void warnIncompleteTransfer(const QString &consequence);
+    // The warning that not every day was stored, with the days not stored whole (one a line,
+    // when known), followed by what is kept or left unchanged.
+    void warnIncompleteTransfer(const QString &consequence, const QString &days = QString());
 
 public slots:
     // Statistics download (statistics/window/mainwindow_statsdownload.cpp): the sign's summary, the
@@ -841,9 +844,20 @@ private:
     void connectStatistics();
     bool statisticsAntennaFault();
     // The V5 recorder; `readAhead` is the day the download has just read, stored from that
-    // answer instead of being read again.
-    bool recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead);
+    // answer instead of being read again. With a walk, the days it handled and those it did
+    // not store whole go into it.
+    bool recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead, StatsDayWalk *walk);
+    // The download's day loop over the sign's range: each day that needs it is read and
+    // handed to its recorder. Without a progress dialog nothing is shown and nothing cancels.
+    void walkStatsDays(DatabaseManager *db, const QString &fileName, QProgressDialog *progress, StatsDayWalk *walk);
+    // Right before an erase: the sign's summary, then every day that still runs or was not
+    // stored, read and stored again. True when every listed day is stored whole; otherwise
+    // notStored names the days (empty when the sign could not be read at all).
+    bool storeBeforeErase(QString *notStored);
     bool fStatsDownloadComplete = false;
+    // The database a download of this session stored the sign's days into; its erases read
+    // the running day once more first. Cleared when a port opens.
+    QString statsSessionDatabase;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;
 
@@ -911,6 +925,10 @@ private:
     QMap<QString, VyrCloudTask *> taskWindows;
     // Statistics import.
     void connectStatsImport();
+    // The import's files, each loaded into a model of its own and recorded into its sign's
+    // database, for `ranges` (each sign's first and last day); the counts go into `outcome`.
+    void recordImportFiles(const ImportMap &entries, const QMap<QString, QPair<QDateTime, QDateTime>> &ranges,
+                           QProgressDialog *progress, StatsImportOutcome *outcome);
     // Both give in `added` the vehicles the file added to its database.
     bool recordImportedV5(QorvFrame *frame, const QString &dbName, const QString &cachePath, const QDateTime &current,
                           const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added,

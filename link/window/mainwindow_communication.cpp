@@ -136,6 +136,9 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
     if (fKeepAlive)
         keepAlive = iSessionKeepAlive > 0 ? qMin(iSessionKeepAlive, OpenKeepAliveSeconds) : OpenKeepAliveSeconds;
     resetLineState();
+    // A new line may lead to another sign: its clock and this session's downloads are unknown.
+    currentFrame.forgetSignClock();
+    statsSessionDatabase.clear();
     if (manager->openDevice(szPort, keepAlive)) {
         fPortOpen = true;
         fLineLost = false;

@@ -48,11 +48,11 @@ bool needsReading(int status)
     return status == 1 || status == 2 || status == 3;
 }
 
-// The sign's recording of a day is in the database: past days complete, today read while
-// it is still running.
-bool isStored(int status, const QDate &day, const QDate &today)
+// The sign's recording of a day is in the database: past days complete, the sign's running
+// day read while it runs.
+bool isStored(int status, const QDate &day, const QDate &signToday)
 {
-    return status == 0 || (status == 2 && day >= today);
+    return status == 0 || (status == 2 && day >= signToday);
 }
 
 bool askYesNo(QWidget *parent, const QString &text)
@@ -81,13 +81,53 @@ bool recordSignErased(const QorvFrame &frame)
     return false;
 }
 
-// What one run of the day loop leaves for the completeness check.
-struct DownloadRun
+QString shortfallReason(Shortfall shortfall)
 {
-    QSet<QDate> failedDays;  // day exchanges that failed and were not read again in this run
-    QSet<QDate> walkedDays;  // days the V5 recorder has already handled in this run
-    bool recorderRan = false;
-};
+    switch (shortfall) {
+    case Shortfall::Partial:
+        return MainWindow::tr("lu en partie, des enregistrements ont été refusés");
+    case Shortfall::OverCapacity:
+        return MainWindow::tr("plus de véhicules qu'un jour ne peut en compter, rien n'en est enregistré");
+    case Shortfall::NotStored:
+        return MainWindow::tr("lu mais non enregistré");
+    case Shortfall::Unread:
+        break;
+    }
+    return MainWindow::tr("non lu");
+}
+
+// The days not stored whole, one a line with why, for the user.
+QString shortfallText(const Shortfalls &days)
+{
+    QStringList lines;
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        lines << QStringLiteral("%1 : %2").arg(dayText(it.key()), shortfallReason(it.value()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every day the sign lists (or every day of an older sign's range) must be stored whole: the
+// walk's shortfalls, and the days whose row says they are not stored.
+Shortfalls unstoredDays(DatabaseManager *db, QorvFrame &frame, const StatsDayWalk &walk)
+{
+    Shortfalls days = walk.shortfalls;
+    QorvCampaign campaign;
+    const bool v5 = frame.isV5Firmware();
+    const QDate first = frame.getStatisticsStartDate();
+    const QDate last = frame.getStatisticsEndDate();
+    const QDate signToday = frame.signDate();
+    for (QDate day = first; first.isValid() && last.isValid() && day <= last; day = day.addDays(1)) {
+        if ((v5 && !frame.statsListRecord()->hasDay(day)) || days.contains(day))
+            continue;
+        const int status = campaign.getDetailStatus(db, kProductId, day);
+        if (!isStored(status, day, signToday)) {
+            qWarning().noquote() << "Statistics of" << dayText(day) << "not stored (status" << status << ")";
+            days.insert(day, Shortfall::Unread);
+        }
+    }
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not read whole:" << int(it.value());
+    return days;
+}
 
 } // namespace
 
@@ -108,10 +148,11 @@ bool MainWindow::statisticsAntennaFault()
     return true;
 }
 
-void MainWindow::warnIncompleteTransfer(const QString &consequence)
+void MainWindow::warnIncompleteTransfer(const QString &consequence, const QString &days)
 {
+    const QString named = days.isEmpty() ? QString() : tr("Jours non lus en entier :\n%1").arg(days) + QStringLiteral("\n\n");
     QMessageBox::warning(this, tr("Vyrcom"),
-                         tr("Transfert incomplet : certains jours n'ont pas pu être enregistrés.\n\n%1").arg(consequence));
+                         tr("Transfert incomplet : certains jours n'ont pas pu être enregistrés.\n\n%1").arg(named + consequence));
 }
 
 void MainWindow::getStats()
@@ -163,11 +204,10 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
 {
     const LinkSequence sequence(*this);
     fStatsDownloadComplete = false;
-    bool result = true;
     if (fileName.isEmpty()) {
         currentFrame.setTimeout(kDefaultTimeoutSeconds);
         qDebug() << "End of statistics download";
-        return result;
+        return true;
     }
     DatabaseManager db;
     // A file left without its tables (a first download that stopped before storing a day)
@@ -183,8 +223,6 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
         qDebug() << "End of statistics download";
         return false;
     }
-    QorvCampaign campaign;
-    const bool v5 = currentFrame.isV5Firmware();
     const QDate first = currentFrame.getStatisticsStartDate();
     const QDate last = currentFrame.getStatisticsEndDate();
 
@@ -197,99 +235,15 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     QCoreApplication::processEvents();
 
     qDebug() << "database opened";
-    currentFrame.setStatisticsReadDate(first);
-    currentFrame.setReceiveBufferSize(true);
-    currentFrame.setTimeout(kDayReadTimeoutSeconds);
-    qDebug().noquote() << "Récupération des statistiques" << dayText(first) << "/" << dayText(last);
+    StatsDayWalk walk;
+    walkStatsDays(&db, fileName, &progress, &walk);
+    if (walk.reachedEnd && walk.result)
+        describeCampaign(&db, first, last);
+    if (walk.stored)
+        statsSessionDatabase = fileName;
 
-    const QString platform = Diagnostic::platformName();
-    DownloadRun run;
-    bool cancelled = false;
-    int counter = 1;
-    for (QDate day = first; day.isValid() && last.isValid(); ++counter) {
-        if (day > last) {
-            if (result)
-                describeCampaign(&db, first, last);
-            break;
-        }
-        if (!result || isLineLost())
-            break;
-        currentFrame.setStatisticsReadDate(day);
-        // Once the V5 recorder has run, the rows it wrote tell the truth even in a new file.
-        int status = 1;
-        if (!db.isNewDatabase() || run.recorderRan) {
-            qDebug().noquote() << "Searching caching statistics for" << dayText(day);
-            status = campaign.getDetailStatus(&db, kProductId, day);
-        }
-        const bool listed = !v5 || currentFrame.statsListRecord()->hasDay(day);
-        if (!listed || !needsReading(status) || run.walkedDays.contains(day)) {
-            progress.setLabelText(tr("Mise en cache: %1").arg(dayText(day)));
-            if (run.walkedDays.contains(day))
-                qDebug().noquote() << "Recording statistics for" << dayText(day) << "read in this download - skip";
-            else
-                qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
-            progress.setValue(counter);
-            QCoreApplication::processEvents();
-        } else {
-            const QorvFrame::FunctionCode code = v5 ? QorvFrame::STATS_READ : QorvFrame::STATS_GPS;
-            if (v5)
-                currentFrame.statsReadRecord()->setBlock(0);
-            else
-                currentFrame.statsInfRecord()->setRequestedDay(day);
-            qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
-            progress.setValue(counter);
-            progress.setLabelText(tr("Téléchargement: %1").arg(dayText(day)));
-            QCoreApplication::processEvents();
-            if (!exchangeFrame(code, &currentFrame)) {
-                if (isLineLost())
-                    qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
-                else
-                    qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
-                run.failedDays.insert(day);
-            } else {
-                if (!v5)
-                    DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
-                progress.setLabelText(tr("Mise en cache: %1").arg(dayText(day)));
-                QCoreApplication::processEvents();
-                if (v5) {
-                    const QMap<QDate, int> dayMap = currentFrame.statsListRecord()->getDayMap();
-                    campaign.verifyCampaign(&db, kProductId, first, last, storeMode(currentFrame), &dayMap);
-                    const int campaignId = campaign.findCampaign(&db, kProductId, last);
-                    // The day just read is stored from that answer: each day is read once.
-                    result = recordStatsV5Days(fileName, campaignId, day);
-                    run.recorderRan = true;
-                    // The recorder walked every day the sign lists: failures before it are read again.
-                    const QList<QDate> walked = currentFrame.statsListRecord()->getDayMap().keys();
-                    for (const QDate &handled : walked) {
-                        run.walkedDays.insert(handled);
-                        run.failedDays.remove(handled);
-                    }
-                } else {
-                    result = recordStatsV4(&db, &currentFrame, true);
-                }
-            }
-        }
-        day = day.addDays(1);
-        if (progress.wasCanceled()) {
-            qDebug() << "Download process cancelled by user";
-            cancelled = true;
-            day = last.addDays(1);
-            result = false;
-        }
-    }
-
-    // Every day the sign lists (or every day of an older sign's range) must be stored.
-    bool complete = result && !isLineLost() && run.failedDays.isEmpty() && first.isValid() && last.isValid();
-    const QDate today = VyrClock::today();
-    for (QDate day = first; complete && day <= last; day = day.addDays(1)) {
-        if (v5 && !currentFrame.statsListRecord()->hasDay(day))
-            continue;
-        const int status = campaign.getDetailStatus(&db, kProductId, day);
-        if (!isStored(status, day, today)) {
-            qWarning().noquote() << "Statistics of" << dayText(day) << "not stored (status" << status << ")";
-            complete = false;
-        }
-    }
+    const Shortfalls shortfalls = unstoredDays(&db, currentFrame, walk);
+    const bool complete = walk.result && !isLineLost() && shortfalls.isEmpty() && first.isValid() && last.isValid();
     fStatsDownloadComplete = complete;
     db.close();
     progress.setValue(progress.maximum());
@@ -297,13 +251,134 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     if (!complete && isLineLost())
         qWarning() << "Statistics download ended: the line to the sign is lost";
     else if (!complete)
-        warnIncompleteTransfer(cancelled ? tr("Téléchargement interrompu : les statistiques du radar sont conservées.")
-                                         : tr("Les statistiques du radar sont conservées."));
-    else if (fRemove && result)
+        warnIncompleteTransfer(walk.cancelled ? tr("Téléchargement interrompu : les statistiques du radar sont conservées.")
+                                              : tr("Les statistiques du radar sont conservées."),
+                               shortfallText(shortfalls));
+    else if (fRemove && walk.result)
         dropStats(true, QString());
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
     qDebug() << "End of statistics download";
-    return result;
+    return walk.result;
+}
+
+void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QProgressDialog *progress, StatsDayWalk *walk)
+{
+    QorvCampaign campaign;
+    const bool v5 = currentFrame.isV5Firmware();
+    const QDate first = currentFrame.getStatisticsStartDate();
+    const QDate last = currentFrame.getStatisticsEndDate();
+    auto show = [progress](const QString &label, int value) {
+        if (!progress)
+            return;
+        progress->setLabelText(label);
+        if (value >= 0)
+            progress->setValue(value);
+        QCoreApplication::processEvents();
+    };
+
+    currentFrame.setStatisticsReadDate(first);
+    currentFrame.setReceiveBufferSize(true);
+    currentFrame.setTimeout(kDayReadTimeoutSeconds);
+    qDebug().noquote() << "Récupération des statistiques" << dayText(first) << "/" << dayText(last);
+
+    const QString platform = Diagnostic::platformName();
+    int counter = 1;
+    for (QDate day = first; day.isValid() && last.isValid(); ++counter) {
+        if (day > last) {
+            walk->reachedEnd = true;
+            break;
+        }
+        if (!walk->result || isLineLost())
+            break;
+        currentFrame.setStatisticsReadDate(day);
+        // Once the V5 recorder has run, the rows it wrote tell the truth even in a new file.
+        int status = 1;
+        if (!db->isNewDatabase() || walk->recorderRan) {
+            qDebug().noquote() << "Searching caching statistics for" << dayText(day);
+            status = campaign.getDetailStatus(db, kProductId, day);
+        }
+        const bool listed = !v5 || currentFrame.statsListRecord()->hasDay(day);
+        if (!listed || !needsReading(status) || walk->walkedDays.contains(day)) {
+            if (walk->walkedDays.contains(day))
+                qDebug().noquote() << "Recording statistics for" << dayText(day) << "read in this download - skip";
+            else
+                qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
+            show(tr("Mise en cache: %1").arg(dayText(day)), counter);
+        } else {
+            const QorvFrame::FunctionCode code = v5 ? QorvFrame::STATS_READ : QorvFrame::STATS_GPS;
+            if (v5)
+                currentFrame.statsReadRecord()->setBlock(0);
+            else
+                currentFrame.statsInfRecord()->setRequestedDay(day);
+            qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
+            show(tr("Téléchargement: %1").arg(dayText(day)), counter);
+            if (!exchangeFrame(code, &currentFrame)) {
+                if (isLineLost())
+                    qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
+                else
+                    qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
+                walk->shortfalls.insert(day, Shortfall::Unread);
+            } else {
+                if (!v5)
+                    DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
+                show(tr("Mise en cache: %1").arg(dayText(day)), -1);
+                if (v5) {
+                    const QMap<QDate, int> dayMap = currentFrame.statsListRecord()->getDayMap();
+                    campaign.verifyCampaign(db, kProductId, first, last, storeMode(currentFrame), &dayMap);
+                    const int campaignId = campaign.findCampaign(db, kProductId, last);
+                    // The day just read is stored from that answer: each day is read once. The
+                    // recorder walks every day the sign lists and reports them all.
+                    walk->result = recordStatsV5Days(fileName, campaignId, day, walk);
+                    walk->recorderRan = true;
+                } else {
+                    walk->result = recordStatsV4(db, &currentFrame, true);
+                    // Records of the buffer passed over unread: the day is stored in part.
+                    if (walk->result && currentFrame.getStatisticsRefusedCount() > 0)
+                        walk->shortfalls.insert(day, Shortfall::Partial);
+                    else if (!walk->result)
+                        walk->shortfalls.insert(day, Shortfall::NotStored);
+                }
+                walk->stored = walk->stored || walk->result;
+            }
+        }
+        day = day.addDays(1);
+        if (progress && progress->wasCanceled()) {
+            qDebug() << "Download process cancelled by user";
+            walk->cancelled = true;
+            day = last.addDays(1);
+            walk->result = false;
+        }
+    }
+}
+
+bool MainWindow::storeBeforeErase(QString *notStored)
+{
+    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
+    const bool v5 = currentFrame.isV5Firmware();
+    // The summary and the day list again: a day may have begun since the download.
+    if (path.isEmpty() || !exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)
+        || (v5 && currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame))) {
+        qWarning() << "Statistics of the sign not read again before its erase [Failed]";
+        return false;
+    }
+    if (currentFrame.getStatisticsCount() < 1)
+        return true;
+    DatabaseManager db;
+    if (!db.open(path) || !db.checkDatabase()) {
+        qCritical().noquote() << "Statistics database" << path << "unavailable before the erase [Failed]";
+        return false;
+    }
+    qDebug() << "Reading the running days again before the erase";
+    StatsDayWalk walk;
+    walkStatsDays(&db, path, nullptr, &walk);
+    const Shortfalls shortfalls = unstoredDays(&db, currentFrame, walk);
+    db.close();
+    currentFrame.setTimeout(kDefaultTimeoutSeconds);
+    *notStored = shortfallText(shortfalls);
+    const bool whole = walk.result && !isLineLost() && shortfalls.isEmpty();
+    if (!whole)
+        fStatsDownloadComplete = false;
+    return whole;
 }
 
 void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
@@ -317,6 +392,25 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
         return;
     if (!fAutoRemove && !askYesNo(this, szQuestion.isEmpty() ? tr("Voulez-vous effacer les statistiques ?\n") : szQuestion))
         return;
+    const LinkSequence sequence(*this);
+    // Once this session stored the sign's days, what it recorded since (while a question
+    // stood open, say) is read and stored first: the erase never takes a vehicle unread.
+    if (!statsSessionDatabase.isEmpty() && statsSessionDatabase == statisticsDatabasePath(currentFrame.getDeviceFileName())) {
+        QString notStored;
+        if (!storeBeforeErase(&notStored)) {
+            const QString kept = tr("L'effacement n'a pas été fait : les statistiques du radar sont conservées.");
+            if (isLineLost())
+                reportLineLost(kept);
+            else if (notStored.isEmpty())
+                QMessageBox::warning(this, tr("Vyrcom"),
+                                     tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.\n\n%1")
+                                         .arg(kept));
+            else
+                warnIncompleteTransfer(kept, notStored);
+            currentFrame.setTimeout(kDefaultTimeoutSeconds);
+            return;
+        }
+    }
 
     auto *busy = new QMessageBox(QMessageBox::Information, tr("Vyrcom"),
                                  tr("Initialisation des statistiques en cours\nCette opération peut prendre quelques "
@@ -327,7 +421,6 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     busy->show();
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
-    const LinkSequence sequence(*this);
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
     const bool noted = !erased || recordSignErased(currentFrame);
     delete busy;

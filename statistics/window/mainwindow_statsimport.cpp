@@ -26,16 +26,31 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+// What one import did, for the box that ends it.
+struct StatsImportOutcome
+{
+    int files = 0;    // candidates found, refused ones included
+    int recorded = 0;
+    int failed = 0;   // refused at listing, or not loaded, parsed or stored
+    QStringList unchanged; // recorded files that added no vehicle: the database held them all
+    QString refusal;       // why a sign's database was not written into, the first time
+    bool mixed = false;
+    bool cancelled = false;
+    // The database and campaign range of the last file recorded: the description asks about it.
+    QString lastDatabase;
+    QPair<QDateTime, QDateTime> lastRange;
+};
+
 namespace {
 
 using namespace StatsRecording;
+using ImportRange = QPair<QDateTime, QDateTime>;
 
 constexpr int kMessagesPathKind = 2;
 constexpr int kImportPathKind = 8;
 const char kKeyFormat[] = "yyyyMMddhhmmss";
 const char kDayFormat[] = "dd/MM/yyyy";
 const char kRangeFormat[] = "yyyy/MM/dd";
-const char kCompleteDayTime[] = "235959";
 
 // Copies and unpacked files are the user's alone: no right for the group or others.
 const QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -96,17 +111,6 @@ void logFolderFacts(const QDir &dir)
     qDebug() << "\tisRoot         " << dir.isRoot();
 }
 
-// What one import did, for the box that ends it.
-struct ImportOutcome
-{
-    int files = 0;    // candidates found, refused ones included
-    int recorded = 0;
-    int failed = 0;   // refused at listing, or not loaded, parsed or stored
-    QStringList unchanged; // recorded files that added no vehicle: the database held them all
-    QString refusal;       // why a sign's database was not written into, the first time
-    bool mixed = false;
-    bool cancelled = false;
-};
 
 // The files of an import that added nothing, named in its final box (the first few).
 QString unchangedNote(const QStringList &files)
@@ -140,6 +144,40 @@ int measuresAfter(QSqlDatabase *database, qint64 id)
     if (id < 0 || !query.exec() || !query.next())
         return -1;
     return query.value(0).toInt();
+}
+
+// Each sign's first and last day, from its files' names: its campaign covers them. *mixed
+// tells whether the files hold more than one kind.
+QMap<QString, ImportRange> signRanges(const MainWindow::ImportMap &entries, bool *mixed)
+{
+    QMap<QString, ImportRange> ranges;
+    QDateTime first, last;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        qDebug() << "Parsing date" << it.key().second << "=" << it.value();
+        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
+        if (!current.isValid())
+            qCritical() << "Current date error : cannot decode" << it.key().second;
+        ImportRange &range = ranges[it.key().first];
+        if (!range.first.isValid() || current < range.first) {
+            range.first = current;
+            qDebug() << "Minimum date is" << current.toString(QLatin1String(kRangeFormat));
+        }
+        if (!range.second.isValid() || range.second < current) {
+            range.second = current;
+            qDebug() << "Maximum date is" << current.toString(QLatin1String(kRangeFormat));
+        }
+        if (!first.isValid() || current < first)
+            first = current;
+        if (!last.isValid() || last < current)
+            last = current;
+        if (it.value().second.second != entries.constBegin().value().second.second) {
+            qCritical() << "Cannot decode mixed archived";
+            *mixed = true;
+        }
+    }
+    qDebug() << "Minimum date is" << first.toString(QLatin1String(kRangeFormat));
+    qDebug() << "Maximum date is" << last.toString(QLatin1String(kRangeFormat));
+    return ranges;
 }
 
 } // namespace
@@ -192,7 +230,7 @@ void MainWindow::importStats()
     const ImportMap entries = listImportStats(source, &devices, &rejected);
     if (devices.size() > 1)
         qDebug() << "AJOUTER UNE MENTION DE SELECTION DES PERIPHERIQUES";
-    ImportOutcome outcome;
+    StatsImportOutcome outcome;
     outcome.files = entries.size() + rejected.size();
     outcome.failed = rejected.size();
 
@@ -204,112 +242,20 @@ void MainWindow::importStats()
     progress.setValue(0);
     QCoreApplication::processEvents();
 
-    delete statsImportLayer;
-    statsImportLayer = nullptr;
-    QorvFrame frame;
-    frame.setReceiveBufferSize(true);
-
-    // Each sign's first and last day: its campaign covers them. One kind for the whole import.
-    QMap<QString, QPair<QDateTime, QDateTime>> ranges;
-    QDateTime first, last;
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        qDebug() << "Parsing date" << it.key().second << "=" << it.value();
-        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
-        if (!current.isValid())
-            qCritical() << "Current date error : cannot decode" << it.key().second;
-        QPair<QDateTime, QDateTime> &range = ranges[it.key().first];
-        if (!range.first.isValid() || current < range.first) {
-            range.first = current;
-            qDebug() << "Minimum date is" << current.toString(QLatin1String(kRangeFormat));
-        }
-        if (!range.second.isValid() || range.second < current) {
-            range.second = current;
-            qDebug() << "Maximum date is" << current.toString(QLatin1String(kRangeFormat));
-        }
-        if (!first.isValid() || current < first)
-            first = current;
-        if (!last.isValid() || last < current)
-            last = current;
-        if (it.value().second.second != entries.constBegin().value().second.second) {
-            qCritical() << "Cannot decode mixed archived";
-            outcome.mixed = true;
-        }
-    }
-    qDebug() << "Minimum date is" << first.toString(QLatin1String(kRangeFormat));
-    qDebug() << "Maximum date is" << last.toString(QLatin1String(kRangeFormat));
-
-    CampaignRec campaign(-1);
-    // The database and campaign range of the last file recorded: the description asks about it.
-    QString lastDatabase;
-    QPair<QDateTime, QDateTime> lastRange;
-    int index = 0;
-    for (auto it = entries.constBegin(); !outcome.mixed && it != entries.constEnd(); ++it, ++index) {
-        if (progress.wasCanceled()) {
-            outcome.cancelled = true;
-            break;
-        }
-        const QString cachePath = it.value().first;
-        const QorvFrame::FunctionCode kind = it.value().second.second;
-        const QPair<QDateTime, QDateTime> range = ranges.value(it.key().first);
-        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
-        progress.setValue(index);
-        frame.init();
-        qDebug() << "Loading" << cachePath;
-        if (!frame.loadStatisticsFile(kind, cachePath, QString())) {
-            qWarning() << "Error loading" << cachePath << "- ignored";
-            ++outcome.failed;
-            continue;
-        }
-        StatsInfRec *summary = frame.statsInfRecord();
-        summary->setRequestedDay(summary->getStartDate());
-        qDebug() << "Overriding start/end statistics date";
-        summary->setStartDate(range.first.date());
-        summary->setEndDate(range.second.date());
-        // The file's day: a recent sign's model knows its read day only once the answer is parsed.
-        progress.setLabelText(tr("Importation: %1").arg(dayText(current.date())));
-        QCoreApplication::processEvents();
-        if (!frame.processAnswer(kind)) {
-            qWarning() << "Error parsing" << cachePath << "- ignored";
-            ++outcome.failed;
-            continue;
-        }
-        progress.setLabelText(tr("Enregistrement: %1").arg(dayText(frame.getStatisticsReadDate())));
-        QCoreApplication::processEvents();
-        const QString dbName = statisticsDatabasePath(frame.getDeviceFileName());
-        bool recorded = false;
-        int added = -1;
-        QString refusal;
-        if (!dbName.isEmpty()) {
-            recorded = frame.isV5Firmware()
-                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added, &refusal)
-                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added,
-                                              &refusal);
-        }
-        if (!recorded && outcome.refusal.isEmpty())
-            outcome.refusal = refusal;
-        if (recorded) {
-            ++outcome.recorded;
-            if (added == 0)
-                outcome.unchanged << QFileInfo(cachePath).fileName();
-            lastDatabase = dbName;
-            lastRange = range;
-        } else {
-            qCritical() << "Database recording error for statistics" << dayText(frame.getStatisticsReadDate()) << "Abort";
-            ++outcome.failed;
-        }
-    }
+    const QMap<QString, ImportRange> ranges = signRanges(entries, &outcome.mixed);
+    if (!outcome.mixed)
+        recordImportFiles(entries, ranges, &progress, &outcome);
     progress.setValue(progress.maximum());
-    delete statsImportLayer;
-    statsImportLayer = nullptr;
     importFolder.reset();
 
-    if (!outcome.mixed && !outcome.cancelled && outcome.failed == 0 && !lastDatabase.isEmpty()) {
+    if (!outcome.mixed && !outcome.cancelled && outcome.failed == 0 && !outcome.lastDatabase.isEmpty()) {
         DatabaseManager manager;
-        if (manager.open(lastDatabase)) {
-            qDebug() << "Database" << lastDatabase << "opened for" << lastRange.first << "/" << lastRange.second;
-            describeCampaign(&manager, lastRange.first.date(), lastRange.second.date());
+        if (manager.open(outcome.lastDatabase)) {
+            qDebug() << "Database" << outcome.lastDatabase << "opened for" << outcome.lastRange.first << "/"
+                     << outcome.lastRange.second;
+            describeCampaign(&manager, outcome.lastRange.first.date(), outcome.lastRange.second.date());
         } else {
-            qCritical() << "Error while opening" << lastDatabase;
+            qCritical() << "Error while opening" << outcome.lastDatabase;
         }
         manager.close();
     }
@@ -342,6 +288,74 @@ void MainWindow::importStats()
                 + unchangedNote(outcome.unchanged),
             QMessageBox::Ok);
     }
+}
+
+void MainWindow::recordImportFiles(const ImportMap &entries, const QMap<QString, QPair<QDateTime, QDateTime>> &ranges,
+                                   QProgressDialog *progress, StatsImportOutcome *outcome)
+{
+    delete statsImportLayer;
+    statsImportLayer = nullptr;
+    QorvFrame frame;
+    frame.setReceiveBufferSize(true);
+    CampaignRec campaign(-1);
+    int index = 0;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it, ++index) {
+        if (progress->wasCanceled()) {
+            outcome->cancelled = true;
+            break;
+        }
+        const QString cachePath = it.value().first;
+        const QorvFrame::FunctionCode kind = it.value().second.second;
+        const ImportRange range = ranges.value(it.key().first);
+        const QDateTime current = QDateTime::fromString(it.key().second, QLatin1String(kKeyFormat));
+        progress->setValue(index);
+        frame.init();
+        qDebug() << "Loading" << cachePath;
+        if (!frame.loadStatisticsFile(kind, cachePath, QString())) {
+            qWarning() << "Error loading" << cachePath << "- ignored";
+            ++outcome->failed;
+            continue;
+        }
+        StatsInfRec *summary = frame.statsInfRecord();
+        summary->setRequestedDay(summary->getStartDate());
+        qDebug() << "Overriding start/end statistics date";
+        summary->setStartDate(range.first.date());
+        summary->setEndDate(range.second.date());
+        // The file's day: a recent sign's model knows its read day only once the answer is parsed.
+        progress->setLabelText(tr("Importation: %1").arg(dayText(current.date())));
+        QCoreApplication::processEvents();
+        if (!frame.processAnswer(kind)) {
+            qWarning() << "Error parsing" << cachePath << "- ignored";
+            ++outcome->failed;
+            continue;
+        }
+        progress->setLabelText(tr("Enregistrement: %1").arg(dayText(frame.getStatisticsReadDate())));
+        QCoreApplication::processEvents();
+        const QString dbName = statisticsDatabasePath(frame.getDeviceFileName());
+        bool recorded = false;
+        int added = -1;
+        QString refusal;
+        if (!dbName.isEmpty()) {
+            recorded = frame.isV5Firmware()
+                           ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added, &refusal)
+                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added,
+                                              &refusal);
+        }
+        if (!recorded && outcome->refusal.isEmpty())
+            outcome->refusal = refusal;
+        if (recorded) {
+            ++outcome->recorded;
+            if (added == 0)
+                outcome->unchanged << QFileInfo(cachePath).fileName();
+            outcome->lastDatabase = dbName;
+            outcome->lastRange = range;
+        } else {
+            qCritical() << "Database recording error for statistics" << dayText(frame.getStatisticsReadDate()) << "Abort";
+            ++outcome->failed;
+        }
+    }
+    delete statsImportLayer;
+    statsImportLayer = nullptr;
 }
 
 // One layer and one campaign per database: the layer of the previous sign is closed before
@@ -409,8 +423,10 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;
     }
-    details.update(row);
-    if (!stored) {
+    // The vehicles go only with their row: a day whose row is not updated is not stored.
+    if (!stored || !details.update(row)) {
+        if (stored)
+            qCritical() << "Statistics of" << day << "not stored: its day row could not be updated [Failed]";
         transaction.rollback();
         return false;
     }

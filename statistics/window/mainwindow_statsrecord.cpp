@@ -86,6 +86,7 @@ struct ParsedDay
 {
     bool usable = false;
     bool partial = false;
+    bool overCapacity = false; // more vehicles than a day holds: nothing of it is kept
     int skipped = 0;
 };
 
@@ -94,7 +95,8 @@ ParsedDay parseDay(VyrStatistics &parser, const QDate &day, const QByteArray &da
     ParsedDay result;
     const bool parsed = parser.parse(day, data);
     const int records = parser.getRecords(0)->size() + parser.getRecords(1)->size();
-    result.partial = !parsed && parser.getErrorCount() > 0 && records > 0;
+    result.overCapacity = parser.isOverDayCapacity();
+    result.partial = !parsed && !result.overCapacity && parser.getErrorCount() > 0 && records > 0;
     result.usable = parsed || result.partial;
     result.skipped = parser.getErrorCount();
     return result;
@@ -104,10 +106,10 @@ ParsedDay parseDay(VyrStatistics &parser, const QDate &day, const QByteArray &da
 
 bool MainWindow::recordStatsV5(QString dbName, int campaignId)
 {
-    return recordStatsV5Days(dbName, campaignId, QDate());
+    return recordStatsV5Days(dbName, campaignId, QDate(), nullptr);
 }
 
-bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead)
+bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead, StatsDayWalk *walk)
 {
     const QString platform = Diagnostic::platformName();
     // The day the download has just read: its answer is kept for it, the day is not read again.
@@ -137,10 +139,12 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
     const QMap<QDate, int> days = currentFrame.statsListRecord()->getDayMap();
     if (days.isEmpty())
         return false;
-    const QDate today = VyrClock::today();
+    // The sign's own day, not the computer's: a sign behind at midnight still runs its day.
+    const QDate today = currentFrame.signDate();
     int daysToRead = 0;
     bool stored = false;
     bool storeFailed = false;
+    Shortfalls shortfalls;
     for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it) {
         const QDate day = it.key();
         const int blocks = it.value();
@@ -153,7 +157,11 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
             row.setAttempt(0);
             row.setMaxTime(dayStart(day));
             row.setStatus(0);
-            layer.campaignDetailsDao.update(row);
+            if (!layer.campaignDetailsDao.update(row)) {
+                qCritical() << "Day" << day << "not marked complete [Failed]";
+                shortfalls.insert(day, Shortfall::NotStored);
+                storeFailed = true;
+            }
             continue;
         }
         ++daysToRead;
@@ -174,15 +182,21 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
                 }
                 row.setStatus(3);
                 row.setAttempt(row.getAttempt() + 1);
-                layer.campaignDetailsDao.update(row);
+                if (!layer.campaignDetailsDao.update(row))
+                    qCritical() << "Failed read of" << day << "not noted";
                 qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
+                shortfalls.insert(day, Shortfall::Unread);
                 continue;
             }
             data = currentFrame.statsReadRecord()->getData();
         }
         const ParsedDay parsed = parseDay(parser, day, data);
         if (!parsed.usable) {
-            qWarning() << "Statistics parsing error" << day << "- day left as it was";
+            if (parsed.overCapacity)
+                qWarning() << "Statistics of" << day << "hold more vehicles than a day - nothing stored, day left as it was";
+            else
+                qWarning() << "Statistics parsing error" << day << "- day left as it was";
+            shortfalls.insert(day, parsed.overCapacity ? Shortfall::OverCapacity : Shortfall::Unread);
             continue;
         }
         DayCacheFile::write(&currentFrame, kV5FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
@@ -195,6 +209,7 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
             || layer.measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
             transaction.rollback();
             qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
+            shortfalls.insert(day, Shortfall::NotStored);
             storeFailed = true;
             continue;
         }
@@ -210,13 +225,34 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         row.setAttempt(attempt);
         row.setMaxTime(latestTime(parser, day));
         row.setStatus(!keepPartial && day < today ? 0 : 2);
-        layer.campaignDetailsDao.update(row);
+        // A day whose row keeps its old status and time would be read again as if never
+        // stored: its vehicles go only with it.
+        if (!layer.campaignDetailsDao.update(row)) {
+            transaction.rollback();
+            qCritical() << "Statistics of" << day << "not stored: its day row could not be updated [Failed]";
+            shortfalls.insert(day, Shortfall::NotStored);
+            storeFailed = true;
+            continue;
+        }
         if (!transaction.commit()) {
             qCritical() << "Statistics of" << day << "not stored: the commit failed [Failed]";
+            shortfalls.insert(day, Shortfall::NotStored);
             storeFailed = true;
             continue;
         }
         stored = true;
+        // Stored as it is after its attempts or not, a day read in part holds the erase back.
+        if (parsed.partial)
+            shortfalls.insert(day, Shortfall::Partial);
+    }
+    if (walk) {
+        // Every listed day was handled here: what an earlier read of the walk said of it goes.
+        for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+            walk->walkedDays.insert(it.key());
+            walk->shortfalls.remove(it.key());
+        }
+        for (auto it = shortfalls.constBegin(); it != shortfalls.constEnd(); ++it)
+            walk->shortfalls.insert(it.key(), it.value());
     }
     // Nothing left to read counts as done; a failed store never does.
     return !storeFailed && (stored || daysToRead == 0);
@@ -353,6 +389,12 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             qDebug() << "Recording :: " << day.toString(dateFormat) << "=" << records.size() << "mesures";
             qint64 highest = storedTime;
             bool written = transaction.isActive();
+            // Without its row the day's stored time is lost with the commit: the next read
+            // would add every record again.
+            if (written && QorvCampaign::findDetail(pstatsDB, kProductId, day) == -1) {
+                qCritical() << "No day row for" << day.toString(Qt::ISODate) << "- its records are not stored";
+                written = false;
+            }
             for (auto it = records.constBegin(); written && it != records.constEnd(); ++it) {
                 quint16 speed = it.value();
                 int direction = 0;
@@ -371,19 +413,22 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                         .arg(int(speed))
                         .arg(direction));
             }
+            // The records, the status and the stored time commit together: a day counted as
+            // stored without its time, or with the old one, would be read twice. The sign's
+            // running day is its own, not the computer's.
+            const bool running = day >= pCFrame->signDate() || !fFullStats;
+            if (written) {
+                written = campaign.updateDetailStatus(pstatsDB, kProductId, day, running ? 2 : 0, 1)
+                          && campaign.updateDetailMaxTime(pstatsDB, kProductId, day, uint(highest));
+            }
             if (!written || !transaction.commit()) {
                 qCritical().noquote() << tr("Erreur lors de l'enregistrement des statistiques");
                 transaction.rollback();
                 result = false;
+            } else if (running) {
+                qDebug() << "Campaign Partial download completed." << day.toString(Qt::ISODate);
             } else {
-                if (day == QorvFrame::currentDate() || !fFullStats) {
-                    qDebug() << "Campaign Partial download completed." << day.toString(Qt::ISODate);
-                    campaign.updateDetailStatus(pstatsDB, kProductId, day, 2, 1);
-                } else {
-                    qDebug() << "Campaign full download completed" << day.toString(Qt::ISODate);
-                    campaign.updateDetailStatus(pstatsDB, kProductId, day, 0, 1);
-                }
-                campaign.updateDetailMaxTime(pstatsDB, kProductId, day, uint(highest));
+                qDebug() << "Campaign full download completed" << day.toString(Qt::ISODate);
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "protocol/qorvframe.h"
 
 #include <QDateTime>
+#include <QMap>
+#include <QSet>
 
 namespace StatsRecording {
 
@@ -25,4 +27,26 @@ inline int storeMode(const QorvFrame &frame)
     return ok && mode != 0 ? mode : 1;
 }
 
+// Why a day the sign lists is not stored whole: its erase waits, and the user is told.
+enum class Shortfall {
+    Partial,      // read, some records refused: what was readable is stored
+    Unread,       // the read failed, or the buffer held nothing usable
+    OverCapacity, // more vehicles than a day holds: nothing of it is stored
+    NotStored,    // read, but its store (vehicles or bookkeeping) failed
+};
+using Shortfalls = QMap<QDate, Shortfall>;
+
 } // namespace StatsRecording
+
+// What one walk of the sign's days leaves: which days were read, and which are not stored
+// whole.
+struct StatsDayWalk
+{
+    QSet<QDate> walkedDays; // days the V5 recorder has already handled in this walk
+    StatsRecording::Shortfalls shortfalls;
+    bool recorderRan = false;
+    bool stored = false;     // a recorder committed at least one day
+    bool reachedEnd = false; // every day of the range was gone through
+    bool cancelled = false;
+    bool result = true;      // no recorder failed and nothing was cancelled
+};

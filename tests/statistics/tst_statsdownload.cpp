@@ -10,6 +10,7 @@
 #include "portmanager.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
+#include "statistics/model/databasemanager.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statsdownloadtest.h"
@@ -82,6 +83,51 @@ QStringList clockTimeLines(const SimulatedSign::TrafficDays &days)
     return lines;
 }
 
+// The times a condensed download stores: each vehicle at the start of its five-minute slot
+// of the day's clock, counted from the day's midnight, so the rows of each day (and of each
+// slot) are compared, not only their total.
+QStringList slotTimes(const SimulatedSign::TrafficDays &days)
+{
+    QStringList lines;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const qint64 midnight = QDateTime(it.key(), QTime(0, 0)).toSecsSinceEpoch();
+        for (const SimulatedSign::Vehicle &v : it.value()) {
+            const int clock = QDateTime::fromSecsSinceEpoch(v.time).time().msecsSinceStartOfDay() / 1000;
+            lines << QString::number(midnight + clock / 300 * 300);
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+// What a download stores of the days, as storedRows gives it.
+QStringList expectedRows(const SimulatedSign::TrafficDays &days, bool condensed)
+{
+    return condensed ? slotTimes(days) : vehicleLines(days);
+}
+
+// Bytes a sign's buffer may hold that the program must refuse, after the day's good ones: a
+// detailed minute of hour 25 with a vehicle, a condensed slot 320, an older sign's minute 61
+// with a vehicle.
+QByteArray refusedRecord(SimulatedSign::Model model, bool condensed)
+{
+    if (model == SimulatedSign::V4)
+        return QByteArray::fromHex("8ABD4552");
+    if (condensed)
+        return QByteArray::fromHex("82C05280848080B2");
+    return QByteArray::fromHex("594A8150");
+}
+
+// The file's journal mode as its header says: 1 a rollback journal, 2 a write-ahead log.
+int journalMode(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.at(18) == header.at(19) ? header.at(18) : -1;
+}
+
 int vehicleCount(const SimulatedSign::TrafficDays &days)
 {
     int count = 0;
@@ -146,6 +192,18 @@ private slots:
     void clockChangeKeepsBothDays();
     void rereadAfterErase_data();
     void rereadAfterErase();
+    void refusedRecordHoldsErase_data();
+    void refusedRecordHoldsErase();
+    void pastDayStoredAsItIsNamed();
+    void overCapacityDayNamed();
+    void lateVehiclesStoredBeforeErase_data();
+    void lateVehiclesStoredBeforeErase();
+    void unreadRunningDayKeepsStatistics();
+    void failedDayRowNotDoubled_data();
+    void failedDayRowNotDoubled();
+    void signClockBehindAtMidnight_data();
+    void signClockBehindAtMidnight();
+    void downloadLeavesRollbackJournal();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -154,6 +212,10 @@ private:
     void connectSign(SimulatedSign::Model model, const SimulatedSign::TrafficDays &days, bool condensed = false);
     QString databasePath() { return statisticsDatabasePath(frame().getDeviceFileName()); }
     QStringList storedVehicles() const;
+    QStringList storedTimes() const;
+    // What a download stored: each vehicle, or for condensed buffers each vehicle's slot time.
+    QStringList storedRows(bool condensed) const { return condensed ? storedTimes() : storedVehicles(); }
+    int vehiclesOn(const QDate &day) const;
     QString status(const QDate &day) const;
     int requestsStarting(const QByteArray &prefix) const;
     QByteArray dayRead(const QDate &day);
@@ -221,6 +283,23 @@ QStringList TestStatsDownload::storedVehicles() const
         QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction FROM measure WHERE meas_date > 0"));
     lines.sort();
     return lines;
+}
+
+QStringList TestStatsDownload::storedTimes() const
+{
+    QStringList lines = RawStatsFile(m_dbPath).column(QStringLiteral("SELECT meas_date FROM measure WHERE meas_date > 0"));
+    lines.sort();
+    return lines;
+}
+
+int TestStatsDownload::vehiclesOn(const QDate &day) const
+{
+    return RawStatsFile(m_dbPath)
+        .column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date >= %1 AND meas_date < %2")
+                    .arg(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch())
+                    .arg(QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
+        .value(0)
+        .toInt();
 }
 
 QString TestStatsDownload::status(const QDate &day) const
@@ -476,10 +555,11 @@ void TestStatsDownload::completeRunOffersErase()
     BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::StandardButton(answer)}});
     m_window->getStats();
     QCOMPARE(storedVehicles(), recorded);
-    // Each day once.
-    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"), 5);
-    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
     const bool erase = answer == QMessageBox::Yes;
+    // Each day once, and the running day once more right before the erase.
+    QCOMPARE(requestsStarting(model == SimulatedSign::V5 ? "STATS-READ" : "STATS-GPS"), 5 + (erase ? 1 : 0));
+    QCOMPARE(requestsStarting(dayRead(Today)), erase ? 2 : 1);
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
     QCOMPARE(m_sign->eraseCount(), erase ? 1 : 0);
     QCOMPARE(boxes.boxes(), erase ? QStringList({EraseOffer, Erased}) : QStringList{EraseOffer});
     QCOMPARE(QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).value(QStringLiteral("Data/statisticsFile")).toString(),
@@ -526,6 +606,8 @@ void TestStatsDownload::eraseOutcomes()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
     QCOMPARE(script.boxes(), boxes);
     QCOMPARE(m_sign->eraseCount(), erases);
+    // Nothing of the sign was stored in this session: the erase keeps its question alone.
+    QCOMPARE(requestsStarting("STATS-READ") + requestsStarting("STATS-LIST") + requestsStarting("STATS-INFO"), 0);
     QCOMPARE(requestsStarting("STATS-CLEAR") > 0, answer == QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         QCOMPARE(script.busyText(),
@@ -777,7 +859,9 @@ void TestStatsDownload::clockChangeKeepsBothDays()
     m_window->getStats();
     QCOMPARE(boxes.questions(), QStringList{EraseOffer});
     QCOMPARE(storedVehicles().size(), vehicleCount(days));
-    if (!condensed)
+    if (condensed)
+        QCOMPARE(storedTimes(), slotTimes(days));
+    else
         QCOMPARE(storedVehicles(), clockTimeLines(days));
     QCOMPARE(status(change), QStringLiteral("0"));
     QCOMPARE(status(change.addDays(1)), QStringLiteral("0"));
@@ -843,6 +927,266 @@ void TestStatsDownload::rereadAfterErase()
     }
     QCOMPARE(status(Today), QStringLiteral("0"));
     QCOMPARE(status(tomorrow), QStringLiteral("2"));
+}
+
+void TestStatsDownload::refusedRecordHoldsErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("V5 detailed") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5 condensed") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign") << int(SimulatedSign::V4) << false;
+}
+
+// Today's buffer holds its vehicles and one record the program refuses: what was readable is
+// stored, but today was not read whole, so no erase is offered and the box names the day.
+void TestStatsDownload::refusedRecordHoldsErase()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 3), condensed);
+    m_sign->setDayTrailer(Today, refusedRecord(SimulatedSign::Model(model), condensed));
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QVERIFY2(boxes.questions().isEmpty(), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QVERIFY(!m_window->isStatsDownloadComplete());
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().startsWith(QLatin1String(Incomplete)), qPrintable(boxes.boxes().first()));
+    QVERIFY2(boxes.boxes().first().contains(QStringLiteral("15/12/2026 : lu en partie")), qPrintable(boxes.boxes().first()));
+    QVERIFY(!boxes.boxes().first().contains(QStringLiteral("14/12/2026")));
+    QCOMPARE(storedRows(condensed), expectedRows(m_sign->trafficDays(), condensed));
+}
+
+// A past day whose buffer still reads only in part after its three attempts is stored as it
+// is (complete), yet the download that gave up on it names it and offers no erase.
+void TestStatsDownload::pastDayStoredAsItIsNamed()
+{
+    const QDate corrupt = Today.addDays(-1);
+    connectSign(SimulatedSign::V5, trafficDays(Today, 3), true);
+    m_sign->setDayTrailer(corrupt, refusedRecord(SimulatedSign::V5, true));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        MessageCapture log;
+        BoxScript boxes;
+        m_window->getStats();
+        QVERIFY2(boxes.questions().isEmpty(), qPrintable(boxes.boxes().join('|')));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().contains(QStringLiteral("14/12/2026 : lu en partie")),
+                 qPrintable(boxes.boxes().first()));
+        QCOMPARE(status(corrupt), attempt < 3 ? QStringLiteral("2") : QStringLiteral("0"));
+    }
+    QCOMPARE(storedTimes(), slotTimes(m_sign->trafficDays()));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    // The erase button still erases, after its question: the day is not read again.
+    m_sign->clearRecords();
+    BoxScript erase({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QCOMPARE(erase.boxes(), (QStringList{"Voulez-vous effacer les statistiques ?\n", Erased}));
+    QCOMPARE(requestsStarting(dayRead(corrupt)), 0);
+}
+
+// A day buffer of more vehicles than a day holds: nothing of that day is stored, and the
+// user is told which day and why.
+void TestStatsDownload::overCapacityDayNamed()
+{
+    const QDate full = Today.addDays(-1);
+    connectSign(SimulatedSign::V5, trafficDays(Today, 3), true);
+    m_sign->setTrafficDays({{full.addDays(-1), recordedVehicles(full.addDays(-1), 4)},
+                            {full, recordedVehicles(full, 2)},
+                            {Today, recordedVehicles(Today, 3)}});
+    m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
+    QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QVERIFY(boxes.questions().isEmpty());
+    QCOMPARE(vehiclesOn(full), 0);
+    QCOMPARE(vehiclesOn(Today), 3);
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().contains(QStringLiteral("14/12/2026 : plus de véhicules qu'un jour ne peut en compter")),
+             qPrintable(boxes.boxes().first()));
+    QCOMPARE(m_sign->eraseCount(), 0);
+}
+
+void TestStatsDownload::lateVehiclesStoredBeforeErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::addColumn<bool>("button");
+    for (bool button : {false, true}) {
+        const char *erase = button ? "erase button" : "download's erase";
+        QTest::addRow("V5 detailed, %s", erase) << int(SimulatedSign::V5) << false << button;
+        QTest::addRow("V5 condensed, %s", erase) << int(SimulatedSign::V5) << true << button;
+        QTest::addRow("older sign, %s", erase) << int(SimulatedSign::V4) << false << button;
+    }
+}
+
+// The sign counts on while the erase question stands open: those vehicles are read and
+// stored before the erase takes them, whether the download's question or, later in the
+// session, the erase button asks.
+void TestStatsDownload::lateVehiclesStoredBeforeErase()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    QFETCH(bool, button);
+    auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> late{{at(QTime(18, 31, 4)), 44, 0}, {at(QTime(18, 33)), 61, 1}, {at(QTime(18, 40, 2)), 52, 0}};
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 3), condensed);
+    m_sign->addVehiclesAfterRead(Today, late);
+    SimulatedSign::TrafficDays whole = m_sign->trafficDays();
+    whole[Today] += late;
+    MessageCapture log;
+    {
+        BoxScript boxes({{QStringLiteral("effacer"), button ? QMessageBox::No : QMessageBox::Yes}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    if (button) {
+        QCOMPARE(m_sign->eraseCount(), 0);
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(boxes.boxes(), (QStringList{"Voulez-vous effacer les statistiques ?\n", Erased}));
+    }
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QCOMPARE(requestsStarting(dayRead(Today)), 2);
+    QCOMPARE(storedRows(condensed), expectedRows(whole, condensed));
+    // The erase came after that read.
+    const QList<QByteArray> requests = m_sign->requests();
+    QVERIFY(requests.lastIndexOf(dayRead(Today)) < requests.indexOf(model == SimulatedSign::V5 ? "STATS-CLEAR" : "STATS-CLR"));
+}
+
+// Today cannot be read again right before the erase: nothing is erased, the box names the
+// day and says the sign keeps its statistics.
+void TestStatsDownload::unreadRunningDayKeepsStatistics()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 3));
+    MessageCapture log;
+    {
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QVERIFY(m_window->isStatsDownloadComplete());
+    }
+    m_sign->setOverride(dayRead(Today), "ERR\r");
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(boxes.boxes().size(), 2);
+    QVERIFY2(boxes.boxes().last().contains(QStringLiteral("15/12/2026 : non lu")), qPrintable(boxes.boxes().last()));
+    QVERIFY(boxes.boxes().last().contains(QStringLiteral("les statistiques du radar sont conservées")));
+    QVERIFY(!m_window->isStatsDownloadComplete());
+}
+
+void TestStatsDownload::failedDayRowNotDoubled_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("V5 detailed") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5 condensed") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign") << int(SimulatedSign::V4) << false;
+}
+
+// A past day whose row cannot be updated: its vehicles are rolled back with it and the day
+// is named; the next download stores each of its vehicles once.
+void TestStatsDownload::failedDayRowNotDoubled()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    const QDate refused = Today.addDays(-2);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 3), condensed);
+    {
+        DatabaseManager db;
+        QVERIFY(db.open(m_dbPath));
+        QVERIFY(db.checkDatabase());
+        QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON campaign_details WHEN NEW.cpd_date LIKE "
+                                       "'%1%' BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                            .arg(refused.toString(Qt::ISODate))));
+        db.close();
+    }
+    {
+        MessageCapture log;
+        BoxScript boxes;
+        m_window->getStats();
+        QVERIFY(boxes.questions().isEmpty());
+        QCOMPARE(vehiclesOn(refused), 0);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().contains(QStringLiteral("13/12/2026 : lu mais non enregistré")),
+                 qPrintable(boxes.boxes().first()));
+    }
+    QVERIFY(RawStatsFile(m_dbPath).exec(QStringLiteral("DROP TRIGGER refuse")));
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(storedRows(condensed), expectedRows(m_sign->trafficDays(), condensed));
+    QCOMPARE(status(refused), QStringLiteral("0"));
+}
+
+void TestStatsDownload::signClockBehindAtMidnight_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// The computer has passed midnight, the sign's clock shows 23:58: the sign's day still runs.
+// It is stored as running, its file named after the sign's time, and read again once the
+// sign's own clock has passed midnight, with the vehicles of its last minutes.
+void TestStatsDownload::signClockBehindAtMidnight()
+{
+    QFETCH(int, model);
+    const QDate signDay = Today.addDays(-1);
+    VyrClock::setFixedNow(QDateTime(Today, QTime(0, 2)));
+    SimulatedSign::TrafficDays days = trafficDays(signDay, 3);
+    connectSign(SimulatedSign::Model(model), days);
+    m_sign->setOverride("GTIME", "OK-TIME-23-58-0-14-12-26\r");
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    QCOMPARE(status(signDay), QStringLiteral("2"));
+    QCOMPARE(status(signDay.addDays(-1)), QStringLiteral("0"));
+    const QString folder = QORV_STATSDIR() + Unid + QLatin1Char('/');
+    QVERIFY2(QFile::exists(folder + QStringLiteral("20261214235800.bin")),
+             qPrintable(QDir(folder).entryList(QDir::Files).join(' ')));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("20261214235959.bin")));
+
+    // Ten minutes on: the sign's clock shows 00:08; its 23:59 vehicles and the new day's.
+    VyrClock::setFixedNow(QDateTime(Today, QTime(0, 12)));
+    days[signDay].append({QDateTime(signDay, QTime(23, 59, 10)).toSecsSinceEpoch(), 47, 0});
+    days.insert(Today, {{QDateTime(Today, QTime(0, 4)).toSecsSinceEpoch(), 38, 1}});
+    m_sign->setTrafficDays(days, 64);
+    if (model == SimulatedSign::V5)
+        QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(requestsStarting(dayRead(signDay)), 1);
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(status(signDay), QStringLiteral("0"));
+    QCOMPARE(status(Today), QStringLiteral("2"));
+    QVERIFY(QFile::exists(folder + QStringLiteral("20261214235959.bin")));
+}
+
+// The download's two connections on the file (the manager's for the whole loop, the
+// recorder's for each walk): once both are closed the file is a rollback-journal database
+// again, its log written back.
+void TestStatsDownload::downloadLeavesRollbackJournal()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 3));
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
+    QCOMPARE(journalMode(m_dbPath), 1);
+    QVERIFY(!QFile::exists(m_dbPath + QStringLiteral("-wal")));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

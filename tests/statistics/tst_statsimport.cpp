@@ -167,6 +167,8 @@ private slots:
     void copiesStayPrivate_data();
     void copiesStayPrivate();
     void reimportAddsNothing();
+    void refusedDayRowStoresNothing_data();
+    void refusedDayRowStoresNothing();
     void importOverStoredDay_data();
     void importOverStoredDay();
     void oneCommitPerDay();
@@ -605,6 +607,48 @@ void TestStatsImport::reimportAddsNothing()
     }
     QCOMPARE(rows.value(2), QStringLiteral("1"));
     QCOMPARE(vehiclesIn(databaseOf("00000000A001")), vehicleLines(days));
+}
+
+void TestStatsImport::refusedDayRowStoresNothing_data()
+{
+    QTest::addColumn<bool>("v5");
+    QTest::newRow("V5") << true;
+    QTest::newRow("older sign") << false;
+}
+
+// A day file whose day row cannot be updated adds none of its vehicles: the file is counted
+// failed, and once the row can be written the same file adds each missing vehicle once.
+void TestStatsImport::refusedDayRowStoresNothing()
+{
+    QFETCH(bool, v5);
+    const QString unid = QStringLiteral("00000000A001");
+    const QDate day = Today.addDays(-2);
+    const QList<SimulatedSign::Vehicle> first = recordedVehicles(day, 3);
+    const QList<SimulatedSign::Vehicle> more = recordedVehicles(day, 5);
+    MessageCapture log;
+    {
+        BoxScript boxes;
+        import(writeDayFile(m_work->filePath(QStringLiteral("first")), unid, QStringLiteral("SIGN"), day, first,
+                            QTime(23, 59, 59), v5));
+        QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    }
+    const QString db = databaseOf(unid);
+    QVERIFY(RawStatsFile(db).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON campaign_details "
+                                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    const QString again = writeDayFile(m_work->filePath(QStringLiteral("again")), unid, QStringLiteral("SIGN"), day, more,
+                                       QTime(23, 59, 59), v5);
+    {
+        BoxScript boxes;
+        import(again);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().startsWith(QString::fromUtf8(Failed)), qPrintable(boxes.boxes().first()));
+        QCOMPARE(vehiclesIn(db), vehicleLines({{day, first}}));
+    }
+    QVERIFY(RawStatsFile(db).exec(QStringLiteral("DROP TRIGGER refuse")));
+    BoxScript boxes;
+    import(again);
+    QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+    QCOMPARE(vehiclesIn(db), vehicleLines({{day, more}}));
 }
 
 // Each imported day costs one commit, its campaign row included, so one sync of the disk:

@@ -80,7 +80,9 @@ private slots:
     void partialDay_data();
     void partialDay();
     void unreadableDayUnchanged();
+    void failingStoreKeepsDay_data();
     void failingStoreKeepsDay();
+    void overCapacityDayStoresNothing();
     void onlyEmptyDaysSucceed();
     void unitsRowOnce();
     void unsafeUnidWritesNoCacheFile();
@@ -90,7 +92,8 @@ private slots:
     void v4Records_data();
     void v4Records();
     void v4OnlyNewerRecords();
-    void v4FailingInsertRollsBack();
+    void v4FailingStoreRollsBack_data();
+    void v4FailingStoreRollsBack();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -324,12 +327,25 @@ void TestStatsRecorder::unreadableDayUnchanged()
     QVERIFY(cacheFiles().isEmpty());
 }
 
+void TestStatsRecorder::failingStoreKeepsDay_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("vehicles refused") << "BEFORE INSERT ON measure WHEN NEW.meas_speed = 50"
+                                      << "keeps its earlier vehicles";
+    // The vehicles go only with their day's row: a row left as it was rolls them back.
+    QTest::newRow("day row refused") << "BEFORE UPDATE ON campaign_details"
+                                     << "its day row could not be updated";
+}
+
 void TestStatsRecorder::failingStoreKeepsDay()
 {
+    QFETCH(QString, trigger);
+    QFETCH(QString, logged);
     const QDate day(2026, 12, 12);
     writeDatabase({{day, 2}}, 1, 3);
-    QVERIFY(RawStatsFile(m_dbPath).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 50 "
-                                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    QVERIFY(RawStatsFile(m_dbPath).exec(
+        QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;").arg(trigger)));
     const QString before = dayRow(day);
     listDays({{day, 1}});
     answerDay(day, GoodDay);
@@ -338,7 +354,25 @@ void TestStatsRecorder::failingStoreKeepsDay()
     QVERIFY(!m_window->recordStatsV5(m_dbPath, 1));
     QCOMPARE(dayRow(day), before);
     QCOMPARE(vehiclesOn(day), 3);
-    QVERIFY(capture.contains(QStringLiteral("keeps its earlier vehicles")));
+    QVERIFY(capture.contains(logged));
+}
+
+// A buffer of more vehicles than a day holds (1 MiB of one slot record) is no day: nothing
+// of it is stored and the day's row stays as it was.
+void TestStatsRecorder::overCapacityDayStoresNothing()
+{
+    const QDate day(2026, 12, 12);
+    writeDatabase({{day, 2}}, 1, 3);
+    const QString before = dayRow(day);
+    listDays({{day, 1}});
+    answerDay(day, slot(100, 14370).repeated((1 << 20) / 8));
+
+    MessageCapture capture;
+    QVERIFY(!m_window->recordStatsV5(m_dbPath, 1));
+    QCOMPARE(dayRow(day), before);
+    QCOMPARE(vehiclesOn(day), 3);
+    QVERIFY(cacheFiles().isEmpty());
+    QVERIFY(capture.contains(QStringLiteral("hold more vehicles than a day - nothing stored")));
 }
 
 void TestStatsRecorder::onlyEmptyDaysSucceed()
@@ -500,23 +534,36 @@ void TestStatsRecorder::v4OnlyNewerRecords()
     QCOMPARE(dayRow(day), QStringLiteral("0 2 2026-12-12 11:00:00"));
 }
 
-void TestStatsRecorder::v4FailingInsertRollsBack()
+void TestStatsRecorder::v4FailingStoreRollsBack_data()
 {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("second insert refused") << "BEFORE INSERT ON measure WHEN NEW.meas_speed = 100";
+    // The records and the day's status and stored time commit together: with the row
+    // refused the newer records go too, so the next read neither loses nor doubles them.
+    QTest::newRow("day row refused") << "BEFORE UPDATE ON campaign_details";
+}
+
+void TestStatsRecorder::v4FailingStoreRollsBack()
+{
+    QFETCH(QString, trigger);
     const QDate day(2026, 12, 12);
     QorvFrame model;
     DatabaseManager db;
     MessageCapture capture;
     recordV4DayOnce(model, db, day);
-    // Two newer records, at 11:00:00 (70) and 11:00:04 (100): the second insert fails.
-    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 100 "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;").arg(trigger)));
+    // Two newer records, at 11:00:00 (70) and 11:00:04 (100).
     loadV4Day(model, day, QByteArray::fromHex("8B80") + QByteArray::fromHex("40") + char(70 + 32)
                               + QByteArray::fromHex("42") + char(100 + 32));
     QVERIFY(!m_window->recordStatsV4(&db, &model));
-    db.close();
     QCOMPARE(vehiclesOn(day), 3);
     QCOMPARE(dayRow(day), QStringLiteral("2 1 2026-12-12 10:00:20"));
     QVERIFY(capture.contains(QStringLiteral("Erreur lors de l'enregistrement des statistiques")));
+    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(m_window->recordStatsV4(&db, &model));
+    db.close();
+    QCOMPARE(vehiclesOn(day), 5);
+    QCOMPARE(dayRow(day), QStringLiteral("0 2 2026-12-12 11:00:04"));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsRecorder)

@@ -163,6 +163,11 @@ struct SimulatedSign::State
     bool condensed = false;
     bool crLf = false;
     int erases = 0;
+    // Vehicles that join a day once it has been read a number of times, and bytes that end
+    // a day's buffer.
+    QMap<QDate, QPair<int, QList<SimulatedSign::Vehicle>>> arrivals;
+    QMap<QDate, int> reads;
+    QMap<QDate, QByteArray> trailers;
     int dropIndex = -1;
     int dropOffset = 0;
     bool dropped = false;
@@ -186,8 +191,19 @@ struct SimulatedSign::State
     {
         const QList<SimulatedSign::Vehicle> vehicles = days.value(day);
         if (condensed && revision >= 500)
-            return condensedBuffer(vehicles);
-        return dayBuffer(vehicles, revision >= 500);
+            return condensedBuffer(vehicles) + trailers.value(day);
+        return dayBuffer(vehicles, revision >= 500) + trailers.value(day);
+    }
+
+    // Under the lock, once a day's read is answered: the vehicles waiting for it join it.
+    void noteRead(const QDate &day)
+    {
+        const int count = ++reads[day];
+        const auto waiting = arrivals.find(day);
+        if (waiting == arrivals.end() || count < waiting->first)
+            return;
+        days[day] += waiting->second;
+        arrivals.erase(waiting);
     }
 
     QByteArray withPauses(const QByteArray &data) const
@@ -225,6 +241,7 @@ struct SimulatedSign::State
                 const QByteArray data = dayData(day);
                 *reply = "OK-STATS-READ-" + fields.at(2) + '-' + fields.at(3) + '-' + fields.at(4) + '-'
                          + QByteArray::number(data.size(), 16).rightJustified(6, '0') + '-' + withPauses(data) + '\r';
+                noteRead(day);
             } else if (request == "STATS-CLEAR") {
                 days.clear();
                 ++erases;
@@ -240,9 +257,11 @@ struct SimulatedSign::State
                 count += vehicles.size();
             *reply = "OK-STATS-INF-" + ddMMyy(first) + '-' + ddMMyy(last) + '-' + QByteArray::number(count) + '\r';
         } else if (request.startsWith("STATS-GPS-")) {
-            const QByteArray data = dayData(dayOf(request.mid(10)));
+            const QDate day = dayOf(request.mid(10));
+            const QByteArray data = dayData(day);
             *reply = "OK-STATS-GPS-" + QByteArray::number(data.size()).rightJustified(8, '0')
                      + (data.isEmpty() ? QByteArray() : '-' + withPauses(data)) + '\r';
+            noteRead(day);
         } else if (request == "STATS-CLR") {
             days.clear();
             ++erases;
@@ -708,6 +727,21 @@ void SimulatedSign::setTrafficDays(const TrafficDays &days, int pauseInterval)
     d->traffic = true;
     d->days = days;
     d->pauseInterval = pauseInterval;
+}
+
+void SimulatedSign::addVehiclesAfterRead(const QDate &day, const QList<Vehicle> &vehicles, int reads)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->arrivals.insert(day, {d->reads.value(day) + reads, vehicles});
+}
+
+void SimulatedSign::setDayTrailer(const QDate &day, const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (bytes.isEmpty())
+        d->trailers.remove(day);
+    else
+        d->trailers.insert(day, bytes);
 }
 
 SimulatedSign::TrafficDays SimulatedSign::trafficDays() const

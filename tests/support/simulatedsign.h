@@ -43,7 +43,9 @@
 // with a pause interval, a pause point follows each such number of day bytes. Vehicle
 // seconds are even (both buffers count seconds in twos). Buffers carry the sign's clock
 // times (wall-clock hour and minute), as a sign records them. setCondensed gives V5 day
-// buffers in the condensed layout (one record per five-minute slot) instead.
+// buffers in the condensed layout (one record per five-minute slot) instead. The sign can
+// count on after a read (addVehiclesAfterRead) and end a day's buffer with bytes of the
+// test's (setDayTrailer).
 //
 // Line end: every answer ends with CR; setCrLf(true) adds an LF after it, as signs whose
 // answers end in CR LF send them.
@@ -105,6 +107,12 @@ public:
     using TrafficDays = QMap<QDate, QList<Vehicle>>;
     void setTrafficDays(const TrafficDays &days, int pauseInterval = 0);
     TrafficDays trafficDays() const;
+    // The sign goes on counting: once the day has been read `reads` more times (STATS-READ or
+    // STATS-GPS answered), the vehicles join it (a day it did not hold begins with them).
+    void addVehiclesAfterRead(const QDate &day, const QList<Vehicle> &vehicles, int reads = 1);
+    // Bytes that end the day's buffer after its vehicles (a record the program must refuse);
+    // empty bytes remove them.
+    void setDayTrailer(const QDate &day, const QByteArray &bytes);
     int eraseCount() const;
     // The day buffer the sign sends for a day (without pause points).
     QByteArray dayData(const QDate &day) const;
