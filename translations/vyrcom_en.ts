@@ -3628,6 +3628,37 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
         <source>le fichier de langue %1 est introuvable</source>
         <translation>the language file %1 cannot be found</translation>
     </message>
+    <message>
+        <source>lu en partie, des enregistrements ont été refusés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lu mais non enregistré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non lu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jours non lus en entier :
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
