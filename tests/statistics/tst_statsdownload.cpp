@@ -1176,11 +1176,20 @@ void TestStatsDownload::signClockBehindAtMidnight()
 }
 
 // The download's two connections on the file (the manager's for the whole loop, the
-// recorder's for each walk): once both are closed the file is a rollback-journal database
-// again, its log written back.
+// recorder's for each walk) on a database a store cut short left with its write-ahead log:
+// the manager reads the log, so the recorder's connection cannot leave it, yet once both
+// are closed the file is a rollback-journal database again, its log written back.
 void TestStatsDownload::downloadLeavesRollbackJournal()
 {
     connectSign(SimulatedSign::V5, trafficDays(Today, 3));
+    {
+        DatabaseManager db;
+        QVERIFY(db.open(m_dbPath));
+        QVERIFY(db.checkDatabase());
+        db.close();
+    }
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("PRAGMA journal_mode = WAL")), QStringList{"wal"});
+    QCOMPARE(journalMode(m_dbPath), 2);
     MessageCapture log;
     BoxScript boxes;
     m_window->getStats();
