@@ -129,9 +129,10 @@ public:
 
     // Statistics recording (statistics/window/mainwindow_statsrecord.cpp). Recent firmware: the
     // download of the listed days into the database at dbName, one day loaded from a file
-    // through the import's layer, and the campaign and day rows of an imported range.
+    // through the import's layer (compared with what the sign held at the file's capture
+    // time, when given), and the campaign and day rows of an imported range.
     bool recordStatsV5(QString dbName, int campaignId);
-    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime);
+    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime());
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
     // Older firmware: the day loaded into pCFrame, records newer than the day's stored time.
     bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true);

@@ -403,8 +403,12 @@ int QorvCampaign::findCampaign(DatabaseManager *db, int productId, const QDate &
 {
     if (!db)
         return -1;
+    // A begin stored in either form (a blank or a "T" before the time) is compared as
+    // "yyyy-MM-dd hh:mm:ss" text: a campaign begun at that day's midnight is found whichever
+    // version of vyrcom wrote it.
     QSqlQuery query = db->getRecord(
-        QStringLiteral("SELECT * FROM campaign WHERE product_prod_id= ? AND camp_date_begin = ? ;"),
+        QStringLiteral("SELECT * FROM campaign WHERE product_prod_id= ? AND "
+                       "strftime('%Y-%m-%d %H:%M:%S', camp_date_begin) = ? ;"),
         {number(productId), dayText(day)});
     if (!query.isValid()) {
         qDebug() << m_szHost << "campaign not found";

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 MeasureBatchDao::MeasureBatchDao(QSqlDatabase *database)
     : m_database(database)
@@ -17,23 +18,36 @@ MeasureBatchDao::MeasureBatchDao(QSqlDatabase *database)
 QString MeasureBatchDao::createStatement()
 {
     return QStringLiteral("CREATE TABLE measure_batch") + "(" + " `mb_id` INTEGER PRIMARY KEY AUTOINCREMENT,"
-           + " `mb_day` DATE NOT NULL," + " `mb_first` INTEGER NOT NULL," + " `mb_last` INTEGER NOT NULL" + ");";
+           + " `mb_day` DATE NOT NULL," + " `mb_first` INTEGER NOT NULL," + " `mb_last` INTEGER NOT NULL,"
+           + " `mb_erase` INTEGER" + ");";
 }
 
 void MeasureBatchDao::createTable()
 {
-    createTableWhenMissing(*m_database, QStringLiteral("measure_batch"), {createStatement()});
+    const QString table = QStringLiteral("measure_batch");
+    createTableWhenMissing(*m_database, table, {createStatement()});
+    // No record: the table could not be made (the creation logged why).
+    const QSqlRecord columns = m_database->record(table);
+    if (columns.isEmpty() || columns.contains(QStringLiteral("mb_erase")))
+        return;
+    const QString statement = QStringLiteral("ALTER TABLE measure_batch ADD COLUMN `mb_erase` INTEGER");
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement))
+        DaoSupport::logQueryFailure(statement, query);
+    else
+        qInfo() << "'measure_batch' table given its period column";
 }
 
-bool MeasureBatchDao::insert(const QDate &day, qint64 first, qint64 last)
+bool MeasureBatchDao::insert(const QDate &day, qint64 first, qint64 last, qint64 erase)
 {
-    const QString statement =
-        QStringLiteral("INSERT INTO measure_batch (mb_day, mb_first, mb_last) VALUES (:mb_day, :mb_first, :mb_last)");
+    const QString statement = QStringLiteral(
+        "INSERT INTO measure_batch (mb_day, mb_first, mb_last, mb_erase) VALUES (:mb_day, :mb_first, :mb_last, :mb_erase)");
     QSqlQuery query(*m_database);
     query.prepare(statement);
     query.bindValue(QStringLiteral(":mb_day"), DateTexts::dayText(day));
     query.bindValue(QStringLiteral(":mb_first"), first);
     query.bindValue(QStringLiteral(":mb_last"), last);
+    query.bindValue(QStringLiteral(":mb_erase"), erase);
     if (!query.exec()) {
         DaoSupport::logQueryFailure(statement, query);
         return false;

@@ -8,6 +8,7 @@
 #include "db/datetexts.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -23,6 +24,18 @@ quint64 matchKey(MeasureDao::Match match, quint32 time, int speed, int direction
     if (match == MeasureDao::Match::SlotCounts)
         return (quint64(time) << 1) | quint64(direction & 1);
     return (quint64(time) << 9) | (quint64(speed & 0xFF) << 1) | quint64(direction & 1);
+}
+
+// Unix seconds of the local midnight that begins the day.
+qint64 dayStart(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+// A day of 23 hours: the local clocks go forward.
+bool clocksGoForward(const QDate &day)
+{
+    return dayStart(day.addDays(1)) - dayStart(day) < 24 * 3600;
 }
 
 } // namespace
@@ -101,35 +114,22 @@ qint64 MeasureDao::iso8601ToSeconds(const QString &text)
     return seconds;
 }
 
-QString MeasureDao::eraseStatement(const QDateTime &day)
-{
-    if (!day.isValid())
-        return QString();
-    const qint64 start = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
-    const qint64 end = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")));
-    return QStringLiteral("DELETE FROM measure") + QStringLiteral(" WHERE meas_date BETWEEN %1 AND %2").arg(start).arg(end);
-}
-
-bool MeasureDao::runErase(const QString &statement, const QDateTime &day)
-{
-    QSqlQuery query(*m_database);
-    if (!query.exec(statement)) {
-        qCritical() << "Database : Measures erasing failed with error :" << query.lastError().databaseText()
-                    << query.lastError().nativeErrorCode();
-        return false;
-    }
-    qDebug() << "Erasing measure for" << day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")) << "[Ok]";
-    return true;
-}
-
 void MeasureDao::eraseDay(const QDateTime &day)
 {
-    const QString statement = eraseStatement(day);
-    if (statement.isEmpty()) {
+    if (!day.isValid()) {
         qDebug() << "Invalid date - cannot erase measure [Ok]";
         return;
     }
-    runErase(statement, day);
+    const qint64 start = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+    const qint64 end = iso8601ToSeconds(day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")));
+    QSqlQuery query(*m_database);
+    if (!query.exec(QStringLiteral("DELETE FROM measure")
+                    + QStringLiteral(" WHERE meas_date BETWEEN %1 AND %2").arg(start).arg(end))) {
+        qCritical() << "Database : Measures erasing failed with error :" << query.lastError().databaseText()
+                    << query.lastError().nativeErrorCode();
+        return;
+    }
+    qDebug() << "Erasing measure for" << day.toString(QStringLiteral("yyyy-MM-dd 23:59:59")) << "[Ok]";
 }
 
 bool MeasureDao::setRecords(const MeasureBuffer &buffer, int direction)
@@ -169,11 +169,6 @@ QDateTime MeasureDao::getFirstTime(int direction) const
     return QDateTime();
 }
 
-bool MeasureDao::insertBuffers(int *insertedIn, int *insertedOut)
-{
-    return insertRecords([](const MeasureRecord &, int) { return true; }, insertedIn, insertedOut, nullptr, nullptr);
-}
-
 bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
                                int *insertedOut, qint64 *firstId, qint64 *lastId)
 {
@@ -191,7 +186,7 @@ bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, i
     QByteArray dateText;
     for (int direction = 0; direction < 2; ++direction) {
         for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) == m_excludedCategory || !keep(record, direction))
+            if (int(record.category) == m_excludedCategory || (keep && !keep(record, direction)))
                 continue;
             if (m_textDates) {
                 dateText = DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)).toUtf8();
@@ -224,94 +219,188 @@ bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, i
 
 int MeasureDao::store()
 {
-    return storeInTransaction(QString(), QDateTime());
-}
-
-int MeasureDao::replaceDay(const QDateTime &day)
-{
-    const QString erase = eraseStatement(day);
-    if (erase.isEmpty()) {
-        qDebug() << "Invalid date - cannot erase measure [Ok]";
-        return -1;
-    }
-    return storeInTransaction(erase, day);
-}
-
-int MeasureDao::storeInTransaction(const QString &erase, const QDateTime &day)
-{
     const int n = m_in.size();
     const int m = m_out.size();
     qInfo() << "Storing measures. in=" << n << "out=" << m;
     m_lastInserted = 0;
     int insertedIn = 0;
     int insertedOut = 0;
-    if (!m_database->transaction()) {
+    DaoTransaction transaction(m_database);
+    if (!transaction.isActive()) {
+        // Nothing is written, and the count says so.
         qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
                     << m_database->lastError().nativeErrorCode();
-        // A plain store writes nothing and says so by its count; a day's replacement reports failure.
-        if (!erase.isEmpty())
-            return -1;
-    } else if ((!erase.isEmpty() && !runErase(erase, day)) || !insertBuffers(&insertedIn, &insertedOut)
-               || !m_database->commit()) {
-        m_database->rollback();
+    } else if (!insertRecords({}, &insertedIn, &insertedOut, nullptr, nullptr) || !transaction.commit()) {
+        transaction.rollback();
         qDebug() << "An error occurred. Reverting to previous state.";
         qCritical() << "Not inserted records due to error : " << n + m;
         return -1;
     }
     qInfo() << "Stored measures. in=" << insertedIn << "of" << n << "out=" << insertedOut << "of" << m;
     m_lastInserted = insertedIn + insertedOut;
-    return insertedIn + insertedOut;
+    return m_lastInserted;
 }
 
-bool MeasureDao::loadStoredKeys(const QDate &day, Match match, Scope scope, QHash<quint64, int> *stored)
+bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDao::Period &period, bool everyPeriod,
+                                QHash<quint64, int> *stored)
 {
     sqlite3 *connection = sqliteHandle(*m_database);
     if (!connection) {
         qCritical() << "Database : Measures of the day not read : the statistics database needs the SQLite driver";
         return false;
     }
-    // Rows at or below the last erase are no longer on the sign.
-    const qint64 erased = scope == Scope::SinceErase ? m_erases.lastErasedId() : 0;
     const qint64 firstRecorded = m_batches.firstRecordedId();
-    if (erased < 0 || firstRecorded == 0)
+    if (firstRecorded == 0)
         return false;
-    // Rows stored before ranges were kept count by their local day.
+    // Rows stored before ranges were kept count by their local day, and by their
+    // identifiers for their period.
     const qint64 olderBelow = firstRecorded < 0 ? std::numeric_limits<qint64>::max() : firstRecorded;
-    const qint64 start = QDateTime(day, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch();
-    const qint64 end = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() - 1;
+    const qint64 after = everyPeriod ? 0 : period.after;
+    const qint64 until = everyPeriod ? std::numeric_limits<qint64>::max() : period.until;
+    const qint64 start = dayStart(day);
+    const qint64 end = dayStart(day.addDays(1)) - 1;
     const QByteArray dayText = DateTexts::dayText(day).toLatin1();
+    auto count = [stored, match](qint64 time, int speed, int direction) {
+        if (time >= 0 && time <= qint64(std::numeric_limits<quint32>::max()))
+            ++(*stored)[matchKey(match, quint32(time), speed, direction)];
+    };
+
+    // The earlier program stored the last hour of a day the clocks go forward at 00:xx of
+    // the next day: those rows are the change day's, not the next day's.
+    QList<StoredRow> springHour;
+    QSet<qint64> notOfTheDay;
+    if (clocksGoForward(day) && !springLastHour(day, olderBelow, &springHour))
+        return false;
+    for (const StoredRow &row : qAsConst(springHour)) {
+        if (row.id > after && row.id <= until)
+            count(row.time, row.speed, row.direction);
+    }
+    if (clocksGoForward(day.addDays(-1))) {
+        QList<StoredRow> previous;
+        if (!springLastHour(day.addDays(-1), olderBelow, &previous))
+            return false;
+        for (const StoredRow &row : qAsConst(previous))
+            notOfTheDay.insert(row.id);
+    }
 
     // Each range is a run of row ids (the day's batches first, CROSS JOIN keeping that
     // order); the older rows are found by the date index, the "+" keeping the planner off a
-    // scan of the whole table by row id.
+    // scan of the whole table by row id. A range of no recorded period has the period its
+    // identifiers fall in: a range never spans an erase.
     SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
                                             "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
-                                            "WHERE b.mb_day = ?1 AND m.meas_id > ?2");
-    SqliteStatement older(connection, "SELECT meas_date, meas_speed, meas_direction FROM measure "
-                                      "WHERE meas_date BETWEEN ?1 AND ?2 AND +meas_id < ?3 AND +meas_id > ?4");
+                                            "WHERE b.mb_day = ?1 AND (?2 OR b.mb_erase = ?3 OR (b.mb_erase IS NULL "
+                                            "AND b.mb_first > ?4 AND b.mb_first <= ?5))");
+    SqliteStatement older(connection, "SELECT meas_date, meas_speed, meas_direction, meas_id FROM measure "
+                                      "WHERE meas_date BETWEEN ?1 AND ?2 AND +meas_id < ?3 AND +meas_id > ?4 "
+                                      "AND +meas_id <= ?5");
     if (!fromBatches.isValid() || !older.isValid()) {
         qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
         return false;
     }
     sqlite3_bind_text(fromBatches.get(), 1, dayText.constData(), dayText.size(), SQLITE_STATIC);
-    sqlite3_bind_int64(fromBatches.get(), 2, erased);
+    sqlite3_bind_int(fromBatches.get(), 2, everyPeriod ? 1 : 0);
+    sqlite3_bind_int64(fromBatches.get(), 3, period.erase);
+    sqlite3_bind_int64(fromBatches.get(), 4, after);
+    sqlite3_bind_int64(fromBatches.get(), 5, until);
     sqlite3_bind_int64(older.get(), 1, start);
     sqlite3_bind_int64(older.get(), 2, end);
     sqlite3_bind_int64(older.get(), 3, olderBelow);
-    sqlite3_bind_int64(older.get(), 4, erased);
+    sqlite3_bind_int64(older.get(), 4, after);
+    sqlite3_bind_int64(older.get(), 5, until);
     for (sqlite3_stmt *statement : {fromBatches.get(), older.get()}) {
+        const bool byDate = statement == older.get();
         int result;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-            const qint64 time = sqlite3_column_int64(statement, 0);
-            if (time < 0 || time > qint64(std::numeric_limits<quint32>::max()))
+            if (byDate && notOfTheDay.contains(sqlite3_column_int64(statement, 3)))
                 continue;
-            ++(*stored)[matchKey(match, quint32(time), sqlite3_column_int(statement, 1), sqlite3_column_int(statement, 2))];
+            count(sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1), sqlite3_column_int(statement, 2));
         }
         if (result != SQLITE_DONE) {
             qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
             return false;
         }
     }
+    return true;
+}
+
+bool MeasureDao::springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows)
+{
+    sqlite3 *connection = sqliteHandle(*m_database);
+    const qint64 changeStart = dayStart(change);
+    const qint64 hourStart = dayStart(change.addDays(1));
+    const qint64 hourEnd = hourStart + 3600;
+    const qint64 nextDayEnd = dayStart(change.addDays(2));
+    // The earlier program stored a day's buffer in one transaction, in buffer order: the
+    // records going in, then those going out, each in time order. So the day's rows are one
+    // run of identifiers, from its first local row to its last local row and on through the
+    // hour after it; and a later store of the next day erased that hour. What lies at 00:xx
+    // inside the run, or continues it (the next identifiers, the same direction, times that
+    // do not go back), is the change day's; the next day's own rows are a run of their own,
+    // which goes on past that hour.
+    SqliteStatement bounds(connection, "SELECT MIN(meas_id), MAX(meas_id) FROM measure "
+                                       "WHERE meas_date BETWEEN ?1 AND ?2 AND +meas_id < ?3");
+    SqliteStatement inside(connection, "SELECT meas_id, meas_date, meas_speed, meas_direction FROM measure "
+                                       "WHERE meas_id BETWEEN ?1 AND ?2 AND meas_date BETWEEN ?3 AND ?4");
+    SqliteStatement following(connection, "SELECT meas_id, meas_date, meas_speed, meas_direction FROM measure "
+                                          "WHERE meas_id >= ?1 AND meas_id < ?2 ORDER BY meas_id");
+    if (!bounds.isValid() || !inside.isValid() || !following.isValid()) {
+        qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
+        return false;
+    }
+    auto read = [](sqlite3_stmt *statement) {
+        return StoredRow{sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1),
+                         sqlite3_column_int(statement, 2), sqlite3_column_int(statement, 3)};
+    };
+    auto failed = [connection](int result) {
+        if (result == SQLITE_ROW || result == SQLITE_DONE)
+            return false;
+        qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
+        return true;
+    };
+    sqlite3_bind_int64(bounds.get(), 1, changeStart);
+    sqlite3_bind_int64(bounds.get(), 2, hourStart - 1);
+    sqlite3_bind_int64(bounds.get(), 3, olderBelow);
+    int result = sqlite3_step(bounds.get());
+    if (failed(result))
+        return false;
+    if (result != SQLITE_ROW || sqlite3_column_type(bounds.get(), 0) == SQLITE_NULL)
+        return true; // no older row of the change day: none of its last hour is known
+    const qint64 firstId = sqlite3_column_int64(bounds.get(), 0);
+    const qint64 lastId = sqlite3_column_int64(bounds.get(), 1);
+
+    sqlite3_bind_int64(inside.get(), 1, firstId);
+    sqlite3_bind_int64(inside.get(), 2, lastId);
+    sqlite3_bind_int64(inside.get(), 3, hourStart);
+    sqlite3_bind_int64(inside.get(), 4, hourEnd - 1);
+    while ((result = sqlite3_step(inside.get())) == SQLITE_ROW)
+        rows->append(read(inside.get()));
+    if (failed(result))
+        return false;
+
+    sqlite3_bind_int64(following.get(), 1, lastId);
+    sqlite3_bind_int64(following.get(), 2, olderBelow);
+    if ((result = sqlite3_step(following.get())) != SQLITE_ROW)
+        return !failed(result);
+    StoredRow previous = read(following.get());
+    QList<StoredRow> continuing;
+    bool nextDaysRun = false;
+    while ((result = sqlite3_step(following.get())) == SQLITE_ROW) {
+        const StoredRow row = read(following.get());
+        if (row.id != previous.id + 1 || row.direction != previous.direction || row.time < previous.time
+            || row.time < hourStart)
+            break;
+        if (row.time >= hourEnd) {
+            nextDaysRun = row.time < nextDayEnd;
+            break;
+        }
+        continuing.append(row);
+        previous = row;
+    }
+    if (failed(result))
+        return false;
+    if (!nextDaysRun)
+        rows->append(continuing);
     return true;
 }
 
@@ -346,12 +435,18 @@ QHash<quint64, int> MeasureDao::storedShare(Match match, const QHash<quint64, in
     return share;
 }
 
-bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, int *insertedIn, int *insertedOut)
+bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
+                          int *insertedOut)
 {
     m_batches.createTable();
     m_erases.createTable();
+    // The period compared with is also the one the added rows belong to; a file of unknown
+    // capture time is compared with every period, and adds to the running one.
+    SignEraseDao::Period period;
+    if (!m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period))
+        return false;
     QHash<quint64, int> stored;
-    if (!loadStoredKeys(day, match, scope, &stored))
+    if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &stored))
         return false;
     QHash<quint64, int> share = storedShare(match, stored);
     auto missing = [&share, match](const MeasureRecord &record, int direction) {
@@ -365,14 +460,18 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, int *inser
     qint64 last = -1;
     if (!insertRecords(missing, insertedIn, insertedOut, &first, &last))
         return false;
-    return first < 0 || m_batches.insert(day, first, last);
+    return first < 0 || m_batches.insert(day, first, last, period.erase);
 }
 
-int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope)
+int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture)
 {
     m_lastInserted = 0;
     if (!day.isValid()) {
         qDebug() << "Invalid date - cannot store measure";
+        return -1;
+    }
+    if (scope == Scope::AtCapture && !capture.isValid()) {
+        qCritical() << "No capture time - cannot store measure of" << DateTexts::dayText(day);
         return -1;
     }
     const int n = m_in.size();
@@ -388,7 +487,7 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope)
     }
     int insertedIn = 0;
     int insertedOut = 0;
-    if (!runMerge(day, match, scope, &insertedIn, &insertedOut) || !transaction.commit()) {
+    if (!runMerge(day, match, scope, capture, &insertedIn, &insertedOut) || !transaction.commit()) {
         transaction.rollback();
         qDebug() << "An error occurred. Reverting to previous state.";
         qCritical() << "Not inserted records due to error : " << n + m;
@@ -402,7 +501,8 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope)
 
 bool MeasureDao::markSignErased()
 {
-    if (!m_database->transaction()) {
+    DaoTransaction transaction(m_database);
+    if (!transaction.isActive()) {
         qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText()
                     << m_database->lastError().nativeErrorCode();
         return false;
@@ -416,8 +516,8 @@ bool MeasureDao::markSignErased()
         else
             DaoSupport::logQueryFailure(query.lastQuery(), query);
     }
-    if (last < 0 || !m_erases.insert(last) || !m_database->commit()) {
-        m_database->rollback();
+    if (last < 0 || !m_erases.insert(last) || !transaction.commit()) {
+        transaction.rollback();
         qCritical() << "Database : the erase of the sign is not recorded [Failed]";
         return false;
     }

@@ -29,8 +29,12 @@ public:
     enum class Scope {
         // What the sign holds now: the rows stored since the program last erased it.
         SinceErase,
-        // Every row of the day: a file may hold what the sign has erased since.
+        // Every row of the day: a file of unknown capture time may hold what the sign has
+        // erased since.
         Whole,
+        // What the sign held when a file was captured: the rows stored between the
+        // program's last erase before the capture time and the next erase.
+        AtCapture,
     };
 
     MeasureDao(QSqlDatabase *database, int excludedCategory);
@@ -53,22 +57,22 @@ public:
     bool setRecords(const MeasureBuffer &buffer, int direction);
     MeasureBuffer getRecords(int direction) const;
     QDateTime getFirstTime(int direction) const;
-    // Inserts both buffers in one transaction: rows inserted, -1 after a rollback.
+    // Inserts both buffers in one transaction, as rows of no day's recording: rows
+    // inserted, -1 after a rollback, 0 when no transaction could begin.
     int store();
-    // Erases the day and inserts both buffers in one transaction: rows inserted, or -1 when
-    // anything failed, the day then keeping the rows it had.
-    int replaceDay(const QDateTime &day);
     // Stores the buffers of `day`'s recording, in one transaction: adds the vehicles that the
     // rows stored from that day's buffers (within the scope) lack, and deletes nothing, so a
     // day read again or imported again is completed, never replaced nor counted twice, and
-    // rows stored from another day's buffer are left alone. Dates are Unix seconds. Rows
+    // rows stored from another day's buffer are left alone. The rows added belong to the
+    // period of the sign's recording they were compared in (the running one for Whole);
+    // `capture` is the capture time that AtCapture needs. Dates are Unix seconds. Rows
     // inserted (0 when the day held them all), or -1 when anything failed, the database
     // then unchanged.
-    int mergeDay(const QDate &day, Match match, Scope scope);
+    int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
     // Records that the sign's statistics memory was erased now: what is stored so far is no
     // longer on the sign.
     bool markSignErased();
-    // Rows inserted by the last store, replacement or merge (0 after a failure).
+    // Rows inserted by the last store or merge (0 after a failure).
     int lastInserted() const { return m_lastInserted; }
     bool loadDays(const QList<QDate> &days);
     QList<QDate> listDays();
@@ -82,23 +86,33 @@ public:
     static QString indexStatement();
 
 private:
-    // The day's delete statement, or an empty text for an invalid day.
-    static QString eraseStatement(const QDateTime &day);
-    bool runErase(const QString &statement, const QDateTime &day);
-    // Erases the day first when an erase statement is given.
-    int storeInTransaction(const QString &erase, const QDateTime &day);
+    // A row of measure as the merge compares it.
+    struct StoredRow
+    {
+        qint64 id;
+        qint64 time;
+        int speed;
+        int direction;
+    };
+
     bool runReported(const QString &statement, const char *failure);
-    // Inserts both buffers inside the caller's transaction; counts what it inserted.
-    bool insertBuffers(int *insertedIn, int *insertedOut);
-    // Inserts the records of both buffers that `keep` accepts (excluded category aside),
-    // inside the caller's transaction; counts them and gives the first and last meas_id.
+    // Inserts the records of both buffers that `keep` accepts (all without one; the excluded
+    // category aside), inside the caller's transaction; counts them and gives the first and
+    // last meas_id.
     bool insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
                        int *insertedOut, qint64 *firstId, qint64 *lastId);
-    // Counts of the day's stored rows by the match key, within the scope.
-    bool loadStoredKeys(const QDate &day, Match match, Scope scope, QHash<quint64, int> *stored);
+    // Counts of the day's stored rows by the match key, within the period (every period
+    // when `everyPeriod`).
+    bool loadStoredKeys(const QDate &day, Match match, const SignEraseDao::Period &period, bool everyPeriod,
+                        QHash<quint64, int> *stored);
+    // The rows that the program stored, before it kept the days' ranges, from the last hour
+    // of the buffer of `change`, a day the clocks go forward: they lie at 00:xx of the next
+    // day, among the rows of that day's own first hour.
+    bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
     // How many records of each key the merge passes over as already stored.
     QHash<quint64, int> storedShare(Match match, const QHash<quint64, int> &stored) const;
-    bool runMerge(const QDate &day, Match match, Scope scope, int *insertedIn, int *insertedOut);
+    bool runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
+                  int *insertedOut);
 
     QSqlDatabase *m_database;
     MeasureBatchDao m_batches;

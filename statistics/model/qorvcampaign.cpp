@@ -23,6 +23,12 @@ QString dayKey(const QDate &day)
     return dayText(day) + QStringLiteral(" 00:00:00");
 }
 
+// A stored date-time column read as "yyyy-MM-dd hh:mm:ss" text, whichever form it holds.
+QString normalised(const char *column)
+{
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', %1)").arg(QLatin1String(column));
+}
+
 QString dateTimeText(const QDateTime &value)
 {
     return value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -59,10 +65,14 @@ QorvCampaign::QorvCampaign()
 
 int QorvCampaign::findCampaign(DatabaseManager *db, int product, const QDate &day)
 {
+    // Bounds of either stored form (a blank or a "T" before the time) compare as
+    // "yyyy-MM-dd hh:mm:ss" text, so a campaign is found from its first day whichever
+    // version wrote it.
     const QString statement = QStringLiteral("SELECT * ") + QStringLiteral("FROM campaign ")
                               + QStringLiteral("WHERE product_prod_id= ") + QStringLiteral("'%1' AND ").arg(product)
-                              + QStringLiteral("(camp_date_begin <= ") + QStringLiteral("'%1' ").arg(dayKey(day))
-                              + QStringLiteral(" AND ") + QStringLiteral("camp_date_end >= ")
+                              + QStringLiteral("(%1 <= ").arg(normalised("camp_date_begin"))
+                              + QStringLiteral("'%1' ").arg(dayKey(day)) + QStringLiteral(" AND ")
+                              + QStringLiteral("%1 >= ").arg(normalised("camp_date_end"))
                               + QStringLiteral("'%1' )").arg(dayKey(day)) + QStringLiteral(";");
     QSqlQuery query = db->getRecord(statement);
     if (query.isValid())

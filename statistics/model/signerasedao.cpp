@@ -42,13 +42,25 @@ bool SignEraseDao::insert(qint64 lastMeasureId)
     return true;
 }
 
-qint64 SignEraseDao::lastErasedId()
+bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)
 {
-    const QString statement = QStringLiteral("SELECT IFNULL(MAX(se_last_measure), 0) FROM sign_erase");
+    const QString statement = QStringLiteral("SELECT se_id, se_date, se_last_measure FROM sign_erase ORDER BY se_id");
     QSqlQuery query(*m_database);
-    if (!query.exec(statement) || !query.next()) {
+    if (!query.exec(statement)) {
         DaoSupport::logQueryFailure(statement, query);
-        return -1;
+        return false;
     }
-    return query.value(0).toLongLong();
+    *period = Period();
+    while (query.next()) {
+        const QDateTime erased = DateTexts::fromText(query.value(1).toString());
+        // A capture made in the second of the erase was made before it: a download reads
+        // the sign, then erases it.
+        if (capture.isValid() && erased.isValid() && erased >= capture) {
+            period->until = query.value(2).toLongLong();
+            break;
+        }
+        period->erase = query.value(0).toLongLong();
+        period->after = query.value(2).toLongLong();
+    }
+    return true;
 }

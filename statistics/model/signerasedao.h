@@ -1,24 +1,41 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <limits>
+
 // Table sign_erase on a connection it does not own: each erase of the sign's statistics
-// memory that the program made, with the last measure row stored before it. The sign holds
-// nothing of the rows up to that one any more: a day read again after the erase gives only
-// what the sign recorded since.
+// memory that the program made, with the last measure row stored before it. The erases
+// cut the sign's recording into periods: a day read again after an erase gives only what
+// the sign recorded since, and a file captured before it holds what the sign had then.
 class SignEraseDao
 {
 public:
+    // The rows a period of the sign's recording was stored in: those stored after the erase
+    // that opened it and up to the next one.
+    struct Period
+    {
+        // se_id of the erase that opened the period, 0 before the first erase.
+        qint64 erase = 0;
+        // The last measure row stored before that erase (0 before the first one) ...
+        qint64 after = 0;
+        // ... and the last one stored before the next erase; the largest id for the period
+        // that is still running.
+        qint64 until = std::numeric_limits<qint64>::max();
+    };
+
     explicit SignEraseDao(QSqlDatabase *database);
 
     static QString createStatement();
     void createTable();
     // Records an erase made now, after the rows up to `lastMeasureId`.
     bool insert(qint64 lastMeasureId);
-    // The last row stored before the latest erase: 0 when the sign was never erased, -1
-    // when it cannot be read.
-    qint64 lastErasedId();
+    // The period a capture made at `capture` belongs to: the one opened by the last erase
+    // made before that moment. An invalid moment gives the period that is running now.
+    // False, logged, when the erases cannot be read.
+    bool periodAt(const QDateTime &capture, Period *period);
 
 private:
     QSqlDatabase *m_database;

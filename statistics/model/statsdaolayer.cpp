@@ -11,9 +11,14 @@ namespace {
 
 // Registers the layer's connection, replacing what was left registered under its name.
 // While another layer lives its registration is kept, and the new layer gets a connection
-// of no name that is never opened.
-QSqlDatabase *registerConnection(const QString &driver, bool nameInUse)
+// of no name that is never opened. So does a layer without a file: SQLite would open a
+// temporary database of its own for it, whose vehicles vanish when it closes.
+QSqlDatabase *registerConnection(const QString &path, const QString &driver, bool nameInUse)
 {
+    if (path.isEmpty()) {
+        qCritical().noquote() << "No statistics database file given - refused";
+        return new QSqlDatabase();
+    }
     if (nameInUse) {
         qCritical().noquote() << "Connection" << StatsDaoLayer::connectionName()
                               << "already used by a statistics database layer - refused";
@@ -56,12 +61,12 @@ StatsDaoLayer *StatsDaoLayer::s_owner = nullptr;
 
 StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const QString &user, const QString &password)
     : m_path(path)
-    , m_connection(registerConnection(driver, s_owner != nullptr))
+    , m_connection(registerConnection(path, driver, s_owner != nullptr))
     , measureDao(m_connection, -1)
     , campaignDao(m_connection)
     , campaignDetailsDao(m_connection)
 {
-    if (s_owner)
+    if (s_owner || path.isEmpty())
         return;
     s_owner = this;
     m_connection->setDatabaseName(path);
@@ -104,6 +109,8 @@ StatsDaoLayer::~StatsDaoLayer()
 
 StatsDaoLayer *StatsDaoLayer::instance()
 {
+    // Built without a file, it never holds the connection name: the layers that the
+    // recorder and the import build later open their files as if it did not exist.
     static StatsDaoLayer layer(QString(), QStringLiteral("QSQLITE"), QString(), QString());
     return &layer;
 }

@@ -9,8 +9,8 @@
 
 // One sign's statistics database on the connection "StatsxxDAO_layer" with the access
 // objects of its three tables. Opening creates the missing tables, once the file proved a
-// sound statistics database. One layer lives at a
-// time: a layer built while another holds the connection is invalid and touches nothing.
+// sound statistics database. One layer lives at a time: a layer built while another holds
+// the connection, or without a file, is invalid and touches nothing.
 class StatsDaoLayer
 {
 public:
@@ -27,6 +27,7 @@ public:
     QString path() const { return m_path; }
     // The layer's connection, for a transaction that spans several of its tables.
     QSqlDatabase *database() const { return m_connection; }
+    // A layer of no file that lives as long as the program; it holds no connection.
     static StatsDaoLayer *instance();
 
 private:

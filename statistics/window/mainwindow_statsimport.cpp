@@ -409,7 +409,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     // and never a day stored with the row of before.
     DaoTransaction transaction(statsImportLayer->database());
     QTime maxTime(0, 0);
-    const bool stored = transaction.isActive() && saveStatsV5(frame, kProductId, &maxTime);
+    const bool stored = transaction.isActive() && saveStatsV5(frame, kProductId, &maxTime, current);
     if (stored) {
         *added = statsImportLayer->measureDao.lastInserted();
         // A file never takes back what the day's row says: a partial capture leaves a

@@ -258,7 +258,7 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
     return !storeFailed && (stored || daysToRead == 0);
 }
 
-bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime)
+bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured)
 {
     if (!statsImportLayer) {
         qCritical() << "Database connection unavailable" << "bool MainWindow::saveStatsV5(QorvFrame*, int, QTime*)";
@@ -280,11 +280,12 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime)
         *pMaxTime = QTime(latest.hour(), latest.minute(), latest.second(), 0);
     }
     // A file may hold less than the stored day, or what the sign has erased since: it adds
-    // only what the day lacks.
+    // only what the day lacks of what the sign held when the file was captured.
     qInfo() << "Adding statistics for" << noon.toString(Qt::ISODate);
     measures.setRecords(*parser.getRecords(0), 0);
     measures.setRecords(*parser.getRecords(1), 1);
-    if (measures.mergeDay(day, dayMatch(storage), MeasureDao::Scope::Whole) < 0) {
+    const MeasureDao::Scope scope = captured.isValid() ? MeasureDao::Scope::AtCapture : MeasureDao::Scope::Whole;
+    if (measures.mergeDay(day, dayMatch(storage), scope, captured) < 0) {
         qCritical() << "Statistics of" << day << "not stored [Failed]";
         return false;
     }

@@ -65,6 +65,8 @@ private slots:
     void campaignListOrder();
     void titleAndCommentKept();
     void verifyCampaignAddsMissingDays();
+    void campaignOfEitherDateForm_data();
+    void campaignOfEitherDateForm();
 };
 
 void TestQorvCampaign::rebuildFromMeasures()
@@ -335,6 +337,39 @@ void TestQorvCampaign::titleAndCommentKept()
     QCOMPARE(campaigns.getTitle(&db, 1), title);
     QCOMPARE(campaigns.getComment(&db, 1), comment);
     QVERIFY(db.tableExists("campaign"));
+}
+
+void TestQorvCampaign::campaignOfEitherDateForm_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("blank before the time") << "2024-03-01 00:00:00" << true;
+    // As vyrcom's campaign data-access object wrote it in earlier versions.
+    QTest::newRow("T before the time") << "2024-03-01T00:00:00" << true;
+    QTest::newRow("begun later that day") << "2024-03-01T08:15:00" << false;
+}
+
+// A campaign begun at a day's midnight is that day's campaign whichever form its begin was
+// stored in: checking the days from it adds no second campaign.
+void TestQorvCampaign::campaignOfEitherDateForm()
+{
+    QFETCH(QString, begin);
+    QFETCH(bool, found);
+    const QString path = dbPath("eitherform");
+    StatsDbGenerator gen(path);
+    gen.addCampaign({begin, "2024-03-03T00:00:00", "2024-02-28 09:00:00", 1, "t", "c"});
+    QVERIFY(gen.write());
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    QorvCampaign campaigns;
+    QCOMPARE(campaigns.findCampaign(&db, 1, QDate(2024, 3, 1)), found ? 1 : -1);
+    QCOMPARE(campaigns.findCampaign(&db, 1, QDate(2024, 3, 2)), -1);
+    MessageCapture capture;
+    QVERIFY(campaigns.verifyCampaign(&db, 1, QDate(2024, 3, 1), QDate(2024, 3, 3)));
+    QCOMPARE(count("campaign"), found ? 1 : 2);
+    const QString id = found ? "1" : "2";
+    QCOMPARE(rows("SELECT campaign_camp_id FROM campaign_details"), QStringList({id, id, id}));
+    db.close();
 }
 
 void TestQorvCampaign::verifyCampaignAddsMissingDays()

@@ -32,6 +32,8 @@ private slots:
     void verifyCampaign_data();
     void verifyCampaign();
     void verifyAgainInsertsNothing();
+    void campaignOfEitherDateForm_data();
+    void campaignOfEitherDateForm();
     void failedDetailInsertKeepsNothing();
     void endDates();
     void dayWithoutRow();
@@ -39,8 +41,10 @@ private slots:
     void titleAndComment();
 
 private:
-    // A database with campaign 1 covering the first `coveredDays` days from Day1.
-    void openWithCampaign(int coveredDays);
+    // A database with campaign 1 covering the first `coveredDays` days from Day1, its bounds
+    // written with a "T" before the time when `tForm`, as the campaign data-access object
+    // of earlier versions wrote them.
+    void openWithCampaign(int coveredDays, bool tForm = false);
     QStringList rows(const QString &statement) const { return RawStatsFile(m_path).column(statement); }
 
     QTemporaryDir m_dir;
@@ -62,13 +66,14 @@ void TestCampaignBookkeeping::cleanup()
     m_db.reset();
 }
 
-void TestCampaignBookkeeping::openWithCampaign(int coveredDays)
+void TestCampaignBookkeeping::openWithCampaign(int coveredDays, bool tForm)
 {
     StatsDbGenerator generator(m_path);
     if (coveredDays > 0) {
+        auto bound = [tForm](const QDate &day) { return tForm ? key(day).replace(QLatin1Char(' '), QLatin1Char('T')) : key(day); };
         StatsDbGenerator::Campaign campaign;
-        campaign.begin = key(Day1);
-        campaign.end = key(Day1.addDays(coveredDays - 1));
+        campaign.begin = bound(Day1);
+        campaign.end = bound(Day1.addDays(coveredDays - 1));
         campaign.created = key(Day1);
         const int id = generator.addCampaign(campaign);
         for (int i = 0; i < coveredDays; ++i) {
@@ -139,6 +144,36 @@ void TestCampaignBookkeeping::verifyAgainInsertsNothing()
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM campaign_details")), QStringList{"3"});
     QVERIFY(capture.contains(QStringLiteral("Campaign exists :")));
     QVERIFY(capture.contains(QStringLiteral("Check database campaign max time")));
+}
+
+void TestCampaignBookkeeping::campaignOfEitherDateForm_data()
+{
+    QTest::addColumn<bool>("tForm");
+    QTest::newRow("blank before the time") << false;
+    QTest::newRow("T before the time") << true;
+}
+
+// A download whose first day is a stored campaign's first day finds that campaign, as the
+// day after its last day finds none, whichever form its bounds were written in.
+void TestCampaignBookkeeping::campaignOfEitherDateForm()
+{
+    QFETCH(bool, tForm);
+    openWithCampaign(5, tForm);
+    const QDate last = Day1.addDays(4);
+    const QMap<QDate, int> listed{{Day1, 3}, {last, 1}};
+    MessageCapture capture;
+    // As the download asks: the campaign of the listed days, then the one of the last day.
+    QVERIFY(m_campaign.verifyCampaign(m_db.get(), 1, Day1, last, 2, &listed));
+    QCOMPARE(m_campaign.findCampaign(m_db.get(), 1, last), 1);
+    QVERIFY(capture.contains(QStringLiteral("Campaign exists :")));
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM campaign")), QStringList{"1"});
+    QCOMPARE(m_campaign.findCampaign(m_db.get(), 1, Day1), 1);
+    QCOMPARE(m_campaign.findCampaign(m_db.get(), 1, Day1.addDays(-1)), -1);
+    // Days after it get a campaign of their own, from the first of them.
+    QVERIFY(m_campaign.verifyCampaign(m_db.get(), 1, Day1, last.addDays(2), 2));
+    QCOMPARE(rows(QStringLiteral("SELECT camp_date_begin FROM campaign WHERE camp_id = 2")),
+             QStringList{key(last.addDays(1))});
+    QCOMPARE(m_campaign.findCampaign(m_db.get(), 1, last.addDays(1)), 2);
 }
 
 void TestCampaignBookkeeping::failedDetailInsertKeepsNothing()

@@ -66,6 +66,7 @@ private slots:
     void describe_data();
     void describe();
     void noCampaignForEndDay();
+    void oneDayCampaignFound_data();
     void oneDayCampaignFound();
     void failedUpdateIsShown();
 
@@ -217,9 +218,18 @@ void TestCampaignDialog::noCampaignForEndDay()
     QCOMPARE(storedTexts(), (QStringList{OldTitle, OldComment}));
 }
 
-// A one-day campaign as the campaign data-access object writes it (an import of one day).
+void TestCampaignDialog::oneDayCampaignFound_data()
+{
+    QTest::addColumn<bool>("tForm");
+    QTest::newRow("as written now") << false;
+    QTest::newRow("older T form") << true;
+}
+
+// A one-day campaign as the campaign data-access object writes it (an import of one day),
+// or as it wrote it before, with a "T" between date and time.
 void TestCampaignDialog::oneDayCampaignFound()
 {
+    QFETCH(bool, tForm);
     const QDate day = End.addDays(3);
     CampaignRec campaign(-1);
     campaign.setProductId(1);
@@ -228,6 +238,14 @@ void TestCampaignDialog::oneDayCampaignFound()
     campaign.setTitle(QLatin1String(""));
     campaign.setComment(QLatin1String(""));
     QVERIFY(CampaignDao(m_db->database()).insert(campaign) > 1);
+    if (tForm) {
+        const QString bound = QDateTime(day, QTime(0, 0)).toString(Qt::ISODate);
+        QVERIFY(m_db->exec(QStringLiteral("UPDATE campaign SET camp_date_begin = '%1', camp_date_end = '%1' "
+                                          "WHERE camp_id = 2")
+                               .arg(bound)));
+        QCOMPARE(RawStatsFile(m_path).column(QStringLiteral("SELECT camp_date_begin FROM campaign WHERE camp_id = 2")),
+                 QStringList{bound});
+    }
     Shown shown;
     const auto answer = answerDialog(&shown, QStringLiteral("Un jour"), QString(), QMessageBox::Ok);
     MessageCapture log;

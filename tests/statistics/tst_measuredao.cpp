@@ -1,5 +1,6 @@
 #include "statistics/model/statsdaolayer.h"
 
+#include "app/core/clock.h"
 #include "messagecapture.h"
 #include "statstestdb.h"
 #include "testmain.h"
@@ -37,14 +38,17 @@ private slots:
     void excludedCategory();
     void failingInsertRollsBack_data();
     void failingInsertRollsBack();
-    void replaceDay();
-    void replaceDayFailureKeepsTheDay();
     void mergeVehiclesAsMultiset();
     void mergeSlotCounts_data();
     void mergeSlotCounts();
     void mergeLeavesOtherDaysRows();
     void mergeAfterErase();
+    void mergeByCaptureTime_data();
+    void mergeByCaptureTime();
+    void rangesOfAnEarlierVersion();
     void mergeOlderRows();
+    void springDayOfTheEarlierProgram_data();
+    void springDayOfTheEarlierProgram();
     void mergeFailureChangesNothing();
     void eraseDay_data();
     void eraseDay();
@@ -151,41 +155,6 @@ void TestMeasureDao::failingInsertRollsBack()
     QCOMPARE(capture.lines().filter(QStringLiteral("Insertion error")).size(), 1);
 }
 
-void TestMeasureDao::replaceDay()
-{
-    const QDate day(2021, 6, 15);
-    MeasureDao &dao = m_layer->measureDao;
-    dao.setRecords(buffer({at(day, QTime(8, 0)), at(day, QTime(9, 0))}), 0);
-    dao.setRecords(buffer({at(day.addDays(1), QTime(8, 0))}), 1); // the next day is not erased
-    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(12, 0))), 3);
-    dao.setRecords(buffer({at(day, QTime(10, 0))}, 77), 0);
-    dao.setRecords(MeasureBuffer(), 1);
-    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), 1);
-    QCOMPARE(rows(), (QStringList {QStringLiteral("%1/50/1/1").arg(at(day.addDays(1), QTime(8, 0))),
-                                   QStringLiteral("%1/77/0/1").arg(at(day, QTime(10, 0)))}));
-    QCOMPARE(dao.replaceDay(QDateTime()), -1);
-}
-
-void TestMeasureDao::replaceDayFailureKeepsTheDay()
-{
-    const QDate day(2021, 6, 15);
-    MeasureDao &dao = m_layer->measureDao;
-    dao.setRecords(buffer({at(day, QTime(8, 0))}, 61), 0);
-    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), 1);
-    const QStringList before = rows();
-    {
-        RawStatsFile raw(m_file);
-        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON measure WHEN NEW.meas_speed = 222 "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    }
-    dao.setRecords(buffer({at(day, QTime(9, 0)), at(day, QTime(10, 0))}, 62), 0);
-    dao.setRecords(buffer({at(day, QTime(11, 0))}, 222), 1);
-    MessageCapture capture;
-    QCOMPARE(dao.replaceDay(QDateTime(day, QTime(0, 0))), -1);
-    QCOMPARE(rows(), before); // neither the erase nor the new rows remain
-    QVERIFY(capture.contains(QStringLiteral("Reverting to previous state.")));
-}
-
 // Vehicles sharing a second: what the day lacks is added, nothing twice, nothing removed.
 void TestMeasureDao::mergeVehiclesAsMultiset()
 {
@@ -281,23 +250,110 @@ void TestMeasureDao::mergeLeavesOtherDaysRows()
 }
 
 // After the program erased the sign, the sign's day holds only what came since: compared
-// with what was stored since then, the earlier rows stay and count for a file.
+// with what was stored since then, the earlier rows stay. A file captured before the erase
+// holds what the running slot had then, and is compared with the rows stored before it.
 void TestMeasureDao::mergeAfterErase()
 {
     const QDate day(2021, 6, 15);
     const quint32 slot = at(day, QTime(18, 30));
+    const QDateTime erasedAt(day, QTime(18, 40));
     MeasureDao &dao = m_layer->measureDao;
+    const auto bySlot = MeasureDao::Match::SlotCounts;
     dao.setRecords(buffer({slot, slot}, 50), 0);
-    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 2);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 2);
+    VyrClock::setFixedNow(erasedAt);
     QVERIFY(dao.markSignErased());
+    VyrClock::setFixedNow(QDateTime());
     dao.setRecords(buffer({slot, slot, slot}, 55), 0);
-    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 3);
-    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 0);
-    // A file of the whole slot before the erase adds nothing more: the day holds five.
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 3);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 0);
+    // The slot held 2 + 2 before the erase and 3 after it: the day holds seven.
     dao.setRecords(buffer({slot, slot, slot, slot}, 52), 0);
-    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::Whole), 0);
-    QCOMPARE(dao.count(), 5);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, erasedAt.addSecs(-60)), 2);
+    QCOMPARE(dao.count(), 7);
+    // The same file again adds nothing, nor does it hide what the sign holds now.
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, erasedAt.addSecs(-60)), 0);
+    dao.setRecords(buffer({slot, slot, slot, slot}, 56), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 1);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, erasedAt.addSecs(60)), 0);
+    // A file of unknown capture time is compared with every row of the day.
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::Whole), 0);
+    QCOMPARE(dao.count(), 8);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture), -1);
     QCOMPARE(RawStatsFile(m_file).column(QStringLiteral("SELECT se_last_measure FROM sign_erase")), QStringList{"2"});
+}
+
+void TestMeasureDao::mergeByCaptureTime_data()
+{
+    QTest::addColumn<QTime>("capture");
+    QTest::addColumn<int>("added");
+    // Erases at 12:00 and 16:00, after two and then five vehicles of the slot; the file
+    // holds six.
+    QTest::newRow("before both erases") << QTime(11, 0) << 4;
+    QTest::newRow("in the second of the first erase") << QTime(12, 0) << 4;
+    QTest::newRow("between the erases") << QTime(12, 0, 1) << 1;
+    QTest::newRow("after both erases") << QTime(17, 0) << 6;
+}
+
+// Each erase opens a period of the sign's recording: a file is compared with the rows of
+// the period its capture time falls in, and what it adds stays in that period.
+void TestMeasureDao::mergeByCaptureTime()
+{
+    QFETCH(QTime, capture);
+    QFETCH(int, added);
+    const QDate day(2021, 6, 14);
+    const quint32 slot = at(day, QTime(8, 0));
+    MeasureDao &dao = m_layer->measureDao;
+    const auto bySlot = MeasureDao::Match::SlotCounts;
+    const QList<quint32> six {slot, slot, slot, slot, slot, slot};
+    dao.setRecords(buffer(six.mid(0, 2)), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 2);
+    VyrClock::setFixedNow(QDateTime(day, QTime(12, 0)));
+    QVERIFY(dao.markSignErased());
+    dao.setRecords(buffer(six.mid(0, 5)), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 5);
+    VyrClock::setFixedNow(QDateTime(day, QTime(16, 0)));
+    QVERIFY(dao.markSignErased());
+    VyrClock::setFixedNow(QDateTime());
+    dao.setRecords(buffer(six), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, capture)), added);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, capture)), 0);
+    QCOMPARE(dao.count(), 7 + added);
+}
+
+// Ranges stored before their period was kept have the period their rows fall in; the
+// table gets its period column, and later ranges keep theirs.
+void TestMeasureDao::rangesOfAnEarlierVersion()
+{
+    const QDate day(2021, 6, 14);
+    const quint32 slot = at(day, QTime(8, 0));
+    {
+        RawStatsFile raw(m_file);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE measure_batch (`mb_id` INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                        "`mb_day` DATE NOT NULL, `mb_first` INTEGER NOT NULL, `mb_last` INTEGER NOT "
+                                        "NULL)")));
+        QVERIFY(raw.exec(SignEraseDao::createStatement()));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) "
+                                            "VALUES (%1, 50, 0)")
+                                 .arg(slot)));
+        // Two vehicles, the erase at 12:00, three more.
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO measure_batch (mb_day, mb_first, mb_last) VALUES "
+                                        "('2021-06-14', 1, 2), ('2021-06-14', 3, 5)")));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO sign_erase (se_date, se_last_measure) VALUES "
+                                        "('2021-06-14 12:00:00', 2)")));
+    }
+    MeasureDao &dao = m_layer->measureDao;
+    const auto bySlot = MeasureDao::Match::SlotCounts;
+    dao.setRecords(buffer({slot, slot, slot, slot}), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 1);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, QTime(11, 0))), 2);
+    QCOMPARE(RawStatsFile(m_file).column(QStringLiteral("SELECT IFNULL(mb_erase, '-') FROM measure_batch ORDER BY "
+                                                        "mb_id")),
+             (QStringList{"-", "-", "1", "0"}));
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, QTime(11, 0))), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 0);
+    QCOMPARE(dao.count(), 8);
 }
 
 // Rows stored before the days' rows were recorded count as rows of their local day.
@@ -313,6 +369,80 @@ void TestMeasureDao::mergeOlderRows()
     QCOMPARE(dao.mergeDay(day.addDays(1), MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 3);
     QCOMPARE(dao.mergeDay(day, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 0);
     QCOMPARE(dao.count(), 7);
+}
+
+void TestMeasureDao::springDayOfTheEarlierProgram_data()
+{
+    // Rows of measure as the earlier program left them, in the order it stored them: "C"
+    // the change day, "N" the next day, a time and a direction; "-N" its erase of the next
+    // day's local rows before storing that day again. The buffer read is the next day's,
+    // or the change day's (whose last hour lies at 00:xx of the next day).
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<int>("added");
+    const QStringList changeDay {"C 10:00 0", "C 10:00 0", "N 00:30 0", "N 00:30 0", "C 10:00 1", "N 00:30 1"};
+    const QStringList nextDay {"N 00:30 0", "N 08:00 0", "N 08:00 0"};
+    // The next day stored first, the change day after it: both of their 00:30 rows stay.
+    QTest::newRow("next day read again") << nextDay + changeDay << "N"
+                                         << QStringList{"N 00:30 0", "N 00:30 0", "N 00:30 0", "N 08:00 0",
+                                                        "N 08:00 0"}
+                                         << 2;
+    QTest::newRow("change day read again") << nextDay + changeDay << "C" << changeDay << 0;
+    // The next day stored after the change day had erased the change day's last hour.
+    QTest::newRow("last hour erased since")
+        << changeDay + QStringList{"-N"} + nextDay << "N"
+        << QStringList{"N 00:30 0", "N 00:30 0", "N 00:30 0", "N 08:00 0", "N 08:00 0"} << 2;
+    // A sign of one direction, nothing in the change day's last hour: the next day's rows
+    // follow the change day's at once.
+    QTest::newRow("one direction, quiet last hour")
+        << QStringList{"C 10:00 0", "C 10:00 0"} + nextDay << "N"
+        << QStringList{"N 00:30 0", "N 00:30 0", "N 08:00 0", "N 08:00 0"} << 1;
+    QTest::newRow("no row of the change day") << nextDay << "N"
+                                        << QStringList{"N 00:30 0", "N 00:30 0", "N 08:00 0", "N 08:00 0"} << 1;
+}
+
+// The earlier program stored a spring day's last hour at 00:xx of the next day: a condensed
+// re-read of either day counts those rows as the change day's, and no more of them.
+void TestMeasureDao::springDayOfTheEarlierProgram()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, day);
+    QFETCH(QStringList, read);
+    QFETCH(int, added);
+    const QDate change(2021, 3, 28);
+    const QDate next = change.addDays(1);
+    auto timeOf = [&](const QString &row) {
+        return at(row.startsWith(QLatin1Char('C')) ? change : next,
+                  QTime::fromString(row.section(QLatin1Char(' '), 1, 1), QStringLiteral("hh:mm")));
+    };
+    {
+        RawStatsFile raw(m_file);
+        for (const QString &row : stored) {
+            if (row == QLatin1String("-N")) {
+                QVERIFY(raw.exec(QStringLiteral("DELETE FROM measure WHERE meas_date BETWEEN %1 AND %2")
+                                     .arg(at(next, QTime(0, 0)))
+                                     .arg(at(next, QTime(23, 59, 59)))));
+                continue;
+            }
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES "
+                                            "(%1, 50, %2)")
+                                 .arg(timeOf(row))
+                                 .arg(row.section(QLatin1Char(' '), 2, 2))));
+        }
+    }
+    const int before = m_layer->measureDao.count();
+    MeasureBuffer in;
+    MeasureBuffer out;
+    for (const QString &row : read)
+        (row.endsWith(QLatin1String(" 1")) ? out : in).append(timeOf(row), 52, 1);
+    MeasureDao &dao = m_layer->measureDao;
+    dao.setRecords(in, 0);
+    dao.setRecords(out, 1);
+    const QDate merged = day == QLatin1String("C") ? change : next;
+    QCOMPARE(dao.mergeDay(merged, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), added);
+    QCOMPARE(dao.mergeDay(merged, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 0);
+    QCOMPARE(dao.count(), before + added);
 }
 
 void TestMeasureDao::mergeFailureChangesNothing()

@@ -34,6 +34,7 @@ private slots:
     void everyTableOfTheSuiteAccepted();
     void newLayerOnAnotherFile();
     void secondLiveLayerRefused();
+    void layerWithoutFileHoldsNoConnection();
     void twoConnectionsAlternate();
     void committedDayIsInTheFileAlone();
     void databasePath_data();
@@ -55,7 +56,8 @@ void TestStatsDaoLayer::missingDirectory()
     QVERIFY(!capture.contains(QStringLiteral("table created")));
     // Statements fail and are logged; nothing crashes.
     QCOMPARE(layer.measureDao.count(), 0);
-    QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 15), QTime(0, 0))), -1);
+    QCOMPARE(layer.measureDao.mergeDay(QDate(2021, 6, 15), MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase),
+             -1);
     QCOMPARE(layer.campaignDao.insert(CampaignRec(-1)), -1);
 }
 
@@ -260,6 +262,33 @@ void TestStatsDaoLayer::secondLiveLayerRefused()
     QCOMPARE(RawStatsFile(firstFile).column(QStringLiteral("SELECT COUNT(*) FROM measure")), QStringList{"2"});
 }
 
+// A layer without a file would store into a temporary database that vanishes; it opens
+// nothing and leaves the connection name to the layers that come after it, the program's
+// static layer first among them.
+void TestStatsDaoLayer::layerWithoutFileHoldsNoConnection()
+{
+    MessageCapture capture;
+    {
+        StatsDaoLayer layer(QString(), QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(!layer.isValid());
+        QVERIFY(!QSqlDatabase::contains(StatsDaoLayer::connectionName()));
+    }
+    StatsDaoLayer *instance = StatsDaoLayer::instance();
+    QVERIFY(instance);
+    QCOMPARE(StatsDaoLayer::instance(), instance);
+    QVERIFY(!instance->isValid());
+    QVERIFY(!QSqlDatabase::contains(StatsDaoLayer::connectionName()));
+    QCOMPARE(capture.lines().filter(QStringLiteral("No statistics database file given - refused")).size(), 2);
+    const QString file = m_dir.filePath(QStringLiteral("after-instance.db"));
+    {
+        StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        layer.measureDao.registerUnits(1);
+    }
+    QCOMPARE(RawStatsFile(file).column(QStringLiteral("SELECT COUNT(*) FROM measure")), QStringList{"1"});
+    QVERIFY(!capture.contains(QStringLiteral("already used by a statistics database layer")));
+}
+
 // The download keeps the manager's connection open while the recorder writes through the
 // layer's; each sees what the other committed.
 void TestStatsDaoLayer::twoConnectionsAlternate()
@@ -284,7 +313,7 @@ void TestStatsDaoLayer::twoConnectionsAlternate()
             in.append(quint32(QDateTime(date, QTime(8, i)).toSecsSinceEpoch()), quint8(40 + i), 1);
         layer.measureDao.setRecords(in, 0);
         layer.measureDao.setRecords(MeasureBuffer(), 1);
-        QCOMPARE(layer.measureDao.replaceDay(QDateTime(date, QTime(0, 0))), day);
+        QCOMPARE(layer.measureDao.mergeDay(date, MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), day);
         QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + day * (day + 1) / 2);
 
         CampaignDetailsRec detail(-1);
@@ -298,10 +327,13 @@ void TestStatsDaoLayer::twoConnectionsAlternate()
         QCOMPARE(layer.campaignDao.load(1).getDateEnd(), QDateTime(date, QTime(8, 0)));
     }
     QCOMPARE(manager.countTable(QStringLiteral("campaign_details")), 5);
-    // A day read again through the layer replaces its rows; the manager counts the result.
-    layer.measureDao.setRecords(MeasureBuffer(), 0);
-    QCOMPARE(layer.measureDao.replaceDay(QDateTime(QDate(2021, 6, 5), QTime(0, 0))), 0);
-    QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + 10);
+    // A day read again through the layer adds only what it lacks; the manager counts the result.
+    MeasureBuffer again;
+    for (int i = 0; i < 6; ++i)
+        again.append(quint32(QDateTime(QDate(2021, 6, 5), QTime(8, i)).toSecsSinceEpoch()), quint8(40 + i), 1);
+    layer.measureDao.setRecords(again, 0);
+    QCOMPARE(layer.measureDao.mergeDay(QDate(2021, 6, 5), MeasureDao::Match::Vehicles, MeasureDao::Scope::SinceErase), 1);
+    QCOMPARE(manager.countTable(QStringLiteral("measure")), 1 + 15 + 1);
     manager.close();
 }
 

@@ -1,0 +1,172 @@
+// The window's import of a recent sign's condensed day file into a database that noted the
+// program's erase of the sign: the file is compared with what the sign held when it was
+// captured, which its name tells.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "filedialogchoice.h"
+#include "importdayfiles.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "app/core/sqlitecheck.h"
+#include "statistics/model/statsdaolayer.h"
+#include "statsdownloadtest.h"
+#include "statstestdb.h"
+#include "windowtestmain.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDateTime Now(Today, QTime(20, 0));
+// The slot that was running when the program erased the sign.
+const QTime Slot(18, 30);
+const QDateTime ErasedAt(Today, QTime(18, 40));
+const QString Unid = QStringLiteral("0123456789AB");
+
+// The sign's database, named as the import names it from the file's sign.
+QString database()
+{
+    static const QString path = [] {
+        QorvFrame frame;
+        frame.setUnid(Unid);
+        frame.setDeviceName(QStringLiteral("SIGN"));
+        return statisticsDatabasePath(frame.getDeviceFileName());
+    }();
+    return path;
+}
+
+quint32 slotTime()
+{
+    return quint32(QDateTime(Today, Slot).toSecsSinceEpoch());
+}
+
+// The vehicles of the slot, all going in.
+QList<SimulatedSign::Vehicle> slotVehicles(int count)
+{
+    QList<SimulatedSign::Vehicle> vehicles;
+    for (int i = 0; i < count; ++i)
+        vehicles.append({qint64(slotTime()) + 60 * i, 40 + i, 0});
+    return vehicles;
+}
+
+int storedInSlot()
+{
+    return RawStatsFile(database()).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date = %1")
+                                               .arg(slotTime()))
+        .value(0)
+        .toInt();
+}
+
+} // namespace
+
+class TestStatsImportErase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void fileComparedAtItsCapture_data();
+    void fileComparedAtItsCapture();
+
+private:
+    void import(const QString &path);
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+void TestStatsImportErase::initTestCase()
+{
+    VyrClock::setFixedNow(Now);
+    VyrClock::setDelayScale(0.1);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+// The sign's database as a download left it: two vehicles of the slot read, the program's
+// erase of the sign, three more vehicles of the slot read after it.
+void TestStatsImportErase::init()
+{
+    VyrClock::setFixedNow(Now);
+    m_work.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/work-XXXXXX")));
+    QVERIFY(m_work->isValid());
+    QFile::remove(database());
+    SqliteCheck::CheckedFiles::clear();
+    MessageCapture quiet;
+    StatsDaoLayer layer(database(), QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+    MeasureDao &measures = layer.measureDao;
+    for (int count : {2, 3}) {
+        MeasureBuffer in;
+        for (int i = 0; i < count; ++i)
+            in.append(slotTime(), 45, 1);
+        measures.setRecords(in, 0);
+        measures.setRecords(MeasureBuffer(), 1);
+        QCOMPARE(measures.mergeDay(Today, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), count);
+        if (count == 2) {
+            VyrClock::setFixedNow(ErasedAt);
+            QVERIFY(measures.markSignErased());
+            VyrClock::setFixedNow(Now);
+        }
+    }
+}
+
+void TestStatsImportErase::cleanupTestCase()
+{
+    MessageCapture quiet;
+    m_window.reset();
+}
+
+void TestStatsImportErase::import(const QString &path)
+{
+    ModalAnswer choice([path](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    BoxScript boxes;
+    m_window->importStats();
+    QVERIFY(choice.answered());
+    QCOMPARE(boxes.boxes().size(), 1);
+    QVERIFY2(boxes.boxes().first().startsWith(QStringLiteral("Importation terminée")), qPrintable(boxes.boxes().first()));
+}
+
+void TestStatsImportErase::fileComparedAtItsCapture_data()
+{
+    QTest::addColumn<QTime>("capture");
+    QTest::addColumn<int>("inFile");
+    QTest::addColumn<int>("stored");
+    // The slot held 2 + 2 before the erase and 3 after it.
+    QTest::newRow("captured before the erase") << QTime(18, 39) << 4 << 7;
+    // After the erase the sign held 3, then a fourth vehicle.
+    QTest::newRow("captured after the erase") << QTime(18, 45) << 4 << 6;
+    QTest::newRow("captured after, nothing new") << QTime(18, 45) << 3 << 5;
+}
+
+void TestStatsImportErase::fileComparedAtItsCapture()
+{
+    QFETCH(QTime, capture);
+    QFETCH(int, inFile);
+    QFETCH(int, stored);
+    const QString file = writeDayFile(m_work->path(), Unid, QStringLiteral("SIGN"), Today, slotVehicles(inFile), capture,
+                                      true, nullptr, true);
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(storedInSlot(), 5);
+    MessageCapture log;
+    import(file);
+    QCOMPARE(storedInSlot(), stored);
+    // Imported again, the file adds nothing.
+    import(file);
+    QCOMPARE(storedInSlot(), stored);
+}
+
+VYR_WINDOW_TEST_MAIN(TestStatsImportErase)
+#include "tst_statsimporterase.moc"
