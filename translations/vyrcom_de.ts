@@ -3630,34 +3630,37 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>teilweise gelesen, einige Datensätze wurden abgelehnt</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Fahrzeuge, als ein Tag fassen kann, keines davon gespeichert</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen, aber nicht gespeichert</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vollständig gelesene Tage:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen wurde nicht ausgeführt: die Anzeige behält ihre Statistiken.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistiken der Anzeige konnten vor dem Löschen nicht erneut gelesen werden.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -3630,34 +3630,37 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>read in part, some records were refused</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>more vehicles than a day can hold, none of them stored</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>read but not stored</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>not read</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Days not read in full:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The erase was not done: the sign keeps its statistics.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The sign&apos;s statistics could not be read again before the erase.
+
+%1</translation>
     </message>
 </context>
 <context>

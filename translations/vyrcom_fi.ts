@@ -3630,34 +3630,37 @@ Laitteen %1 parametria ei voitu lukea.</translation>
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>luettu osittain, osa tietueista hylättiin</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>enemmän ajoneuvoja kuin päivään mahtuu, yhtäkään ei tallennettu</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>luettu mutta ei tallennettu</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>ei luettu</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivät, joita ei luettu kokonaan:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistoa ei tehty: tutka säilyttää tilastonsa.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan tilastoja ei voitu lukea uudelleen ennen poistoa.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -3630,34 +3630,37 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>letto in parte, alcuni record sono stati rifiutati</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>più veicoli di quanti un giorno ne possa contenere, nessuno registrato</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>letto ma non registrato</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>non letto</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni non letti per intero:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione non è stata eseguita: il radar conserva le sue statistiche.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rileggere le statistiche del radar prima della cancellazione.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -3630,34 +3630,37 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>gedeeltelijk gelezen, sommige records zijn geweigerd</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>meer voertuigen dan een dag kan bevatten, geen ervan opgeslagen</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>gelezen maar niet opgeslagen</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gelezen</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet volledig gelezen dagen:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen is niet uitgevoerd: de radar behoudt zijn statistieken.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistieken van de radar konden vóór het wissen niet opnieuw worden gelezen.
+
+%1</translation>
     </message>
 </context>
 <context>

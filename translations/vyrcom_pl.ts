@@ -3630,34 +3630,37 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
     </message>
     <message>
         <source>lu en partie, des enregistrements ont été refusés</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano częściowo, część rekordów odrzucono</translation>
     </message>
     <message>
         <source>plus de véhicules qu&apos;un jour ne peut en compter, rien n&apos;en est enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej pojazdów, niż może zmieścić jeden dzień, żaden nie został zapisany</translation>
     </message>
     <message>
         <source>lu mais non enregistré</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano, ale nie zapisano</translation>
     </message>
     <message>
         <source>non lu</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odczytano</translation>
     </message>
     <message>
         <source>Jours non lus en entier :
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni nieodczytane w całości:
+%1</translation>
     </message>
     <message>
         <source>L&apos;effacement n&apos;a pas été fait : les statistiques du radar sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykonano usuwania: radar zachowuje swoje statystyki.</translation>
     </message>
     <message>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie odczytać statystyk radaru przed usunięciem.
+
+%1</translation>
     </message>
 </context>
 <context>
