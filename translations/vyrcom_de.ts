@@ -3662,6 +3662,14 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Diese Parameter wurden ausgelesen, aber nicht gesendet: Sie enthalten auch den Wert von „%1“, den das Gerät beim Auslesen nicht geliefert hat.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3662,6 +3662,14 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>These parameters were read but not sent: they also carry the value of “%1”, which the device did not give when read.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

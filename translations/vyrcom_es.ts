@@ -3662,6 +3662,14 @@ No se han podido leer %1 parámetros del equipo.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Estos parámetros se han leído, pero no se han enviado: también llevan el valor de «%1», que el equipo no proporcionó en la lectura.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

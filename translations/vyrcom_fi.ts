@@ -3662,6 +3662,14 @@ Laitteen %1 parametria ei voitu lukea.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Nämä parametrit luettiin, mutta niitä ei lähetetty: ne sisältävät myös arvon ”%1”, jota laite ei antanut luettaessa.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3662,6 +3662,14 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Questi parametri sono stati letti, ma non sono stati inviati: contengono anche il valore di «%1», che il dispositivo non ha fornito alla lettura.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

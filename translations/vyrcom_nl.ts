@@ -3662,6 +3662,14 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Deze parameters zijn uitgelezen, maar niet verzonden: ze bevatten ook de waarde van ‘%1’, die het apparaat bij het uitlezen niet heeft gegeven.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

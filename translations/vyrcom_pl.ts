@@ -3662,6 +3662,14 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Ces paramètres ont été lus, mais n&apos;ont pas été envoyés : ils portent aussi la valeur de « %1 », que le matériel n&apos;a pas donnée à la lecture.
+
+%2</source>
+        <translation>Te parametry zostały odczytane, ale nie zostały wysłane: zawierają też wartość „%1”, której urządzenie nie podało przy odczycie.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

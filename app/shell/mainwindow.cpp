@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
@@ -77,6 +78,8 @@ MainWindow::MainWindow(QString szLanguage, QTranslator *pTranslator, customSplas
     populateTimeZones();
     gb3_comboBox->hide();
     connect(pClockTimer, SIGNAL(timeout()), this, SLOT(updateRadarClock()));
+    // The menu marks the new page before anything the page change does (a box) is shown.
+    connect(stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::markShownPage);
     connect(stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(checkValues()));
     createShortcuts();
     connectDialogOpeners();
@@ -300,6 +303,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         qDebug() << "Language change Event detected. identification";
+        const PageFill fill(*this);
         const int matrixResolution = gb26_comboBox_2->currentIndex();
         // Only this window's own connections: the style keeps one on every widget.
         disconnect(gb26_comboBox_2, nullptr, this, nullptr);

@@ -74,6 +74,9 @@ class Statistics;
 class Campaign;
 class QDialogSCHEDULER;
 class VyrCloudTask;
+namespace SentParameters {
+struct Row;
+}
 
 // vyrcom's central controller and only top-level window. It owns the model of the connected
 // sign, the application database facade, the page menu, the menus and tool bars, the status
@@ -115,6 +118,22 @@ public:
         ~LinkSequence() { m_window.endLinkSequence(); }
         LinkSequence(const LinkSequence &) = delete;
         LinkSequence &operator=(const LinkSequence &) = delete;
+
+    private:
+        MainWindow &m_window;
+    };
+    // An operation that fills the pages from the model and tells its outcome: a read (and the
+    // read-back of a send), a parameters file or profile, a reset, a dialog's changes, a unit
+    // switch, a language change. Once its own messages are shown, the outermost one tells the
+    // user, once, that the sign is in spy mode; a page change, or a fill ended by a lost line,
+    // tells nothing.
+    class PageFill
+    {
+    public:
+        explicit PageFill(MainWindow &window) : m_window(window) { m_window.beginPageFill(); }
+        ~PageFill() { m_window.endPageFill(); }
+        PageFill(const PageFill &) = delete;
+        PageFill &operator=(const PageFill &) = delete;
 
     private:
         MainWindow &m_window;
@@ -310,8 +329,9 @@ public:
     // Waits for the radar antenna: GDISC every 500 ms until it is reported or 45 s have
     // passed since `elapsed` started.
     void deviceDiscovery(const QElapsedTimer &elapsed, Qt_progress *progress);
-    // Reads GRADR until the gain is not 0 (25 s at most, 200 ms apart); false for any
-    // other code. *answered tells whether the sign's gain was read at all.
+    // Reads GRADR until the gain is not 0 (25 s at most, 200 ms apart): a zero gain is an
+    // antenna starting. A refused or missing answer ends it, after the engine's attempts;
+    // false then, and for any other code. *answered tells whether the sign's gain was read.
     bool synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *model, QProgressDialog *cancel, bool flag,
                             bool *answered = nullptr);
     // Reads the charger state and appends it to the sign's charger-state file.
@@ -495,6 +515,8 @@ private:
     DisabledRowHint *pDisabledRowHint = nullptr; // owned by the page list
     // Shows or hides one row from its remembered manual state, or toggles it when fManual.
     void applyRowToggle(const QString &text, bool fManual, bool &fShown);
+    // Highlights the row of the page the stack shows, however the page was changed.
+    void markShownPage(int page);
 
     void initUi();
     void createActions();
@@ -603,14 +625,18 @@ private:
     bool sendIfKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome);
     bool sendKnown(QorvFrame::FunctionCode code, int index, SendOutcome *outcome); // no support test
     bool sendEachKnown(std::initializer_list<QorvFrame::FunctionCode> codes, SendOutcome *outcome);
-    // The records left out of a send, named in a box; with fStatus also in the history window.
-    void showNotSent(const QStringList &notSent, bool fStatus);
+    // A record left out of a send: unread itself, or held back by an unread one it carries.
+    void noteNotSent(const SentParameters::Row &row, SendOutcome *outcome);
+    // The records left out of a send, named in a box with the reason; with fStatus also in the
+    // history window.
+    void showNotSent(const SendOutcome &outcome, bool fStatus);
     void forEachLuminosityCurve(const std::function<bool(int kind, int level, int colour)> &exchange);
     void readAdvancedLuminosity();
     void sendAdvancedLuminosity(SendOutcome *outcome);
     void showTransmissionSuccess(const QString &text, bool box);
     void showTransmissionErrors();
-    // The failure of a read of all parameters, with the number of records it could not read.
+    // The failure of a read of all parameters, with the number and the names of the records
+    // it could not read.
     QString readErrorText() const;
     // The failure in the history window, shown, or in a box when there is none.
     void showTransmissionErrors(const QString &text);
@@ -618,6 +644,20 @@ private:
     void showFlashButtons(QorvFrame &frame);
     void showFirmwareRevision(QorvFrame &frame);
     void showSpyMode(QorvFrame &frame);
+    // The spy mode the pages were last filled with: 0 shows "Non", 1 and 2 show "Oui", and
+    // the collection gives it back while "Oui" stays checked.
+    ushort wShownSpyMode = 0;
+    // Page fills (PageFill): how many are running, whether the pages were filled meanwhile,
+    // and whether the line was lost already when the outermost one began.
+    void beginPageFill();
+    void endPageFill();
+    // The information box of a sign in spy mode, when its spy mode is known.
+    void tellSpyMode();
+    int iPageFills = 0;
+    bool fPagesFilled = false;
+    bool fLineLostBeforeFill = false;
+    // A record of the read named for the user: the name its send carries, else the read's.
+    QString recordName(const ParameterSources::Record &record) const;
     void showAlternativeDisplayKind(QorvFrame &frame);
     void showServers();
 

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace {
@@ -79,6 +81,16 @@ void MainWindow::createVerticalMenu()
             setMenuRowHidden(row, true);
     }
     listWidget->setCurrentRow(selectedRow);
+}
+
+void MainWindow::markShownPage(int page)
+{
+    // A click makes the row current before the list selects it, and the window changes the
+    // page itself at times (a closed port, the diagnostics): the selection follows the page.
+    if (page < 0 || page >= listWidget->count())
+        return;
+    const QSignalBlocker rowSignals(listWidget);
+    listWidget->setCurrentRow(page, QItemSelectionModel::ClearAndSelect);
 }
 
 void MainWindow::addMenuItem(const QString &text, const QIcon &icon)

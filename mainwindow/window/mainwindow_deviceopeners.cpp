@@ -80,6 +80,7 @@ void MainWindow::configurator()
 
 void MainWindow::checkRadarSettingsBasic()
 {
+    const PageFill fill(*this);
     qDebug() << "RadarSettings settings";
     collectFrameFromGui(&currentFrame);
     if (pRadarSettingsBasic)
@@ -131,6 +132,7 @@ void MainWindow::checkRadarSettingsBasic()
 
 void MainWindow::checkRadarSettings()
 {
+    const PageFill fill(*this);
     if (currentFrame.getRadarModelIndex() != kOwnRadarModel)
         return;
     GradrRec *gain = currentFrame.gradrRecord();
@@ -164,6 +166,7 @@ void MainWindow::checkRadarSettings()
 
 void MainWindow::statistics()
 {
+    const PageFill fill(*this);
     qDebug() << "Statistics settings";
     if (!deviceConnected(false))
         return;

@@ -217,6 +217,7 @@ void MainWindow::flashDisplay(bool)
 
 void MainWindow::luminosity()
 {
+    const PageFill fill(*this);
     qDebug() << "Luminosity settings";
     collectFrameFromGui(&currentFrame);
     if (pLuminosity)
@@ -257,6 +258,7 @@ void MainWindow::luminosity()
 
 void MainWindow::AdvancedLuminosity()
 {
+    const PageFill fill(*this);
     qDebug() << "advanced luminosity settings";
     collectFrameFromGui(&currentFrame);
     if (pAdvLuminosity)
@@ -283,6 +285,7 @@ void MainWindow::AdvancedLuminosity()
 
 void MainWindow::checkMaxSpeed()
 {
+    const PageFill fill(*this);
     qDebug() << "MaxSpeed settings";
     collectFrameFromGui(&currentFrame);
     if (pMaxSpeed)
@@ -327,6 +330,7 @@ void MainWindow::checkSmileDisplayDuration()
 
 void MainWindow::speedOffset()
 {
+    const PageFill fill(*this);
     collectFrameFromGui(&currentFrame);
     bool accepted = false;
     const int offset = QInputDialog::getInt(this, tr("Offset de vitesse"), tr("Valeur:"), currentFrame.getSpeedOffset(),

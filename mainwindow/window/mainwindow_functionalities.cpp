@@ -107,15 +107,10 @@ void MainWindow::checkFunctionalities()
     enableAll({gb5_label_19, gb5_label_9, gb5_horizontalSlider_5, gb5_spinBox_5}, tricolourOn);
 
     if (supported(F::SMSPY)) {
+        // A spy mode is told by the operation that filled the pages, once it has said how it
+        // went (PageFill): this runs on every page change too.
         SpyRec *spy = currentFrame.spyRecord();
-        if (spy->getSpyMode() != 0) {
-            QMessageBox::information(this, tr("Vyrcom"),
-                                     tr("Ce radar est paramétré en mode espion.") + QStringLiteral("\n\n")
-                                         + tr("Les statistiques de vitesse sont enregistrées mais ne sont pas "
-                                              "affichées pour le public.")
-                                         + QStringLiteral("\n"),
-                                     QMessageBox::Ok);
-        } else if (spy->getSpyFrequency() == 0) {
+        if (spy->getSpyMode() == 0 && spy->getSpyFrequency() == 0) {
             spy->setSpyFrequency(12);
             gb43_spinBox->setValue(12);
         }
@@ -188,4 +183,38 @@ void MainWindow::checkFunctionalities()
     summaryRefresh();
     gb100_toolButton_2->setVisible(debug);
     loadImageSymbols(locale());
+}
+
+void MainWindow::beginPageFill()
+{
+    if (iPageFills++ > 0)
+        return;
+    fPagesFilled = false;
+    fLineLostBeforeFill = fLineLost;
+}
+
+void MainWindow::endPageFill()
+{
+    if (--iPageFills > 0)
+        return;
+    iPageFills = 0;
+    const bool filled = fPagesFilled;
+    fPagesFilled = false;
+    // A line lost on the way ends the operation with its own message, and nothing after it.
+    if (filled && !(fLineLost && !fLineLostBeforeFill))
+        tellSpyMode();
+}
+
+void MainWindow::tellSpyMode()
+{
+    // A mode the sign did not give (nor a file, nor a reset) is not told as the sign's.
+    if (!currentFrame.isFunctionSupported(F::SMSPY) || currentFrame.spyRecord()->getSpyMode() == 0
+        || !currentFrame.parameterSources().isKnown({qint32(F::GMSPY), 0}))
+        return;
+    QMessageBox::information(this, tr("Vyrcom"),
+                             tr("Ce radar est paramétré en mode espion.") + QStringLiteral("\n\n")
+                                 + tr("Les statistiques de vitesse sont enregistrées mais ne sont pas "
+                                      "affichées pour le public.")
+                                 + QStringLiteral("\n"),
+                             QMessageBox::Ok);
 }

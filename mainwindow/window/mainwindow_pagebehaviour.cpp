@@ -203,6 +203,7 @@ void MainWindow::statisticsDirection()
 
 void MainWindow::switchUnits()
 {
+    const PageFill fill(*this);
     const ushort old = currentFrame.modeRecord()->getUnit();
     const bool kmh = gb13_radioButton_1->isChecked();
     if ((kmh && old == 0) || (!kmh && old == 1))

@@ -58,6 +58,7 @@ void MainWindow::saveFrame()
 
 void MainWindow::loadParameters()
 {
+    const PageFill fill(*this);
     const QString file =
         QFileDialog::getOpenFileName(this, tr("Charger les paramètres"), QORV_CONFIGDIR(), tr(kParametersFilter));
     if (file.isEmpty())
@@ -139,6 +140,7 @@ bool MainWindow::checkAntennaCompatibility(QorvFrame *pNewFrame)
 
 void MainWindow::createFrame()
 {
+    const PageFill fill(*this);
     bool accepted = false;
     const QString proposed = QString::fromLatin1(VYRCOM_MAKER).toUpper().leftJustified(kIdentificationWidth);
     const QString text = QInputDialog::getText(this, tr("Création radar"), tr("Identification:"), QLineEdit::Normal,

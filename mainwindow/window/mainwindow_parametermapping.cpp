@@ -233,6 +233,8 @@ void MainWindow::showFlashButtons(QorvFrame &frame)
 void MainWindow::mapFrameToGui(QorvFrame *pFrame)
 {
     QorvFrame &frame = *pFrame;
+    if (iPageFills > 0)
+        fPagesFilled = true;
     speedConstraintMode(false);
     const int savedMode = frame.getMode();
 
@@ -307,20 +309,11 @@ void MainWindow::mapFrameToGui(QorvFrame *pFrame)
 
 void MainWindow::showSpyMode(QorvFrame &frame)
 {
+    // Every mode but 0 is a spy mode ("Oui"); the one read is kept for the collection.
     const ushort mode = frame.spyRecord()->getSpyMode();
-    if (mode == 0 || mode == 1) {
-        (mode == 1 ? gb43_radioButton_1 : gb43_radioButton_2)->setChecked(true);
-        qDebug() << (mode == 1 ? "[SPY] : Validation bouton 1" : "[SPY] : Validation bouton 2");
-        return;
-    }
-    // Neither "Oui" (mode 1) nor "Non" (mode 0): the two buttons are unchecked, which
-    // exclusive buttons allow only while they are not exclusive.
-    qDebug() << "[SPY] : Validation bouton 2" << "mode" << mode << "kept";
-    for (QRadioButton *button : {gb43_radioButton_1, gb43_radioButton_2}) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
+    wShownSpyMode = mode;
+    (mode != 0 ? gb43_radioButton_1 : gb43_radioButton_2)->setChecked(true);
+    qDebug() << (mode != 0 ? "[SPY] : Validation bouton 1" : "[SPY] : Validation bouton 2") << "mode" << mode;
 }
 
 void MainWindow::showFirmwareRevision(QorvFrame &frame)
@@ -427,10 +420,10 @@ void MainWindow::collectFrameFromGui(QorvFrame *pFrame)
     frame.setDeviceDateTime(QDateTime(gb3_dateEdit->date(), gb3_timeEdit->time()));
     frame.setLuminosityAuto(gb32_checkBox_1->isChecked());
     frame.spyRecord()->setSpyFrequency(ushort(gb43_spinBox->value()));
-    // "Oui" is mode 1 and "Non" mode 0; a mode the pages cannot show (neither checked) is
-    // kept as it was read.
+    // "Non" is mode 0. "Oui" is the spy mode the pages were filled with (2 stays 2), or mode 1
+    // when they showed "Non" until the user chose "Oui".
     if (gb43_radioButton_1->isChecked())
-        frame.spyRecord()->setSpyMode(1);
+        frame.spyRecord()->setSpyMode(wShownSpyMode != 0 ? wShownSpyMode : 1);
     else if (gb43_radioButton_2->isChecked())
         frame.spyRecord()->setSpyMode(0);
     collectRadioRows(this, kStatusRadioRows, frame);

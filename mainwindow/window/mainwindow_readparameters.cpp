@@ -27,6 +27,10 @@ constexpr int kDiscoveryPauseMs = 500;
 constexpr int kAntennaLimitMs = 25000;
 constexpr int kAntennaPauseMs = 200;
 constexpr int kAntennaCountdown = 250;
+// One past the last display mode of any firmware.
+constexpr int kEveryModeLimit = 8;
+// The records a failed read names; the count says how many there are in all.
+constexpr int kNamedUnreadRecords = 8;
 
 } // namespace
 
@@ -90,6 +94,7 @@ void MainWindow::getFrame(bool fDisplay)
 
 bool MainWindow::readAllParameters(bool fDisplay)
 {
+    const PageFill fill(*this);
     // A line lost on the way ends the read: the records left are unread, told once.
     const LinkSequence sequence(*this);
     const bool zoneSignalsBlocked = gb3_comboBox->blockSignals(true);
@@ -250,16 +255,30 @@ void MainWindow::readAdvancedLuminosity()
     });
 }
 
+QString MainWindow::recordName(const ParameterSources::Record &record) const
+{
+    for (const SentParameters::Row &row : SentParameters::allRows(kEveryModeLimit)) {
+        if (SentParameters::record(row) == record)
+            return SentParameters::label(row);
+    }
+    return QorvFrame::translatedDescription(QorvFrame::FunctionCode(record.first));
+}
+
 QString MainWindow::readErrorText() const
 {
-    // How many records the read could not get: the send leaves them out.
-    const int unread = currentFrame.parameterSources().unreadCount();
+    // How many records the read could not get, and which: the send leaves them out.
+    const QList<ParameterSources::Record> unread = currentFrame.parameterSources().unreadRecords();
     QString text =
         tr("Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.");
-    if (unread == 1)
+    if (unread.size() == 1)
         text += tr("\n\n1 paramètre du matériel n'a pas pu être lu.");
-    else if (unread > 1)
-        text += tr("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread);
+    else if (unread.size() > 1)
+        text += tr("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread.size());
+    // A sign that stopped answering leaves most of them: the first ones say enough.
+    for (int index = 0; index < qMin(unread.size(), kNamedUnreadRecords); ++index)
+        text += QStringLiteral("\n- ") + recordName(unread.at(index));
+    if (unread.size() > kNamedUnreadRecords)
+        text += QStringLiteral("\n- ...");
     return text;
 }
 
@@ -310,15 +329,17 @@ bool MainWindow::synchronizeAntenna(QorvFrame::FunctionCode code, QorvFrame *mod
         // A refused answer puts the gain back to its default: only the last answer counts.
         if (answered)
             *answered = exchanged;
-        if (exchanged) {
-            result = currentFrame.hasRadarGain();
-            --countdown;
-            if (!result) {
-                qDebug() << "Antenna initialization in progress ..." << countdown;
-                pauseWithEvents(kAntennaPauseMs);
-            }
-        } else {
+        if (!exchanged) {
+            // Only a zero gain is an antenna still starting. A refused or missing answer has
+            // had the engine's attempts already: asking again at once is no wait for anything.
             qWarning() << "Error with Radar antenna gain packet - contact local reseller";
+            return false;
+        }
+        result = currentFrame.hasRadarGain();
+        --countdown;
+        if (!result) {
+            qDebug() << "Antenna initialization in progress ..." << countdown;
+            pauseWithEvents(kAntennaPauseMs);
         }
     } while (!result && started.elapsed() < limitMs && !fLineLost);
     return result;

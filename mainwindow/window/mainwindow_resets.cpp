@@ -67,6 +67,7 @@ void MainWindow::resetFactory()
 
 void MainWindow::resetToDefaults(unsigned short level)
 {
+    const PageFill fill(*this);
     // Values the defaults do not touch keep the user's edits.
     collectFrameFromGui(&currentFrame);
     noteUserEdits();

@@ -27,13 +27,20 @@ void MainWindow::transmitData()
 struct MainWindow::SendOutcome
 {
     QList<ParameterSources::Record> sent;
-    QStringList notSent;
+    // Left out because the sign did not give them, named.
+    QStringList notRead;
+    // Read, but left out because their request also carries a record the sign did not give:
+    // the names of those records, each with the names of the records they held back.
+    QList<QPair<QString, QStringList>> heldBack;
+    bool isEmpty() const { return notRead.isEmpty() && heldBack.isEmpty(); }
 };
 
 void MainWindow::transmitFrame()
 {
     if (!deviceConnected(false))
         return;
+    // The read-back fills the pages: a spy mode is told after the send's outcome.
+    const PageFill fill(*this);
     // A line lost on the way ends the send, with one message that says so.
     const LinkSequence sequence(*this);
     bool result = true;
@@ -97,7 +104,7 @@ void MainWindow::transmitFrame()
         return;
     if (!result) {
         showTransmissionErrors();
-        showNotSent(outcome.notSent, false);
+        showNotSent(outcome, false);
         return;
     }
     // The success is told only once the sign's values were read back. Records the sign did
@@ -114,11 +121,11 @@ void MainWindow::transmitFrame()
     if (!checked) {
         showTransmissionErrors(tr("Les paramètres ont été transmis, mais leur relecture a échoué :\nles valeurs du "
                                   "matériel n'ont pas pu être vérifiées."));
-        showNotSent(outcome.notSent, false);
+        showNotSent(outcome, false);
         return;
     }
-    if (!outcome.notSent.isEmpty()) {
-        showNotSent(outcome.notSent, true);
+    if (!outcome.isEmpty()) {
+        showNotSent(outcome, true);
         return;
     }
     showTransmissionSuccess(tr("Le matériel a été correctement configuré"), true);
@@ -150,8 +157,9 @@ bool MainWindow::sendKnown(QorvFrame::FunctionCode code, int index, SendOutcome 
 {
     const SentParameters::Row row = SentParameters::row(code, index);
     if (!SentParameters::isSendable(currentFrame, row)) {
-        qWarning().noquote() << "Not sent, its values were never read:" << QorvFrame::commandWord(code) << index;
-        outcome->notSent.append(SentParameters::label(row));
+        qWarning().noquote() << "Not sent, its values or those its request carries were never read:"
+                             << QorvFrame::commandWord(code) << index;
+        noteNotSent(row, outcome);
         return true;
     }
     outcome->sent.append(SentParameters::record(row));
@@ -166,13 +174,46 @@ bool MainWindow::sendEachKnown(std::initializer_list<QorvFrame::FunctionCode> co
     return result;
 }
 
-void MainWindow::showNotSent(const QStringList &notSent, bool fStatus)
+void MainWindow::noteNotSent(const SentParameters::Row &row, SendOutcome *outcome)
 {
-    if (notSent.isEmpty())
+    const ParameterSources &sources = currentFrame.parameterSources();
+    const QString name = SentParameters::label(row);
+    if (!sources.isKnown(SentParameters::record(row))) {
+        outcome->notRead.append(name);
         return;
-    const QString text = tr("Ces paramètres n'ont pas été envoyés : le matériel ne les a pas donnés à la lecture "
-                            "et ils n'ont été ni chargés, ni réinitialisés, ni modifiés depuis.\n\n%1")
-                             .arg(QStringLiteral("- ") + notSent.join(QStringLiteral("\n- ")));
+    }
+    // Its own values are known: what holds it back is a record its request carries too (the
+    // speeds of a tricolour sign carry its intermediate speed).
+    QStringList missing;
+    for (const ParameterSources::Record &needed : SentParameters::dependencies(currentFrame, row)) {
+        if (!sources.isKnown(needed))
+            missing.append(recordName(needed));
+    }
+    const QString reason = missing.join(QStringLiteral(", "));
+    for (QPair<QString, QStringList> &group : outcome->heldBack) {
+        if (group.first == reason) {
+            group.second.append(name);
+            return;
+        }
+    }
+    outcome->heldBack.append({reason, {name}});
+}
+
+void MainWindow::showNotSent(const SendOutcome &outcome, bool fStatus)
+{
+    if (outcome.isEmpty())
+        return;
+    auto list = [](const QStringList &names) { return QStringLiteral("- ") + names.join(QStringLiteral("\n- ")); };
+    QStringList parts;
+    if (!outcome.notRead.isEmpty())
+        parts << tr("Ces paramètres n'ont pas été envoyés : le matériel ne les a pas donnés à la lecture "
+                    "et ils n'ont été ni chargés, ni réinitialisés, ni modifiés depuis.\n\n%1")
+                     .arg(list(outcome.notRead));
+    for (const QPair<QString, QStringList> &group : outcome.heldBack)
+        parts << tr("Ces paramètres ont été lus, mais n'ont pas été envoyés : ils portent aussi la valeur de "
+                    "« %1 », que le matériel n'a pas donnée à la lecture.\n\n%2")
+                     .arg(group.first, list(group.second));
+    const QString text = parts.join(QStringLiteral("\n\n"));
     if (fStatus && pAudit) {
         pAudit->setStatusIcon(8);
         pAudit->setStatusText(text);
@@ -185,7 +226,7 @@ void MainWindow::sendAdvancedLuminosity(SendOutcome *outcome)
     forEachLuminosityCurve([this, outcome](int kind, int level, int colour) {
         const SentParameters::Row row = SentParameters::row(F::SAFTB, SentParameters::curveIndex(kind, level, colour));
         if (!SentParameters::isSendable(currentFrame, row)) {
-            outcome->notSent.append(SentParameters::label(row));
+            noteNotSent(row, outcome);
             return false;
         }
         outcome->sent.append(SentParameters::record(row));

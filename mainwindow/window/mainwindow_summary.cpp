@@ -106,11 +106,13 @@ void MainWindow::refreshSummary()
 {
     Diagnostic diagnostic(&currentFrame);
     const bool portOpen = deviceConnected(true);
+    // A sign that left records of the last read unread is not said to work correctly.
+    const bool unread = currentFrame.parameterSources().unreadCount() > 0;
     const int verdict = diagnostic.general();
 
     QString picture = QStringLiteral(":/images/48x48/emblem-question.png");
     QString verdictText = tr("Veuillez connecter votre matériel et lancer une détection");
-    if (portOpen && verdict == 0) {
+    if (portOpen && verdict == 0 && !unread) {
         picture = QStringLiteral(":/images/48x48/emblem-default.png");
         verdictText = tr("Votre matériel fonctionne correctement");
     } else if (portOpen) {

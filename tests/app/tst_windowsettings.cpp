@@ -243,7 +243,9 @@ void TestWindowSettings::messageModuleRowAndGroup()
     MainWindow window(QStringLiteral("fr_FR"), nullptr, nullptr);
     window.show();
     storeValue("hardware/message", stored);
-    window.listWidget->setCurrentRow(window.menuRow("Synthèse"));
+    // The fleet page, which the window keeps on show without a sign (it shows the statistics
+    // page instead of the summary's).
+    window.listWidget->setCurrentRow(window.menuRow("VyrWeb"));
     window.toolBar_text->show();
 
     window.checkSettings(false);
@@ -251,7 +253,8 @@ void TestWindowSettings::messageModuleRowAndGroup()
     QCOMPARE(window.isMenuItemVisible("Messages"), module);
     QCOMPARE(window.groupBox_3->isEnabled(), module);
     QCOMPARE(window.toolBar_text->isVisible(), module);
-    QCOMPARE(window.listWidget->currentRow(), module ? window.menuRow("Synthèse") : 0);
+    QCOMPARE(window.listWidget->currentRow(), module ? window.menuRow("VyrWeb") : 0);
+    QCOMPARE(window.stackedWidget->currentIndex(), window.listWidget->currentRow());
 }
 
 VYR_WINDOW_TEST_MAIN(TestWindowSettings)

@@ -131,7 +131,6 @@ void TestFunctionalities::cleanup()
     QORV_DEBUGMODE() = false;
     Access::offlineProfile(*m_window) = false;
     m_window->setHardware(3);
-    // Closing the port shows the statistics page: a spy-mode sign says so once more.
     ModalBoxes boxes;
     closeSign(m_window.get(), m_sign);
 }
@@ -184,9 +183,10 @@ void TestFunctionalities::offered_data()
     QTest::newRow("old firmware") << "130" << 0x1f << false << true << false << 2 << 0 << 1 << true
                                   << Expected{true, 0, true, true, true, false, false, false, false, true, false,
                                               false};
+    // The spy mode is told by the operation that fills the pages, never by the check alone.
     QTest::newRow("port open, spy mode") << "511" << 0x0f << false << false << true << 2 << 2 << 1 << true
                                          << Expected{false, 1, true, true, false, true, false, false, false, true,
-                                                     true, true};
+                                                     true, false};
     QTest::newRow("debug with port") << "511" << 0x1f << true << false << true << 0 << 4 << 0 << true
                                      << Expected{false, 2, false, true, true, true, false, false, true, true, true,
                                                  false};
@@ -262,7 +262,8 @@ void TestFunctionalities::offered()
     QCOMPARE(m_window->groupBox_26->isEnabled(), expected.textGroups);
     QCOMPARE(m_window->groupBox_27->isEnabled(), expected.textGroups);
     QCOMPARE(!m_window->groupBox_43->isHidden(), expected.spyGroup);
-    // The spy box comes with every check: the fill of the pages and the explicit call.
+    // A fill of the pages outside an operation that tells its outcome, and the check, show
+    // no box.
     QCOMPARE(boxes.boxes().size() - boxesBefore, expected.spyBox ? 2 : 0);
     if (expected.spyBox)
         QCOMPARE(boxes.boxes().last(), QString::fromUtf8(kSpyText));

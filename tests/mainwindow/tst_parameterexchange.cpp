@@ -8,11 +8,13 @@
 #include "modalanswer.h"
 #include "modalboxes.h"
 #include "requestwords.h"
+#include "samepicture.h"
 #include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <memory>
@@ -32,15 +34,19 @@ const char kErrorText[] =
     "Des erreurs de transmission se sont produites,\nle matériel n'est peut-être pas correctement configuré.";
 
 const char kLineLost[] = "La liaison avec le radar a été perdue.";
+const char kWorks[] = "Votre matériel fonctionne correctement";
+const char kFaults[] = "Votre matériel présente des erreurs";
 
-// What a failed read says, with the number of records it could not read.
-QString readErrorText(int unread)
+// What a failed read says, with the number of records it could not read and their names.
+QString readErrorText(const QStringList &unread)
 {
     QString text = QString::fromUtf8(kErrorText);
-    if (unread == 1)
+    if (unread.size() == 1)
         text += QString::fromUtf8("\n\n1 paramètre du matériel n'a pas pu être lu.");
-    else if (unread > 1)
-        text += QString::fromUtf8("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread);
+    else if (unread.size() > 1)
+        text += QString::fromUtf8("\n\n%1 paramètres du matériel n'ont pas pu être lus.").arg(unread.size());
+    for (const QString &name : unread)
+        text += QStringLiteral("\n- ") + name;
     return text;
 }
 
@@ -66,6 +72,10 @@ private slots:
     void deviceDiscovery_data();
     void deviceDiscovery();
     void zeroGainHoldsAntennaStep();
+    void refusedGainEndsAntennaStep_data();
+    void refusedGainEndsAntennaStep();
+    void headerAfterUnreadRecord_data();
+    void headerAfterUnreadRecord();
     void chargerStateFile_data();
     void chargerStateFile();
     void sendSequence_data();
@@ -186,15 +196,18 @@ void TestParameterExchange::readResult_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("record"); // the name of the record left unread
     // Counted steps make the result false; the statistics list, the charger state and the
     // luminosity curves never do.
-    QTest::newRow("counted GMODE") << QByteArray("GMODE") << QByteArray("NO\r") << false;
-    QTest::newRow("counted speed mode 3") << QByteArray("GETVI-03") << QByteArray("NO\r") << false;
-    QTest::newRow("counted GAFTY") << QByteArray("GAFTY") << QByteArray("NO\r") << false;
-    QTest::newRow("statistics list") << QByteArray("STATS-LIST-08") << QByteArray("NO\r") << true;
-    QTest::newRow("statistics configuration") << QByteArray("STATS-GCONF") << QByteArray("NO\r") << true;
-    QTest::newRow("charger state") << QByteArray("GSTCH") << QByteArray("NO\r") << true;
-    QTest::newRow("luminosity curve") << QByteArray("GAFTB-N-1-H") << QByteArray("NO\r") << true;
+    QTest::newRow("counted GMODE") << QByteArray("GMODE") << QByteArray("NO\r") << false << "Mode d'affichage";
+    QTest::newRow("counted speed mode 3") << QByteArray("GETVI-03") << QByteArray("NO\r") << false
+                                          << "Seuils de vitesse (mode 3)";
+    QTest::newRow("counted GAFTY") << QByteArray("GAFTY") << QByteArray("NO\r") << false
+                                   << "Configuration des afficheurs";
+    QTest::newRow("statistics list") << QByteArray("STATS-LIST-08") << QByteArray("NO\r") << true << QString();
+    QTest::newRow("statistics configuration") << QByteArray("STATS-GCONF") << QByteArray("NO\r") << true << QString();
+    QTest::newRow("charger state") << QByteArray("GSTCH") << QByteArray("NO\r") << true << QString();
+    QTest::newRow("luminosity curve") << QByteArray("GAFTB-N-1-H") << QByteArray("NO\r") << true << QString();
 }
 
 void TestParameterExchange::readResult()
@@ -202,14 +215,15 @@ void TestParameterExchange::readResult()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, answer);
     QFETCH(bool, success);
+    QFETCH(QString, record);
     startSign(SimulatedSign::V5, 512);
     m_sign->addRule(request, answer);
     ModalBoxes boxes;
     MessageCapture quiet;
     m_window->getFrame(true);
-    // A counted step refused leaves its record unread, and the window says how many.
+    // A counted step refused leaves its record unread, and the window says which.
     QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), success ? QString::fromUtf8("Acquisition des paramètres matériels effectuée")
-                                                                      : readErrorText(1));
+                                                                      : readErrorText({record}));
     // A failed read shows the history window, never a box while the window exists.
     QCOMPARE(boxes.historyShown(), success ? 0 : 1);
     QVERIFY(boxes.boxes().isEmpty());
@@ -284,6 +298,78 @@ void TestParameterExchange::zeroGainHoldsAntennaStep()
     QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8(kErrorText));
     // The antenna step ends by itself: the read goes on to its last command.
     QCOMPARE(m_sign->requests().last(), QByteArray("GREVM"));
+}
+
+void TestParameterExchange::refusedGainEndsAntennaStep_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("answer"); // empty: an answer that comes after its time-out
+    QTest::newRow("refused") << 511 << QByteArray("NO\r");
+    QTest::newRow("refused, older firmware") << 450 << QByteArray("NO\r");
+    // V5 firmware gives two gains: one alone does not decode.
+    QTest::newRow("answer that does not decode") << 511 << QByteArray("OK-RADR-008\r");
+    QTest::newRow("answer too late") << 511 << QByteArray();
+}
+
+// Only a zero gain is an antenna starting: an answer refused, undecodable or too late ends
+// the antenna step after the engine's three attempts, and the read goes on to its end.
+void TestParameterExchange::refusedGainEndsAntennaStep()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, answer);
+    startSign(revision > 499 ? SimulatedSign::V5 : SimulatedSign::V4, revision);
+    if (answer.isEmpty())
+        m_sign->setSlowAnswer("GRADR", VyrClock::delay(3000) + 300);
+    else
+        m_sign->addRule("GRADR", answer);
+    ModalBoxes boxes;
+    MessageCapture capture;
+    m_window->getFrame(true);
+
+    QCOMPARE(m_sign->requests().count("GRADR"), 3);
+    QCOMPARE(capture.lines().filter(QStringLiteral("Error with Radar antenna gain packet")).size(), 1);
+    QVERIFY(!capture.contains(QStringLiteral("Antenna initialization in progress")));
+    const Words requests = m_sign->requests();
+    QVERIFY(requests.contains("GSERV"));
+    QVERIFY(requests.lastIndexOf("GRADR") < requests.indexOf("GSERV"));
+    const QList<ParameterSources::Record> gain{{qint32(QorvFrame::GRADR), 0}};
+    QCOMPARE(frame().parameterSources().unreadRecords(), gain);
+    // The read says which record it could not read.
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), readErrorText({QStringLiteral("Gain du radar")}));
+    QCOMPARE(boxes.historyShown(), 1);
+}
+
+void TestParameterExchange::headerAfterUnreadRecord_data()
+{
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<bool>("works");
+    QTest::newRow("every record read") << QByteArray() << true;
+    QTest::newRow("gain refused") << QByteArray("GRADR") << false;
+    QTest::newRow("intermediate speed refused") << QByteArray("GTRIC") << false;
+    // A curve does not make the read fail, but it is a record the sign did not give.
+    QTest::newRow("luminosity curve refused") << QByteArray("GAFTB-N-1-H") << false;
+    // The statistics list is no record of the parameters.
+    QTest::newRow("statistics list refused") << QByteArray("STATS-LIST-08") << true;
+}
+
+// The headers of the summary and statistics pages: a sign that left records unread is not
+// said to work correctly, also when the read counts the record as no failure.
+void TestParameterExchange::headerAfterUnreadRecord()
+{
+    QFETCH(QByteArray, refused);
+    QFETCH(bool, works);
+    startSign(SimulatedSign::V5, 512);
+    if (!refused.isEmpty())
+        m_sign->addRule(refused, "NO\r");
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    m_window->getFrame(true);
+    const QString picture = QString::fromLatin1(works ? ":/images/48x48/emblem-default.png"
+                                                      : ":/images/48x48/emblem-important-red.png");
+    for (QLabel *label : {m_window->gb45_label_3, m_window->gb52_label_3})
+        QCOMPARE(label->text(), QString::fromUtf8(works ? kWorks : kFaults));
+    for (QLabel *label : {m_window->gb45_label_1, m_window->gb52_label_1})
+        QVERIFY(samePicture(label->pixmap(Qt::ReturnByValue), picture));
 }
 
 void TestParameterExchange::chargerStateFile_data()
@@ -475,7 +561,7 @@ void TestParameterExchange::slowRecordLeftUnread()
     QCOMPARE(frame().parameterSources().unreadRecords().value(0).first, qint32(QorvFrame::GMODE));
     QCOMPARE(capture.lines().filter(QStringLiteral("Late answer discarded")).size(), 3);
     QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
-    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), readErrorText(1));
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), readErrorText({QStringLiteral("Mode d'affichage")}));
     QCOMPARE(boxes.historyShown(), 1);
 }
 

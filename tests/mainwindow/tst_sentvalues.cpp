@@ -25,14 +25,34 @@ Q_DECLARE_METATYPE(Overrides)
 namespace {
 
 constexpr double kDelayScale = 0.2;
-// A refused gain answer holds the read in its 25 s antenna wait: those take this scale.
-constexpr double kWaitScale = 0.05;
 const char kSuccessText[] = "Le matériel a été correctement configuré";
 const char kNotSentStart[] = "Ces paramètres n'ont pas été envoyés";
 const char kReadBackText[] = "Les paramètres ont été transmis, mais leur relecture a échoué :\nles valeurs du matériel "
                              "n'ont pas pu être vérifiées.";
 const char kSpyText[] = "Ce radar est paramétré en mode espion.\n\nLes statistiques de vitesse sont enregistrées mais "
                         "ne sont pas affichées pour le public.\n";
+
+const char kNotRead[] = "Ces paramètres n'ont pas été envoyés : le matériel ne les a pas donnés à la lecture et ils "
+                        "n'ont été ni chargés, ni réinitialisés, ni modifiés depuis.\n\n";
+const char kHeldBack[] = "Ces paramètres ont été lus, mais n'ont pas été envoyés : ils portent aussi la valeur de "
+                         "« %1 », que le matériel n'a pas donnée à la lecture.\n\n";
+
+// A list of names as the window's boxes give it.
+QString list(const QStringList &names)
+{
+    return QStringLiteral("- ") + names.join(QStringLiteral("\n- "));
+}
+
+// The names of the speeds of the display modes first to last.
+QStringList speedNames(int first, int last)
+{
+    QStringList names;
+    for (int mode = first; mode <= last; ++mode)
+        names << (mode == 4 || mode == 5 ? QStringLiteral("Seuils de vitesse Custom (mode %1)")
+                                         : QStringLiteral("Seuils de vitesse (mode %1)"))
+                     .arg(mode);
+    return names;
+}
 
 // The intermediate speed of each position as an older sign gives it: an absolute speed, above
 // the threshold of 50 that the speeds answer gives every mode.
@@ -82,6 +102,10 @@ private slots:
     void editWithoutRead();
     void readBackRefused_data();
     void readBackRefused();
+    void notSentSaysWhy_data();
+    void notSentSaysWhy();
+    void spyModeShownAndSentBack_data();
+    void spyModeShownAndSentBack();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -152,8 +176,6 @@ void TestSentValues::startSign(int revision, const Overrides &overrides)
     frame().setFirmwareRevision(QString::number(revision));
     frame().setAntennaDetected(true);
     m_sign->clearRecords();
-    if (std::any_of(all.begin(), all.end(), [](const QPair<QByteArray, QByteArray> &rule) { return rule.first == "GRADR"; }))
-        VyrClock::setDelayScale(kWaitScale);
 }
 
 void TestSentValues::readSign(QStringList *boxes)
@@ -307,7 +329,7 @@ void TestSentValues::sendUnchanged_data()
     QTest::newRow("499") << 499 << Overrides() << QByteArray("SMSPY-0-30");
     QTest::newRow("509") << 509 << Overrides() << QByteArray("SMSPY-0");
     QTest::newRow("511") << 511 << Overrides() << QByteArray("SMSPY-0");
-    // A spy mode the page shows as neither "Oui" nor "Non" goes back as it was read.
+    // Spy mode 2, shown as "Oui", goes back as it was read.
     QTest::newRow("499, spy mode 2") << 499 << Overrides{{"GMSPY", "OK-MSPY-2-30\r"}} << QByteArray("SMSPY-2-30");
     QTest::newRow("509, spy mode 2") << 509 << Overrides{{"GMSPY", "OK-MSPY-2-30\r"}} << QByteArray("SMSPY-2");
     // A tricolour V5 sign whose mode 4, shown on the "Paramètres" page, has a warning margin
@@ -509,6 +531,105 @@ void TestSentValues::readBackRefused()
     QVERIFY(!boxes.boxes().contains(QString::fromUtf8(kSuccessText)));
     QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), QString::fromUtf8(kReadBackText));
     QCOMPARE(boxes.historyShown(), 1);
+}
+
+void TestSentValues::notSentSaysWhy_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<Overrides>("overrides");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Words>("notSent");
+    // The speeds of every mode were read; what they also carry, the intermediate speed of a
+    // tricolour sign, was not.
+    QTest::newRow("499, tricolour refused")
+        << 499 << Overrides{{"GTRIC", "NO\r"}}
+        << QString::fromUtf8(kNotRead) + list({"Vitesse intermédiaire (ambre)"}) + QStringLiteral("\n\n")
+               + QString::fromUtf8(kHeldBack).arg(QString::fromUtf8("Vitesse intermédiaire (ambre)"))
+               + list(speedNames(1, 7))
+        << Words{"ADMIN$SETV", "SETV", "STRIC"};
+    // The intermediate speeds are worked out from the speeds of every mode.
+    QTest::newRow("509, speeds of mode 3 refused")
+        << 509 << Overrides{{"GETVI-03", "NO\r"}}
+        << QString::fromUtf8(kNotRead) + list(speedNames(3, 3)) + QStringLiteral("\n\n")
+               + QString::fromUtf8(kHeldBack).arg(speedNames(3, 3).value(0))
+               + list({QString::fromUtf8("Vitesse intermédiaire (ambre)")})
+        << Words{"SETVI-03", "STRIC"};
+    QTest::newRow("511, gain refused") << 511 << Overrides{{"GRADR", "NO\r"}}
+                                       << QString::fromUtf8(kNotRead) + list({"Gain du radar"}) << Words{"SRADR"};
+}
+
+// A send of the pages as the read left them: what the sign did not give is named as such, and
+// what was read but carries an unread record is named apart, with the record that holds it
+// back.
+void TestSentValues::notSentSaysWhy()
+{
+    QFETCH(int, revision);
+    QFETCH(Overrides, overrides);
+    QFETCH(QString, text);
+    QFETCH(Words, notSent);
+    startSign(revision, overrides);
+    readSign();
+
+    ModalBoxes boxes;
+    {
+        MessageCapture quiet;
+        m_window->transmitData();
+    }
+    for (const QByteArray &request : sentRequests()) {
+        for (const QByteArray &word : notSent)
+            QVERIFY2(!request.startsWith(word), request.constData());
+    }
+    QCOMPARE(boxes.boxes(), QStringList{text});
+    QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), text);
+}
+
+void TestSentValues::spyModeShownAndSentBack_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("choice"); // the user's clicks on the spy group, in order
+    QTest::addColumn<bool>("shownOn");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("509, mode 2") << 509 << QByteArray("OK-MSPY-2-30\r") << QString() << true << QByteArray("SMSPY-2");
+    QTest::newRow("499, mode 2") << 499 << QByteArray("OK-MSPY-2-30\r") << QString() << true
+                                 << QByteArray("SMSPY-2-30");
+    QTest::newRow("509, mode 1") << 509 << QByteArray("OK-MSPY-1-30\r") << QString() << true << QByteArray("SMSPY-1");
+    QTest::newRow("509, mode 0") << 509 << QByteArray("OK-MSPY-0-30\r") << QString() << false << QByteArray("SMSPY-0");
+    QTest::newRow("509, mode 2, the user chooses Non") << 509 << QByteArray("OK-MSPY-2-30\r") << "non" << true
+                                                       << QByteArray("SMSPY-0");
+    // Back on "Oui" before the send: the mode read.
+    QTest::newRow("509, mode 2, Non then Oui") << 509 << QByteArray("OK-MSPY-2-30\r") << "non,oui" << true
+                                               << QByteArray("SMSPY-2");
+    QTest::newRow("509, mode 0, the user chooses Oui") << 509 << QByteArray("OK-MSPY-0-30\r") << "oui" << false
+                                                       << QByteArray("SMSPY-1");
+}
+
+// Every spy mode but 0 shows "Oui"; the mode read goes back to the sign unless the user
+// changes it.
+void TestSentValues::spyModeShownAndSentBack()
+{
+    QFETCH(int, revision);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, choice);
+    QFETCH(bool, shownOn);
+    QFETCH(QByteArray, sent);
+    startSign(revision, Overrides{{"GMSPY", answer}});
+    readSign();
+    QCOMPARE(m_window->gb43_radioButton_1->isChecked(), shownOn);
+    QCOMPARE(m_window->gb43_radioButton_2->isChecked(), !shownOn);
+    for (const QString &click : choice.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        (click == QLatin1String("oui") ? m_window->gb43_radioButton_1 : m_window->gb43_radioButton_2)->click();
+
+    ModalBoxes boxes;
+    {
+        MessageCapture quiet;
+        m_window->transmitData();
+    }
+    const Words requests = sentRequests();
+    const auto spy = std::find_if(requests.begin(), requests.end(),
+                                  [](const QByteArray &request) { return request.startsWith("SMSPY"); });
+    QCOMPARE(spy == requests.end() ? QByteArray() : *spy, sent);
+    QVERIFY(boxes.boxes().contains(QString::fromUtf8(kSuccessText)));
 }
 
 VYR_WINDOW_TEST_MAIN(TestSentValues)
