@@ -38,6 +38,18 @@ const QSslKey &fixtureKey()
     return key;
 }
 
+const QSslCertificate &untrustedCertificate()
+{
+    static const QSslCertificate certificate(readFixture("untrusted.crt"), QSsl::Pem);
+    return certificate;
+}
+
+const QSslKey &untrustedKey()
+{
+    static const QSslKey key(readFixture("untrusted.key"), QSsl::Rsa, QSsl::Pem);
+    return key;
+}
+
 void trustCertificateOnce()
 {
     static QMutex mutex;
@@ -147,10 +159,11 @@ struct LocalHttpServer::State
 void HttpServerEngine::incomingConnection(qintptr handle)
 {
     QTcpSocket *socket = nullptr;
-    if (m_scheme == LocalHttpServer::Https) {
+    if (m_scheme != LocalHttpServer::Http) {
+        const bool trusted = m_scheme == LocalHttpServer::Https;
         auto *ssl = new QSslSocket(this);
-        ssl->setLocalCertificate(fixtureCertificate());
-        ssl->setPrivateKey(fixtureKey());
+        ssl->setLocalCertificate(trusted ? fixtureCertificate() : untrustedCertificate());
+        ssl->setPrivateKey(trusted ? fixtureKey() : untrustedKey());
         socket = ssl;
     } else {
         socket = new QTcpSocket(this);
@@ -186,6 +199,10 @@ void HttpServerEngine::readRequest(QTcpSocket *socket)
     const LocalHttpServer::Reply reply = m_state->replyFor(request.name);
     if (reply.never)
         return;
+    if (reply.hangUp) {
+        socket->abort();
+        return;
+    }
     if (reply.delayMs > 0) {
         QTimer::singleShot(reply.delayMs, socket, [this, socket, request, reply] { answer(socket, request, reply); });
         return;
@@ -215,6 +232,11 @@ void HttpServerEngine::answer(QTcpSocket *socket, const LocalHttpServer::Request
     if (reply.chunkSize > 0 && status == reply.status) {
         socket->write(head);
         sendChunks(socket, body, reply.chunkSize, reply.chunkGapMs);
+        return;
+    }
+    if (reply.cutAfterBytes >= 0 && status == reply.status) {
+        socket->write(head + body.left(reply.cutAfterBytes));
+        socket->disconnectFromHost();
         return;
     }
     socket->write(head + body);
@@ -322,7 +344,7 @@ quint16 LocalHttpServer::port() const
 
 QString LocalHttpServer::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2/").arg(d->scheme == Https ? "https" : "http").arg(d->port);
+    return QStringLiteral("%1://127.0.0.1:%2/").arg(d->scheme == Http ? "http" : "https").arg(d->port);
 }
 
 void LocalHttpServer::setReply(const QString &name, const Reply &reply)
