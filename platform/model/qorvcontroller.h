@@ -187,8 +187,6 @@ signals:
     void statUploadStart(QString szId);
     void statUploadSucceed(QString szId);
     void statUploadFailed(QString szId, QString szReason);
-    // A task of the sign shows after an upload whose reply was lost: the platform took it.
-    void statUploadConfirmed(QString szId);
     void positionChanged();
     void positionFailed(QString szReason);
     void checkConnectionSucceed(QString szId);
@@ -208,6 +206,8 @@ signals:
     void sessionEstablished(QString szSession);
     void sessionClosed();
     void sessionFailed();
+    // A task of the sign shows after an upload whose reply was lost: the platform took it.
+    void statUploadConfirmed(QString szId);
 
 public slots:
     void updateProgressBar();

@@ -123,6 +123,8 @@ private:
     // Points the window at a platform that fails as the row says, the local server for the
     // failures of an answer; returns the server that gets the requests.
     LocalHttpServer *failingPlatform(const QString &transport);
+    // A window whose first sign may upload: connection type 1, the platform's days known.
+    qorvController *windowReadyToUpload();
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<LocalHttpServer> other; // a platform of one test, e.g. with an untrusted certificate
@@ -582,6 +584,17 @@ void TestFleetPage::sessionIdNeverLogged()
         QVERIFY2(!line.contains(QString::fromLatin1(kSession)), qPrintable(line));
 }
 
+qorvController *TestFleetPage::windowReadyToUpload()
+{
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    controller->setConnectionType(kSignA, 1);
+    controller->setServerFiles(kSignA, {});
+    // The task list names its session.
+    controller->setSession(QString::fromLatin1(kSession));
+    return controller;
+}
+
 LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
 {
     if (transport == "untrusted certificate") {
@@ -656,11 +669,7 @@ void TestFleetPage::uploadFailureNamed()
         setPassReplies(*platform);
         platform->setReply("statisticspush", answer);
     }
-    buildWindow();
-    qorvController *controller = Access::controller(*window);
-    controller->setConnectionType(kSignA, 1);
-    controller->setServerFiles(kSignA, {});
-    controller->setSession(QString::fromLatin1(kSession));
+    qorvController *controller = windowReadyToUpload();
     MessageCapture log;
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
@@ -684,11 +693,7 @@ void TestFleetPage::lostReplyClearedByItsTask()
     LocalHttpServer::Reply cut = LocalHttpServer::Reply::json(R"({"prod_id":"0123456789AB","data":[{"key":"k1"}]})");
     cut.cutAfterBytes = 12;
     server->setReply("statisticspush", cut);
-    buildWindow();
-    qorvController *controller = Access::controller(*window);
-    controller->setConnectionType(kSignA, 1);
-    controller->setServerFiles(kSignA, {});
-    controller->setSession(QString::fromLatin1(kSession));
+    qorvController *controller = windowReadyToUpload();
     QTableWidgetItem *action = window->gb73_tableWidget->item(0, 4);
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);

@@ -26,28 +26,20 @@ QByteArray readFixture(const char *name)
     return file.readAll();
 }
 
-const QSslCertificate &fixtureCertificate()
+// A server's certificate and key: the fixture's, or those of certs/untrusted.* that nothing trusts.
+struct Identity
 {
-    static const QSslCertificate certificate(readFixture("localhost.crt"), QSsl::Pem);
-    return certificate;
-}
+    QSslCertificate certificate;
+    QSslKey key;
+};
 
-const QSslKey &fixtureKey()
+const Identity &identity(bool trusted)
 {
-    static const QSslKey key(readFixture("localhost.key"), QSsl::Rsa, QSsl::Pem);
-    return key;
-}
-
-const QSslCertificate &untrustedCertificate()
-{
-    static const QSslCertificate certificate(readFixture("untrusted.crt"), QSsl::Pem);
-    return certificate;
-}
-
-const QSslKey &untrustedKey()
-{
-    static const QSslKey key(readFixture("untrusted.key"), QSsl::Rsa, QSsl::Pem);
-    return key;
+    static const Identity fixture{QSslCertificate(readFixture("localhost.crt"), QSsl::Pem),
+                                  QSslKey(readFixture("localhost.key"), QSsl::Rsa, QSsl::Pem)};
+    static const Identity untrusted{QSslCertificate(readFixture("untrusted.crt"), QSsl::Pem),
+                                    QSslKey(readFixture("untrusted.key"), QSsl::Rsa, QSsl::Pem)};
+    return trusted ? fixture : untrusted;
 }
 
 void trustCertificateOnce()
@@ -58,7 +50,7 @@ void trustCertificateOnce()
     if (trusted)
         return;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificate(fixtureCertificate());
+    configuration.addCaCertificate(identity(true).certificate);
     QSslConfiguration::setDefaultConfiguration(configuration);
     trusted = true;
 }
@@ -160,10 +152,10 @@ void HttpServerEngine::incomingConnection(qintptr handle)
 {
     QTcpSocket *socket = nullptr;
     if (m_scheme != LocalHttpServer::Http) {
-        const bool trusted = m_scheme == LocalHttpServer::Https;
+        const Identity &own = identity(m_scheme == LocalHttpServer::Https);
         auto *ssl = new QSslSocket(this);
-        ssl->setLocalCertificate(trusted ? fixtureCertificate() : untrustedCertificate());
-        ssl->setPrivateKey(trusted ? fixtureKey() : untrustedKey());
+        ssl->setLocalCertificate(own.certificate);
+        ssl->setPrivateKey(own.key);
         socket = ssl;
     } else {
         socket = new QTcpSocket(this);
