@@ -1,10 +1,12 @@
 // Statistics archive reader under arbitrary bytes: no input may crash it or write anything
 // outside the destination folder, and whatever unpacks must pack and unpack again. With
-// VYR_FUZZ_SEED=<dir> the harness first writes archives of small folders there.
+// VYR_FUZZ_SEED=<dir> the harness first writes archives of small folders there, and one
+// whose blocks lie about their sizes.
 #include "fuzzsetup.h"
 #include "foldercompressor.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +40,20 @@ void writeSeeds(const QString &seedDir)
     writeFile(tree + QStringLiteral("/empty.bin"), QByteArray());
     FolderCompressor().compressFolder(tree, QDir(seedDir).filePath(QStringLiteral("tree.dbz1")));
     QDir(tree).removeRecursively();
+
+    // Blocks whose stream does not inflate to the size they declare: one gives 64 times
+    // more (within the framing's bounds), one ends at half of it.
+    QByteArray lying;
+    QDataStream out(&lying, QIODevice::WriteOnly);
+    QByteArray longer = qCompress(QByteArray(256 * 1024, '\0'));
+    QDataStream(&longer, QIODevice::ReadWrite) << quint32(4096);
+    QByteArray shorter = qCompress(QByteArray(2048, 'd'));
+    QDataStream(&shorter, QIODevice::ReadWrite) << quint32(4096);
+    out << QStringLiteral("/20240101235959.bin") << qCompress(QByteArray("day")) << QStringLiteral("/longer.bin")
+        << longer << QStringLiteral("/shorter.bin") << shorter;
+    QFile seed(QDir(seedDir).filePath(QStringLiteral("lying_sizes.dbz1")));
+    if (!seed.open(QIODevice::WriteOnly) || seed.write(lying) != lying.size())
+        abort();
 }
 
 // Only the given names may exist directly in folder.

@@ -3551,12 +3551,12 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+        <translation type="vanished">Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
+        <translation type="vanished">Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: die Plattform hat nicht geantwortet.</translation>
+        <translation type="vanished">Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: die Plattform hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Verbindungsart nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Das &lt;i&gt;VyrWeb-Konto&lt;/i&gt; dieser Anzeige konnte nicht geprüft werden: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Die Verbindungsart dieser Anzeige konnte nicht geprüft werden: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Ob diese Anzeige Statistiken senden darf, ist nicht bekannt: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Fehler beim Senden des Berichts: %1.
+
+Wenn das Problem weiterhin besteht, wenden Sie sich an den Vasktel-Kundendienst
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
     <message>
         <source>Module messagerie</source>
         <translation>Nachrichtenmodul</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>die Plattform war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>die Plattform hat die Anfrage abgelehnt (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>die Plattform hat mit einem Fehler geantwortet (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>die Antwort der Plattform ging verloren</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>die Plattform hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>das Zertifikat der Plattform wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>die Antwort der Plattform konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>die Plattform hat noch nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Möchten Sie fortfahren?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Von der Plattform abgelehnt (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Fehler der Plattform (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Antwort verloren: die Plattform hat die Statistiken möglicherweise erhalten</translation>
     </message>
 </context>
 <context>

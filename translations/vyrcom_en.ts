@@ -3551,12 +3551,12 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: the platform did not answer.</translation>
+        <translation type="vanished">The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: the platform did not answer.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>The connection type of this sign could not be checked: the platform did not answer.</translation>
+        <translation type="vanished">The connection type of this sign could not be checked: the platform did not answer.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Whether this sign may send statistics is not known: the platform did not answer.</translation>
+        <translation type="vanished">Whether this sign may send statistics is not known: the platform did not answer.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Connection type not checked: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>The &lt;i&gt;VyrWeb account&lt;/i&gt; of this sign could not be checked: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>The connection type of this sign could not be checked: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Whether this sign may send statistics is not known: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Error while sending the report: %1.
+
+If the problem persists you can contact the Vasktel after-sales service
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
     <message>
         <source>Module messagerie</source>
         <translation>Message module</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>the platform could not be reached</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>the platform refused the request (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>the platform answered with an error (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>the platform&apos;s reply was lost</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>the platform did not answer in time</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>the platform&apos;s certificate was refused</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>the platform&apos;s reply could not be read</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>the platform has not answered yet</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Do you want to continue?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Refused by the platform (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Platform error (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Reply lost: the platform may have received the statistics</translation>
     </message>
 </context>
 <context>

@@ -3551,12 +3551,12 @@ No se han podido leer %1 parámetros del equipo.</translation>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>No se ha podido comprobar la &lt;i&gt;cuenta VyrWeb&lt;/i&gt; de este radar: la plataforma no ha respondido.</translation>
+        <translation type="vanished">No se ha podido comprobar la &lt;i&gt;cuenta VyrWeb&lt;/i&gt; de este radar: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>No se ha podido comprobar el tipo de conexión de este radar: la plataforma no ha respondido.</translation>
+        <translation type="vanished">No se ha podido comprobar el tipo de conexión de este radar: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ No se han podido leer %1 parámetros del equipo.</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>No se sabe si este radar puede enviar estadísticas: la plataforma no ha respondido.</translation>
+        <translation type="vanished">No se sabe si este radar puede enviar estadísticas: la plataforma no ha respondido.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ No se han podido leer %1 parámetros del equipo.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Tipo de conexión no comprobado: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>No se ha podido comprobar la &lt;i&gt;cuenta VyrWeb&lt;/i&gt; de este radar: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>No se ha podido comprobar el tipo de conexión de este radar: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>No se sabe si este radar puede enviar estadísticas: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Error al enviar el informe: %1.
+
+Si el problema persiste, puede ponerse en contacto con el servicio posventa de Vasktel
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ No se han podido leer %1 parámetros del equipo.</translation>
     <message>
         <source>Module messagerie</source>
         <translation>Módulo de mensajes</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>no se ha podido contactar con la plataforma</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>la plataforma ha rechazado la solicitud (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>la plataforma ha respondido con un error (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>se ha perdido la respuesta de la plataforma</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>la plataforma no ha respondido a tiempo</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>se ha rechazado el certificado de la plataforma</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>no se ha podido leer la respuesta de la plataforma</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>la plataforma todavía no ha respondido</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Voulez-vous continuer ?</source>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Rechazado por la plataforma (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Error de la plataforma (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Respuesta perdida: es posible que la plataforma haya recibido las estadísticas</translation>
     </message>
 </context>
 <context>

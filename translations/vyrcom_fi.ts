@@ -3551,12 +3551,12 @@ Laitteen %1 parametria ei voitu lukea.</translation>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: alusta ei vastannut.</translation>
+        <translation type="vanished">Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: alusta ei vastannut.</translation>
+        <translation type="vanished">Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Laitteen %1 parametria ei voitu lukea.</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: alusta ei vastannut.</translation>
+        <translation type="vanished">Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: alusta ei vastannut.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Laitteen %1 parametria ei voitu lukea.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Yhteystyyppiä ei tarkistettu: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön &lt;i&gt;VyrWeb-tiliä&lt;/i&gt; ei voitu tarkistaa: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Tämän nopeusnäytön yhteystyyppiä ei voitu tarkistaa: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Ei tiedetä, saako tämä nopeusnäyttö lähettää tilastoja: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Virhe raportin lähetyksessä: %1.
+
+Jos ongelma jatkuu, ota yhteyttä Vasktelin huoltoon
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Laitteen %1 parametria ei voitu lukea.</translation>
     <message>
         <source>Module messagerie</source>
         <translation>Viestimoduuli</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>alustaan ei saatu yhteyttä</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>alusta hylkäsi pyynnön (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>alusta vastasi virheellä (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>alustan vastaus katosi</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>alusta ei vastannut ajoissa</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>alustan varmenne hylättiin</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>alustan vastausta ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>alusta ei ole vielä vastannut</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Haluatko jatkaa?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Alusta hylkäsi (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Alustan virhe (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Vastaus katosi: alusta on ehkä vastaanottanut tilastot</translation>
     </message>
 </context>
 <context>

@@ -3551,12 +3551,12 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: la piattaforma non ha risposto.</translation>
+        <translation type="vanished">Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Impossibile verificare il tipo di connessione di questo radar: la piattaforma non ha risposto.</translation>
+        <translation type="vanished">Impossibile verificare il tipo di connessione di questo radar: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Non è noto se questo radar possa inviare statistiche: la piattaforma non ha risposto.</translation>
+        <translation type="vanished">Non è noto se questo radar possa inviare statistiche: la piattaforma non ha risposto.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Tipo di connessione non verificato: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare l&apos;&lt;i&gt;account VyrWeb&lt;/i&gt; di questo radar: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Impossibile verificare il tipo di connessione di questo radar: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Non è noto se questo radar possa inviare statistiche: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Errore durante l&apos;invio del rapporto: %1.
+
+Se il problema persiste, è possibile contattare l&apos;assistenza post-vendita Vasktel
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
     <message>
         <source>Module messagerie</source>
         <translation>Modulo messaggi</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>non è stato possibile raggiungere la piattaforma</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>la piattaforma ha rifiutato la richiesta (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>la piattaforma ha risposto con un errore (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>la risposta della piattaforma è andata persa</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>la piattaforma non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>il certificato della piattaforma è stato rifiutato</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>impossibile leggere la risposta della piattaforma</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>la piattaforma non ha ancora risposto</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Continuare?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Rifiutato dalla piattaforma (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Errore della piattaforma (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Risposta persa: la piattaforma potrebbe aver ricevuto le statistiche</translation>
     </message>
 </context>
 <context>

@@ -3551,12 +3551,12 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+        <translation type="vanished">Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Het verbindingstype van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
+        <translation type="vanished">Het verbindingstype van dit display kon niet worden gecontroleerd: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Of dit display statistieken mag verzenden, is niet bekend: het platform heeft niet geantwoord.</translation>
+        <translation type="vanished">Of dit display statistieken mag verzenden, is niet bekend: het platform heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Verbindingstype niet gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Het &lt;i&gt;VyrWeb-account&lt;/i&gt; van dit display kon niet worden gecontroleerd: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Het verbindingstype van dit display kon niet worden gecontroleerd: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Of dit display statistieken mag verzenden, is niet bekend: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Fout bij het verzenden van het rapport: %1.
+
+Als het probleem aanhoudt, kunt u contact opnemen met de klantenservice van Vasktel
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
     <message>
         <source>Module messagerie</source>
         <translation>Berichtenmodule</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>het platform was niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>het platform heeft het verzoek geweigerd (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>het platform heeft met een fout geantwoord (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>het antwoord van het platform is verloren gegaan</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>het platform heeft niet op tijd geantwoord</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>het certificaat van het platform is geweigerd</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>het antwoord van het platform kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>het platform heeft nog niet geantwoord</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Wilt u doorgaan?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Geweigerd door het platform (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Fout van het platform (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Antwoord verloren: het platform heeft de statistieken mogelijk ontvangen</translation>
     </message>
 </context>
 <context>

@@ -3551,12 +3551,12 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
     <message>
         <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: platforma nie odpowiedziała.</translation>
+        <translation type="vanished">Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : la plateforme n&apos;a pas répondu.</source>
         <comment>statistics upload</comment>
-        <translation>Nie udało się sprawdzić typu połączenia tego radaru: platforma nie odpowiedziała.</translation>
+        <translation type="vanished">Nie udało się sprawdzić typu połączenia tego radaru: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>Liste des statistiques non lue</source>
@@ -3565,7 +3565,7 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
     </message>
     <message>
         <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : la plateforme n&apos;a pas répondu.</source>
-        <translation>Nie wiadomo, czy ten radar może wysyłać statystyki: platforma nie odpowiedziała.</translation>
+        <translation type="vanished">Nie wiadomo, czy ten radar może wysyłać statystyki: platforma nie odpowiedziała.</translation>
     </message>
     <message>
         <source>La liste des statistiques que la plateforme détient pour ce radar n&apos;a pas pu être lue : rien n&apos;est envoyé, pour ne pas envoyer une seconde fois les mêmes jours.</source>
@@ -3670,6 +3670,36 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Type de connexion non vérifié : %1</source>
+        <comment>mainwindow</comment>
+        <translation>Typ połączenia niesprawdzony: %1</translation>
+    </message>
+    <message>
+        <source>Le &lt;i&gt;compte VyrWeb&lt;/i&gt; de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić &lt;i&gt;konta VyrWeb&lt;/i&gt; tego radaru: %1.</translation>
+    </message>
+    <message>
+        <source>Le type de connexion de ce radar n&apos;a pas pu être vérifié : %1.</source>
+        <comment>statistics upload</comment>
+        <translation>Nie udało się sprawdzić typu połączenia tego radaru: %1.</translation>
+    </message>
+    <message>
+        <source>Le droit d&apos;envoi des statistiques de ce radar n&apos;est pas connu : %1.</source>
+        <translation>Nie wiadomo, czy ten radar może wysyłać statystyki: %1.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;envoi du rapport : %1.
+
+Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
+</source>
+        <comment>mainwindow</comment>
+        <translation>Błąd podczas wysyłania raportu: %1.
+
+Jeśli problem będzie się powtarzał, skontaktuj się z serwisem Vasktel
+</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3734,6 +3764,49 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
     <message>
         <source>Module messagerie</source>
         <translation>Moduł komunikatów</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformFailure</name>
+    <message>
+        <source>la plateforme n&apos;a pas pu être jointe</source>
+        <comment>platform reply</comment>
+        <translation>nie udało się połączyć z platformą</translation>
+    </message>
+    <message>
+        <source>la plateforme a refusé la demande (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>platforma odrzuciła żądanie (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la plateforme a répondu par une erreur (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>platforma odpowiedziała błędem (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme a été perdue</source>
+        <comment>platform reply</comment>
+        <translation>odpowiedź platformy została utracona</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas répondu à temps</source>
+        <comment>platform reply</comment>
+        <translation>platforma nie odpowiedziała na czas</translation>
+    </message>
+    <message>
+        <source>le certificat de la plateforme a été refusé</source>
+        <comment>platform reply</comment>
+        <translation>certyfikat platformy został odrzucony</translation>
+    </message>
+    <message>
+        <source>la réponse de la plateforme n&apos;a pas pu être lue</source>
+        <comment>platform reply</comment>
+        <translation>nie udało się odczytać odpowiedzi platformy</translation>
+    </message>
+    <message>
+        <source>la plateforme n&apos;a pas encore répondu</source>
+        <comment>platform reply</comment>
+        <translation>platforma jeszcze nie odpowiedziała</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5799,16 @@ Czy chcesz kontynuować?</translation>
         <source>Refusé par la plateforme (HTTP %1)</source>
         <comment>platform reply</comment>
         <translation>Odrzucone przez platformę (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Erreur de la plateforme (HTTP %1)</source>
+        <comment>platform reply</comment>
+        <translation>Błąd platformy (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
+        <comment>statistics upload</comment>
+        <translation>Odpowiedź utracona: platforma mogła otrzymać statystyki</translation>
     </message>
 </context>
 <context>

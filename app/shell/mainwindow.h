@@ -5,6 +5,7 @@
 #include "mainwindowform.h"
 #include "portinfo.h"
 #include "qorvframe.h"
+#include "platform/model/platformfailure.h"
 #include "statistics/model/campaignrec.h"
 
 #include <QElapsedTimer>
@@ -775,6 +776,11 @@ private:
     bool fInternet = false;
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
+    // How the last own request failed (None after a success), and why, for the user; why
+    // the last own ping failed, empty once a ping reached the platform.
+    PlatformFailure::Kind ownRequestFailure = PlatformFailure::Kind::None;
+    QString szOwnRequestFailure;
+    QString szPingFailure;
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;
 
@@ -925,6 +931,7 @@ public slots:
     void statUploadStart(QString szId);
     void statUploadSucceed(QString szId);
     void statUploadFailed(QString szId, QString szReason);
+    void statUploadConfirmed(QString szId);
     void taskChanged(QString szTask, bool completed = false);
     void progressShowHideRows();
     // Inserts or renames the connected sign's product record; always false.
@@ -959,6 +966,9 @@ private:
     void insertFleetRow(int row, const QString &szId);
     void setActionText(int row, const QString &text);
     void showStatusBox(const QString &text);
+    // Why the platform did not tell: the controller's known failure, else the last ping's,
+    // else that it has not answered yet.
+    QString platformFailure(const QString &known) const;
     // Re-arms the task timer for 10 s while the fleet page is shown.
     void applyTaskPolling();
 

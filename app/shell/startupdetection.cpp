@@ -23,6 +23,9 @@ int detectSignAndRun(MainWindow &window, customSplashScreen &splash, QtSingleApp
     splash.finish(&window);
     QCoreApplication::processEvents();
     instance.setActivationWindow(&window, true);
+    // What was handed to deleteLater() during that last round would wait for the main loop
+    // to end: it goes now, before the loop starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int status = QApplication::exec();
     qDebug() << "End of execution";
     return status;

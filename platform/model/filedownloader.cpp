@@ -159,11 +159,12 @@ void FileDownloader::provideAuthentication(QNetworkReply *reply, QAuthenticator 
 
 void FileDownloader::printSslError(QNetworkReply *reply, QList<QSslError> rgList)
 {
+    // A refused certificate must show in a default log.
     if (!reply) {
-        qDebug() << "Empty reply - couldn't inspect anything ?";
+        qWarning() << "Empty reply - couldn't inspect anything ?";
         return;
     }
     for (const QSslError &error : rgList)
-        qDebug() << "SSL error" << int(error.error()) << error.errorString();
-    qDebug() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
+        qWarning() << "SSL error" << int(error.error()) << error.errorString();
+    qWarning() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace {
@@ -34,6 +36,40 @@ quint32 bigEndian32(const QByteArray &bytes)
 {
     return (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16) | (quint32(uchar(bytes[2])) << 8)
            | quint32(uchar(bytes[3]));
+}
+
+// Inflates the zlib stream of a block into exactly the size the block declares. The output
+// buffer never grows: a stream that would give one byte more, or that ends short of the
+// size, is refused, so a block that lies about its size costs no more memory than it
+// declares.
+bool inflateDeclared(const char *stream, quint32 streamBytes, quint32 declared, QByteArray &content)
+{
+    content = QByteArray(int(declared), Qt::Uninitialized);
+    z_stream zs = {};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream));
+    zs.avail_in = streamBytes;
+    zs.next_out = reinterpret_cast<Bytef *>(content.data());
+    zs.avail_out = declared;
+    int result = Z_OK;
+    while (result == Z_OK && zs.avail_out > 0)
+        result = inflate(&zs, Z_NO_FLUSH);
+    if (result == Z_OK || result == Z_BUF_ERROR) {
+        // The declared size is filled: the stream may still end here (its check value left),
+        // or it has more to give than it declared.
+        Bytef beyond = 0;
+        zs.next_out = &beyond;
+        zs.avail_out = 1;
+        result = inflate(&zs, Z_NO_FLUSH);
+        if (zs.avail_out == 0)
+            result = Z_BUF_ERROR;
+    }
+    const bool whole = result == Z_STREAM_END && zs.total_out == declared;
+    inflateEnd(&zs);
+    if (!whole)
+        content.clear();
+    return whole;
 }
 
 QString fromUtf16BigEndian(const QByteArray &bytes)
@@ -191,10 +227,10 @@ QString FolderCompressor::targetPath(const QString &root, const QString &entryPa
 // Walks every entry's framing without decompressing anything: damaged framing, a path
 // leaving the destination, or more content than a sign's statistics folder holds refuses
 // the archive before a single file is written.
-bool FolderCompressor::checkArchive(const QString &root)
+bool FolderCompressor::checkArchive(const QString &root, int &entries)
 {
     quint64 total = 0;
-    int entries = 0;
+    entries = 0;
     while (!m_stream.atEnd()) {
         EntryHeader header;
         if (!readHeader(header))
@@ -245,9 +281,11 @@ bool FolderCompressor::readEntry(QString &path, QByteArray &content)
     // The block starts with the size of the content; an empty file is those 4 zero bytes alone.
     const quint32 declared = header.declared;
     const bool emptyFile = blockBytes == 4 && declared == 0;
-    content = emptyFile || blockBytes < 4 ? QByteArray() : qUncompress(block);
-    if (blockBytes < 4 || (declared == 0 && !emptyFile) || quint32(content.size()) != declared) {
-        qWarning() << "Archive" << m_file.fileName() << "entry" << path << "does not decompress";
+    content.clear();
+    if (blockBytes < 4 || (declared == 0 && !emptyFile)
+        || (!emptyFile && !inflateDeclared(block.constData() + 4, blockBytes - 4, declared, content))) {
+        qWarning() << "Archive" << m_file.fileName() << "entry" << path << "does not decompress to the"
+                   << declared << "bytes it declares";
         return fail(Failure::Damaged);
     }
     return true;
@@ -269,10 +307,12 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
     QString root = QDir::cleanPath(QDir(destinationFolder).absolutePath());
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
-    bool ok = checkArchive(root);
+    int entries = 0;
+    bool ok = checkArchive(root, entries);
     if (ok) {
         ok = m_file.seek(0);
         m_stream.resetStatus();
+        emit unpackProgress(0, entries);
     }
     QStringList written;
     while (ok && !m_stream.atEnd()) {
@@ -290,6 +330,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             ok = fail(Failure::Unwritable);
         } else {
             written << target;
+            emit unpackProgress(written.size(), entries);
         }
     }
     m_stream.setDevice(nullptr);

@@ -30,14 +30,21 @@ public:
     // False when the archive is missing, damaged or cut short, holds more than a sign's
     // statistics folder can (see the limits below), or an entry cannot be written or would
     // land outside the destination. Every entry's framing, path and declared size is checked
-    // before the first file is written; an entry that fails to decompress later removes the
-    // files this call wrote.
+    // before the first file is written; each block inflates into a buffer of the size it
+    // declares and no more, and one that would pass that size, or ends short of it, is
+    // refused there. An entry that fails to decompress removes the files this call wrote.
     bool decompressFolder(const QString &archivePath, const QString &destinationFolder);
 
     enum class Failure { None, Missing, Damaged, TooLarge, Unsafe, Unwritable };
     // Why the last decompressFolder() returned false.
     Failure failure() const { return m_failure; }
 
+signals:
+    // While decompressFolder() writes: once with 0 when the archive's framing passed its
+    // checks, then after each file written, with the number of entries of the archive.
+    void unpackProgress(int unpacked, int entries);
+
+public:
     // Bounds on what one entry may declare, checked before anything is allocated.
     static constexpr quint32 kMaxPathBytes = 2 * 4096;
     static constexpr quint32 kMaxFileBytes = 512u * 1024 * 1024;
@@ -63,7 +70,7 @@ private:
 
     bool compress(const QString &folder, const QString &prefix);
     bool readHeader(EntryHeader &header);
-    bool checkArchive(const QString &root);
+    bool checkArchive(const QString &root, int &entries);
     bool readEntry(QString &path, QByteArray &content);
     bool readLength(quint32 &length, quint32 limit);
     QString targetPath(const QString &root, const QString &entryPath) const;

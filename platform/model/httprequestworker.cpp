@@ -193,6 +193,9 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     errorType = QNetworkReply::NoError;
     httpStatus = 0;
     errorBody.clear();
+    requestSent = false;
+    timedOut = false;
+    certificateRefused = false;
 
     params->layout = chooseLayout(*params);
     QByteArray body;
@@ -268,6 +271,11 @@ void HttpRequestWorker::watchReplySize(QNetworkReply *reply)
     };
     connect(reply, &QNetworkReply::metaDataChanged, this, [check] { check(0); });
     connect(reply, &QNetworkReply::downloadProgress, this, [check](qint64 received, qint64) { check(received); });
+    // The end of the upload (a finished reply reports 0 of 0 as well).
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0 && sent == total)
+            requestSent = true;
+    });
 }
 
 void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
@@ -275,6 +283,8 @@ void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
     qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
     errorType = reply->error();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Nothing but the inactivity time-out cancels a reply the worker still holds.
+    timedOut = errorType == QNetworkReply::OperationCanceledError && !m_replyTooLarge;
     if (m_replyTooLarge) {
         errorType = QNetworkReply::UnknownContentError;
         errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maxReplyBytes);
@@ -300,10 +310,18 @@ void HttpRequestWorker::provideAuthentication(QNetworkReply *reply, QAuthenticat
 void HttpRequestWorker::printSslError(QNetworkReply *reply, QList<QSslError> rgList)
 {
     if (!reply) {
-        qDebug() << "Empty reply - couldn't inspect anything ?";
+        qWarning() << "Empty reply - couldn't inspect anything ?";
         return;
     }
+    // A refused certificate must show in a default log.
     for (const QSslError &error : qAsConst(rgList))
-        qDebug() << "SSL error" << int(error.error()) << error.errorString();
-    qDebug() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
+        qWarning() << "SSL error" << int(error.error()) << error.errorString();
+    qWarning() << "SSL configuration protocol:" << int(reply->sslConfiguration().protocol());
+    certificateRefused = certificateRefused || !rgList.isEmpty();
+}
+
+void HttpRequestWorker::release()
+{
+    // A queued call: unlike a deferred delete, any round of event processing runs it.
+    QMetaObject::invokeMethod(this, [this] { delete this; }, Qt::QueuedConnection);
 }

@@ -16,7 +16,7 @@ class QNetworkAccessManager;
 // One HTTP(S) exchange with the web platform. The requester fills an HttpRequestParams,
 // creates a worker tagged with the device id the request concerns, connects
 // on_execution_finished to its handler and calls execute. The handler reads response,
-// errorType and errorText, then deletes the worker (deleteLater). One worker, one request.
+// errorType and errorText, then releases the worker (release). One worker, one request.
 //
 // Every request carries an inactivity time-out: an exchange during which no byte moves for
 // 30 s ends with an error, while a long transfer that keeps moving is never cut.
@@ -51,6 +51,16 @@ public:
     // that came with it: the platform's own words about a refusal.
     int httpStatus = 0;
     QByteArray errorBody;
+    // How a failed exchange ended: the whole request had left (its body was sent to the end),
+    // the inactivity time-out ended it, the platform's certificate was refused.
+    bool requestSent = false;
+    bool timedOut = false;
+    bool certificateRefused = false;
+
+    // Deletes the worker once its handler has returned, at the next round of event
+    // processing, whichever loop runs it. A deleteLater() made while a reply is handled in a
+    // processEvents() before the main loop would wait for the end of the program.
+    void release();
 
     // The idle time after which an exchange is abandoned, before VyrClock's delay scale.
     static constexpr int kInactivityTimeoutMs = 30000;

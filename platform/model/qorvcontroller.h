@@ -150,6 +150,13 @@ public:
     // makes it unknown again, whatever an earlier reply said.
     bool accountKnown(QString szId) const { return accountStates.contains(szId); }
     bool connectionKnown(QString szId) const { return connectionTypes.contains(szId); }
+    // Why the sign's account or connection type is unknown: the failure of its own request,
+    // else of the pass that did not get as far (ping or session); empty when none is known.
+    QString accountFailure(QString szId) const { return accountFailures.value(szId, passFailure); }
+    QString connectionFailure(QString szId) const { return connectionFailures.value(szId, passFailure); }
+    // The sign's last upload lost its reply after the archive had left: the platform may have
+    // taken it. Cleared by the next upload, or when a task of the sign shows (statUploadConfirmed).
+    bool uploadReplyLost(QString szId) const { return lostUploads.contains(szId); }
     // Whether the fleet page offers the sign's upload: once the platform told its connection
     // type (the upload itself says when that type allows none).
     bool uploadOffered(QString szId) const { return !szId.isEmpty() && connectionKnown(szId); }
@@ -199,6 +206,8 @@ signals:
     void sessionEstablished(QString szSession);
     void sessionClosed();
     void sessionFailed();
+    // A task of the sign shows after an upload whose reply was lost: the platform took it.
+    void statUploadConfirmed(QString szId);
 
 public slots:
     void updateProgressBar();
@@ -319,11 +328,13 @@ private:
     // One task entry of a progress or task reply for sign szId, whose record held status
     // previous before it: the record, the lock state (task replies), the key and the signal.
     void applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock);
-    // Why a request failed, for the user: the platform's own words when it answered with a
-    // refusal (an HTTP error status and, in its body, a "message" or "error" text or a short
-    // plain text), else the given reason of an exchange that did not reach it.
+    // Why an upload failed, for the user: a refusal or an error answer of the platform with
+    // its own words, a reply lost once the archive had left, no answer in time or a refused
+    // certificate after "Erreur de communication", which alone tells an unreached platform.
     // The session id is masked in it: the reason reaches the log.
-    QString failureReason(const HttpRequestWorker *worker, const QString &unreached) const;
+    QString uploadFailureReason(const HttpRequestWorker *worker) const;
+    // Keeps why the whole pass failed, for every sign.
+    void notePassFailure(const QString &why);
     // The end of an upload that cannot go on: the failure, and the step closed.
     void abandonUpload(const QString &szId, const QString &reason);
     // A number of the sign's task record, 0 when it has none.
@@ -352,6 +363,10 @@ private:
     QMap<QString, QorvFrame *> framePool;
     QMap<QString, TaskInfo *> taskPool;
     QMap<QString, bool> accountStates;
+    QMap<QString, QString> accountFailures;
+    QMap<QString, QString> connectionFailures;
+    QString passFailure;
+    QSet<QString> lostUploads;
     QString paramFileDir;
     QString statsRoot;
     int progressCounter = 0; // never shown: updateProgressBar counts, timerChanged tells

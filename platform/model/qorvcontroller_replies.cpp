@@ -5,6 +5,7 @@
 
 #include "httprequestworker.h"
 #include "jsoncodec.h"
+#include "platformfailure.h"
 
 #include <QDebug>
 
@@ -19,9 +20,6 @@ QStringList listMembers(const QVariantMap &reply, const char *listName, const ch
         values << element.toMap().value(QLatin1String(name)).toString();
     return values;
 }
-
-// The longest reason of the platform shown to the user, in characters.
-const int kReasonLength = 200;
 
 bool isTrueText(const QString &value)
 {
@@ -39,26 +37,12 @@ QVariantMap qorvController::parseReply(const HttpRequestWorker *worker, bool &ok
     return JsonCodec::parse(text, ok).toMap();
 }
 
-QString qorvController::failureReason(const HttpRequestWorker *worker, const QString &unreached) const
+void qorvController::notePassFailure(const QString &why)
 {
-    if (worker->httpStatus == 0)
-        return unreached;
-    QString said;
-    bool ok = false;
-    const QVariantMap reply = JsonCodec::parse(QString::fromUtf8(worker->errorBody), ok).toMap();
-    if (ok) {
-        said = reply.value(QStringLiteral("message")).toString();
-        if (said.isEmpty())
-            said = reply.value(QStringLiteral("error")).toString();
-    } else if (!worker->errorBody.contains('<')) {
-        // A short plain text is the reason itself; a page of markup is not for the user.
-        said = QString::fromUtf8(worker->errorBody);
-    }
-    said = said.simplified();
-    if (said.size() > kReasonLength)
-        said = said.left(kReasonLength) + QStringLiteral("...");
-    const QString refused = tr("Refusé par la plateforme (HTTP %1)", "platform reply").arg(worker->httpStatus);
-    return said.isEmpty() ? refused : masked(refused + QStringLiteral(" : ") + said);
+    // The pass did not reach the signs' requests: its failure is every sign's reason now.
+    passFailure = masked(why);
+    accountFailures.clear();
+    connectionFailures.clear();
 }
 
 void qorvController::logReplyHead(const char *signature, const HttpRequestWorker *worker, const char *idLabel,
@@ -85,6 +69,7 @@ void qorvController::handle_resultPing(HttpRequestWorker *worker)
     logReplyHead("void qorvController::handle_resultPing(HttpRequestWorker*)", worker);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
+        notePassFailure(PlatformFailure::why(worker));
         emit internetFailed(id, tr("Communication error", "ping"));
     } else {
         qDebug() << "Response:"
@@ -96,9 +81,10 @@ void qorvController::handle_resultPing(HttpRequestWorker *worker)
         const QString time = reply.value(QStringLiteral("data")).toMap().value(QStringLiteral("time")).toString();
         qDebug() << "Internet check request : server time=" << time;
         fInternet = true;
+        passFailure.clear();
         emit internetSucceed(id);
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "ping"), true);
 }
 
@@ -110,6 +96,7 @@ void qorvController::handle_subscribeSession(HttpRequestWorker *worker)
     // The new id is masked as well as the one it replaces.
     logReplyHead("void qorvController::handle_subscribeSession(HttpRequestWorker*)", worker, "Id=", session);
     if (worker->errorType != QNetworkReply::NoError) {
+        notePassFailure(PlatformFailure::why(worker));
         emit sessionFailed();
     } else {
         qDebug() << "Response:"
@@ -119,7 +106,7 @@ void qorvController::handle_subscribeSession(HttpRequestWorker *worker)
         sessionId = session;
         emit sessionEstablished(sessionId);
     }
-    worker->deleteLater();
+    worker->release();
 }
 
 void qorvController::handle_resultAccount(HttpRequestWorker *worker)
@@ -129,6 +116,7 @@ void qorvController::handle_resultAccount(HttpRequestWorker *worker)
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
         accountStates.remove(id);
+        accountFailures.insert(id, masked(PlatformFailure::why(worker)));
         emit checkAccountFailed(id, tr("Communication error", "account"));
     } else {
         bool ok = false;
@@ -136,9 +124,11 @@ void qorvController::handle_resultAccount(HttpRequestWorker *worker)
         if (!ok) {
             qWarning() << signature << "Json parse error";
             accountStates.remove(id);
+            accountFailures.insert(id, PlatformFailure::unreadable());
             emit checkAccountFailed(id, tr("Json parse error", "account"));
         } else {
             logReplyTree(nullptr, reply);
+            accountFailures.remove(id);
             for (const QString &registered : listMembers(reply, "account", "registered")) {
                 qDebug() << registered;
                 accountStates.insert(id, isTrueText(registered));
@@ -146,7 +136,7 @@ void qorvController::handle_resultAccount(HttpRequestWorker *worker)
             emit checkAccountSucceed(id);
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "Account check"), true);
 }
 
@@ -158,6 +148,7 @@ void qorvController::handle_resultConnection(HttpRequestWorker *worker)
     if (worker->errorType != QNetworkReply::NoError) {
         qDebug() << signature << "[Failed]";
         connectionTypes.remove(id);
+        connectionFailures.insert(id, masked(PlatformFailure::why(worker)));
         emit checkConnectionFailed(id, tr("Erreur de communication", "Report"));
     } else {
         qDebug() << signature << "[Ok]";
@@ -166,9 +157,11 @@ void qorvController::handle_resultConnection(HttpRequestWorker *worker)
         if (!ok) {
             qWarning() << signature << "Json parse error";
             connectionTypes.remove(id);
+            connectionFailures.insert(id, PlatformFailure::unreadable());
             emit checkConnectionFailed(id, tr("Json parse error", "account"));
         } else {
             logReplyTree(nullptr, reply);
+            connectionFailures.remove(id);
             static const QMap<QString, int> types = {
                 {QStringLiteral("dumb"), 0}, {QStringLiteral("bluetooth"), 1}, {QStringLiteral("gprs"), 2}};
             for (const QString &connection : listMembers(reply, "data", "connection")) {
@@ -179,7 +172,7 @@ void qorvController::handle_resultConnection(HttpRequestWorker *worker)
             emit checkConnectionSucceed(id);
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "server connection"), true);
 }
 
@@ -207,7 +200,7 @@ void qorvController::handle_resultLock(HttpRequestWorker *worker)
             }
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "Lock check"), true);
 }
 
@@ -222,7 +215,7 @@ void qorvController::handle_resultPosition(HttpRequestWorker *worker)
     } else {
         emit positionFailed(tr("Current position not available", "recorded location"));
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "recorded location"), true);
 }
 
@@ -233,6 +226,6 @@ void qorvController::handle_resultReport(HttpRequestWorker *worker)
         emit reportFailed(tr("Erreur de communication", "Report"));
     else
         emit reportSucceed();
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "report upload"), true);
 }

@@ -77,7 +77,7 @@ void qorvController::handle_resultStatList(HttpRequestWorker *worker)
             emit statListSucceed(id);
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "statistics list"), true);
 }
 
@@ -108,7 +108,7 @@ void qorvController::handle_resultProgress(HttpRequestWorker *worker)
             }
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "Progress check"), true);
 }
 
@@ -134,7 +134,7 @@ void qorvController::handle_resultProgressFull(HttpRequestWorker *worker)
         }
     }
     setTask(tr("Done", "Progress check"), true);
-    worker->deleteLater();
+    worker->release();
 }
 
 void qorvController::parseTaskList(QVariantMap reply)
@@ -205,6 +205,12 @@ void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entr
     qDebug() << "Task id" << task->getId() << "code" << task->getCode() << "size=" << task->getSize()
              << "status=" << status << "progress=" << task->getProgress() << "message" << masked(task->getMessage())
              << "updated=" << task->getUpdated().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+
+    if (lostUploads.contains(szId) && hasActiveTask(szId)) {
+        qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
+        lostUploads.remove(szId);
+        emit statUploadConfirmed(szId);
+    }
 
     if (!hasActiveTask(szId)) {
         qDebug() << "szId=" << szId << "Task not available";

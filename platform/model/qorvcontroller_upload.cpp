@@ -9,6 +9,7 @@
 #include "httprequestparams.h"
 #include "httprequestworker.h"
 #include "platformaddress.h"
+#include "platformfailure.h"
 #include "protocol/qorvframe.h"
 
 #include <QDebug>
@@ -25,6 +26,30 @@ const QString kPackStep = QStringLiteral("Archivage statistiques");
 QString qorvController::uploadArchivePath(const QString &szId) const
 {
     return SignFilePath::build(statsRoot, QStringLiteral("stats_upload-%1.dbz1").arg(szId), QString());
+}
+
+QString qorvController::uploadFailureReason(const HttpRequestWorker *worker) const
+{
+    const QString communication = tr("Erreur de communication", "Report");
+    const PlatformFailure::Kind kind = PlatformFailure::of(worker);
+    QString reason;
+    switch (kind) {
+    case PlatformFailure::Kind::Refused:
+        reason = tr("Refusé par la plateforme (HTTP %1)", "platform reply").arg(worker->httpStatus);
+        break;
+    case PlatformFailure::Kind::ErrorAnswer:
+        reason = tr("Erreur de la plateforme (HTTP %1)", "platform reply").arg(worker->httpStatus);
+        break;
+    case PlatformFailure::Kind::ReplyLost:
+        return tr("Réponse perdue : la plateforme a peut-être reçu les statistiques", "statistics upload");
+    case PlatformFailure::Kind::NoAnswerInTime:
+    case PlatformFailure::Kind::CertificateRefused:
+        return communication + QStringLiteral(" : ") + PlatformFailure::why(kind);
+    default:
+        return communication;
+    }
+    const QString said = PlatformFailure::platformWords(worker);
+    return said.isEmpty() ? reason : masked(reason + QStringLiteral(" : ") + said);
 }
 
 void qorvController::abandonUpload(const QString &szId, const QString &reason)
@@ -49,6 +74,7 @@ void qorvController::pushStatistics(QString szId)
         return;
     }
 
+    lostUploads.remove(szId);
     emit statUploadStart(szId);
     qDebug() << "Statistics pack strategy " << statPacks;
     createStatPack(szId, statPacks);
@@ -82,7 +108,12 @@ void qorvController::handle_resultStatUpload(HttpRequestWorker *worker)
     logReplyHead(kUploadReplySignature, worker);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
-        emit statUploadFailed(id, failureReason(worker, tr("Erreur de communication", "Report")));
+        if (PlatformFailure::of(worker) == PlatformFailure::Kind::ReplyLost) {
+            // The archive stays: whether the platform took it, only its task list can tell.
+            qWarning() << kUploadReplySignature << "Id=" << id << "reply lost after the archive was sent";
+            lostUploads.insert(id);
+        }
+        emit statUploadFailed(id, uploadFailureReason(worker));
     } else {
         setCurrentFrame(id);
         bool ok = false;
@@ -120,7 +151,7 @@ void qorvController::handle_resultStatUpload(HttpRequestWorker *worker)
             emit statUploadSucceed(id);
         }
     }
-    worker->deleteLater();
+    worker->release();
     setTask(tr("Done", "statistics upload"), true);
 }
 
@@ -178,7 +209,7 @@ void qorvController::upload()
             qWarning() << "Test upload [Failed]" << finished->errorText;
         else
             qDebug() << "Test upload [Ok]" << finished->response.size() << "bytes in reply";
-        finished->deleteLater();
+        finished->release();
     });
     worker->execute(&params);
 }

@@ -47,6 +47,7 @@ void MainWindow::initCloudPage()
         {SIGNAL(statUploadStart(QString)), SLOT(statUploadStart(QString))},
         {SIGNAL(statUploadSucceed(QString)), SLOT(statUploadSucceed(QString))},
         {SIGNAL(statUploadFailed(QString, QString)), SLOT(statUploadFailed(QString, QString))},
+        {SIGNAL(statUploadConfirmed(QString)), SLOT(statUploadConfirmed(QString))},
         {SIGNAL(checkConnectionSucceed(QString)), SLOT(checkConnectionSucceed(QString))},
         {SIGNAL(checkConnectionFailed(QString, QString)), SLOT(checkConnectionFailed(QString, QString))},
         {SIGNAL(taskProgressChanged(QString, int)), SLOT(taskProgressChanged(QString, int))},

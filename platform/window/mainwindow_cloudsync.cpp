@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "app/shell/progresstasks.h"
+#include "platformfailure.h"
 #include "qorvcontroller.h"
 #include "sessionmask.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 const char kStatusIcon[] = ":/images/properties.png";
 const char kLockIcon[] = ":/images/16x16/document-encrypt-2.png";
+const char kUnverifiedIcon[] = ":/images/connection-unverified.png";
 
 template <typename Child>
 Child *cellChild(QTableWidget *table, int row, int column, const char *name)
@@ -52,6 +54,13 @@ void MainWindow::setActionText(int row, const QString &text)
         item->setText(text);
 }
 
+QString MainWindow::platformFailure(const QString &known) const
+{
+    if (!known.isEmpty())
+        return known;
+    return szPingFailure.isEmpty() ? PlatformFailure::notAnsweredYet() : szPingFailure;
+}
+
 void MainWindow::checkCloud()
 {
     qDebug() << "VyrCloud golbal checking";
@@ -69,6 +78,7 @@ void MainWindow::internetSucceed(QString szId)
     qDebug() << "Internet verification [Success]" << szId;
     // The pass's ping reached the platform, whatever an earlier ping said.
     setInternet(true);
+    szPingFailure.clear();
     QStringList ids;
     for (int row = 0; row < gb73_tableWidget->rowCount(); ++row) {
         if (const QTableWidgetItem *item = gb73_tableWidget->item(row, 1))
@@ -130,6 +140,7 @@ void MainWindow::checkConnectionSucceed(QString szId)
         return;
     }
     if (QLabel *status = cellChild<QLabel>(gb73_tableWidget, row, 0, "cloudStatus")) {
+        status->setToolTip(QString());
         switch (pController->connectionType(szId)) {
         case 1:
             status->setPixmap(QPixmap(QStringLiteral(":/images/dialog-accept-2.png")));
@@ -149,6 +160,13 @@ void MainWindow::checkConnectionSucceed(QString szId)
 void MainWindow::checkConnectionFailed(QString szId, QString szReason)
 {
     qDebug() << "checkConnection" << szId << "Failed" << szReason;
+    // Unverified is not refused: a picture and a tip of its own, with the failure.
+    const int row = deviceRow(szId);
+    if (QLabel *status = row < 0 ? nullptr : cellChild<QLabel>(gb73_tableWidget, row, 0, "cloudStatus")) {
+        status->setPixmap(QPixmap(QLatin1String(kUnverifiedIcon)));
+        status->setToolTip(tr("Type de connexion non vérifié : %1", "mainwindow")
+                               .arg(platformFailure(pController->connectionFailure(szId))));
+    }
     gb77_toolButton_1->setEnabled(pController->uploadOffered(currentDeviceId()));
 }
 
@@ -191,17 +209,15 @@ void MainWindow::synchronizeHelper(QString szId)
         gb77_label_10->setText(pController->endStatsLocal(szId));
         // What the platform did not tell is said to be unknown, never "no".
         if (!pController->accountKnown(szId)) {
-            showStatusBox(tr("Le <i>compte VyrWeb</i> de ce radar n'a pas pu être vérifié : la plateforme n'a pas "
-                             "répondu.",
-                             "statistics upload"));
+            showStatusBox(tr("Le <i>compte VyrWeb</i> de ce radar n'a pas pu être vérifié : %1.", "statistics upload")
+                              .arg(platformFailure(pController->accountFailure(szId))));
         } else if (!pController->getAccount(szId)) {
             showStatusBox(tr("Vous n'avez pas encore de <i>compte VyrWeb</i> pour ce radar. merci de contacter "
                              "votre revendeur local.<BR/>",
                              "statistics upload"));
         } else if (!pController->connectionKnown(szId)) {
-            showStatusBox(tr("Le type de connexion de ce radar n'a pas pu être vérifié : la plateforme n'a pas "
-                             "répondu.",
-                             "statistics upload"));
+            showStatusBox(tr("Le type de connexion de ce radar n'a pas pu être vérifié : %1.", "statistics upload")
+                              .arg(platformFailure(pController->connectionFailure(szId))));
         } else if (pController->connectionType(szId) != 1) {
             showStatusBox(tr("Vous ne pouvez pas télécharger de statistiques sur la plateforme VyrCloud pour ce "
                              "radar, contactez votre revendeur s'il s'agit d'une anomalie"));
@@ -336,8 +352,8 @@ void MainWindow::pushStatistics()
     if (!pController->connectionKnown(id)) {
         qDebug() << "szId" << id << "statistics upload authorization : [Unknown]";
         QMessageBox::information(this, tr("Vyrcom"),
-                                 tr("Le droit d'envoi des statistiques de ce radar n'est pas connu : la plateforme "
-                                    "n'a pas répondu."));
+                                 tr("Le droit d'envoi des statistiques de ce radar n'est pas connu : %1.")
+                                     .arg(platformFailure(pController->connectionFailure(id))));
         return;
     }
     if (!pController->uploadAuthorized(id)) {
@@ -407,6 +423,20 @@ void MainWindow::statUploadFailed(QString szId, QString szReason)
             item->setToolTip(szReason);
     }
     closeBusyWindow();
+    // The platform may have taken the archive: its task list tells (statUploadConfirmed).
+    if (pController->uploadReplyLost(szId))
+        pController->verifyProgressFull();
+}
+
+void MainWindow::statUploadConfirmed(QString szId)
+{
+    qDebug() << "szId=" << szId << "Statistics upload confirmed by its task [Ok]";
+    const int row = deviceRow(szId);
+    if (row < 0)
+        return;
+    setActionText(row, pController->taskStatusText(szId));
+    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
+        item->setToolTip(QString());
 }
 
 void MainWindow::taskChanged(QString szTask, bool completed)

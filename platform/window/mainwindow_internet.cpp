@@ -12,6 +12,7 @@
 #include "diagnostic.h"
 #include "httprequestworker.h"
 #include "platformaddress.h"
+#include "platformfailure.h"
 #include "signfilepath.h"
 
 #include <QDebug>
@@ -88,6 +89,8 @@ bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QSt
 
 void MainWindow::handle_result(HttpRequestWorker *worker)
 {
+    ownRequestFailure = PlatformFailure::of(worker);
+    szOwnRequestFailure = PlatformFailure::why(worker);
     if (worker->errorType == QNetworkReply::NoError) {
         const QByteArray &body = worker->response;
         currentFrame.setAnswerText(
@@ -125,6 +128,12 @@ bool MainWindow::pingServer(bool fManual)
     if (fManual && pBusyWindow)
         closeBusyWindow();
 
+    if (succeeded)
+        szPingFailure.clear();
+    else if (fRequestPending) // not answered within its limit
+        szPingFailure = PlatformFailure::why(PlatformFailure::Kind::NoAnswerInTime);
+    else
+        szPingFailure = szOwnRequestFailure;
     if (succeeded) {
         qDebug() << "Server ping answer : " << reply << "[Ok]";
         const QDateTime platform = QDateTime::fromString(reply.trimmed(), Qt::ISODate);
@@ -180,11 +189,17 @@ void MainWindow::pushReport()
     closeBusyWindow();
 
     if (!succeeded) {
+        // Only a platform out of reach points at the user's connection.
+        const bool unreached = ownRequestFailure == PlatformFailure::Kind::Unreached || szOwnRequestFailure.isEmpty();
         QMessageBox::critical(this, tr("Vyrcom", "mainwindow"),
-                              tr("Erreur lors de l'envoi du rapport\n"
-                                 "Veuillez vérifier votre connexion Internet puis refaire une tentative\n\n"
-                                 "Si le problème persiste vous pouvez contacter le S.A.V. Vasktel\n",
-                                 "mainwindow"),
+                              unreached ? tr("Erreur lors de l'envoi du rapport\n"
+                                             "Veuillez vérifier votre connexion Internet puis refaire une tentative\n\n"
+                                             "Si le problème persiste vous pouvez contacter le S.A.V. Vasktel\n",
+                                             "mainwindow")
+                                        : tr("Erreur lors de l'envoi du rapport : %1.\n\n"
+                                             "Si le problème persiste vous pouvez contacter le S.A.V. Vasktel\n",
+                                             "mainwindow")
+                                              .arg(szOwnRequestFailure),
                               QMessageBox::Ok);
     } else {
         QMessageBox::information(this, tr("Vyrcom", "mainwindow"),

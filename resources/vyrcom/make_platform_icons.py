@@ -43,10 +43,30 @@ def globe(c):
     c.polygon([(27, 27), (36, 25), (38, 33), (30, 39)], editor.GREEN)
 
 
+def unverified(c):
+    """An amber disc holding a question mark: a sign whose connection type could not be
+    verified (the platform's answer failed), unlike the red cross of a refused one."""
+    import math
+    c.disc(24, 24, 21, (150, 100, 10))
+    c.disc(24, 24, 19, editor.SUN)
+    # The hook: an arc from the upper left round to the right, then down to the stem.
+    points = []
+    for step in range(13):
+        angle = math.radians(200 - step * 20)
+        points.append((24 + 7 * math.cos(angle), 18 - 7 * math.sin(angle)))
+    points += [(24, 27), (24, 31)]
+    for (xa, ya), (xb, yb) in zip(points, points[1:]):
+        c.line(xa, ya, xb, yb, 4.5, editor.INK)
+    for x, y in points:
+        c.disc(x, y, 2.25, editor.INK)
+    c.disc(24, 37.5, 3, editor.INK)
+
+
 ICONS = {
     "64x64/task.png": (64, task),
     "16x16/document-encrypt-2.png": (16, lock),
     "48x48/apps/applications-internet.png": (48, globe),
+    "connection-unverified.png": (48, unverified),
 }
 
 

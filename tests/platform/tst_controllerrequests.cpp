@@ -87,6 +87,7 @@ private slots:
     void sessionMask();
     void sessionIdNeverLogged_data();
     void sessionIdNeverLogged();
+    void workerOfAReplyBeforeTheLoop();
 
 private:
     std::unique_ptr<LocalHttpServer> m_server;
@@ -524,6 +525,37 @@ void TestControllerRequests::sessionIdNeverLogged()
         QVERIFY2(!line.contains(QString::fromLatin1(other)), qPrintable(line));
     }
     QVERIFY(joined.contains("<session>"));
+}
+
+// A reply handled in a round of event processing before the main loop runs, as at
+// start-up: its worker, with its network manager, goes once the loop runs, not at the end
+// of the program.
+void TestControllerRequests::workerOfAReplyBeforeTheLoop()
+{
+    m_server->setReply("ping", LocalHttpServer::Reply::json(R"({"data":{"time":"12:00"}})"));
+    QSignalSpy handled(m_controller.get(), &qorvController::internetSucceed);
+    m_controller->pingServer(kId);
+    const QPointer<HttpRequestWorker> worker = m_controller->findChild<HttpRequestWorker *>();
+    QVERIFY(worker);
+
+    // Single rounds, no loop running (a timer wakes a round that would wait for ever).
+    QTimer wake;
+    wake.start(20);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (handled.isEmpty() && elapsed.elapsed() < kWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(handled.size(), 1);
+    QVERIFY(worker);
+
+    QEventLoop loop;
+    connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    elapsed.restart();
+    loop.exec();
+    QVERIFY2(!worker, "the worker outlived its handler");
+    // At once, on the loop's first rounds.
+    QVERIFY(elapsed.elapsed() < 1000);
 }
 
 VYR_TEST_CORE_MAIN(TestControllerRequests)

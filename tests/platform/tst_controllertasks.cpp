@@ -413,6 +413,7 @@ void TestControllerTasks::metaObjectOrder()
         "signal sessionEstablished(QString)",
         "signal sessionClosed()",
         "signal sessionFailed()",
+        "signal statUploadConfirmed(QString)",
         "public slot updateProgressBar()",
         "public slot getStatsAvailable()",
         "public slot updateFileList()",

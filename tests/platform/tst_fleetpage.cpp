@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSqlQuery>
+#include <QTcpServer>
 
 #include <memory>
 
@@ -108,12 +109,25 @@ private slots:
     void uploadOutcome();
     void sessionIdNeverLogged_data();
     void sessionIdNeverLogged();
+    void uploadFailureNamed_data();
+    void uploadFailureNamed();
+    void lostReplyClearedByItsTask();
+    void failureNamedInTheBoxes_data();
+    void failureNamedInTheBoxes();
+    void unverifiedConnectionPicture();
 
 private:
     void buildWindow();
     void runPass();
 
+    // Points the window at a platform that fails as the row says, the local server for the
+    // failures of an answer; returns the server that gets the requests.
+    LocalHttpServer *failingPlatform(const QString &transport);
+    // A window whose first sign may upload: connection type 1, the platform's days known.
+    qorvController *windowReadyToUpload();
+
     std::unique_ptr<LocalHttpServer> server;
+    std::unique_ptr<LocalHttpServer> other; // a platform of one test, e.g. with an untrusted certificate
     std::unique_ptr<MainWindow> window;
 };
 
@@ -141,6 +155,9 @@ void TestFleetPage::buildWindow()
 void TestFleetPage::cleanup()
 {
     window.reset();
+    other.reset();
+    PlatformAddress::setForTesting(server->baseUrl(), "127.0.0.1");
+    VyrClock::setDelayScale(1.0);
     QSqlDatabase::removeDatabase(VyrxxDaoLayer::connectionName);
     VyrClock::setFixedNow(QDateTime());
     QDir(QORV_DATABASEFILE()).removeRecursively();
@@ -393,7 +410,7 @@ void TestFleetPage::uploadOutcome_data()
     QTest::newRow("refused, a text reason") << QByteArray("archive too large") << 413 << failed << false
                                             << "Refusé par la plateforme (HTTP 413) : archive too large";
     QTest::newRow("refused, a page") << QByteArray("<html><body>Internal</body></html>") << 500 << failed << false
-                                     << "Refusé par la plateforme (HTTP 500)";
+                                     << "Erreur de la plateforme (HTTP 500)";
 }
 
 void TestFleetPage::uploadOutcome()
@@ -565,6 +582,212 @@ void TestFleetPage::sessionIdNeverLogged()
     QVERIFY(joined.contains("void MainWindow::taskProgressFailed(QString, QString) \"<session>\" Reason="));
     for (const QString &line : qAsConst(lines))
         QVERIFY2(!line.contains(QString::fromLatin1(kSession)), qPrintable(line));
+}
+
+qorvController *TestFleetPage::windowReadyToUpload()
+{
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    controller->setConnectionType(kSignA, 1);
+    controller->setServerFiles(kSignA, {});
+    // The task list names its session.
+    controller->setSession(QString::fromLatin1(kSession));
+    return controller;
+}
+
+LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
+{
+    if (transport == "untrusted certificate") {
+        other = std::make_unique<LocalHttpServer>(LocalHttpServer::HttpsUntrusted);
+        PlatformAddress::setForTesting(other->baseUrl(), "127.0.0.1");
+        return other.get();
+    }
+    if (transport == "unreached") {
+        // A port that was free a moment ago: nothing listens on it now.
+        QTcpServer closed;
+        if (!closed.listen(QHostAddress::LocalHost, 0))
+            return nullptr;
+        const quint16 port = closed.serverPort();
+        closed.close();
+        PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:%1/").arg(port), "127.0.0.1");
+        return nullptr;
+    }
+    if (transport == "silence")
+        VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
+    return server.get();
+}
+
+void TestFleetPage::uploadFailureNamed_data()
+{
+    QTest::addColumn<QString>("transport"); // how the exchange goes beyond the answer itself
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");     // the Action cell's tip
+    QTest::addColumn<bool>("taskListAsked");
+    const QByteArray accepted = R"({"prod_id":"0123456789AB","data":[{"key":"k1"}]})";
+    const QString lost = "Réponse perdue : la plateforme a peut-être reçu les statistiques";
+    QTest::newRow("refused, a JSON reason") << "answer" << 403 << QByteArray(R"({"error":"Compte suspendu"})")
+                                            << "Refusé par la plateforme (HTTP 403) : Compte suspendu" << false;
+    QTest::newRow("refused, no reason") << "answer" << 404 << QByteArray() << "Refusé par la plateforme (HTTP 404)"
+                                        << false;
+    QTest::newRow("error answer, a page") << "answer" << 500 << QByteArray("<html><body>Internal</body></html>")
+                                          << "Erreur de la plateforme (HTTP 500)" << false;
+    QTest::newRow("error answer, a JSON reason") << "answer" << 503 << QByteArray(R"({"message":"Maintenance"})")
+                                                 << "Erreur de la plateforme (HTTP 503) : Maintenance" << false;
+    // The platform took the archive and made a task: only the reply did not come whole.
+    QTest::newRow("accepted, reply cut short") << "cut short" << 200 << accepted << lost << true;
+    QTest::newRow("closed once the archive was sent") << "hang up" << 200 << accepted << lost << true;
+    QTest::newRow("no answer in time") << "silence" << 200 << QByteArray()
+                                       << "Erreur de communication : la plateforme n'a pas répondu à temps" << false;
+    QTest::newRow("refused certificate") << "untrusted certificate" << 200 << accepted
+                                         << "Erreur de communication : le certificat de la plateforme a été refusé"
+                                         << false;
+    QTest::newRow("unreached") << "unreached" << 200 << accepted << "Erreur de communication" << false;
+}
+
+// What went wrong with an upload is named as it is: a refusal is the platform's, an error
+// answer is not a refusal, a lost reply may hide an accepted archive (the task list is
+// asked), and silence, a refused certificate and an unreached platform are each told.
+void TestFleetPage::uploadFailureNamed()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+    QFETCH(bool, taskListAsked);
+    LocalHttpServer *platform = failingPlatform(transport);
+    LocalHttpServer::Reply answer =
+        body.startsWith('{') ? LocalHttpServer::Reply::json(body) : LocalHttpServer::Reply::text(body);
+    answer.status = status;
+    if (transport == "cut short")
+        answer.cutAfterBytes = 10;
+    else if (transport == "hang up")
+        answer.hangUp = true;
+    else if (transport == "silence")
+        answer = LocalHttpServer::Reply::silent();
+    if (platform) {
+        setPassReplies(*platform);
+        platform->setReply("statisticspush", answer);
+    }
+    qorvController *controller = windowReadyToUpload();
+    MessageCapture log;
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
+    QCOMPARE(cellText(*window, 0, 4), QString("Erreur téléchargement des statistiques"));
+    QCOMPARE(window->gb73_tableWidget->item(0, 4)->toolTip(), shown);
+    QCOMPARE(controller->uploadReplyLost(kSignA), taskListAsked);
+    // Once every reply is handled, a task list asked would have reached the platform.
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    bool asked = false;
+    for (const LocalHttpServer::Request &request : platform ? platform->requests() : QList<LocalHttpServer::Request>())
+        asked = asked || request.name == "task";
+    QCOMPARE(asked, taskListAsked);
+    if (transport == "untrusted certificate")
+        QVERIFY(log.contains("warning\tSSL error"));
+}
+
+// The task list that shows the sign's task after a lost reply clears the failure; one
+// that does not show it leaves the failure as it is.
+void TestFleetPage::lostReplyClearedByItsTask()
+{
+    LocalHttpServer::Reply cut = LocalHttpServer::Reply::json(R"({"prod_id":"0123456789AB","data":[{"key":"k1"}]})");
+    cut.cutAfterBytes = 12;
+    server->setReply("statisticspush", cut);
+    qorvController *controller = windowReadyToUpload();
+    QTableWidgetItem *action = window->gb73_tableWidget->item(0, 4);
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QVERIFY(action->toolTip().startsWith("Réponse perdue"));
+    QCOMPARE(action->text(), QString("Erreur téléchargement des statistiques"));
+
+    // Only the other sign's task: the loss stays told.
+    const QByteArray entry = R"({"key":"k1","id":7,"status":1,"atmel":"%1","locked":false})";
+    server->setReply("task", LocalHttpServer::Reply::json("{\"task\":[" + QByteArray(entry).replace("%1", kSignB.toLatin1())
+                                                          + "]}"));
+    controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QVERIFY(controller->uploadReplyLost(kSignA));
+    QVERIFY(action->toolTip().startsWith("Réponse perdue"));
+
+    server->setReply("task", LocalHttpServer::Reply::json("{\"task\":[" + QByteArray(entry).replace("%1", kSignA.toLatin1())
+                                                          + "]}"));
+    controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QVERIFY(!controller->uploadReplyLost(kSignA));
+    QCOMPARE(action->toolTip(), QString());
+    QCOMPARE(action->text(), QString("Traitement en attente"));
+}
+
+void TestFleetPage::failureNamedInTheBoxes_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("untrusted certificate") << "untrusted certificate" << "le certificat de la plateforme a été refusé";
+    QTest::newRow("HTTP 500") << "answer" << "la plateforme a répondu par une erreur (HTTP 500)";
+    QTest::newRow("silence") << "silence" << "la plateforme n'a pas répondu à temps";
+}
+
+// A pass that fails at the platform, and the report upload: the status box, the upload's
+// box and the report's box say why, not that the platform did not answer or that the
+// user's connection is at fault.
+void TestFleetPage::failureNamedInTheBoxes()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, why);
+    LocalHttpServer *platform = failingPlatform(transport);
+    QVERIFY(platform);
+    setPassReplies(*platform);
+    const LocalHttpServer::Reply failing =
+        transport == "silence" ? LocalHttpServer::Reply::silent() : LocalHttpServer::Reply::withStatus(500, "{}");
+    platform->setReply("ping", failing);
+    platform->setReply("report", failing);
+    buildWindow();
+    MessageCapture log;
+    window->checkCloud();
+    QVERIFY(platform->waitForRequests(transport == "untrusted certificate" ? 0 : 1, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+
+    window->localDeviceSelected(0, 1);
+    QVERIFY(!window->gb77_label_14->isHidden());
+    QCOMPARE(window->gb77_label_14->text(), "Le <i>compte VyrWeb</i> de ce radar n'a pas pu être vérifié : " + why + ".");
+    {
+        ModalAnswer answer(QMessageBox::Ok, kWaitMs);
+        window->localDeviceSynchronized(0, 2);
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.text(), "Le droit d'envoi des statistiques de ce radar n'est pas connu : " + why + ".");
+    }
+    {
+        ModalAnswer answer(QMessageBox::Ok, kWaitMs);
+        window->pushReport();
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.text(), "Erreur lors de l'envoi du rapport : " + why
+                                    + ".\n\nSi le problème persiste vous pouvez contacter le S.A.V. Vasktel\n");
+    }
+    if (transport == "untrusted certificate")
+        QVERIFY(log.contains("warning\tSSL error"));
+}
+
+// A sign whose connection answer failed: a picture of its own and the failure in its
+// tip, not the refused sign's red cross; a later answer brings its connection type back.
+void TestFleetPage::unverifiedConnectionPicture()
+{
+    buildWindow();
+    runPass();
+    server->setReply("connection", LocalHttpServer::Reply::withStatus(500, "{}"));
+    Access::controller(*window)->verifyConnection(kSignB);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    const QLabel *status = statusLabel(*window, 1);
+    QVERIFY(sameImage(status, ":/images/connection-unverified.png"));
+    QVERIFY(!sameImage(status, ":/images/dialog-close-2.png"));
+    QCOMPARE(status->toolTip(),
+             QString("Type de connexion non vérifié : la plateforme a répondu par une erreur (HTTP 500)"));
+    QVERIFY(sameImage(statusLabel(*window, 0), ":/images/dialog-accept-2.png"));
+
+    setPassReplies(*server);
+    Access::controller(*window)->verifyConnection(kSignB);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QVERIFY(sameImage(status, ":/images/dialog-accept-2.png"));
+    QCOMPARE(status->toolTip(), QString());
 }
 
 VYR_WINDOW_TEST_MAIN(TestFleetPage)

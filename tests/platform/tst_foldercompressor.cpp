@@ -74,6 +74,26 @@ QByteArray bigEndian32(quint32 value)
     return bytes;
 }
 
+// The most memory the process held at once since the last reset, in bytes (Linux: the
+// resident high-water mark, reset through clear_refs).
+bool resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 // The statistics archive: its byte layout, entry order, exclusions, and an unpacking that
@@ -95,6 +115,8 @@ private slots:
     void pathsLeavingTheDestination();
     void damagedArchives_data();
     void damagedArchives();
+    void lyingSizes_data();
+    void lyingSizes();
     void unreadableFileFailsAtAnyDepth();
     void yearOfDayFiles();
 };
@@ -335,6 +357,53 @@ void TestFolderCompressor::damagedArchives()
     QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void TestFolderCompressor::lyingSizes_data()
+{
+    QTest::addColumn<QByteArray>("content"); // what the block's stream inflates to
+    QTest::addColumn<quint32>("declared");   // the size its first four bytes declare
+    const quint32 mebibyte = 1024 * 1024;
+    // Within every bound the framing checks (a hundredfold, 1 MiB of slack), while the
+    // stream gives 128 times more.
+    QTest::newRow("a stream longer than it declares") << QByteArray(128 * mebibyte, '\0') << mebibyte;
+    QByteArray noise(mebibyte, Qt::Uninitialized);
+    QRandomGenerator random(11);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("a stream shorter than it declares") << noise << 2 * mebibyte;
+}
+
+// A block whose stream does not inflate to the size it declares is refused while it
+// inflates, with no more memory than the declared sizes, and nothing of the archive stays.
+void TestFolderCompressor::lyingSizes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(quint32, declared);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lying.dbz1");
+    const QByteArray first = qCompress(QByteArray(1000, 'f'));
+    QByteArray block = qCompress(content);
+    content.clear();
+    block.replace(0, 4, bigEndian32(declared));
+    QVERIFY(writeBytes(path, archiveOf({{"/first.bin", first}, {"/lying.bin", block}, {"/last.bin", first}})));
+    const qint64 archiveBytes = QFileInfo(path).size();
+    block.clear();
+
+    QVERIFY(resetPeakMemory());
+    const qint64 before = peakMemory();
+    QVERIFY(before > 0);
+    MessageCapture log;
+    FolderCompressor compressor;
+    QVERIFY(!compressor.decompressFolder(path, dir.filePath("out")));
+    const qint64 grown = peakMemory() - before;
+    QCOMPARE(compressor.failure(), FolderCompressor::Failure::Damaged);
+    QVERIFY2(log.contains(QStringLiteral("/lying.bin\" does not decompress to the %1 bytes it declares").arg(declared)),
+             qPrintable(log.lines().join('\n')));
+    // The declared content and the block, with room for the reader's own buffers.
+    const qint64 bound = qint64(declared) + archiveBytes + 16 * 1024 * 1024;
+    QVERIFY2(grown <= bound, qPrintable(QStringLiteral("%1 bytes more at the peak, bound %2").arg(grown).arg(bound)));
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 void TestFolderCompressor::unreadableFileFailsAtAnyDepth()
 {
     // A file in a sub-folder that cannot be archived (larger than an entry may hold; sparse,
@@ -383,7 +452,14 @@ void TestFolderCompressor::yearOfDayFiles()
     QCOMPARE(entryPaths(archive).size(), 365);
     QCOMPARE(entryPaths(archive).first(), QString("/20240101235959.bin"));
     const QString unpacked = dir.filePath("import");
-    QVERIFY(FolderCompressor().decompressFolder(archive, unpacked));
+    FolderCompressor unpacker;
+    QSignalSpy progress(&unpacker, &FolderCompressor::unpackProgress);
+    QVERIFY(unpacker.decompressFolder(archive, unpacked));
+    // The unpack tells its progress entry by entry, from 0.
+    QCOMPARE(progress.size(), 366);
+    QCOMPARE(progress.first(), (QVariantList{0, 365}));
+    QCOMPARE(progress.at(100), (QVariantList{100, 365}));
+    QCOMPARE(progress.last(), (QVariantList{365, 365}));
     QCOMPARE(QDir(unpacked).entryList(QDir::Files, QDir::Name), files.keys());
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         QVERIFY2(readBytes(unpacked + '/' + it.key()) == it.value(), qPrintable(it.key()));

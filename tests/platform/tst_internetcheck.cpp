@@ -37,8 +37,9 @@ const QString kReportTarget = "/v8/api.php?request=report&prod_identification=";
 const QByteArray kLog = "the program's log\n";
 const QString kSent = "Le rapport a été téléchargé sur le serveur et va être examiné par le S.A.V. Vasktel qui "
                       "vous recontactera.\n";
-const QString kFailed = "Erreur lors de l'envoi du rapport\nVeuillez vérifier votre connexion Internet puis refaire "
-                        "une tentative\n\nSi le problème persiste vous pouvez contacter le S.A.V. Vasktel\n";
+// The platform answered with an error (and its words): the user's connection is not at fault.
+const QString kFailed = "Erreur lors de l'envoi du rapport : la plateforme a répondu par une erreur (HTTP 500) : "
+                        "stored.\n\nSi le problème persiste vous pouvez contacter le S.A.V. Vasktel\n";
 
 QString busyText(MainWindow &w)
 {

@@ -254,16 +254,18 @@ void TestStatUpload::uploadReplies_data()
                                          << succeed << false << "k2";
     QTest::newRow("an empty object") << Reply::json("{}") << succeed << false << "";
     QTest::newRow("a task without key") << Reply::json(R"({"data":[{"id":4}]})") << succeed << false << "";
-    // A refusal names the platform's answer; with no reason in it, its status alone.
+    // An error answer names its status (it is no refusal); with no reason in it, its status alone.
     QTest::newRow("a server error") << Reply::withStatus(500, "{}")
-                                    << "statUploadFailed(" + kId + ",Refusé par la plateforme (HTTP 500))" << true
+                                    << "statUploadFailed(" + kId + ",Erreur de la plateforme (HTTP 500))" << true
                                     << QString();
     QTest::newRow("not JSON") << Reply::text("<html>maintenance</html>")
                               << "statUploadFailed(" + kId + ",Json parse error)" << true << QString();
     QTest::newRow("an empty body") << Reply::json("") << "statUploadFailed(" + kId + ",Json parse error)" << true
                                    << QString();
-    QTest::newRow("no answer") << Reply::silent() << "statUploadFailed(" + kId + ",Erreur de communication)" << true
-                               << QString();
+    QTest::newRow("no answer") << Reply::silent()
+                               << "statUploadFailed(" + kId
+                                      + ",Erreur de communication : la plateforme n'a pas répondu à temps)"
+                               << true << QString();
 }
 
 void TestStatUpload::uploadReplies()

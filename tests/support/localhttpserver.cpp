@@ -26,16 +26,20 @@ QByteArray readFixture(const char *name)
     return file.readAll();
 }
 
-const QSslCertificate &fixtureCertificate()
+// A server's certificate and key: the fixture's, or those of certs/untrusted.* that nothing trusts.
+struct Identity
 {
-    static const QSslCertificate certificate(readFixture("localhost.crt"), QSsl::Pem);
-    return certificate;
-}
+    QSslCertificate certificate;
+    QSslKey key;
+};
 
-const QSslKey &fixtureKey()
+const Identity &identity(bool trusted)
 {
-    static const QSslKey key(readFixture("localhost.key"), QSsl::Rsa, QSsl::Pem);
-    return key;
+    static const Identity fixture{QSslCertificate(readFixture("localhost.crt"), QSsl::Pem),
+                                  QSslKey(readFixture("localhost.key"), QSsl::Rsa, QSsl::Pem)};
+    static const Identity untrusted{QSslCertificate(readFixture("untrusted.crt"), QSsl::Pem),
+                                    QSslKey(readFixture("untrusted.key"), QSsl::Rsa, QSsl::Pem)};
+    return trusted ? fixture : untrusted;
 }
 
 void trustCertificateOnce()
@@ -46,7 +50,7 @@ void trustCertificateOnce()
     if (trusted)
         return;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificate(fixtureCertificate());
+    configuration.addCaCertificate(identity(true).certificate);
     QSslConfiguration::setDefaultConfiguration(configuration);
     trusted = true;
 }
@@ -147,10 +151,11 @@ struct LocalHttpServer::State
 void HttpServerEngine::incomingConnection(qintptr handle)
 {
     QTcpSocket *socket = nullptr;
-    if (m_scheme == LocalHttpServer::Https) {
+    if (m_scheme != LocalHttpServer::Http) {
+        const Identity &own = identity(m_scheme == LocalHttpServer::Https);
         auto *ssl = new QSslSocket(this);
-        ssl->setLocalCertificate(fixtureCertificate());
-        ssl->setPrivateKey(fixtureKey());
+        ssl->setLocalCertificate(own.certificate);
+        ssl->setPrivateKey(own.key);
         socket = ssl;
     } else {
         socket = new QTcpSocket(this);
@@ -186,6 +191,10 @@ void HttpServerEngine::readRequest(QTcpSocket *socket)
     const LocalHttpServer::Reply reply = m_state->replyFor(request.name);
     if (reply.never)
         return;
+    if (reply.hangUp) {
+        socket->abort();
+        return;
+    }
     if (reply.delayMs > 0) {
         QTimer::singleShot(reply.delayMs, socket, [this, socket, request, reply] { answer(socket, request, reply); });
         return;
@@ -215,6 +224,11 @@ void HttpServerEngine::answer(QTcpSocket *socket, const LocalHttpServer::Request
     if (reply.chunkSize > 0 && status == reply.status) {
         socket->write(head);
         sendChunks(socket, body, reply.chunkSize, reply.chunkGapMs);
+        return;
+    }
+    if (reply.cutAfterBytes >= 0 && status == reply.status) {
+        socket->write(head + body.left(reply.cutAfterBytes));
+        socket->disconnectFromHost();
         return;
     }
     socket->write(head + body);
@@ -322,7 +336,7 @@ quint16 LocalHttpServer::port() const
 
 QString LocalHttpServer::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2/").arg(d->scheme == Https ? "https" : "http").arg(d->port);
+    return QStringLiteral("%1://127.0.0.1:%2/").arg(d->scheme == Http ? "http" : "https").arg(d->port);
 }
 
 void LocalHttpServer::setReply(const QString &name, const Reply &reply)

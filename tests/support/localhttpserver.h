@@ -28,7 +28,8 @@
 // presenting the fixture certificate of tests/support/certs (127.0.0.1 and localhost, valid
 // from 2000 to 2126, so a machine whose clock is off still trusts it; self-signed once with
 // the fixture key). The constructor adds that certificate to the process's trusted CAs (the
-// default SSL configuration); verification stays on.
+// default SSL configuration); verification stays on. HttpsUntrusted presents another
+// self-signed certificate (certs/untrusted.crt) that nothing trusts: every client refuses it.
 //
 // Threads: SameThread serves on the creating thread's event loop, which waitForRequests
 // spins; OwnThread serves from a thread of its own, for code under test that blocks. Every
@@ -36,7 +37,7 @@
 class LocalHttpServer
 {
 public:
-    enum Scheme { Http, Https };
+    enum Scheme { Http, Https, HttpsUntrusted };
     enum Threading { SameThread, OwnThread };
 
     struct Reply
@@ -52,6 +53,9 @@ public:
         int chunkSize = 0;         // above 0: the body leaves in chunks of this many bytes
         int chunkGapMs = 0;        // with this pause between two chunks
         bool unknownLength = false; // no Content-Length: the closed connection ends the body
+        int cutAfterBytes = -1;    // 0 or more: the head announces the whole body, then only this
+                                   // many bytes of it leave and the connection closes
+        bool hangUp = false;       // the request is read whole, then the connection closes unanswered
 
         static Reply json(const QByteArray &body);
         static Reply text(const QByteArray &body); // "text/html", e.g. a body that is not JSON
