@@ -249,8 +249,9 @@ public:
     QStringList languageNames() const;
     QString languageCode(const QString &name) const;
 
-    // Replaces the application translator by "<file>.qm" of the language directory (an
-    // empty name installs an empty translator), together with the framework's own one.
+    // Replaces the application translator by "<file>.qm" of the installation's language
+    // directory (an empty name installs an empty translator), together with the framework's
+    // own one.
     void installTranslator(QString file);
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
@@ -265,8 +266,8 @@ public slots:
     void checkLanguage();
     // Language choice in the welcome dialog, the language of the locale preselected.
     void chooseLanguage(QString szLocale);
-    // Copies the per-language files of the code over both programs' active files (French
-    // removes them) and installs the new translation.
+    // Copies the installed per-language files of the code over both programs' active files
+    // in the user's language folder (French removes them) and installs the new translation.
     void languageFile(QString szISO = QStringLiteral("fr"));
 
     // Offers the overall settings dialog (at the first start after the language choice)

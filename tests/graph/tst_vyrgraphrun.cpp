@@ -853,14 +853,25 @@ void TestVyrgraphRun::frameworkTextsInTheLanguage()
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
 }
 
-// The language menu of vyrcom installed the English file: the next start speaks English.
+// The language menu of vyrcom copied the English file into the user's language folder: the
+// next start speaks English, whatever an active file beside the program says.
 void TestVyrgraphRun::englishInstalled()
 {
     QTemporaryDir lang;
     QVERIFY(lang.isValid());
-    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_en.qm");
-    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph_en.qm")));
-    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph.qm")));
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), lang.filePath("vyrgraph_en.qm")));
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_de.qm"), lang.filePath("vyrgraph_de.qm")));
+    // Left beside the program for every user by an earlier version.
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_de.qm"), lang.filePath("vyrgraph.qm")));
+    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), chosen));
+    struct Removed
+    {
+        QString file;
+        ~Removed() { QFile::remove(file); }
+    } removed {chosen};
 
     MessageCapture quiet;
     GraphSession session(*qApp, lang.path());
