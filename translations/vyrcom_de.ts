@@ -3628,6 +3628,30 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
         <source>le fichier de langue %1 est introuvable</source>
         <translation>die Sprachdatei %1 wurde nicht gefunden</translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Ein Gerät hat am Port %1 geantwortet, aber zu langsam: Seine Antworten kommen erst nach der Wartezeit an.
+
+Bitte:
+
+1. Prüfen Sie die Verbindung zum Gerät (USB-Kabel, Bluetooth-Entfernung),
+
+2. Starten Sie den Erkennungstest erneut.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Geschwindigkeit: %1 Baud</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

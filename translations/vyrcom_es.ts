@@ -3628,6 +3628,30 @@ No se han podido leer %1 parámetros del equipo.</translation>
         <source>le fichier de langue %1 est introuvable</source>
         <translation>no se encuentra el archivo de idioma %1</translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Un equipo ha respondido en el puerto %1, pero demasiado despacio: sus respuestas llegan después del tiempo de espera.
+
+Por favor:
+
+1. Compruebe la conexión con el equipo (cable USB, distancia Bluetooth),
+
+2. Vuelva a iniciar la prueba de detección.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Velocidad: %1 baudios</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

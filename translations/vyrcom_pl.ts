@@ -3628,6 +3628,30 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
         <source>le fichier de langue %1 est introuvable</source>
         <translation>nie znaleziono pliku języka %1</translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Urządzenie odpowiedziało przez port %1, ale zbyt wolno: jego odpowiedzi przychodzą po upływie czasu oczekiwania.
+
+Należy:
+
+1. Sprawdzić połączenie z urządzeniem (kabel USB, odległość Bluetooth),
+
+2. Ponownie uruchomić test wykrywania.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Prędkość: %1 bodów</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -661,6 +661,7 @@ private:
     QElapsedTimer lastLateByte;
     QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
     qint64 iLateAnswerSize = 0;
+    quint64 iLateAnswers = 0;     // answers that came, whole or in part, after their wait ended
     void discardLateBytes(const QByteArray &chunk);
     bool fPortOpen = false;       // opened by openPort, until closePort
     int iSessionKeepAlive = 0;    // seconds, from the last session login; 0 before any
@@ -679,8 +680,10 @@ private:
     // stays usable) to its end: a second start meanwhile is ignored.
     bool fDetectionStarted = false;
     enum class DetectOutcome { Found, NotFound, Cancelled, LineLost };
-    // The port loop of detectPort, without its closing message and read.
-    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth);
+    // The port loop of detectPort, without its closing message and read. `slowPorts`, when
+    // given, receives the ports where a sign answered, but too late for its wait.
+    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth,
+                                QStringList *slowPorts = nullptr);
     // A Bluetooth sign: the session login, the port loop, the password kept; false when no
     // sign was found (told with the warning when reportNone).
     bool detectSessionSign(PortInfo::portType kind, const QString &name, const QString &address,
