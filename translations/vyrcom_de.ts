@@ -1783,7 +1783,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation>ÜBERNEHMEN</translation>
+        <translation>ANWENDEN</translation>
     </message>
     <message>
         <source>Cancel new settings </source>

@@ -1767,7 +1767,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Szybkość transmisji</translation>
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -1775,7 +1775,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation>Kontrola przepływu</translation>
+        <translation>Przepływ</translation>
     </message>
     <message>
         <source>Apply port settings</source>

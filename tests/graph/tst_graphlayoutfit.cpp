@@ -39,7 +39,15 @@ struct DialogEntry {
 
 const DialogEntry kDialogs[] = {
     {"DialogEXPORT_PDF", [](MainWindow &w) { return new QDialogEXPORT_PDF(&w); }},
-    {"Campaign", [](MainWindow &) { return new Campaign; }},
+    {"Campaign",
+     [](MainWindow &w) {
+         // Its dates as the window writes them when it opens a campaign for editing.
+         auto *dialog = new Campaign;
+         const auto write = [&w](const QDate &day) { return w.localeDateTime(QDateTime(day, QTime(23, 59))); };
+         dialog->gb60_label_6->setText(LayoutRun::widestDate(dialog->gb60_label_6, write));
+         dialog->gb60_label_7->setText(LayoutRun::widestDate(dialog->gb60_label_7, write));
+         return dialog;
+     }},
     {"CampaignSynopsis", [](MainWindow &) { return new CampaignSynopsis; }},
     {"LstCampaign", [](MainWindow &) { return new LstCampaign; }},
     {"SpeedArea", [](MainWindow &) { return new SpeedArea; }},
