@@ -59,9 +59,10 @@ QString startupProgram(const char *name)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/startup/") + QLatin1String(name);
 }
 
-// Vyrgraph finds its translations in "lang" beside itself: a copy of the program beside a
-// copy of the built language folder, with the English translation installed as vyrcom
-// installs the chosen one. Empty when it could not be laid out.
+// Vyrgraph finds its per-language files in "lang" beside itself: a copy of the program
+// beside a copy of the built language folder, with the English translation chosen as
+// vyrcom's language menu leaves it, in the user's language folder. Empty when it could not
+// be laid out.
 QString installedVyrgraph()
 {
     static QString program;
@@ -76,8 +77,12 @@ QString installedVyrgraph()
         if (!QFile::copy(built + '/' + file, lang + '/' + file))
             return QString();
     }
+    if (!setApplicationRoots())
+        return QString();
+    checkDirectories();
     const QString copy = folder + QStringLiteral("/startup_vyrgraph");
-    if (!QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), lang + QStringLiteral("/vyrgraph.qm"))
+    QFile::remove(QORV_LANGDIR() + QStringLiteral("vyrgraph.qm"));
+    if (!QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), QORV_LANGDIR() + QStringLiteral("vyrgraph.qm"))
         || !QFile::copy(startupProgram("startup_vyrgraph"), copy))
         return QString();
     program = copy;

@@ -1783,7 +1783,7 @@ Sie wird beim nächsten Speichern unter dem Namen %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation>ÜBERNEHMEN</translation>
+        <translation>ANWENDEN</translation>
     </message>
     <message>
         <source>Cancel new settings </source>
@@ -3699,6 +3699,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 
 Wenn das Problem weiterhin besteht, wenden Sie sich an den Vasktel-Kundendienst
 </translation>
+    </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Ein Gerät hat am Port %1 geantwortet, aber zu langsam: Seine Antworten kommen erst nach der Wartezeit an.
+
+Bitte:
+
+1. Prüfen Sie die Verbindung zum Gerät (USB-Kabel, Bluetooth-Entfernung),
+
+2. Starten Sie den Erkennungstest erneut.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Geschwindigkeit: %1 Baud</translation>
     </message>
 </context>
 <context>

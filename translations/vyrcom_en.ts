@@ -3700,6 +3700,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 If the problem persists you can contact the Vasktel after-sales service
 </translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>A device answered on the port %1, but too slowly: its answers arrive after the waiting time.
+
+Please:
+
+1. Check the link to the device (USB cable, Bluetooth distance),
+
+2. Run the detection test again.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Speed: %1 baud</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

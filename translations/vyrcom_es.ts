@@ -3700,6 +3700,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 Si el problema persiste, puede ponerse en contacto con el servicio posventa de Vasktel
 </translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Un equipo ha respondido en el puerto %1, pero demasiado despacio: sus respuestas llegan después del tiempo de espera.
+
+Por favor:
+
+1. Compruebe la conexión con el equipo (cable USB, distancia Bluetooth),
+
+2. Vuelva a iniciar la prueba de detección.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Velocidad: %1 baudios</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3700,6 +3700,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 Jos ongelma jatkuu, ota yhteyttä Vasktelin huoltoon
 </translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Laite vastasi portin %1 kautta, mutta liian hitaasti: sen vastaukset saapuvat odotusajan jälkeen.
+
+Tee seuraavat toimet:
+
+1. Tarkista yhteys laitteeseen (USB-kaapeli, Bluetooth-etäisyys),
+
+2. Käynnistä tunnistustesti uudelleen.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Nopeus: %1 baudia</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3700,6 +3700,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 Se il problema persiste, è possibile contattare l&apos;assistenza post-vendita Vasktel
 </translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Un dispositivo ha risposto sulla porta %1, ma troppo lentamente: le sue risposte arrivano dopo il tempo di attesa.
+
+Si prega di:
+
+1. Verificare il collegamento con il dispositivo (cavo USB, distanza Bluetooth),
+
+2. Ripetere il test di rilevamento.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Velocità: %1 baud</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3700,6 +3700,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 Als het probleem aanhoudt, kunt u contact opnemen met de klantenservice van Vasktel
 </translation>
     </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Een apparaat heeft op poort %1 geantwoord, maar te traag: zijn antwoorden komen na de wachttijd aan.
+
+Wilt u:
+
+1. de verbinding met het apparaat controleren (USB-kabel, Bluetooth-afstand),
+
+2. de detectietest opnieuw starten.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Snelheid: %1 baud</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

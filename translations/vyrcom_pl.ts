@@ -1767,7 +1767,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation>Szybkość transmisji</translation>
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -1775,7 +1775,7 @@ Zostanie zachowany pod nazwą %2 przy następnym zapisie.</translation>
     </message>
     <message>
         <source>Flowcontrol</source>
-        <translation>Kontrola przepływu</translation>
+        <translation>Przepływ</translation>
     </message>
     <message>
         <source>Apply port settings</source>
@@ -3699,6 +3699,30 @@ Si le problème persiste vous pouvez contacter le S.A.V. Vasktel
 
 Jeśli problem będzie się powtarzał, skontaktuj się z serwisem Vasktel
 </translation>
+    </message>
+    <message>
+        <source>Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent après le temps d&apos;attente.
+
+Pouvez-vous :
+
+1. Vérifier la liaison avec l&apos;appareil (câble USB, distance Bluetooth),
+
+2. Relancer le test de détection.
+
+</source>
+        <translation>Urządzenie odpowiedziało przez port %1, ale zbyt wolno: jego odpowiedzi przychodzą po upływie czasu oczekiwania.
+
+Należy:
+
+1. Sprawdzić połączenie z urządzeniem (kabel USB, odległość Bluetooth),
+
+2. Ponownie uruchomić test wykrywania.
+
+</translation>
+    </message>
+    <message>
+        <source>Vitesse : %1 bauds</source>
+        <translation>Prędkość: %1 bodów</translation>
     </message>
 </context>
 <context>

@@ -1065,6 +1065,10 @@ automatisch ausgewählt, um lückenlose Daten sicherzustellen.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>Betriebsende:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Verkehrsstatistik</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

@@ -1065,6 +1065,10 @@ automatically to keep the data continuous.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>End of operation:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Traffic statistics</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

@@ -1065,6 +1065,10 @@ automáticamente para garantizar la continuidad de los datos.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>Fin de funcionamiento:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Estadísticas de tráfico</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

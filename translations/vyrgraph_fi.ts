@@ -1065,6 +1065,10 @@ automaattisesti tietojen jatkuvuuden varmistamiseksi.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>Käytön loppu:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Liikennetilastot</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

@@ -1065,6 +1065,10 @@ automaticamente per garantire la continuità dei dati.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>Fine rilevazione:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Statistiche del traffico</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

@@ -1065,6 +1065,10 @@ automatisch geselecteerd om de continuïteit van de gegevens te waarborgen.</tra
         <source>Fin d&apos;exploitation:</source>
         <translation>Einde meetperiode:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Verkeersstatistieken</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

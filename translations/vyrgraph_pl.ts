@@ -1065,6 +1065,10 @@ automatycznie, aby zapewnić ciągłość danych.</translation>
         <source>Fin d&apos;exploitation:</source>
         <translation>Koniec eksploatacji:</translation>
     </message>
+    <message>
+        <source>Statistiques de trafic</source>
+        <translation>Statystyki ruchu</translation>
+    </message>
 </context>
 <context>
     <name>vyrgraph::QorvCampaign</name>

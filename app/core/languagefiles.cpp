@@ -42,10 +42,10 @@ void setInstalledLanguageDirectory(const QString &directory)
     languageDirectoryOverride() = value;
 }
 
-QString detectLocale(QString base, QString directory)
+QString detectLocale(QString base, QString activeDirectory, QString installedDirectory)
 {
     QString result = QStringLiteral("fr_FR");
-    const QString activePath = QStringLiteral("%1/%2.qm").arg(directory, base);
+    const QString activePath = QDir(activeDirectory).filePath(base + QStringLiteral(".qm"));
     qDebug() << "Current translation file" << activePath;
 
     const QByteArray activeDigest = fileDigest(activePath);
@@ -54,9 +54,10 @@ QString detectLocale(QString base, QString directory)
         return result;
     }
 
-    const QStringList entries = QDir(directory).entryList({QStringLiteral("*_*.qm")}, QDir::Files);
+    const QDir installed(installedDirectory);
+    const QStringList entries = installed.entryList({QStringLiteral("*_*.qm")}, QDir::Files);
     for (const QString &entry : entries) {
-        if (fileDigest(QStringLiteral("%1/%2").arg(directory, entry)) != activeDigest)
+        if (fileDigest(installed.filePath(entry)) != activeDigest)
             continue;
         const QStringList fields = entry.section(QLatin1Char('.'), 0, 0).split(QLatin1Char('_'));
         // "a.b_c.qm" fits the pattern but names no language before its first dot.

@@ -273,8 +273,9 @@ public:
     QStringList languageNames() const;
     QString languageCode(const QString &name) const;
 
-    // Replaces the application translator by "<file>.qm" of the language directory (an
-    // empty name installs an empty translator), together with the framework's own one.
+    // Replaces the application translator by "<file>.qm" of the installation's language
+    // directory (an empty name installs an empty translator), together with the framework's
+    // own one.
     void installTranslator(QString file);
     // Framework translation "qt_<code>" for the code after the first "_" of the name.
     void installSystemTranslator(QString name);
@@ -289,8 +290,8 @@ public slots:
     void checkLanguage();
     // Language choice in the welcome dialog, the language of the locale preselected.
     void chooseLanguage(QString szLocale);
-    // Copies the per-language files of the code over both programs' active files (French
-    // removes them) and installs the new translation.
+    // Copies the installed per-language files of the code over both programs' active files
+    // in the user's language folder (French removes them) and installs the new translation.
     void languageFile(QString szISO = QStringLiteral("fr"));
 
     // Offers the overall settings dialog (at the first start after the language choice)
@@ -705,6 +706,7 @@ private:
     QElapsedTimer lastLateByte;
     QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
     qint64 iLateAnswerSize = 0;
+    quint64 iLateAnswers = 0;     // answers that came, whole or in part, after their wait ended
     void discardLateBytes(const QByteArray &chunk);
     bool fPortOpen = false;       // opened by openPort, until closePort
     int iSessionKeepAlive = 0;    // seconds, from the last session login; 0 before any
@@ -723,8 +725,10 @@ private:
     // stays usable) to its end: a second start meanwhile is ignored.
     bool fDetectionStarted = false;
     enum class DetectOutcome { Found, NotFound, Cancelled, LineLost };
-    // The port loop of detectPort, without its closing message and read.
-    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth);
+    // The port loop of detectPort, without its closing message and read. `slowPorts`, when
+    // given, receives the ports where a sign answered, but too late for its wait.
+    DetectOutcome detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth,
+                                QStringList *slowPorts = nullptr);
     // A Bluetooth sign: the session login, the port loop, the password kept; false when no
     // sign was found (told with the warning when reportNone).
     bool detectSessionSign(PortInfo::portType kind, const QString &name, const QString &address,

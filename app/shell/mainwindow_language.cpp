@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "apppaths.h"
 #include "languagefiles.h"
 #include "welcome.h"
 
@@ -15,6 +16,17 @@
 namespace {
 
 const char *const translationBases[] = {"vyrcom", "vyrgraph"};
+
+// Where a language choice is written: the user's own language folder, made again when it
+// went away since the start. The folder beside the program may be shared by every user of
+// the machine, or not writable: it is only read.
+QString activeLanguageFolder()
+{
+    const QString folder = QORV_LANGDIR();
+    if (!QDir().mkpath(folder))
+        qCritical() << "Cannot create the language folder" << folder;
+    return folder;
+}
 
 // "de" gives "de_DE".
 QString localeName(const QString &code)
@@ -130,11 +142,12 @@ void MainWindow::checkLanguage()
 
     qDebug() << "Langue retenue:" << chosen;
     const QString code = languageCode(chosen);
-    const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    const QString installed = installedLanguageDirectory() + QLatin1Char('/');
+    const QString active = activeLanguageFolder();
     LanguageFileFailure failure;
     bool activeKept = false;
     for (const char *base : translationBases) {
-        const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
+        const QString destination = QStringLiteral("%1%2.qm").arg(active, QLatin1String(base));
         qDebug() << "Ready to replace file" << destination;
         QFile active(destination);
         const bool kept = active.exists() && !active.remove();
@@ -142,7 +155,7 @@ void MainWindow::checkLanguage()
             qCritical() << "Cannot remove" << destination;
         activeKept = activeKept || (kept && qstrcmp(base, "vyrcom") == 0);
 
-        const QString source = directory + QStringLiteral("%1_%2.qm").arg(QLatin1String(base), code);
+        const QString source = installed + QStringLiteral("%1_%2.qm").arg(QLatin1String(base), code);
         const QString locale = localeName(code);
         const QString translation = QStringLiteral("vyrcom_%1").arg(code);
         qDebug() << "Copying " << source << " to " << destination;
@@ -193,11 +206,12 @@ void MainWindow::chooseLanguage(QString szLocale)
 void MainWindow::languageFile(QString szISO)
 {
     const bool french = szISO.startsWith(QLatin1String("fr"), Qt::CaseInsensitive);
-    const QString directory = installedLanguageDirectory() + QLatin1Char('/');
+    const QString installed = installedLanguageDirectory() + QLatin1Char('/');
+    const QString active = activeLanguageFolder();
     LanguageFileFailure failure;
     bool activeKept = false;
     for (const char *base : translationBases) {
-        const QString destination = QStringLiteral("%1%2.qm").arg(directory, QLatin1String(base));
+        const QString destination = QStringLiteral("%1%2.qm").arg(active, QLatin1String(base));
         qDebug() << "Ready to replace file" << destination;
         QFile active(destination);
         if (active.exists() && !active.remove()) {
@@ -207,7 +221,7 @@ void MainWindow::languageFile(QString szISO)
             continue;
         }
         if (!french) {
-            const QString source = QStringLiteral("%1%2_%3.qm").arg(directory, QLatin1String(base), szISO);
+            const QString source = QStringLiteral("%1%2_%3.qm").arg(installed, QLatin1String(base), szISO);
             qDebug() << "Copying " << source << " to " << destination;
             QFile language(source);
             if (!language.copy(destination))

@@ -112,6 +112,24 @@ bool claimRunningInstance(QtSingleApplication &instance)
     return true;
 }
 
+QTranslator *installActiveTranslation()
+{
+    auto *translator = new QTranslator;
+    if (translator->load(QStringLiteral("vyrcom"), QORV_LANGDIR())) {
+        qDebug() << "Translation loaded";
+        QApplication::installTranslator(translator);
+        return translator;
+    }
+    qDebug() << "Default translation used";
+    delete translator;
+    return nullptr;
+}
+
+QString activeLocale()
+{
+    return detectLocale(QStringLiteral("vyrcom"), QORV_LANGDIR(), installedLanguageDirectory());
+}
+
 namespace {
 
 // Step message on the splash, made visible by one pass of event processing.
@@ -137,15 +155,7 @@ int runVyrcom(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
     applyFormFont(app);
 
-    auto *translator = new QTranslator;
-    if (translator->load(QStringLiteral("vyrcom"), installedLanguageDirectory())) {
-        qDebug() << "Translation loaded";
-        QApplication::installTranslator(translator);
-    } else {
-        qDebug() << "Default translation used";
-        delete translator;
-        translator = nullptr;
-    }
+    QTranslator *translator = installActiveTranslation();
 
     if (!claimRunningInstance(instance))
         return 1;
@@ -161,7 +171,7 @@ int runVyrcom(int argc, char **argv)
     applyStyleSheet(app);
     showStep(splash, QT_TRANSLATE_NOOP("QObject", "Initialisations ..."));
     qDebug() << "lancement nouvelle occurence (unique)";
-    const QString locale = detectLocale(QStringLiteral("vyrcom"), installedLanguageDirectory());
+    const QString locale = activeLocale();
     qDebug() << "Detected locale" << locale;
 
     int status = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+class QTranslator;
 class QtSingleApplication;
 
 // Program name and revision shown by "-v" and in message-box titles; the revision's date,
@@ -24,6 +26,13 @@ bool prepareApplicationFiles();
 // and awaited for up to 5 s. Then deletes the old log, so that the next line opens a new
 // one. False, after a warning box, when the running instance did not stop.
 bool claimRunningInstance(QtSingleApplication &instance);
+
+// The language of this start, the one the user chose last: the translator of the active
+// copy in the user's language folder, installed in the application (null, and nothing
+// installed, when there is no copy or it does not load), and the locale that copy is of
+// among the per-language files installed with the program ("fr_FR" when none).
+QTranslator *installActiveTranslation();
+QString activeLocale();
 
 // vyrcom's whole start-up and run, from the roots to the end of the event loop; returns
 // the process exit code.

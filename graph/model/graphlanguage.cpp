@@ -21,10 +21,10 @@ QByteArray fileSignature(const QString &path)
 
 } // namespace
 
-QString checkTranslation(const QString &baseName, const QString &languageDirectory)
+QString checkTranslation(const QString &baseName, const QString &activeDirectory, const QString &languageDirectory)
 {
     QString result = QStringLiteral("fr_FR");
-    const QString reference = QStringLiteral("%1/%2.qm").arg(languageDirectory, baseName);
+    const QString reference = QDir(activeDirectory).filePath(baseName + QStringLiteral(".qm"));
     qDebug() << "Current translation file" << reference;
 
     const QByteArray referenceSignature = fileSignature(reference);

@@ -18,12 +18,15 @@ GraphSession::GraphSession(QApplication &app, const QString &languageDirectory)
     , m_previousFont(app.font())
 {
     applyFormFont(app);
-    // A missing translation leaves the built-in French texts.
-    m_translator.load(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    // The language the user chose last in vyrcom: its copy in the user's own language
+    // folder. A missing copy leaves the built-in French texts.
+    const QString activeDirectory = QORV_LANGDIR();
+    m_translator.load(QLatin1String(GraphVersion::translationBaseName), activeDirectory);
     app.installTranslator(&m_translator);
 
     createDirectories();
-    m_language = checkTranslation(QLatin1String(GraphVersion::translationBaseName), languageDirectory);
+    m_language = checkTranslation(QLatin1String(GraphVersion::translationBaseName), activeDirectory,
+                                  languageDirectory);
     const QLocale locale(m_language);
     qDebug() << "Detected locale" << m_language;
     qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);

@@ -12,9 +12,12 @@ class QApplication;
 namespace vyrgraph {
 
 // What the program sets up once its application object exists, for as long as it runs:
-// the forms' font, its own translation and the framework's one (the standard buttons and
-// the file and print dialogs) for the language found beside the program, and the feedback
-// through which the model's messages and progress reach the screen. Undone when destroyed.
+// the forms' font, its own translation (the copy vyrcom's language menu left in the user's
+// language folder, QORV_LANGDIR, which the paths must name already) and the framework's one
+// (the standard buttons and the file and print dialogs) for that language, told by the
+// per-language files of `languageDirectory`, the one installed with the program, and the
+// feedback through which the model's messages and progress reach the screen. Undone when
+// destroyed.
 class GraphSession
 {
 public:

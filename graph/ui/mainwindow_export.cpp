@@ -36,6 +36,28 @@ const int reportHeight = 1020; // 12 inches at 85 dpi
 const int blockWidth = reportWidth - 40;
 const int tableRowsPerPage = 50;
 
+// The cover's logo carries no words: its subtitle is written beside the roundel, under the
+// bar, in the report's language and in the logo's orange, smaller when a translation needs
+// more room than the logo has.
+const QPoint subtitleOffset(201, 148);
+const int subtitleHeight = 30;
+const int subtitlePixels = 19;
+const QColor subtitleColour(0xea, 0x67, 0x06);
+
+void paintLogoSubtitle(QPainter &painter, const QPoint &logoAt, int logoWidth, const QString &text)
+{
+    const QRect room(logoAt + subtitleOffset, QSize(logoWidth - subtitleOffset.x(), subtitleHeight));
+    QFont font = painter.font();
+    font.setPixelSize(subtitlePixels);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(subtitleColour);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+}
+
 void paintHtml(QPainter &painter, QTextDocument &document, const QString &html, int x, int y)
 {
     document.setHtml(html);
@@ -323,6 +345,7 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     qDebug() << "image width" << logo.width() << "height" << logo.height();
     qDebug() << "X=" << logoX << "Y=" << logoY;
     painter.drawImage(logoX + 20, logoY + 10, logo);
+    paintLogoSubtitle(painter, QPoint(logoX + 20, logoY + 10), logo.width(), tr("Statistiques de trafic"));
     paintFrame(true);
 
     const QRectF chartArea(20, 70, blockWidth, 500);

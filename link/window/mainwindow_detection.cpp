@@ -332,10 +332,25 @@ void MainWindow::detectPort(QStringList rgPort, PortInfo::portType type, bool ba
 {
     // A line lost during the identification or the read ends both; the message comes once.
     const LinkSequence sequence(*this);
-    const DetectOutcome outcome = detectOnPorts(rgPort, type, needAuth);
+    QStringList slowPorts;
+    const DetectOutcome outcome = detectOnPorts(rgPort, type, needAuth, &slowPorts);
     const bool quitting = takeQuitRequest();
     if (outcome == DetectOutcome::Cancelled || outcome == DetectOutcome::LineLost)
         return;
+    // A sign is there and answers: its drivers and its power are not what failed.
+    if (outcome == DetectOutcome::NotFound && !slowPorts.isEmpty()) {
+        QStringList quoted;
+        for (const QString &port : qAsConst(slowPorts))
+            quoted << QStringLiteral("'%1'").arg(port);
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Un matériel a répondu sur le port %1, mais trop lentement : ses réponses arrivent "
+                                "après le temps d'attente.\n\nPouvez-vous :\n\n"
+                                "1. Vérifier la liaison avec l'appareil (câble USB, distance Bluetooth),\n\n"
+                                "2. Relancer le test de détection.\n\n")
+                                 .arg(quoted.join(QStringLiteral(", "))),
+                             QMessageBox::Ok);
+        return;
+    }
     if (outcome == DetectOutcome::NotFound) {
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Aucun matériel n'a été détecté ?\n\nPouvez-vous :\n\n"
@@ -363,7 +378,8 @@ bool MainWindow::takeQuitRequest()
     return true;
 }
 
-MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth)
+MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, PortInfo::portType type, bool needAuth,
+                                                    QStringList *slowPorts)
 {
     loadDetectionTimeouts();
     std::unique_ptr<QProgressDialog> progress(detectionProgress(this, tr("Recherche:"), rgPort.size()));
@@ -403,9 +419,16 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
                 pAudit->clearHistory();
             currentFrame.init();
             refreshSummary();
-            progress->setLabelText(tr("Interrogation du port '%1'...").arg(port));
+            // The speed too: with one port the bar moves only once both speeds were tried.
+            QString label = tr("Interrogation du port '%1'...").arg(port);
+            if (type == PortInfo::SerialType && manager)
+                label += QLatin1Char('\n') + tr("Vitesse : %1 bauds").arg(manager->baudRate());
+            progress->setLabelText(label);
             QCoreApplication::processEvents();
+            const quint64 lateBefore = iLateAnswers;
             found = detectHardwareType(progress.get(), needAuth);
+            if (!found && iLateAnswers != lateBefore && slowPorts && !slowPorts->contains(port))
+                *slowPorts << port;
             if (found) {
                 lastFoundSign = FoundSign {true, type, port, QString()};
             } else if (fLineLost) {

@@ -346,6 +346,8 @@ void MainWindow::abandonAnswer()
     fAnswerAbandoned = true;
     // Bytes of it had come: the rest, if any, follows them without a pause.
     fLateBytes = !currentFrame.answerBytes().isEmpty();
+    if (fLateBytes)
+        ++iLateAnswers;
     lastLateByte.start();
     abandonedSince.start();
     lateAnswerHead.clear();
@@ -354,6 +356,9 @@ void MainWindow::abandonAnswer()
 
 void MainWindow::discardLateBytes(const QByteArray &chunk)
 {
+    // The first bytes of an answer that began after its wait was given up.
+    if (!fLateBytes)
+        ++iLateAnswers;
     fLateBytes = true;
     lastLateByte.start();
     iLateAnswerSize += chunk.size();

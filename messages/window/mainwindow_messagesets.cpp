@@ -20,6 +20,8 @@ namespace {
 
 constexpr quint16 kTestMessage = 6;
 constexpr quint16 kLastPageMessage = 5;
+// The flash images, which the parameter sending sends after the flash settings.
+constexpr quint16 kFlashImages[] = {7, 8, 9};
 constexpr int kMessagesPathKind = 2;
 constexpr int kFactoryMessages = 5;
 // Resolution index of a 16 x 64 display whose model was not recognised.
@@ -216,6 +218,12 @@ void MainWindow::showLoadedMessages(bool translating)
             qDebug() << "Insertion " << kTestMessage;
         curMessage.setNumber(kTestMessage);
         messageScript.insert(curMessage, kTestMessage);
+    }
+    // The list always holds its flash images: a file of fewer messages has none of its own,
+    // and the list without them would send none.
+    for (quint16 number : kFlashImages) {
+        if (!messageScript.contains(number))
+            setFlashImage(number);
     }
     gb35_lineEdit_1->setText(messageScript.get(kTestMessage).message());
     gb26_comboBox_1->setCurrentIndex(messageScript.brightness());

@@ -1,18 +1,25 @@
 #include "mainwindow.h"
 
+#include "apppaths.h"
+#include "graphpaths.h"
+#include "graphsession.h"
 #include "languagefiles.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "qorvframe.h"
+#include "startup.h"
 #include "windowtestmain.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -34,6 +41,23 @@ bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Every file under a folder, by its path inside it, with the digest of its bytes and its
+// permissions: what a run changed in it shows as a difference.
+QMap<QString, QByteArray> folderSnapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        files.insert(QDir(folder).relativeFilePath(path),
+                     QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex() + ' '
+                         + QByteArray::number(int(info.permissions()), 16) + (info.isDir() ? " dir" : ""));
+    }
+    return files;
 }
 
 // Picks a name in the language list that the menu action opens, or cancels it.
@@ -125,9 +149,13 @@ private slots:
     void englishWindowTexts_data();
     void englishWindowTexts();
     void englishFileOfVyrgraph();
+    void choiceKeptInTheUsersFolder_data();
+    void choiceKeptInTheUsersFolder();
 
 private:
-    QString activeFile(const QString &program) const { return m_lang->filePath(program + ".qm"); }
+    // The active files live in the user's language folder, the per-language files in the
+    // installation's one, a copy of the build's.
+    QString activeFile(const QString &program) const { return QORV_LANGDIR() + program + ".qm"; }
     QString languageFile(const QString &program, const QString &code) const
     {
         return m_lang->filePath(QStringLiteral("%1_%2.qm").arg(program, code));
@@ -159,38 +187,53 @@ void TestLanguages::init()
     for (const QString &name : files)
         QVERIFY(QFile::copy(built.filePath(name), m_lang->filePath(name)));
     setInstalledLanguageDirectory(m_lang->path());
+    for (const QString &program : programs)
+        QFile::remove(activeFile(program));
     m_window->setLocale(QStringLiteral("fr_FR"));
 }
 
 void TestLanguages::detectLocaleFromActiveFile_data()
 {
     QTest::addColumn<QString>("activeCopyOf"); // per-language file, "other", or empty: none
-    QTest::addColumn<bool>("withDirectory");
+    QTest::addColumn<bool>("withDirectory");   // whether the installation's folder exists
+    QTest::addColumn<QString>("besideProgram"); // the installation's own active file, if any
     QTest::addColumn<QString>("expected");
-    QTest::newRow("equals vyrcom_pl") << "vyrcom_pl.qm" << true << "pl_PL";
-    QTest::newRow("no active file") << "" << true << "fr_FR";
-    QTest::newRow("equals no file") << "other" << true << "fr_FR";
-    QTest::newRow("no directory") << "" << false << "fr_FR";
+    QTest::newRow("equals vyrcom_pl") << "vyrcom_pl.qm" << true << "" << "pl_PL";
+    QTest::newRow("no active file") << "" << true << "" << "fr_FR";
+    QTest::newRow("equals no file") << "other" << true << "" << "fr_FR";
+    QTest::newRow("no directory") << "" << false << "" << "fr_FR";
+    // An active file beside the program (left there by an earlier version, for every user)
+    // is no choice of this user's.
+    QTest::newRow("only beside the program") << "" << true << "vyrcom_it.qm" << "fr_FR";
+    QTest::newRow("the user's copy, not the one beside the program") << "vyrcom_de.qm" << true << "vyrcom_it.qm"
+                                                                     << "de_DE";
 }
 
 void TestLanguages::detectLocaleFromActiveFile()
 {
     QFETCH(QString, activeCopyOf);
     QFETCH(bool, withDirectory);
+    QFETCH(QString, besideProgram);
     QFETCH(QString, expected);
 
     QTemporaryDir scratch;
-    const QString directory = withDirectory ? scratch.path() : scratch.filePath("absent");
+    const QString installed = withDirectory ? scratch.filePath("installed") : scratch.filePath("absent");
+    const QString user = scratch.filePath("user");
+    QVERIFY(QDir().mkpath(user));
+    if (withDirectory)
+        QVERIFY(QDir().mkpath(installed));
     for (const char *code : {"de", "pl", "it"}) {
-        const QString path = QStringLiteral("%1/vyrcom_%2.qm").arg(directory, QLatin1String(code));
+        const QString path = QStringLiteral("%1/vyrcom_%2.qm").arg(installed, QLatin1String(code));
         QCOMPARE(writeFile(path, QByteArray("qm ") + code + '\n'), withDirectory);
     }
+    if (!besideProgram.isEmpty())
+        QVERIFY(QFile::copy(installed + '/' + besideProgram, installed + "/vyrcom.qm"));
     if (activeCopyOf == "other")
-        QVERIFY(writeFile(directory + "/vyrcom.qm", "qm xx\n"));
+        QVERIFY(writeFile(user + "/vyrcom.qm", "qm xx\n"));
     else if (!activeCopyOf.isEmpty())
-        QVERIFY(QFile::copy(directory + '/' + activeCopyOf, directory + "/vyrcom.qm"));
+        QVERIFY(writeFile(user + "/vyrcom.qm", QByteArray("qm ") + activeCopyOf.mid(7, 2).toLatin1() + '\n'));
 
-    QCOMPARE(detectLocale("vyrcom", directory), expected);
+    QCOMPARE(detectLocale("vyrcom", user, installed), expected);
 }
 
 void TestLanguages::eachBuiltLanguageDetectedAfterSwitch_data()
@@ -212,7 +255,7 @@ void TestLanguages::eachBuiltLanguageDetectedAfterSwitch()
     QCOMPARE(m_window->locale(), locale);
     for (const QString &program : programs) {
         QCOMPARE(QFile::exists(activeFile(program)), code != "fr");
-        QCOMPARE(detectLocale(program, m_lang->path()), locale);
+        QCOMPARE(detectLocale(program, QORV_LANGDIR(), m_lang->path()), locale);
     }
 }
 
@@ -253,7 +296,7 @@ void TestLanguages::menuChoice()
     QCOMPARE(m_window->locale(), code + '_' + code.toUpper());
     for (const QString &program : programs)
         QCOMPARE(readAll(activeFile(program)), readAll(languageFile(program, code)));
-    QCOMPARE(detectLocale("vyrcom", m_lang->path()), code + '_' + code.toUpper());
+    QCOMPARE(detectLocale("vyrcom", QORV_LANGDIR(), m_lang->path()), code + '_' + code.toUpper());
 }
 
 void TestLanguages::missingLanguageFile_data()
@@ -280,7 +323,7 @@ void TestLanguages::missingLanguageFile()
     for (const QString &program : programs)
         QVERIFY(!QFile::exists(activeFile(program)));
     QCOMPARE(log.contains("[Failed]"), throughMenu);
-    QCOMPARE(detectLocale("vyrcom", m_lang->path()), QStringLiteral("fr_FR"));
+    QCOMPARE(detectLocale("vyrcom", QORV_LANGDIR(), m_lang->path()), QStringLiteral("fr_FR"));
     QVERIFY(log.contains("Translator loading error"));
     QCOMPARE(run.listShown(), throughMenu);
     QCOMPARE(run.boxes().size(), 1);
@@ -430,6 +473,72 @@ void TestLanguages::englishFileOfVyrgraph()
     QVERIFY(graph.load(activeFile("vyrgraph")));
     QCOMPARE(graph.translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Criteria"));
     QCOMPARE(graph.translate("vyrgraph::MainWindow", "Véhicules entrants"), QStringLiteral("Approaching vehicles"));
+}
+
+void TestLanguages::choiceKeptInTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("throughMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("welcome road") << false;
+}
+
+// The program's folder is shared by every user of the machine and may not be writable: a
+// language choice reads the files installed there and writes only into the user's own
+// language folder, where the next start of vyrcom and of Vyrgraph finds it.
+void TestLanguages::choiceKeptInTheUsersFolder()
+{
+    QFETCH(bool, throughMenu);
+    const QString installed = m_lang->path();
+    // Read-only, as an installed program's folder; the snapshot tells even where the test's
+    // user may write anyway (root).
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const QString &name : QDir(installed).entryList(QDir::Files))
+        QVERIFY(QFile::setPermissions(QDir(installed).filePath(name), readOnly));
+    QVERIFY(QFile::setPermissions(installed, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    struct Writable
+    {
+        QString folder;
+        ~Writable() { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    } writableAgain {installed};
+    const QMap<QString, QByteArray> before = folderSnapshot(installed);
+
+    MessageCapture log;
+    LanguageRun run(QStringLiteral("Deutsch"));
+    if (throughMenu)
+        m_window->checkLanguage();
+    else
+        m_window->languageFile("de");
+
+    QCOMPARE(run.listShown(), throughMenu);
+    QCOMPARE(run.boxes(), QStringList());
+    QCOMPARE(folderSnapshot(installed), before);
+    for (const QString &program : programs) {
+        QVERIFY2(QFile::exists(activeFile(program)), qPrintable(activeFile(program)));
+        QCOMPARE(readAll(activeFile(program)), readAll(languageFile(program, "de")));
+    }
+    QCOMPARE(m_window->locale(), QStringLiteral("de_DE"));
+
+    // vyrcom's next start: the translation and the locale of the user's choice.
+    {
+        MessageCapture quiet;
+        std::unique_ptr<QTranslator> translator(installActiveTranslation());
+        QVERIFY(translator);
+        QCOMPARE(translator->translate("QObject", "Seuils de vitesse"), QStringLiteral("Geschwindigkeitsschwellen"));
+        QApplication::removeTranslator(translator.get());
+        QCOMPARE(activeLocale(), QStringLiteral("de_DE"));
+    }
+
+    // Vyrgraph's next start, in the same home: its own paths lead to the same folder.
+    {
+        MessageCapture quiet;
+        // As its entry starts: the roots, the paths, then the session.
+        QVERIFY(vyrgraph::setGraphRoots());
+        vyrgraph::createDirectories();
+        vyrgraph::GraphSession session(*qApp, installed);
+        QCOMPARE(session.language(), QStringLiteral("de_DE"));
+        QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Kriterien"));
+    }
+    m_window->languageFile("fr");
 }
 
 VYR_WINDOW_TEST_MAIN(TestLanguages)

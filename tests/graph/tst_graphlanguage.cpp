@@ -3,6 +3,7 @@
 #include "messagecapture.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +54,13 @@ void TestGraphLanguage::detection_data()
     QTest::newRow("vyrcom file beside") << Files{{"vyrgraph.qm", en}, {"vyrcom_it.qm", en}} << "it_IT" << 1;
     QTest::newRow("no field after the dot")
         << Files{{"vyrgraph.qm", en}, {"a.b_c.qm", en}, {"z_en.qm", en}} << "fr_FR" << 1;
+    // An active file beside the program, left there for every user by an earlier version,
+    // is no choice of this user's: only the user's own copy counts.
+    QTest::newRow("active file beside the program only")
+        << Files{{"installed/vyrgraph.qm", en}, {"vyrgraph_en.qm", en}} << "fr_FR" << 0;
+    QTest::newRow("the user's copy, not the one beside the program")
+        << Files{{"vyrgraph.qm", fr}, {"installed/vyrgraph.qm", en}, {"vyrgraph_en.qm", en}, {"vyrgraph_fr.qm", fr}}
+        << "fr_FR" << 1;
 }
 
 void TestGraphLanguage::detection()
@@ -60,15 +68,23 @@ void TestGraphLanguage::detection()
     QFETCH(Files, files);
     QFETCH(QString, expected);
     QFETCH(int, hashed);
+    // The active file "vyrgraph.qm" in the user's folder, every other file (and the names
+    // under "installed/") in the folder installed with the program.
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
+    const QString user = directory.filePath("user");
+    const QString installed = directory.filePath("installed");
+    QVERIFY(QDir().mkpath(user) && QDir().mkpath(installed));
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(directory.filePath(it.key()));
+        QString name = it.key();
+        const QString folder = name == QLatin1String("vyrgraph.qm") ? user : installed;
+        name.remove(QStringLiteral("installed/"));
+        QFile file(QDir(folder).filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(it.value());
     }
     MessageCapture capture;
-    QCOMPARE(checkTranslation("vyrgraph", directory.path()), expected);
+    QCOMPARE(checkTranslation("vyrgraph", user, installed), expected);
     QVERIFY(capture.contains("Current translation file"));
     QCOMPARE(capture.contains("Missing file"), !files.contains("vyrgraph.qm"));
     QCOMPARE(capture.lines().filter("CurrentSIG=").size(), hashed);
@@ -77,7 +93,8 @@ void TestGraphLanguage::detection()
 void TestGraphLanguage::missingDirectory()
 {
     MessageCapture capture;
-    QCOMPARE(checkTranslation("vyrgraph", QDir::tempPath() + "/no such lang"), QStringLiteral("fr_FR"));
+    QCOMPARE(checkTranslation("vyrgraph", QDir::tempPath() + "/no such lang", QDir::tempPath() + "/no such lang"),
+             QStringLiteral("fr_FR"));
     QVERIFY(!capture.contains("Comparing file"));
 }
 

@@ -4,6 +4,7 @@
 // build holds. In those languages, no text shown is a French source text left untranslated.
 #include "campaign.h"
 #include "campaignsynopsis.h"
+#include "graphpaths.h"
 #include "graphsession.h"
 #include "lstcampaign.h"
 #include "mainwindow.h"
@@ -38,7 +39,15 @@ struct DialogEntry {
 
 const DialogEntry kDialogs[] = {
     {"DialogEXPORT_PDF", [](MainWindow &w) { return new QDialogEXPORT_PDF(&w); }},
-    {"Campaign", [](MainWindow &) { return new Campaign; }},
+    {"Campaign",
+     [](MainWindow &w) {
+         // Its dates as the window writes them when it opens a campaign for editing.
+         auto *dialog = new Campaign;
+         const auto write = [&w](const QDate &day) { return w.localeDateTime(QDateTime(day, QTime(23, 59))); };
+         dialog->gb60_label_6->setText(LayoutRun::widestDate(dialog->gb60_label_6, write));
+         dialog->gb60_label_7->setText(LayoutRun::widestDate(dialog->gb60_label_7, write));
+         return dialog;
+     }},
     {"CampaignSynopsis", [](MainWindow &) { return new CampaignSynopsis; }},
     {"LstCampaign", [](MainWindow &) { return new LstCampaign; }},
     {"SpeedArea", [](MainWindow &) { return new SpeedArea; }},
@@ -77,6 +86,7 @@ class TestGraphLayoutFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanupTestCase();
     void pages_data();
     void pages();
@@ -84,9 +94,9 @@ private slots:
     void dialogs();
 
 private:
-    // The session and window of `code`: the language's file installed as the program's
-    // active translation in a language folder of the test's own, as the language menu
-    // leaves it.
+    // The session and window of `code`: the language's file copied as the program's active
+    // translation into the user's language folder, as vyrcom's language menu leaves it,
+    // beside a language folder of the test's own as the one installed with the program.
     void useLanguage(const QString &code);
 
     std::unique_ptr<QTemporaryDir> m_languageFolder;
@@ -96,6 +106,14 @@ private:
     // The French texts the window must not show in m_language (none for French itself).
     std::unique_ptr<FrenchLeft> m_french;
 };
+
+void TestGraphLayoutFit::initTestCase()
+{
+    QVERIFY(setGraphRoots());
+    MessageCapture quiet;
+    createDirectories();
+    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
+}
 
 void TestGraphLayoutFit::cleanupTestCase()
 {
@@ -116,12 +134,14 @@ void TestGraphLayoutFit::useLanguage(const QString &code)
     const QDir built(builtLanguageDirectory());
     for (const QString &file : built.entryList({QStringLiteral("vyrgraph_*.qm")}, QDir::Files))
         QVERIFY(QFile::copy(built.filePath(file), m_languageFolder->filePath(file)));
-    if (code != QLatin1String("fr")) {
-        QVERIFY(QFile::copy(built.filePath(QStringLiteral("vyrgraph_%1.qm").arg(code)),
-                            m_languageFolder->filePath(QStringLiteral("vyrgraph.qm"))));
-    }
+    const QString active = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    QFile::remove(active);
+    if (code != QLatin1String("fr"))
+        QVERIFY(QFile::copy(built.filePath(QStringLiteral("vyrgraph_%1.qm").arg(code)), active));
     m_session = std::make_unique<GraphSession>(*qApp, m_languageFolder->path());
     m_window = std::make_unique<MainWindow>();
+    // As the program's entry does: the dates in the language found at start-up.
+    m_window->setLanguage(m_session->language());
     m_language = code;
     m_french.reset();
     if (code != QLatin1String("fr")) {

@@ -291,6 +291,8 @@ private slots:
     void entryShowsProgressAndWarnings();
     void frameworkTextsInTheLanguage();
     void englishInstalled();
+    void reportCoverInTheLanguage_data();
+    void reportCoverInTheLanguage();
     void mixedStoreModes();
     void exportFailuresAreShown();
     void failedReportKeepsThePrevious();
@@ -853,14 +855,25 @@ void TestVyrgraphRun::frameworkTextsInTheLanguage()
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Enregistrer"));
 }
 
-// The language menu of vyrcom installed the English file: the next start speaks English.
+// The language menu of vyrcom copied the English file into the user's language folder: the
+// next start speaks English, whatever an active file beside the program says.
 void TestVyrgraphRun::englishInstalled()
 {
     QTemporaryDir lang;
     QVERIFY(lang.isValid());
-    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_en.qm");
-    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph_en.qm")));
-    QVERIFY(QFile::copy(built, lang.filePath("vyrgraph.qm")));
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), lang.filePath("vyrgraph_en.qm")));
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_de.qm"), lang.filePath("vyrgraph_de.qm")));
+    // Left beside the program for every user by an earlier version.
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_de.qm"), lang.filePath("vyrgraph.qm")));
+    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
+    QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_en.qm"), chosen));
+    struct Removed
+    {
+        QString file;
+        ~Removed() { QFile::remove(file); }
+    } removed {chosen};
 
     MessageCapture quiet;
     GraphSession session(*qApp, lang.path());
@@ -883,6 +896,48 @@ void TestVyrgraphRun::englishInstalled()
     statistics.loadStatistics(lang.filePath("none.db"), QDateTime(), QDateTime());
     GraphFeedback::install(nullptr);
     QCOMPARE(notices.shown, QStringList{"Statistics|" + lang.filePath("none.db") + " cannot be opened"});
+}
+
+void TestVyrgraphRun::reportCoverInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("fr") << "fr" << "Statistiques de trafic";
+    QTest::newRow("de") << "de" << "Verkehrsstatistik";
+    QTest::newRow("en") << "en" << "Traffic statistics";
+}
+
+// The cover's logo says what the report is about in the report's language.
+void TestVyrgraphRun::reportCoverInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, subtitle);
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
+    QFile::remove(chosen);
+    if (code != QLatin1String("fr"))
+        QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_%1.qm").arg(code), chosen));
+    struct Removed
+    {
+        QString file;
+        ~Removed() { QFile::remove(file); }
+    } removed {chosen};
+
+    MessageCapture quiet;
+    GraphSession session(*qApp, built);
+    MainWindow window;
+    window.setLanguage(session.language());
+    openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    const QString report = writeReport(window, {false, false, false, false, false, false},
+                                       QStringLiteral("cover-%1.pdf").arg(code));
+    QCOMPARE(pdfPages(report), 1);
+    // The PDF writes ligatures ("ﬁ") as characters of their own.
+    const QString cover = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")})
+                              .normalized(QString::NormalizationForm_KC);
+    QVERIFY2(cover.contains(subtitle), qPrintable(cover));
+    if (code != QLatin1String("fr"))
+        QVERIFY2(!cover.contains(QStringLiteral("Statistiques")), qPrintable(cover));
 }
 
 // Ticked campaigns of two store modes: the second is left out, with the warning.

@@ -15,7 +15,9 @@
 #include "windowtestmain.h"
 
 #include <QComboBox>
+#include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -64,6 +66,9 @@ private slots:
     void unsupportedFirmware();
     void portLoop_data();
     void portLoop();
+    void slowSignTold_data();
+    void slowSignTold();
+    void progressNamesPortAndSpeed();
     void automaticTriesUsbPortsFirst();
     void scannerChoice();
     void scannerRows_data();
@@ -259,6 +264,77 @@ void TestDetection::portLoop()
     QCOMPARE(script.boxes().size(), found ? 0 : 1);
     if (!found)
         QVERIFY(script.boxes().constFirst().startsWith(QStringLiteral("Aucun matériel n'a été détecté ?")));
+}
+
+void TestDetection::slowSignTold_data()
+{
+    QTest::addColumn<QByteArray>("identity"); // the answer to GIDEN, or empty: the usual one
+    QTest::addColumn<int>("identityDelay");   // ms of the sign's clock before it
+    QTest::addColumn<bool>("tooSlow");
+    // The answer time-out is 3 s: the sign answers, but after it, each time.
+    QTest::newRow("identity after 4.5 s") << QByteArray() << 4500 << true;
+    QTest::newRow("identity refused at once") << QByteArray("NO\r") << 0 << false;
+}
+
+// A sign that answers after the wait of its request is not missing: the box says that it
+// answered too slowly, not that no sign is there (drivers, power).
+void TestDetection::slowSignTold()
+{
+    QFETCH(QByteArray, identity);
+    QFETCH(int, identityDelay);
+    QFETCH(bool, tooSlow);
+    // Waits of 20 ms ticks: a late answer stays late under load.
+    VyrClock::setDelayScale(0.2);
+    struct Scale
+    {
+        ~Scale() { VyrClock::setDelayScale(0.05); }
+    } scaleBack;
+    if (!identity.isEmpty())
+        m_sign->setOverride("GIDEN", identity);
+    m_sign->setSlowAnswer("GIDEN", VyrClock::delay(identityDelay));
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+
+    QVERIFY(!signPortOpen());
+    QVERIFY(m_sign->requests().count("GIDEN") >= 2);
+    QCOMPARE(script.boxes().size(), 1);
+    const QString box = script.boxes().constFirst();
+    QCOMPARE(box.startsWith(QStringLiteral("Un matériel a répondu sur le port '%1', mais trop lentement")
+                                .arg(m_sign->portName())),
+             tooSlow);
+    QCOMPARE(box.startsWith(QStringLiteral("Aucun matériel n'a été détecté ?")), !tooSlow);
+}
+
+// With one port the bar stays at its start until both speeds were tried: the label names
+// the port and the speed of each try.
+void TestDetection::progressNamesPortAndSpeed()
+{
+    m_sign->setSilent(true);
+    QStringList labels;
+    int maximum = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QProgressDialog *progress : m_window->findChildren<QProgressDialog *>()) {
+            if (!progress->isVisible())
+                continue;
+            maximum = progress->maximum();
+            if (labels.value(labels.size() - 1) != progress->labelText())
+                labels << progress->labelText();
+        }
+    });
+    watch.start(2);
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+    watch.stop();
+
+    QCOMPARE(maximum, 1);
+    const QString asking = QStringLiteral("Interrogation du port '%1'...\nVitesse : %2 bauds").arg(m_sign->portName());
+    const QStringList tries = labels.filter(QStringLiteral("Interrogation"));
+    QCOMPARE(tries, (QStringList {asking.arg(460800), asking.arg(57600)}));
 }
 
 void TestDetection::automaticTriesUsbPortsFirst()

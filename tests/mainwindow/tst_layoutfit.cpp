@@ -66,7 +66,17 @@ const DialogEntry kDialogs[] = {
     {"RadarSettings", [](MainWindow &w) { return new RadarSettings(&w); }},
     {"RadarSettingsBasic", [](MainWindow &w) { return new RadarSettingsBasic(&w, &Access::frame(w)); }},
     {"Statistics", [](MainWindow &w) { return new Statistics(&w); }},
-    {"Campaign", [](MainWindow &w) { return new Campaign(&w); }},
+    {"Campaign",
+     [](MainWindow &w) {
+         // Its dates as the window writes them at the end of a download.
+         auto *dialog = new Campaign(&w);
+         const auto write = [&w](const QDate &day) {
+             return w.dateTimeText(QDateTime(day, QTime(0, 0)), QStringLiteral("dddd, dd.MM.yy"));
+         };
+         dialog->gb60_label_6->setText(LayoutRun::widestDate(dialog->gb60_label_6, write));
+         dialog->gb60_label_7->setText(LayoutRun::widestDate(dialog->gb60_label_7, write));
+         return dialog;
+     }},
     {"DialogSCHEDULER", [](MainWindow &w) { return new QDialogSCHEDULER(&w); }},
     {"OVERALL_SETTINGS", [](MainWindow &w) { return new OVERALL_SETTINGS(&w); }},
     {"TestMsg", [](MainWindow &w) { return new TestMsg(&w); }},

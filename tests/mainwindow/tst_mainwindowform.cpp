@@ -242,10 +242,9 @@ const char *const formImages[] = {
     ":/images/test.png", ":/images/reload.png", ":/images/24x24/configure-2.png",
 };
 
-// Siblings that overlap as drawn: the statistics page shows one of its panels at a time, and
-// the flash-mode row keeps its place, its lower edge lying over the clock box's top margin.
+// Siblings that overlap as drawn: the statistics page shows one of its panels at a time.
 const std::pair<const char *, const char *> drawnOverlaps[] = {
-    {"frame_58", "frame_59"}, {"frame_59", "frame_52"}, {"layoutWidget_man_1", "groupBox"},
+    {"frame_58", "frame_59"}, {"frame_59", "frame_52"},
 };
 
 bool overlapDrawn(const QWidget *a, const QWidget *b)

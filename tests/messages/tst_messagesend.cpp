@@ -10,6 +10,7 @@
 #include "glyphtext.h"
 #include "ledbox.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
@@ -68,6 +69,8 @@ private slots:
     void noPort_data();
     void noPort();
     void flashImagesOnly();
+    void flashImagesAfterShortFile_data();
+    void flashImagesAfterShortFile();
     void refusedFrame_data();
     void refusedFrame();
     void refusedExchangeLeavesNothingQueued();
@@ -311,6 +314,50 @@ void TestMessageSend::flashImagesOnly()
         QCOMPARE(sent.at(i).size(), 265);
         QVERIFY(sent.at(i).mid(9) != QByteArray(256, '0'));
     }
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestMessageSend::flashImagesAfterShortFile_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::newRow("one message") << 1;
+    QTest::newRow("three messages") << 3;
+    QTest::newRow("six messages") << 6;
+}
+
+// A message file holds as many messages as it was saved with, numbered from 1: one of fewer
+// than nine holds no flash images. After its load the flash images the parameter sending
+// sends are still those of the list.
+void TestMessageSend::flashImagesAfterShortFile()
+{
+    QFETCH(int, messages);
+    startSign(500, kBoardResolution64);
+    BoxCounter boxes(QStringLiteral("OK"));
+    {
+        MessageCapture quiet;
+        window().matrixSendQorv(7, 9);
+    }
+    const Requests before = m_sign->requests();
+    QCOMPARE(before.size(), 3);
+
+    GTextScript script;
+    for (int i = 1; i <= messages; ++i) {
+        GText message;
+        message.setNumber(quint16(i));
+        message.setMessage(QStringLiteral("MESSAGE %1").arg(i));
+        script.insert(message, quint16(i));
+    }
+    const QString path = m_files.filePath(QStringLiteral("short-%1.bin").arg(messages));
+    QVERIFY(script.save(path, kBoardResolution64, QStringLiteral("fr_FR")));
+    m_sign->clearRecords();
+    {
+        ModalAnswer load(chooseFile(path));
+        MessageCapture quiet;
+        window().gb26_toolButton_1->click();
+        QVERIFY(load.answered());
+        window().matrixSendQorv(7, 9);
+    }
+    QCOMPARE(m_sign->requests(), before);
     QCOMPARE(boxes.count(), 0);
 }
 

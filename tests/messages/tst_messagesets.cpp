@@ -232,7 +232,11 @@ void TestMessageSets::threeMessageFile()
     window().gb26_toolButton_1->click();
     QVERIFY(load.answered());
     QCOMPARE(tableColumn(window(), 1), QStringList({"UN", "DEUX", "TROIS", "ROW 4", "ROW 5"}));
-    QCOMPARE(listNumbers(window()), QList<quint16>({1, 2, 3, 6}));
+    // The file holds no flash images: the list keeps its own.
+    QCOMPARE(listNumbers(window()), QList<quint16>({1, 2, 3, 6, 7, 8, 9}));
+    for (quint16 flash : {7, 8, 9})
+        QCOMPARE(Access::script(window()).get(flash).image(),
+                 QStringLiteral(":/images/64x16/flash_msg-%1.bmp").arg(flash - 6));
     QVERIFY(Access::script(window()).get(6).message().isEmpty());
     QVERIFY(window().gb35_lineEdit_1->text().isEmpty());
 }

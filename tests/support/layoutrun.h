@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -44,6 +47,22 @@ inline QStringList testedLanguages(const QString &program, const QString &direct
             codes << code;
     }
     return codes;
+}
+
+// The widest text `write` gives a day of a year (every weekday and month name, two-digit
+// days) in the label's font: what a date label must have room for.
+template <typename Write>
+QString widestDate(QLabel *label, Write write)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    QString widest;
+    for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+        const QString text = write(day);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
 }
 
 // With VYR_LAYOUT_SHOTS naming a folder, each form checked is left there as a picture too, for

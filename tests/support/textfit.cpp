@@ -33,6 +33,10 @@ constexpr int kLargeExtent = 100000;
 // pixel of it may be lost on each axis without a glyph losing ink.
 constexpr int kTolerance = 1;
 
+// The room a text keeps on its left and right from the widgets beside it, so that it reads
+// as the text of its own widget, and from the frame of its button.
+constexpr int kGap = 2;
+
 QString plainText(const QString &text)
 {
     if (!Qt::mightBeRichText(text))
@@ -174,6 +178,27 @@ private:
         return nullptr;
     }
 
+    // The first other widget that draws something within `area` (root coordinates), above
+    // or below `widget` (a sibling of it or of one of its parents): a text that runs into
+    // it, or ends where it begins, does not read as the text of its own widget. The widget's
+    // parents and children are not its neighbours.
+    const QWidget *neighbourWithin(const QWidget *widget, const QRect &area) const
+    {
+        for (const QWidget *w = widget; w && w != m_root; w = w->parentWidget()) {
+            const QWidget *parent = w->parentWidget();
+            if (!parent)
+                break;
+            for (const QObject *child : parent->children()) {
+                const auto *sibling = qobject_cast<const QWidget *>(child);
+                if (!sibling || sibling == w || sibling->isWindow() || !sibling->isVisibleTo(m_root))
+                    continue;
+                if (const QWidget *near = coverIn(sibling, area))
+                    return near;
+            }
+        }
+        return nullptr;
+    }
+
     const QWidget *coverIn(const QWidget *widget, const QRect &area) const
     {
         if (!QRect(origin(widget), widget->size()).intersects(area))
@@ -208,7 +233,21 @@ private:
                    toolTip, what);
         } else if (const QWidget *cover = coveringWidget(widget, inRoot.adjusted(kTolerance, kTolerance, -kTolerance, -kTolerance))) {
             misfit(widget, text, QStringLiteral("covered by %1").arg(objectPath(cover, m_root)), toolTip, what);
+        } else if (const QWidget *near = drawsNoFrame(widget)
+                                             ? neighbourWithin(widget, inRoot.adjusted(-kGap, kTolerance, kGap, -kTolerance))
+                                             : nullptr) {
+            misfit(widget, text, QStringLiteral("runs into %1").arg(objectPath(near, m_root)), toolTip, what);
         }
+    }
+
+    // Widgets whose text stands free, with no frame of their own between it and the widgets
+    // beside it: labels, check boxes, radio buttons and the titles of group boxes.
+    static bool drawsNoFrame(const QWidget *widget)
+    {
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            return label->frameShape() == QFrame::NoFrame;
+        return qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)
+               || qobject_cast<const QGroupBox *>(widget);
     }
 
     // A tool tip stands in only for a text the widget elides, so that the user sees that the
@@ -306,7 +345,18 @@ private:
         if (button->menu())
             option.features |= QStyleOptionButton::HasMenu;
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        place(button, button->text(), alignedRect(iconAndText(button), room), button->toolTip());
+        // A text that fills the button to its frame reads as cut.
+        const QSize needed = iconAndText(button);
+        if (needed.width() + 2 * kGap > room.width()) {
+            misfit(button, button->text(),
+                   QStringLiteral("needs %1 px and %2 px on each side, the button has %3")
+                       .arg(needed.width())
+                       .arg(kGap)
+                       .arg(room.width()),
+                   button->toolTip());
+            return;
+        }
+        place(button, button->text(), alignedRect(needed, room), button->toolTip());
     }
 
     void checkIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)

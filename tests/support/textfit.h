@@ -12,8 +12,11 @@ class QWidget;
 // a button's beside its indicator or icon, a combo box's items in its edit field, a tab's
 // in the tab's text rectangle, a line edit's (spin boxes included) in its contents. A text
 // is cut when that place is not wholly inside the widget and every parent up to the root,
-// or when a sibling drawn above it covers it; a word-wrapped label needs the height of its
-// lines and room for its longest word. Texts drawn in a graphics view (the axis labels of
+// or when a sibling drawn above it covers it. A text without a frame of its own (a label's,
+// a check box's, a radio button's, a group box's title) runs into a neighbour when another
+// widget (a sibling of it or of a parent, drawn above or below it) draws within 2 px of its
+// left or right end, or over it; a push button's text keeps 2 px from the button's frame.
+// A word-wrapped label needs the height of its lines and room for its longest word. Texts drawn in a graphics view (the axis labels of
 // a chart) are cut when they end in an ellipsis.
 //
 // A text that a widget elides (a combo box's item, a tab) is accepted when the tool tip
