@@ -486,13 +486,15 @@ void PortManager::saveSettings(QSettings *settings)
     });
 }
 
-void PortManager::loadSettings(QSettings *settings)
+bool PortManager::loadSettings(QSettings *settings)
 {
-    onPortThread([this, settings] {
-        m_settings = settings;
-        if (m_current)
-            m_current->loadSettings(settings);
-    });
+    // A call that could not run refused nothing.
+    return onPortThread(
+        [this, settings] {
+            m_settings = settings;
+            return m_current ? m_current->loadSettings(settings) : true;
+        },
+        true);
 }
 
 void PortManager::beginSettingsGroup()
