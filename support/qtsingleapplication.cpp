@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,9 @@ QtSingleApplication *currentInstance = nullptr;
 // length is checked before anything is read into memory.
 constexpr quint32 maximumMessageBytes = 64 * 1024;
 constexpr char acknowledgement = '\x06';
+// Messages kept before anything receives them: a start-up lasts seconds, and later starts
+// send one request each.
+constexpr int maximumKeptMessages = 16;
 
 QString runtimeDirectory()
 {
@@ -126,11 +133,38 @@ void QtSingleApplication::receiveConnection()
             const QString message = QString::fromUtf8(socket->read(length));
             socket->putChar(acknowledgement);
             socket->flush();
-            emit messageReceived(message);
-            if (activateOnMessage)
-                activateWindow();
+            deliver(message);
         });
     }
+}
+
+void QtSingleApplication::deliver(const QString &message)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&QtSingleApplication::messageReceived))) {
+        if (kept.size() < maximumKeptMessages)
+            kept << message;
+        else
+            qWarning() << "Single instance: message" << message << "dropped, too many kept before start-up ends";
+        return;
+    }
+    emit messageReceived(message);
+    if (activateOnMessage)
+        activateWindow();
+}
+
+void QtSingleApplication::connectNotify(const QMetaMethod &signal)
+{
+    // Handed on from the event loop, never inside the receiver's connect (a window that
+    // connects while it is still being built).
+    if (signal == QMetaMethod::fromSignal(&QtSingleApplication::messageReceived) && !kept.isEmpty())
+        QMetaObject::invokeMethod(this, &QtSingleApplication::deliverKept, Qt::QueuedConnection);
+}
+
+void QtSingleApplication::deliverKept()
+{
+    const QStringList messages = std::exchange(kept, QStringList());
+    for (const QString &message : messages)
+        deliver(message);
 }
 
 void QtSingleApplication::setActivationWindow(QWidget *window, bool activateOnMessage)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,17 +44,25 @@ public slots:
     void activateWindow();
 
 signals:
+    // A message that arrives while nothing receives it yet (the program is still building
+    // its window) is kept, and handed on in order once a receiver connects.
     void messageReceived(const QString &message);
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
 
 private slots:
     void receiveConnection();
 
 private:
     bool becomeRunningInstance();
+    void deliver(const QString &message);
+    void deliverKept();
 
     QString serverName;
     std::unique_ptr<QLockFile> lockFile;
     QLocalServer *server = nullptr;
     QPointer<QWidget> window;
     bool activateOnMessage = false;
+    QStringList kept;
 };

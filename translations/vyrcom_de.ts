@@ -3525,6 +3525,12 @@ Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählte
         <translation>Verbindung verloren</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Eine in %1 gespeicherte Einstellung der seriellen Verbindung ist ungültig: Der Standardwert wird verwendet.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

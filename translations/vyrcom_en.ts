@@ -3525,6 +3525,12 @@ The statistics database could not record it: the vehicles of the current day cou
         <translation>Connection lost</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>A serial line setting stored in %1 is not valid: the default value is used.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

@@ -3525,6 +3525,12 @@ La base de datos de estadísticas no ha podido registrarlo: los vehículos del d
         <translation>Conexión perdida</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Un ajuste de la línea serie guardado en %1 no es válido: se usa el valor predeterminado.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

@@ -3525,6 +3525,12 @@ Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päiv
         <translation>Yhteys katkesi</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Tiedostoon %1 tallennettu sarjayhteyden asetus ei kelpaa: oletusarvoa käytetään.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

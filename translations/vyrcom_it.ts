@@ -3525,6 +3525,12 @@ Il database di statistiche non ha potuto registrarla: i veicoli del giorno in co
         <translation>Connessione persa</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Un&apos;impostazione della linea seriale salvata in %1 non è valida: viene usato il valore predefinito.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

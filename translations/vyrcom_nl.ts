@@ -3525,6 +3525,12 @@ De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag 
         <translation>Verbinding verbroken</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Een in %1 opgeslagen instelling van de seriële verbinding is ongeldig: de standaardwaarde wordt gebruikt.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

@@ -3525,6 +3525,12 @@ Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakowa�
         <translation>Utracono połączenie</translation>
     </message>
     <message>
+        <source>Un réglage de la liaison série enregistré dans %1 n&apos;est pas valable : la valeur par défaut est utilisée.
+</source>
+        <translation>Ustawienie łącza szeregowego zapisane w %1 jest nieprawidłowe: używana jest wartość domyślna.
+</translation>
+    </message>
+    <message>
         <source>La liaison avec le radar a été perdue.
 
 Vérifiez le câble ou la liaison Bluetooth et l&apos;alimentation du radar, puis relancez la détection.</source>

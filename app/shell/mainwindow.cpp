@@ -15,6 +15,7 @@
 #include "vyrcloudtask.h"
 #include "welcome.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -285,6 +286,27 @@ void MainWindow::closeRequest(QString szRequest)
         if (QWidget *modal = QApplication::activeModalWidget()) {
             qWarning() << "Close request from another instance refused while"
                        << modal->metaObject()->className() << modal->windowTitle() << "is open [Ignore]";
+            return;
+        }
+        if (!isVisible()) {
+            // Still starting: closing a window never shown would change nothing and the
+            // start-up would go on to show it. The start-up ends at its next step; once the
+            // window is shown, the event loop's first wait carries the request out (a close
+            // before the loop runs would leave the program running without a window).
+            qDebug() << "Receiving 'close request'' from another instance" << szRequest
+                     << "kept until start-up can stop";
+            fStopRequested = true;
+            if (!stopOnceRunning) {
+                stopOnceRunning = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                          this, [this] {
+                                              if (!isVisible())
+                                                  return;
+                                              disconnect(stopOnceRunning);
+                                              QMetaObject::invokeMethod(
+                                                  this, [this] { closeRequest(QStringLiteral("STOP_REQUEST")); },
+                                                  Qt::QueuedConnection);
+                                          });
+            }
             return;
         }
         qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";

@@ -242,6 +242,9 @@ public slots:
     bool pingServer(bool fManual);
     bool pingServer() { return pingServer(true); }
     bool getInternet() const { return fInternet; }
+    // A stop request of a later start came while this window was still starting (not yet
+    // shown): the start-up ends at its next step, or the event loop as soon as it runs.
+    bool stopRequested() const { return fStopRequested; }
     void handle_result(HttpRequestWorker *worker);
     void pushReport();
     void vOpenBrowser();
@@ -459,7 +462,8 @@ protected:
 
 private slots:
     // Closes the window on "STOP_REQUEST" from a later start of the program, unless a modal
-    // step of this window is open: that request is then dropped.
+    // step of this window is open: that request is then dropped. While the window is still
+    // starting (not yet shown) the request is kept (stopRequested()).
     void closeRequest(QString szRequest);
 
     void showHideReseller(bool fManual = true);
@@ -778,6 +782,8 @@ private:
     // The open busy window of a long operation; null while none is open.
     ProgressTasks *pBusyWindow = nullptr;
     bool fInternet = false;
+    bool fStopRequested = false;
+    QMetaObject::Connection stopOnceRunning; // the kept stop request, waiting for the event loop
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
     // How the last own request failed (None after a success), and why, for the user; why

@@ -141,6 +141,39 @@ void showStep(customSplashScreen &splash, const char *text)
 
 } // namespace
 
+int runWindowSteps(MainWindow &window, customSplashScreen &splash, QtSingleApplication &instance)
+{
+    // A stop request kept while the window was starting ends the start-up between two steps,
+    // as the program ends after starting an update: the window is never shown.
+    const auto stopAsked = [&window] {
+        if (!window.stopRequested())
+            return false;
+        qDebug() << "Start-up ended: another instance asked this one to stop";
+        return true;
+    };
+    showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche connexion Internet"));
+    if (stopAsked())
+        return 0;
+    window.pingServer(false);
+    if (stopAsked())
+        return 0;
+    if (window.getInternet()) {
+        showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche des mises à jour ..."));
+        if (window.softwareUpdate()) {
+            // The installer runs: it replaces the program, which ends before its event loop.
+            splash.finish(&window);
+            return 0;
+        }
+        if (stopAsked())
+            return 0;
+        showStep(splash, QT_TRANSLATE_NOOP("QObject", "Vérification VyrWeb ..."));
+        window.checkCloud();
+        if (stopAsked())
+            return 0;
+    }
+    return detectSignAndRun(window, splash, instance);
+}
+
 int runVyrcom(int argc, char **argv)
 {
     pinLocalTimeZone();
@@ -177,19 +210,7 @@ int runVyrcom(int argc, char **argv)
     int status = 0;
     {
         MainWindow window(locale, translator, &splash);
-        showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche connexion Internet"));
-        window.pingServer(false);
-        if (window.getInternet()) {
-            showStep(splash, QT_TRANSLATE_NOOP("QObject", "Recherche des mises à jour ..."));
-            if (window.softwareUpdate()) {
-                // The installer runs: it replaces the program, which ends before its event loop.
-                splash.finish(&window);
-                return 0;
-            }
-            showStep(splash, QT_TRANSLATE_NOOP("QObject", "Vérification VyrWeb ..."));
-            window.checkCloud();
-        }
-        status = detectSignAndRun(window, splash, instance);
+        status = runWindowSteps(window, splash, instance);
     }
     return status;
 }

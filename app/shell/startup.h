@@ -2,7 +2,9 @@
 
 class QString;
 class QTranslator;
+class MainWindow;
 class QtSingleApplication;
+class customSplashScreen;
 
 // Program name and revision shown by "-v" and in message-box titles; the revision's date,
 // the maker and its contact address shown by the about box.
@@ -33,6 +35,12 @@ bool claimRunningInstance(QtSingleApplication &instance);
 // among the per-language files installed with the program ("fr_FR" when none).
 QTranslator *installActiveTranslation();
 QString activeLocale();
+
+// The start-up steps once the main window is built: the internet check, the software update
+// and the platform check, then the search for a sign and the event loop. Returns the process
+// exit code; 0, without the window ever shown, when a stop request of a later start came
+// while the window was starting (it ends the start-up at the next step).
+int runWindowSteps(MainWindow &window, customSplashScreen &splash, QtSingleApplication &instance);
 
 // vyrcom's whole start-up and run, from the roots to the end of the event loop; returns
 // the process exit code.

@@ -24,7 +24,8 @@ public:
     ~AbstractPort() override;
 
     virtual void initialize() {}
-    virtual void loadSettings(QSettings *settings) = 0;
+    // False when the port refused a stored setting (it keeps that setting's default).
+    virtual bool loadSettings(QSettings *settings) = 0;
     virtual void saveSettings(QSettings *settings) = 0;
     virtual void setName(const QString &name) = 0;
     virtual QString name() const = 0;

@@ -452,12 +452,13 @@ void BluetoothLePort::flush()
         m_session->clear();
 }
 
-void BluetoothLePort::loadSettings(QSettings *settings)
+bool BluetoothLePort::loadSettings(QSettings *settings)
 {
     if (!settings)
-        return;
+        return true;
     settings->beginGroup("BluetoothLePort");
     settings->endGroup();
+    return true;
 }
 
 void BluetoothLePort::saveSettings(QSettings *settings)

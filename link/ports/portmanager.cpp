@@ -20,6 +20,9 @@
 const char PortManager::KeepAliveRequest[] = "GTIME\r";
 
 namespace {
+// How often a caller waiting on the port thread looks whether that thread still runs.
+constexpr int kThreadWatchMs = 20;
+
 QList<AbstractPortFactory *> defaultFactories()
 {
     return {new SerialPortFactory, new BluetoothLePortFactory};
@@ -81,7 +84,15 @@ void PortManager::handOver(std::function<void()> body)
 
     QEventLoop loop;
     const QPointer<QThread> portThread = thread();
-    connect(portThread, &QThread::finished, &loop, &QEventLoop::quit);
+    // The end of the port thread is watched from here, never through a connection from
+    // that thread to this loop: such a connection, made and dropped around a loop that
+    // goes as the thread ends, is one the framework can leave behind.
+    QTimer threadWatch;
+    connect(&threadWatch, &QTimer::timeout, &loop, [&loop, &portThread] {
+        if (!portThread || !portThread->isRunning())
+            loop.quit();
+    });
+    threadWatch.start(kThreadWatchMs);
     auto call = std::make_shared<Call>();
     call->loop = &loop;
     call->body = std::move(body);
@@ -475,13 +486,15 @@ void PortManager::saveSettings(QSettings *settings)
     });
 }
 
-void PortManager::loadSettings(QSettings *settings)
+bool PortManager::loadSettings(QSettings *settings)
 {
-    onPortThread([this, settings] {
-        m_settings = settings;
-        if (m_current)
-            m_current->loadSettings(settings);
-    });
+    // A call that could not run refused nothing.
+    return onPortThread(
+        [this, settings] {
+            m_settings = settings;
+            return m_current ? m_current->loadSettings(settings) : true;
+        },
+        true);
 }
 
 void PortManager::beginSettingsGroup()

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QSettings>
 #include <QThread>
 
 #include <functional>
@@ -61,7 +63,8 @@ public:
     void flush();
 
     void saveSettings(QSettings *settings);
-    void loadSettings(QSettings *settings);
+    // False when the current port refused a stored setting (it keeps that setting's default).
+    bool loadSettings(QSettings *settings);
     void beginSettingsGroup();
     void setKeepAlivePeriod(int seconds);
     int keepAlivePeriod();
@@ -126,7 +129,9 @@ private:
     QList<AbstractPortFactory *> m_factories;
     QMap<PortInfo::portType, AbstractPort *> m_ports;
     AbstractPort *m_current = nullptr;
-    QSettings *m_settings = nullptr;
+    // The window reads the settings through an object of its own that goes after the call:
+    // the manager forgets it then.
+    QPointer<QSettings> m_settings;
     bool m_xonXoff = true;
     int m_lastError = 0;
     bool m_scanCompleted = false;

@@ -12,7 +12,40 @@
 namespace {
 const char kGroup[] = "SerialPort";
 const char kNullSettings[] = "Null settings parameter - contact reseller";
+
+bool validBaudRate(qint32 baud) { return baud > 0; }
+bool validParity(qint32 code)
+{
+    return code == QSerialPort::NoParity || (code >= QSerialPort::EvenParity && code <= QSerialPort::MarkParity);
+}
+bool validFlowControl(qint32 code) { return code >= QSerialPort::NoFlowControl && code <= QSerialPort::SoftwareControl; }
+bool validDataBits(qint32 bits) { return bits >= QSerialPort::Data5 && bits <= QSerialPort::Data8; }
+bool validStopBits(qint32 code) { return code >= QSerialPort::OneStop && code <= QSerialPort::OneAndHalfStop; }
+
 } // namespace
+
+// The five line settings, their keys in the settings file, their defaults and the codes the
+// serial library's enumerations allow: a code outside them never reaches the line.
+struct SerialPort::LineSetting
+{
+    const char *key;
+    qint32 SerialPort::*field;
+    qint32 defaultValue;
+    bool (*valid)(qint32);
+};
+
+// In the order the line takes them.
+SerialPort::LineSettingTable SerialPort::lineSettings()
+{
+    static const LineSetting table[] = {
+        {"baudrate", &SerialPort::m_baudRate, 460800, &validBaudRate},
+        {"parity", &SerialPort::m_parity, 0, &validParity},
+        {"flowcontrol", &SerialPort::m_flowControl, 0, &validFlowControl},
+        {"databits", &SerialPort::m_dataBits, 8, &validDataBits},
+        {"stopbits", &SerialPort::m_stopBits, 1, &validStopBits},
+    };
+    return {table, int(sizeof(table) / sizeof(table[0]))};
+}
 
 QList<SerialPortDescription> systemSerialPorts()
 {
@@ -101,22 +134,33 @@ void SerialPort::setPortLister(SerialPortLister lister)
     m_lister = lister ? std::move(lister) : SerialPortLister(&systemSerialPorts);
 }
 
-void SerialPort::loadSettings(QSettings *settings)
+bool SerialPort::loadSettings(QSettings *settings)
 {
     if (!settings) {
         qCritical() << kNullSettings;
-        return;
+        return true; // nothing read, nothing refused
     }
+    bool accepted = true;
     settings->beginGroup(kGroup);
-    m_baudRate = settings->value("baudrate", 460800).toInt();
-    m_parity = settings->value("parity", 0).toInt();
-    m_flowControl = settings->value("flowcontrol", 0).toInt();
-    m_dataBits = settings->value("databits", 8).toInt();
-    m_stopBits = settings->value("stopbits", 1).toInt();
+    const LineSettingTable table = lineSettings();
+    for (int i = 0; i < table.count; ++i) {
+        const LineSetting &setting = table.settings[i];
+        bool number = false;
+        const QVariant stored = settings->value(setting.key, setting.defaultValue);
+        const qint32 value = stored.toInt(&number);
+        if (number && setting.valid(value)) {
+            this->*setting.field = value;
+            continue;
+        }
+        qCritical() << "Port=" << m_name << "Parameter error" << setting.key << stored.toString()
+                    << "refused, default kept:" << setting.defaultValue;
+        this->*setting.field = setting.defaultValue;
+        accepted = false;
+    }
     m_dtr = settings->value("DTR", false).toBool();
     m_rts = settings->value("RTS", false).toBool();
     settings->endGroup();
-    applyLineSettings();
+    return applyLineSettings() && accepted;
 }
 
 void SerialPort::saveSettings(QSettings *settings)
@@ -138,6 +182,17 @@ void SerialPort::saveSettings(QSettings *settings)
 
 bool SerialPort::applyLineSettings()
 {
+    // A setter stores any code it is given: one outside the line's enumerations is refused
+    // here, before any cast, and the line keeps what it had.
+    const LineSettingTable table = lineSettings();
+    for (int i = 0; i < table.count; ++i) {
+        const LineSetting &setting = table.settings[i];
+        if (!setting.valid(this->*setting.field)) {
+            qCritical() << "Port=" << m_name << "Parameter error" << setting.key << this->*setting.field
+                        << "outside the serial line's values";
+            return false;
+        }
+    }
     const bool accepted = m_line->setBaudRate(m_baudRate, QSerialPort::AllDirections)
         && m_line->setParity(QSerialPort::Parity(m_parity))
         && m_line->setFlowControl(QSerialPort::FlowControl(m_flowControl))

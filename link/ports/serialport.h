@@ -16,7 +16,9 @@ public:
     explicit SerialPort(QObject *parent = nullptr);
     ~SerialPort() override;
 
-    void loadSettings(QSettings *settings) override;
+    // A stored line setting outside the serial line's values is refused (logged) and the
+    // port keeps that setting's default; false then.
+    bool loadSettings(QSettings *settings) override;
     void saveSettings(QSettings *settings) override;
     void setName(const QString &name) override { m_name = name; }
     QString name() const override { return m_name; }
@@ -65,6 +67,14 @@ private slots:
     void lineError(QSerialPort::SerialPortError code);
 
 private:
+    struct LineSetting;
+    struct LineSettingTable
+    {
+        const LineSetting *settings;
+        int count;
+    };
+    static LineSettingTable lineSettings();
+
     bool applyLineSettings();
     void dropLine(const QString &reason);
     void startHangUpWatch();

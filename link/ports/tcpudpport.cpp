@@ -21,7 +21,7 @@ TcpUdpPort::~TcpUdpPort()
     qDebug() << "releasing object";
 }
 
-void TcpUdpPort::loadSettings(QSettings *settings)
+bool TcpUdpPort::loadSettings(QSettings *settings)
 {
     if (settings) {
         settings->beginGroup("TcpUdpPort");
@@ -29,6 +29,7 @@ void TcpUdpPort::loadSettings(QSettings *settings)
         settings->endGroup();
     }
     emit portChanged();
+    return true;
 }
 
 void TcpUdpPort::saveSettings(QSettings *settings)

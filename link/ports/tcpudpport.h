@@ -21,7 +21,7 @@ public:
     ~TcpUdpPort() override;
 
     void initialize() override {}
-    void loadSettings(QSettings *settings) override;
+    bool loadSettings(QSettings *settings) override;
     void saveSettings(QSettings *settings) override;
     void setName(const QString &name) override { m_name = name; }
     QString name() const override { return m_name; }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
@@ -127,9 +128,18 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
         return false;
     }
     lblPort->setText(szPort);
-    setPortProfile(profile);
 
     QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    // The profile sets the line below; the port's stored settings are read first so that a
+    // value the line cannot take is told once: the save that follows writes valid ones back.
+    if (!manager->loadSettings(&settings)) {
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("Un réglage de la liaison série enregistré dans %1 n'est pas valable : "
+                                "la valeur par défaut est utilisée.\n")
+                                 .arg(QDir::toNativeSeparators(QORV_SETTINGSFILE())),
+                             QMessageBox::Ok);
+    }
+    setPortProfile(profile);
     manager->saveSettings(&settings);
     // A session login asks for a keep-alive of its own: the shorter one keeps the session.
     int keepAlive = 0;

@@ -67,7 +67,6 @@ bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QSt
         wait.quit();
     });
     QTimer limit;
-    limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
 
     fRequestPending = true;
@@ -75,7 +74,7 @@ bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QSt
     if (pBusyWindow && !busyText.isEmpty())
         pBusyWindow->setText(busyText);
     if (limitMs > 0)
-        limit.start(VyrClock::delay(limitMs));
+        VyrClock::startLimit(limit, limitMs);
     // Without a limit the worker's own inactivity time-out ends a silent exchange.
     wait.exec();
 

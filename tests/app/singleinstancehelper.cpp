@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,7 +37,25 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     qWarning() << "First instance running";
 
+    if (app.arguments().contains(QStringLiteral("--window-on-go"))) {
+        QEventLoop waitForGo;
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly))
+            return 4;
+        QSocketNotifier ready(fileno(stdin), QSocketNotifier::Read);
+        QObject::connect(&ready, &QSocketNotifier::activated, [&] {
+            if (input.readLine().startsWith("go"))
+                waitForGo.quit();
+        });
+        waitForGo.exec();
+    }
+
     MainWindow window(QStringLiteral("fr_FR"), nullptr, nullptr);
+    // Connected after the window: it prints once the window has handled the message.
+    QObject::connect(&instance, &QtSingleApplication::messageReceived, [&window](const QString &message) {
+        std::printf("handled %s open=%d\n", qPrintable(message), window.isVisible() ? 1 : 0);
+        std::fflush(stdout);
+    });
     window.show();
     instance.setActivationWindow(&window, true);
     qWarning() << "First instance window shown";

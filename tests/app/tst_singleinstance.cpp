@@ -58,12 +58,14 @@ private slots:
     void aloneTakesTheInstance();
     void runningInstanceStopsOnRequest();
     void otherMessagesOnlyLogged();
+    void stopRequestBeforeWindowCarriedOut();
     void instanceInItsWelcomeDialogKeepsRunning();
     void instanceWithModalBoxKeepsRunning();
 
 private:
     bool startFirstInstance(const QStringList &arguments = QStringList());
     bool logHolds(const char *text) const;
+    QByteArray nextLine();
     QString settingsFile() const { return QORV_SETTINGSFILE(); }
 
     QProcess m_first;
@@ -130,8 +132,8 @@ void TestSingleInstance::runningInstanceStopsOnRequest()
     QtSingleApplication second(QStringLiteral(VYR_INSTANCE_IDENTITY));
     QVERIFY(second.isRunning());
 
-    // A stop request that comes while the first instance is still building its window is
-    // read before the window listens for it: wait for the window, as a user would.
+    // The first instance is up, its window shown (a request that comes earlier is kept:
+    // stopRequestBeforeWindowCarriedOut).
     QTRY_VERIFY_WITH_TIMEOUT(logHolds("First instance window shown"), 20000);
     BoxAnswers boxes;
     QVERIFY(claimRunningInstance(second));
@@ -145,15 +147,45 @@ void TestSingleInstance::runningInstanceStopsOnRequest()
     QVERIFY(!second.isRunning());
 }
 
+QByteArray TestSingleInstance::nextLine()
+{
+    while (!m_first.canReadLine()) {
+        if (!m_first.waitForReadyRead(20000))
+            return QByteArray();
+    }
+    return m_first.readLine();
+}
+
+// The messages come as soon as the first instance holds the instance, while its window is
+// still being built: they are handled once it is there, in order.
 void TestSingleInstance::otherMessagesOnlyLogged()
 {
     QVERIFY(startFirstInstance());
     QtSingleApplication second(QStringLiteral(VYR_INSTANCE_IDENTITY));
     QVERIFY(second.sendMessage("stop_request", 5000));
-    QVERIFY(!m_first.waitForFinished(300));
+    // The window has handled the message and is still open: only the exact text stops it.
+    QCOMPARE(nextLine(), QByteArray("handled stop_request open=1\n"));
     QVERIFY(second.isRunning());
     QVERIFY(second.sendMessage("STOP_REQUEST", 5000));
-    QVERIFY(m_first.waitForFinished(5000));
+    QVERIFY(m_first.waitForFinished(20000));
+    QCOMPARE(m_first.exitCode(), 0);
+    QVERIFY(logHolds("First instance stopped"));
+}
+
+// A stop request taken before the first instance has any window is kept and carried out
+// once its window is up.
+void TestSingleInstance::stopRequestBeforeWindowCarriedOut()
+{
+    QVERIFY(startFirstInstance({QStringLiteral("--window-on-go")}));
+    QtSingleApplication second(QStringLiteral(VYR_INSTANCE_IDENTITY));
+    QVERIFY(second.sendMessage("STOP_REQUEST", 5000));
+    QVERIFY(!logHolds("First instance window shown"));
+    m_first.write("go\n");
+    QVERIFY(m_first.waitForFinished(20000));
+    QCOMPARE(m_first.exitCode(), 0);
+    QVERIFY(logHolds("First instance window shown"));
+    QVERIFY(logHolds("First instance stopped"));
+    QVERIFY(!second.isRunning());
 }
 
 void TestSingleInstance::instanceInItsWelcomeDialogKeepsRunning()

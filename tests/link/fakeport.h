@@ -65,7 +65,11 @@ public:
         emit readyRead();
     }
 
-    void loadSettings(QSettings *) override { m_record->noteCall(); }
+    bool loadSettings(QSettings *) override
+    {
+        m_record->noteCall();
+        return true;
+    }
     void saveSettings(QSettings *) override { m_record->noteCall(); }
     void setName(const QString &name) override { m_name = name; }
     QString name() const override { return m_name; }

@@ -227,7 +227,8 @@ void TestBleDetection::lostLinkClosesPort()
     QVERIFY(!m_window->portManager()->isOpen(QString()));
     QVERIFY(!m_window->bt_closeport->isEnabled());
     QVERIFY(samePicture(Access::portIcon(*m_window)->pixmap(Qt::ReturnByValue), ":/images/disconnect.png"));
-    QTest::qWait(200);
+    // Told once: whatever else the port had to say has come by now.
+    waitForLinkNotices(*m_window);
     QCOMPARE(script.boxes().size(), 1);
 }
 

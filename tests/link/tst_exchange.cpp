@@ -405,10 +405,11 @@ void TestExchange::lineDropEndsExchange()
     QCOMPARE(count(capture, QStringLiteral("Write error packet lost")), 0);
     QCOMPARE(m_sign->requests(), QList<QByteArray>{"GTIME"});
 
-    ModalAnswer none(QMessageBox::Ok, 300);
+    ModalAnswer none(QMessageBox::Ok, 20000);
     QVERIFY(!m_window->exchangeFrame(QorvFrame::GIDEN, &frame()));
     QCOMPARE(count(capture, QStringLiteral("Frame [ GIDEN ] not sent: the line to the sign is lost")), 1);
-    QTest::qWait(400);
+    // No second box, neither from the refused exchange nor from what the port still had to say.
+    waitForLinkNotices(*m_window);
     QVERIFY(!none.answered());
 }
 

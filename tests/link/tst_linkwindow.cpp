@@ -85,6 +85,7 @@ private slots:
     void layerRunsAfterConstruction();
     void openPortProfiles_data();
     void openPortProfiles();
+    void storedLineSettingRefusedToldAtOpen();
     void closePortResets_data();
     void closePortResets();
     void deviceConnectedBox();
@@ -202,6 +203,34 @@ void TestLinkWindow::openPortProfiles()
     QSettings saved(QORV_SETTINGSFILE(), QSettings::IniFormat);
     QCOMPARE(saved.value(QStringLiteral("SerialPort/baudrate")).toInt(), baudRate);
     QCOMPARE(saved.value(QStringLiteral("SerialPort/flowcontrol")).toInt(), flowControl);
+}
+
+// A line setting the serial line cannot take, left in the settings file: the user is told at
+// the open, which goes on with its profile and writes valid values back.
+void TestLinkWindow::storedLineSettingRefusedToldAtOpen()
+{
+    PortManager *manager = m_window->portManager();
+    MessageCapture quiet;
+    QVERIFY(manager->selectPort(PortInfo::SerialType));
+    {
+        QSettings edited(QORV_SETTINGSFILE(), QSettings::IniFormat);
+        edited.setValue(QStringLiteral("SerialPort/parity"), 9);
+    }
+    ModalAnswer told(QMessageBox::Ok);
+    QVERIFY(m_window->openPort(m_sign->portName(), false, 0));
+    QVERIFY(told.answered());
+    QCOMPARE(told.text(), "Un réglage de la liaison série enregistré dans " + QDir::toNativeSeparators(QORV_SETTINGSFILE())
+                              + " n'est pas valable : la valeur par défaut est utilisée.\n");
+    QCOMPARE(manager->parity(), 0);
+    QCOMPARE(QSettings(QORV_SETTINGSFILE(), QSettings::IniFormat).value(QStringLiteral("SerialPort/parity")).toInt(), 0);
+
+    // Told once: the next open reads valid values.
+    m_window->closePort();
+    VyrClock::advance(60000); // past the guard against a too quick reconnection
+    QVERIFY(manager->selectPort(PortInfo::SerialType));
+    ModalAnswer again(QMessageBox::Ok, 20000);
+    QVERIFY(m_window->openPort(m_sign->portName(), false, 0));
+    QVERIFY(!again.answered());
 }
 
 void TestLinkWindow::closePortResets_data()

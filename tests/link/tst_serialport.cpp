@@ -28,6 +28,9 @@ private slots:
     void hangUpEndsTheLine();
     void settingsRoundTrip();
     void settingsDefaultsAndNullSettings();
+    void storedSettingOutsideTheLineRefused_data();
+    void storedSettingOutsideTheLineRefused();
+    void setterValueOutsideTheLineRefusedAtOpen();
     void listingRules_data();
     void listingRules();
     void scanEmitsBeforeReturning();
@@ -35,6 +38,7 @@ private slots:
 private:
     static QByteArray readUntilCr(AbstractPort &port, int timeoutMs = 3000);
     static void use57600(AbstractPort &port);
+    static bool openAt57600(AbstractPort &port, const SimulatedSign &sign);
 };
 
 QByteArray TestSerialPort::readUntilCr(AbstractPort &port, int timeoutMs)
@@ -47,6 +51,13 @@ QByteArray TestSerialPort::readUntilCr(AbstractPort &port, int timeoutMs)
         answer += port.readAll();
     }
     return answer;
+}
+
+bool TestSerialPort::openAt57600(AbstractPort &port, const SimulatedSign &sign)
+{
+    port.setName(sign.portName());
+    use57600(port);
+    return port.open();
 }
 
 void TestSerialPort::use57600(AbstractPort &port)
@@ -118,9 +129,7 @@ void TestSerialPort::splitAndSlowAnswers()
     sign.setAnswerDelay(50);
     MessageCapture quiet;
     SerialPort port;
-    port.setName(sign.portName());
-    use57600(port);
-    QVERIFY(port.open());
+    QVERIFY(openAt57600(port, sign));
     port.write("GIDEN\r");
     QCOMPARE(readUntilCr(port), QByteArray("OK-IDEN-511-SIGN 1\r"));
 
@@ -149,9 +158,7 @@ void TestSerialPort::statusTexts()
     QVERIFY(!port.status(text));
     QCOMPARE(text, QStringLiteral("Port: CLOSED"));
 
-    port.setName(sign.portName());
-    use57600(port);
-    QVERIFY(port.open());
+    QVERIFY(openAt57600(port, sign));
     text = QStringLiteral("Port: ");
     QVERIFY(port.status(text));
     QCOMPARE(text, QStringLiteral("Port: OPEND, 57600bps, 8bit, None, 1, None"));
@@ -218,9 +225,7 @@ void TestSerialPort::lineSettingsTakeEffectAtNextOpen()
     SimulatedSign sign;
     MessageCapture log;
     SerialPort port;
-    port.setName(sign.portName());
-    use57600(port);
-    QVERIFY(port.open());
+    QVERIFY(openAt57600(port, sign));
     port.setBaudRate(115200);
     QVERIFY(log.contains("BaudRate= 115200"));
     QString text;
@@ -349,6 +354,72 @@ void TestSerialPort::settingsDefaultsAndNullSettings()
     port.saveSettings(nullptr);
     QCOMPARE(port.baudRate(), 9600);
     QCOMPARE(log.lines().filter("Null settings parameter - contact reseller").size(), 2);
+}
+
+void TestSerialPort::storedSettingOutsideTheLineRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("kept"); // the setting's default
+    QTest::newRow("baud rate 0") << "baudrate" << QVariant(0) << 460800;
+    QTest::newRow("negative baud rate") << "baudrate" << QVariant(-9600) << 460800;
+    QTest::newRow("baud rate not a number") << "baudrate" << QVariant("fast") << 460800;
+    QTest::newRow("parity 1, between none and even") << "parity" << QVariant(1) << 0;
+    QTest::newRow("parity past mark") << "parity" << QVariant(6) << 0;
+    QTest::newRow("unknown parity") << "parity" << QVariant(-1) << 0;
+    QTest::newRow("flow control past software") << "flowcontrol" << QVariant(3) << 0;
+    QTest::newRow("4 data bits") << "databits" << QVariant(4) << 8;
+    QTest::newRow("9 data bits") << "databits" << QVariant(9) << 8;
+    QTest::newRow("stop bits 0") << "stopbits" << QVariant(0) << 1;
+    QTest::newRow("stop bits past one and a half") << "stopbits" << QVariant(4) << 1;
+}
+
+// A settings file edited by hand: the refused value is not taken, the others are.
+void TestSerialPort::storedSettingOutsideTheLineRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("vyrcom.ini"), QSettings::IniFormat);
+    const QMap<QString, int> valid {
+        {"baudrate", 57600}, {"parity", 3}, {"flowcontrol", 2}, {"databits", 7}, {"stopbits", 2}};
+    settings.beginGroup("SerialPort");
+    for (auto it = valid.cbegin(); it != valid.cend(); ++it)
+        settings.setValue(it.key(), it.key() == key ? stored : QVariant(it.value()));
+    settings.endGroup();
+    MessageCapture log;
+    SerialPort port;
+    port.setName("ttyUSB0");
+
+    QVERIFY(!port.loadSettings(&settings));
+
+    const QMap<QString, int> read {{"baudrate", port.baudRate()},
+                                   {"parity", port.parity()},
+                                   {"flowcontrol", port.flowControl()},
+                                   {"databits", port.dataBits()},
+                                   {"stopbits", port.stopBits()}};
+    for (auto it = valid.cbegin(); it != valid.cend(); ++it)
+        QCOMPARE(read.value(it.key()), it.key() == key ? kept : it.value());
+    QVERIFY2(log.contains("Port= \"ttyUSB0\" Parameter error " + key), qPrintable(log.lines().join('\n')));
+    QVERIFY(settings.group().isEmpty());
+}
+
+// A setter takes any code; the open refuses it before the line does, and the line keeps
+// the values it had.
+void TestSerialPort::setterValueOutsideTheLineRefusedAtOpen()
+{
+    SimulatedSign sign;
+    MessageCapture log;
+    SerialPort port;
+    QVERIFY(openAt57600(port, sign));
+    port.setParity(char(7));
+    QVERIFY(port.open()); // the open goes on
+    QVERIFY(log.contains("Parameter error parity 7 outside the serial line's values"));
+    QString text;
+    port.status(text);
+    QVERIFY2(text.contains(", None, "), qPrintable(text));
+    port.close(QString());
 }
 
 void TestSerialPort::listingRules_data()

@@ -28,6 +28,10 @@ using namespace Fleet;
 namespace {
 
 const int kWaitMs = 20000;
+// The program's periods these tests wait through (production milliseconds): the task
+// timer of the fleet page, and the task window's longest pause between two requests.
+const int kTaskPollingMs = 10000;
+const int kTaskWindowPauseMs = 3000;
 
 int requestCount(const LocalHttpServer &server, const QString &name, const QString &sign = QString())
 {
@@ -145,7 +149,8 @@ void TestCloudTasks::timerPollsTaskList()
     QCOMPARE(server->requests().at(0).target, QByteArray("/v8/api.php?request=task&session=s1"));
     // The empty reply brings no task signal: the polling ends there.
     QTRY_VERIFY_WITH_TIMEOUT(Access::controller(*window)->findChildren<HttpRequestWorker *>().isEmpty(), kWaitMs);
-    QTest::qWait(1500);
+    QVERIFY(!Access::taskTimer(*window)->isActive());
+    QTest::qWait(2 * VyrClock::delay(kTaskPollingMs));
     QCOMPARE(server->requests().size(), 1);
 }
 
@@ -155,11 +160,14 @@ void TestCloudTasks::noTaskListWithoutSession()
     VyrClock::setDelayScale(0.01);
     MessageCapture log;
     window->stackedWidget->setCurrentWidget(window->stackedWidgetPage9);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains("no platform session - task list not asked"), kWaitMs);
-    QTest::qWait(300);
+    const auto notAsked = [&log] { return log.lines().filter("no platform session - task list not asked").size(); };
+    // The timer's tick decides at once: a request it made would have its worker by now.
+    QTRY_COMPARE_WITH_TIMEOUT(notAsked(), 1, kWaitMs);
+    QVERIFY(Access::controller(*window)->findChildren<HttpRequestWorker *>().isEmpty());
     QVERIFY(server->requests().isEmpty());
     window->taskProgressNone(kSignA); // a task signal starts it again: still nothing asked
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(notAsked(), 2, kWaitMs);
+    QVERIFY(Access::controller(*window)->findChildren<HttpRequestWorker *>().isEmpty());
     QVERIFY(server->requests().isEmpty());
 }
 
@@ -280,7 +288,7 @@ void TestCloudTasks::taskWindowShowsTheEnd()
     QCOMPARE(task->gb77_progressBar->value(), progress);
     QVERIFY(!task->isRequestInFlight());
     const int asked = server->requests().size();
-    QTest::qWait(200);
+    QTest::qWait(2 * VyrClock::delay(kTaskWindowPauseMs));
     QCOMPARE(server->requests().size(), asked);
     task->close();
     QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), kWaitMs);

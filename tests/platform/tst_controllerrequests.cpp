@@ -263,8 +263,8 @@ void TestControllerRequests::taskRequest()
     m_controller->verifyProgressFull();
     if (session.isEmpty()) {
         QVERIFY(recorder.records.isEmpty());
+        // No worker: no request can leave later.
         QVERIFY(m_controller->findChildren<HttpRequestWorker *>().isEmpty());
-        QTest::qWait(50);
         QVERIFY(m_server->requests().isEmpty());
         return;
     }

@@ -521,6 +521,7 @@ void TestFleetPage::failingRequestsShowUnknown()
     window->localDeviceSelected(selectedRow, 1);
     QCOMPARE(window->gb77_toolButton_1->isEnabled(), uploadButton);
 
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
     const int before = server->requests().size();
     ModalAnswer answer(QMessageBox::Ok, 2000);
     window->localDeviceSynchronized(selectedRow, 2);
@@ -532,7 +533,8 @@ void TestFleetPage::failingRequestsShowUnknown()
     } else {
         QVERIFY(answer.answered());
         QVERIFY2(answer.text().startsWith(uploadBox), qPrintable(answer.text()));
-        QTest::qWait(50);
+        // The upload would need a worker of the controller: none was made.
+        QVERIFY(repliesHandled(*window));
         QCOMPARE(server->requests().size(), before);
     }
 }

@@ -7,6 +7,7 @@
 #include "localhttpserver.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "platform/model/httprequestworker.h"
 #include "platform/model/platformaddress.h"
 #include "platform/model/platformauthentication.h"
 #include "windowtestmain.h"
@@ -83,6 +84,31 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
+// Fires the limits the window holds once the local platform holds a request of that
+// name: a silent platform's wait then ends at a moment the test knows, on any machine.
+class LimitOnceHeld : public QObject
+{
+public:
+    LimitOnceHeld(const LocalHttpServer &server, const QString &name)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, &server, name] {
+            for (const LocalHttpServer::Request &request : server.requests()) {
+                if (request.name == name && VyrClock::heldLimits() > 0) {
+                    m_fired += VyrClock::fireHeldLimits();
+                    m_timer.stop();
+                    return;
+                }
+            }
+        });
+        m_timer.start(2);
+    }
+    int fired() const { return m_fired; }
+
+private:
+    QTimer m_timer;
+    int m_fired = 0;
+};
+
 } // namespace
 
 // The window's own platform requests against the local HTTPS server: the ping and the
@@ -140,6 +166,7 @@ void TestInternetCheck::cleanup()
     setCloudSetting("httpPassword", QVariant());
     PlatformAuthentication::forgetHosts();
     VyrClock::setDelayScale(1.0);
+    VyrClock::holdLimits(false);
     VyrClock::setFixedNow(QDateTime());
 }
 
@@ -168,8 +195,10 @@ void TestInternetCheck::ping()
     server->setReply("ping", silent ? LocalHttpServer::Reply::silent() : LocalHttpServer::Reply::withStatus(status, body));
     window->setInternet(!reached); // the check must change it
 
-    if (silent)
-        VyrClock::setDelayScale(0.02); // the ping's 5 s become 100 ms, the worker's 30 s 600 ms
+    // A silent platform: the ping's own limit ends the wait once the platform holds the
+    // request; the worker's own inactivity time-out keeps its real 30 s.
+    VyrClock::holdLimits(silent);
+    LimitOnceHeld limit(*server, "ping");
 
     MessageCapture messages;
     QCOMPARE(window->pingServer(false), reached);
@@ -185,10 +214,11 @@ void TestInternetCheck::ping()
         QCOMPARE(Access::frame(*window).answerText(), QString::fromLatin1(body));
     }
     if (silent) {
-        // The ping's own limit ended the wait, not the worker's longer time-out.
+        // The ping's own limit ended the wait, not the worker's longer time-out, and the
+        // worker went with it: no late completion can reach the window.
+        QCOMPARE(limit.fired(), 1);
         QVERIFY(!messages.contains("http request error occurred:"));
-        QTest::qWait(700);
-        QVERIFY(!messages.contains("http request error occurred:"));
+        QVERIFY(window->findChildren<HttpRequestWorker *>().isEmpty());
     }
 }
 
@@ -321,17 +351,17 @@ void TestInternetCheck::pingDuringUpload()
     server->setReply("report", upload);
     server->setReply("ping", pingAnswered ? LocalHttpServer::Reply::text("pong") : LocalHttpServer::Reply::silent());
 
-    // The ping starts once the platform holds the whole upload and before it answers.
+    // The ping starts once the platform holds the whole upload and before it answers; an
+    // unanswered ping ends when its limit is fired, once the platform holds it too (the
+    // upload has no limit of its own).
+    VyrClock::holdLimits(!pingAnswered);
+    LimitOnceHeld limit(*server, "ping");
     bool pingResult = !pingAnswered;
     QTimer uploadReceived;
     connect(&uploadReceived, &QTimer::timeout, [&] {
         if (server->requests().isEmpty())
             return;
         uploadReceived.stop();
-        // The upload keeps the real limit it started with; an unanswered ping ends after
-        // 100 ms instead of 5 s.
-        if (!pingAnswered)
-            VyrClock::setDelayScale(0.02);
         pingResult = window->pingServer();
     });
     uploadReceived.start(2);
@@ -340,6 +370,7 @@ void TestInternetCheck::pingDuringUpload()
 
     QCOMPARE(pingResult, pingAnswered);
     QCOMPARE(window->getInternet(), pingAnswered);
+    QCOMPARE(limit.fired(), pingAnswered ? 0 : 1);
     QVERIFY(outcome.answered());
     QCOMPARE(outcome.text(), box);
     QStringList names;

@@ -26,3 +26,13 @@ inline void closeSign(MainWindow *w, std::unique_ptr<SimulatedSign> &sign)
     QMetaObject::invokeMethod(w, "closePort");
     sign.reset();
 }
+
+// Returns once every notice the port thread sent the window before this call (a line's
+// error, a drop, its data) has reached the window: a call made through that thread runs
+// after them, and its answer comes back to this thread behind them. A test that proves that
+// nothing more comes of a line's end waits for this, never for a fixed time.
+inline void waitForLinkNotices(MainWindow &w)
+{
+    if (PortManager *manager = w.portManager())
+        manager->isOpen(QString());
+}
