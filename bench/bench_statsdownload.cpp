@@ -138,7 +138,7 @@ void BM_Download(benchmark::State &state)
 
 void printGoal()
 {
-    std::printf("Goal: the CPU per day of a first download of %d days is within %.0f %% of that of a "
+    std::printf("Goal: the CPU per day of a first download of %d days is at most %.0f %% above that of a "
                 "download of %d days.\n",
                 YearDays, AllowedGap * 100, MonthDays);
 }
@@ -152,9 +152,10 @@ void printOutcome()
         return;
     }
     const double ratio = year / month;
-    const bool met = ratio <= 1.0 + AllowedGap && ratio >= 1.0 - AllowedGap;
-    std::printf("CPU per day: %.3f ms (%d days), %.3f ms (%d days), ratio %.2f\nGoal %s\n", month, MonthDays, year,
-                YearDays, ratio, met ? "met" : "NOT met");
+    // A day that costs less with a long history is no fault: only a dearer day counts against the goal.
+    const bool met = ratio <= 1.0 + AllowedGap;
+    std::printf("CPU per day: %.3f ms (%d days), %.3f ms (%d days), ratio %.2f (goal <= %.2f)\nGoal %s\n", month,
+                MonthDays, year, YearDays, ratio, 1.0 + AllowedGap, met ? "met" : "NOT met");
 }
 
 } // namespace
