@@ -3730,6 +3730,14 @@ Bitte:
         <source>Vitesse : %1 bauds</source>
         <translation>Geschwindigkeit: %1 Baud</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Gespeicherte Tage: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>Die übrigen bleiben für den nächsten Download in der Anzeige.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

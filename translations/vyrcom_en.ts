@@ -3730,6 +3730,14 @@ Please:
         <source>Vitesse : %1 bauds</source>
         <translation>Speed: %1 baud</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Days stored: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>The sign keeps the others for the next download.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

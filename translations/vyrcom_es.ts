@@ -3730,6 +3730,14 @@ Por favor:
         <source>Vitesse : %1 bauds</source>
         <translation>Velocidad: %1 baudios</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Días guardados: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>Los demás quedan en el radar para la próxima descarga.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

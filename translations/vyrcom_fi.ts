@@ -3730,6 +3730,14 @@ Tee seuraavat toimet:
         <source>Vitesse : %1 bauds</source>
         <translation>Nopeus: %1 baudia</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Tallennetut päivät: %1/%2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>Muut jäävät nopeusnäyttöön seuraavaa latausta varten.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

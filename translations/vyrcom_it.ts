@@ -3730,6 +3730,14 @@ Si prega di:
         <source>Vitesse : %1 bauds</source>
         <translation>Velocità: %1 baud</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Giorni salvati: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>Gli altri restano nel radar per il prossimo scaricamento.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3730,6 +3730,14 @@ Wilt u:
         <source>Vitesse : %1 bauds</source>
         <translation>Snelheid: %1 baud</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Opgeslagen dagen: %1 van %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>De overige blijven in het display voor de volgende download.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3730,6 +3730,14 @@ Należy:
         <source>Vitesse : %1 bauds</source>
         <translation>Prędkość: %1 bodów</translation>
     </message>
+    <message>
+        <source>Jours enregistrés : %1 sur %2.</source>
+        <translation>Zapisane dni: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
+        <translation>Pozostałe zostają w radarze do następnego pobierania.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

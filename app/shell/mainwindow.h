@@ -692,8 +692,9 @@ private:
     // The line to the sign (link/mainwindow_exchange.cpp, link/mainwindow_communication.cpp).
     void lineDropped();
     void endLinkSequence();
-    // The one message of a lost line; `failure` names the operation it ended, in front.
-    void reportLineLost(const QString &failure = QString());
+    // The one message of a lost line; `failure` names the operation it ended, in front;
+    // `outcome` tells what that operation kept, after.
+    void reportLineLost(const QString &failure = QString(), const QString &outcome = QString());
     // A port opened or closed: no answer is owed any more, the line is not lost.
     void resetLineState();
     // What the line still carries of an answer given up before its end is read and thrown

@@ -85,7 +85,7 @@ void MainWindow::lineDropped()
         reportLineLost();
 }
 
-void MainWindow::reportLineLost(const QString &failure)
+void MainWindow::reportLineLost(const QString &failure, const QString &outcome)
 {
     if (fLineLostReported)
         return;
@@ -94,6 +94,8 @@ void MainWindow::reportLineLost(const QString &failure)
                       "l'alimentation du radar, puis relancez la détection.");
     if (!failure.isEmpty())
         text = failure.trimmed() + QStringLiteral("\n\n") + text;
+    if (!outcome.isEmpty())
+        text += QStringLiteral("\n\n") + outcome.trimmed();
     QMessageBox::warning(this, tr("Vyrcom"), text, QMessageBox::Ok);
 }
 

@@ -254,7 +254,7 @@ int QorvCampaign::countRows(DatabaseManager *db, const QString &table)
 
 int QorvCampaign::countMeasures(DatabaseManager *db)
 {
-    return countRows(db, QStringLiteral("measure"));
+    return countRows(db, QStringLiteral("measure WHERE NOT (meas_date = 0 AND meas_speed = 0)"));
 }
 
 int QorvCampaign::countDetails(DatabaseManager *db, bool downloadedOnly)

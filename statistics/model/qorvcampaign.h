@@ -38,6 +38,7 @@ public:
     // The first stored day (first) or the latest stored record time; invalid when none.
     QDateTime getDetailTimeRange(DatabaseManager *db, int product, bool first);
     int countRows(DatabaseManager *db, const QString &table);
+    // The vehicles of measure: the units marker row (time 0, speed 0) is none.
     int countMeasures(DatabaseManager *db);
     // Every day row, or only the downloaded ones (status 0 or 2).
     int countDetails(DatabaseManager *db, bool downloadedOnly);

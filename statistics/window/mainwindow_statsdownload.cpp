@@ -129,6 +129,36 @@ Shortfalls unstoredDays(DatabaseManager *db, QorvFrame &frame, const StatsDayWal
     return days;
 }
 
+// The days a walk goes through: those the sign lists, or every day of an older sign's range.
+int walkDayCount(QorvFrame &frame)
+{
+    if (frame.isV5Firmware())
+        return frame.statsListRecord()->getDayMap().size();
+    const QDate first = frame.getStatisticsStartDate();
+    const QDate last = frame.getStatisticsEndDate();
+    return first.isValid() && last.isValid() && first <= last ? int(first.daysTo(last)) + 1 : 0;
+}
+
+// Where a day lies among those a walk goes through, from 1.
+int walkDayPosition(QorvFrame &frame, const QDate &day)
+{
+    if (!frame.isV5Firmware())
+        return int(frame.getStatisticsStartDate().daysTo(day)) + 1;
+    const QMap<QDate, int> days = frame.statsListRecord()->getDayMap();
+    return int(std::distance(days.constBegin(), days.upperBound(day)));
+}
+
+// An erase the sign confirmed leaves its memory empty: its summary says so until the sign is
+// asked again.
+void forgetSignStatistics(QorvFrame &frame)
+{
+    frame.statsInfoRecord()->reset();
+    frame.statsListRecord()->setDayMap({});
+    frame.statsInfRecord()->setCount(0);
+    frame.statsInfRecord()->setStartDate(QDate());
+    frame.statsInfRecord()->setEndDate(QDate());
+}
+
 } // namespace
 
 void MainWindow::connectStatistics()
@@ -226,7 +256,8 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate first = currentFrame.getStatisticsStartDate();
     const QDate last = currentFrame.getStatisticsEndDate();
 
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, currentFrame.getStatisticsDayCount(), this);
+    // Its value counts the days gone through, out of those the walk goes through.
+    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
     progress.setWindowTitle(tr("Vyrcom"));
     progress.setLabel(new QLabel(tr("Statistiques")));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -237,20 +268,29 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     qDebug() << "database opened";
     StatsDayWalk walk;
     walkStatsDays(&db, fileName, &progress, &walk);
-    if (walk.reachedEnd && walk.result)
-        describeCampaign(&db, first, last);
     if (walk.stored)
         statsSessionDatabase = fileName;
 
     const Shortfalls shortfalls = unstoredDays(&db, currentFrame, walk);
     const bool complete = walk.result && !isLineLost() && shortfalls.isEmpty() && first.isValid() && last.isValid();
     fStatsDownloadComplete = complete;
+    // The campaign is described once it received every day the sign holds.
+    if (walk.reachedEnd && complete)
+        describeCampaign(&db, first, last);
     db.close();
-    progress.setValue(progress.maximum());
+    // Closed as it stands: a dialog already closed at its last day is not shown again.
+    progress.reset();
 
-    if (!complete && isLineLost())
+    if (!complete && isLineLost()) {
         qWarning() << "Statistics download ended: the line to the sign is lost";
-    else if (!complete)
+        // What the cut kept: the sign's days now stored, out of those it holds.
+        const int days = walkDayCount(currentFrame);
+        const int missing = qMin(days, int(shortfalls.size()));
+        QString kept = tr("Jours enregistrés : %1 sur %2.").arg(days - missing).arg(days);
+        if (missing > 0)
+            kept += QLatin1Char(' ') + tr("Les autres restent dans le radar pour le prochain téléchargement.");
+        reportLineLost(QString(), kept);
+    } else if (!complete)
         warnIncompleteTransfer(walk.cancelled ? tr("Téléchargement interrompu : les statistiques du radar sont conservées.")
                                               : tr("Les statistiques du radar sont conservées."),
                                shortfallText(shortfalls));
@@ -267,12 +307,19 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
     const bool v5 = currentFrame.isV5Firmware();
     const QDate first = currentFrame.getStatisticsStartDate();
     const QDate last = currentFrame.getStatisticsEndDate();
-    auto show = [progress](const QString &label, int value) {
+    // The value counts the days gone through: a day being read is not yet one of them. It
+    // only grows, so that a dialog closed at its last day stays closed.
+    int shown = 0;
+    walk->showDay = [this, progress, shown](const QDate &day, bool done) mutable {
         if (!progress)
             return;
-        progress->setLabelText(label);
-        if (value >= 0)
+        progress->setLabelText((done ? tr("Mise en cache: %1") : tr("Téléchargement: %1")).arg(dayText(day)));
+        const int position = walkDayPosition(currentFrame, day);
+        const int value = qBound(0, done ? position : position - 1, progress->maximum());
+        if (value > shown) {
+            shown = value;
             progress->setValue(value);
+        }
         QCoreApplication::processEvents();
     };
 
@@ -282,8 +329,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
     qDebug().noquote() << "Récupération des statistiques" << dayText(first) << "/" << dayText(last);
 
     const QString platform = Diagnostic::platformName();
-    int counter = 1;
-    for (QDate day = first; day.isValid() && last.isValid(); ++counter) {
+    for (QDate day = first; day.isValid() && last.isValid();) {
         if (day > last) {
             walk->reachedEnd = true;
             break;
@@ -303,7 +349,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
                 qDebug().noquote() << "Recording statistics for" << dayText(day) << "read in this download - skip";
             else
                 qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
-            show(tr("Mise en cache: %1").arg(dayText(day)), counter);
+            walk->showDay(day, true);
         } else {
             const QorvFrame::FunctionCode code = v5 ? QorvFrame::STATS_READ : QorvFrame::STATS_GPS;
             if (v5)
@@ -311,7 +357,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
             else
                 currentFrame.statsInfRecord()->setRequestedDay(day);
             qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
-            show(tr("Téléchargement: %1").arg(dayText(day)), counter);
+            walk->showDay(day, false);
             if (!exchangeFrame(code, &currentFrame)) {
                 if (isLineLost())
                     qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
@@ -319,9 +365,11 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
                     qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
                 walk->shortfalls.insert(day, Shortfall::Unread);
             } else {
-                if (!v5)
+                // The V5 recorder shows each day it stores, this one included.
+                if (!v5) {
                     DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
-                show(tr("Mise en cache: %1").arg(dayText(day)), -1);
+                    walk->showDay(day, true);
+                }
                 if (v5) {
                     const QMap<QDate, int> dayMap = currentFrame.statsListRecord()->getDayMap();
                     campaign.verifyCampaign(db, kProductId, first, last, storeMode(currentFrame), &dayMap);
@@ -424,6 +472,10 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
     const bool noted = !erased || recordSignErased(currentFrame);
     delete busy;
+    if (erased) {
+        forgetSignStatistics(currentFrame);
+        summaryRefresh();
+    }
 
     if (erased && noted)
         QMessageBox::information(this, tr("Vyrcom"), tr("Effacement des statistiques effectué"));

@@ -102,6 +102,26 @@ ParsedDay parseDay(VyrStatistics &parser, const QDate &day, const QByteArray &da
     return result;
 }
 
+// The walk's progress passes a day once the recorder is done with it, whatever became of
+// it; a lost line leaves the progress on the day it was reading.
+class DayPassed
+{
+public:
+    DayPassed(StatsDayWalk *walk, const QDate &day) : m_walk(walk), m_day(day) {}
+    ~DayPassed()
+    {
+        if (m_walk && m_walk->showDay)
+            m_walk->showDay(m_day, true);
+    }
+    DayPassed(const DayPassed &) = delete;
+    DayPassed &operator=(const DayPassed &) = delete;
+    void cancel() { m_walk = nullptr; }
+
+private:
+    StatsDayWalk *m_walk;
+    QDate m_day;
+};
+
 } // namespace
 
 bool MainWindow::recordStatsV5(QString dbName, int campaignId)
@@ -148,6 +168,7 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
     for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it) {
         const QDate day = it.key();
         const int blocks = it.value();
+        DayPassed passed(walk, day);
         CampaignDetailsRec row = dayRow(layer.campaignDetailsDao, day, campaignId);
         if (row.getStatus() == 0)
             continue;
@@ -174,10 +195,13 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
             data = ahead.data;
         } else {
             currentFrame.statsReadRecord()->setBlock(0);
+            if (walk && walk->showDay)
+                walk->showDay(day, false);
             if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
                 // A lost line is no attempt of the day's: it is read at the next download.
                 if (isLineLost()) {
                     qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+                    passed.cancel();
                     break;
                 }
                 row.setStatus(3);

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <functional>
+
 namespace StatsRecording {
 
 // vyrcom keeps one product per sign database.
@@ -49,4 +51,6 @@ struct StatsDayWalk
     bool reachedEnd = false; // every day of the range was gone through
     bool cancelled = false;
     bool result = true;      // no recorder failed and nothing was cancelled
+    // The walk's progress: the day being read (done false), or gone through (done true).
+    std::function<void(const QDate &day, bool done)> showDay;
 };

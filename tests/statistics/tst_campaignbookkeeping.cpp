@@ -233,7 +233,11 @@ void TestCampaignBookkeeping::counts()
     QCOMPARE(m_campaign.countDetails(m_db.get(), true), 2);
     QCOMPARE(m_campaign.countDetailsWithStatus(m_db.get(), 1, Day1.addDays(1), 0), 0);
     QCOMPARE(m_campaign.countDetailsWithStatus(m_db.get(), 1, Day1, 0), 1);
-    QCOMPARE(m_campaign.countMeasures(m_db.get()), 1); // the units marker row
+    QCOMPARE(m_campaign.countMeasures(m_db.get()), 0); // the units marker row is no vehicle
+    QVERIFY(m_db->exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (%1, 0, 1)")
+                           .arg(QDateTime(Day1, QTime(8, 0)).toSecsSinceEpoch())));
+    QVERIFY(m_db->exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (0, 52, 0)")));
+    QCOMPARE(m_campaign.countMeasures(m_db.get()), 2); // a time or a speed of 0 alone is a vehicle's
     QCOMPARE(m_campaign.countRows(m_db.get(), QStringLiteral("no_such_table")), -1);
     QVERIFY(capture.contains(QStringLiteral("An error occurred while enumerating count ?")));
     QVERIFY(capture.lines().filter(QStringLiteral("enumerating count")).first().startsWith(QLatin1String("critical")));

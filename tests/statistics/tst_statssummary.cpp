@@ -4,6 +4,7 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "languagefiles.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "portmanager.h"
@@ -81,6 +82,8 @@ private slots:
     void databaseCreatedForNewFile();
     void databaseContents_data();
     void databaseContents();
+    void measureCount_data();
+    void measureCount();
     void databaseHeldByDownload();
     void databaseThatCannotBeOpened();
     void dateTimeText_data();
@@ -88,6 +91,7 @@ private slots:
     void summary_data();
     void summary();
     void summaryFollowsPortAndCheck();
+    void pageFollowsLanguage();
     void screenshot();
 
 private:
@@ -255,13 +259,43 @@ void TestStatsSummary::databaseContents()
         generator.addDetail({1, row.day, row.status, 1, row.day, row.maxTime, 1});
     generator.addBusyRoad(QDateTime(QDate(2026, 12, 11), QTime(0, 0)), 3, 600);
     QVERIFY2(generator.write(), qPrintable(generator.errorText()));
-    const int rows = RawStatsFile(m_dbPath).column(QStringLiteral("SELECT count(*) FROM measure")).value(0).toInt();
+    const int rows = int(generator.measureCount()); // the vehicles, not the units row
     QVERIFY(rows > 1000); // grouped digits
 
     MessageCapture log;
     m_window->checkDatabase();
     const QString count = expected.at(0) == Dash ? Dash : QLocale(QStringLiteral("fr_FR")).toString(rows);
     QCOMPARE(databaseLabels(), (QStringList{expected.at(0), expected.at(1), count, expected.at(2), expected.at(3)}));
+}
+
+void TestStatsSummary::measureCount_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("vehicles");
+    QTest::newRow("km/h marker") << int(StatsDbGenerator::Kmh) << 7;
+    QTest::newRow("mph marker") << int(StatsDbGenerator::Mph) << 7;
+    QTest::newRow("older recorder's marker") << int(StatsDbGenerator::KmhLegacy) << 7;
+    QTest::newRow("no marker") << int(StatsDbGenerator::NoMarker) << 7;
+    QTest::newRow("only the marker") << int(StatsDbGenerator::Kmh) << 0;
+}
+
+// "Mesures totales" counts the vehicles: the units marker row is none of them.
+void TestStatsSummary::measureCount()
+{
+    QFETCH(int, units);
+    QFETCH(int, vehicles);
+    connectSign();
+    StatsDbGenerator generator(m_dbPath);
+    generator.setUnitsMarker(units);
+    generator.addCampaign({"2026-12-14 00:00:00", "2026-12-14 23:59:59", "2026-12-15 10:00:00", 1, {}, {}, 1});
+    generator.addDetail({1, "2026-12-14 00:00:00", 0, 1, "2026-12-14 00:00:00", "2026-12-14 17:45:10", 1});
+    for (int i = 0; i < vehicles; ++i)
+        generator.addMeasure(QDateTime(QDate(2026, 12, 14), QTime(8, i)), 40 + i, i % 2);
+    QVERIFY2(generator.write(), qPrintable(generator.errorText()));
+    setDatabaseLabels(Sentinel);
+    MessageCapture log;
+    m_window->checkDatabase();
+    QCOMPARE(m_window->gb58_label_26->text(), QString::number(vehicles));
 }
 
 // A download holds the database on the manager's connection: the check leaves it alone.
@@ -416,6 +450,62 @@ void TestStatsSummary::summaryFollowsPortAndCheck()
     QVERIFY(!m_window->frame_59->isHidden());
     QVERIFY(m_window->frame_58->isHidden());
 }
+
+// Right after a switch to English the whole page reads in English: the sign's days and the
+// database's in English dates, the mode, the count with English digit grouping, "days";
+// nothing waits for the next refresh.
+void TestStatsSummary::pageFollowsLanguage()
+{
+    connectSign();
+    frame().statsInfRecord()->setCount(120);
+    frame().statsInfRecord()->setStartDate(QDate(2026, 12, 1));
+    frame().statsInfRecord()->setEndDate(QDate(2026, 12, 15));
+    frame().setStatisticsDirectionMode(1);
+    StatsDbGenerator generator(m_dbPath);
+    generator.addCampaign({"2026-12-11 00:00:00", "2026-12-14 23:59:59", "2026-12-15 10:00:00", 1, {}, {}, 1});
+    generator.addDetail({1, "2026-12-11 00:00:00", 0, 1, "2026-12-11 00:00:00", "2026-12-11 23:58:00", 1});
+    generator.addDetail({1, "2026-12-14 00:00:00", 0, 1, "2026-12-14 00:00:00", "2026-12-14 17:45:10", 1});
+    generator.addBusyRoad(QDateTime(QDate(2026, 12, 11), QTime(0, 0)), 4, 600);
+    QVERIFY2(generator.write(), qPrintable(generator.errorText()));
+    auto pageLabels = [this] {
+        QStringList texts;
+        for (QLabel *label : {m_window->gb58_label_20, m_window->gb58_label_21, m_window->gb58_label_22,
+                              m_window->gb58_label_24, m_window->gb58_label_25, m_window->gb58_label_26,
+                              m_window->gb58_label_27, m_window->gb58_label_28})
+            texts << label->text();
+        return texts;
+    };
+    auto expectedLabels = [&](const QLocale &locale, const QString &mode, const QString &days) {
+        return QStringList{locale.toString(QDate(2026, 12, 1), QLocale::LongFormat),
+                           locale.toString(QDate(2026, 12, 15), QLocale::LongFormat),
+                           mode,
+                           locale.toString(QDate(2026, 12, 11), QLocale::LongFormat),
+                           locale.toString(QDate(2026, 12, 14), QLocale::LongFormat),
+                           locale.toString(int(generator.measureCount())),
+                           "2",
+                           days};
+    };
+    MessageCapture log;
+    // The pages show the sign as a read leaves them: a language change collects them first.
+    m_window->mapFrameToGui(&frame());
+    const QStringList french = expectedLabels(QLocale(QStringLiteral("fr_FR")), "Double sens", "jours");
+    QCOMPARE(pageLabels(), french);
+
+    setInstalledLanguageDirectory(QStringLiteral(VYR_BUILT_LANGUAGE_DIR));
+    m_window->languageFile(QStringLiteral("en"));
+    // The language-change events the switch posts, and nothing after them.
+    QCoreApplication::sendPostedEvents();
+    const QStringList english = pageLabels();
+    const QLocale englishLocale(m_window->locale());
+    m_window->languageFile(QStringLiteral("fr"));
+    QCoreApplication::sendPostedEvents();
+    setInstalledLanguageDirectory(QString());
+    QCOMPARE(englishLocale.language(), QLocale::English);
+    QCOMPARE(english, expectedLabels(englishLocale, "Both ways", "days"));
+    QVERIFY(english.at(5) != french.at(5)); // the digit grouping of each language
+    QCOMPARE(pageLabels(), french);
+}
+
 
 // The statistics page after a full read of the simulated sign, with a database holding
 // fifteen days; saved as 44-statspage.png into the folder VYR_SCREENSHOT_DIR names.
