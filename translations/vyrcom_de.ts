@@ -3730,6 +3730,10 @@ Bitte:
         <source>Vitesse : %1 bauds</source>
         <translation>Geschwindigkeit: %1 Baud</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Entpacken: %1 von %2 Datei(en)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

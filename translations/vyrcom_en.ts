@@ -3730,6 +3730,10 @@ Please:
         <source>Vitesse : %1 bauds</source>
         <translation>Speed: %1 baud</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Unpacking: %1 of %2 file(s)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3730,6 +3730,10 @@ Por favor:
         <source>Vitesse : %1 bauds</source>
         <translation>Velocidad: %1 baudios</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Descompresión: %1 de %2 archivo(s)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

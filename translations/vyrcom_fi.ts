@@ -3730,6 +3730,10 @@ Tee seuraavat toimet:
         <source>Vitesse : %1 bauds</source>
         <translation>Nopeus: %1 baudia</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Purku: %1/%2 tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3730,6 +3730,10 @@ Si prega di:
         <source>Vitesse : %1 bauds</source>
         <translation>Velocità: %1 baud</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Decompressione: %1 file su %2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

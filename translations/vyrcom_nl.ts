@@ -3730,6 +3730,10 @@ Wilt u:
         <source>Vitesse : %1 bauds</source>
         <translation>Snelheid: %1 baud</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Uitpakken: %1 van %2 bestand(en)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3730,6 +3730,10 @@ Należy:
         <source>Vitesse : %1 bauds</source>
         <translation>Prędkość: %1 bodów</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Rozpakowywanie: %1 z %2 plików</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
