@@ -3738,6 +3738,10 @@ Bitte:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>Die übrigen bleiben für den nächsten Download in der Anzeige.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Entpacken: %1 von %2 Datei(en)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3738,6 +3738,10 @@ Please:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>The sign keeps the others for the next download.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Unpacking: %1 of %2 file(s)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3738,6 +3738,10 @@ Por favor:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>Los demás quedan en el radar para la próxima descarga.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Descompresión: %1 de %2 archivo(s)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3738,6 +3738,10 @@ Tee seuraavat toimet:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>Muut jäävät nopeusnäyttöön seuraavaa latausta varten.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Purku: %1/%2 tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3738,6 +3738,10 @@ Si prega di:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>Gli altri restano nel radar per il prossimo scaricamento.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Decompressione: %1 file su %2</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

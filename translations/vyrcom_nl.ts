@@ -3738,6 +3738,10 @@ Wilt u:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>De overige blijven in het display voor de volgende download.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Uitpakken: %1 van %2 bestand(en)</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3738,6 +3738,10 @@ Należy:
         <source>Les autres restent dans le radar pour le prochain téléchargement.</source>
         <translation>Pozostałe zostają w radarze do następnego pobierania.</translation>
     </message>
+    <message>
+        <source>Décompression : %1 fichier(s) sur %2</source>
+        <translation>Rozpakowywanie: %1 z %2 plików</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -195,8 +195,9 @@ public slots:
     void importStats();
     ImportMap listImportStats(QString pathImport, QMap<QString, QString> *prgDevice, QStringList *prgRejected = nullptr);
     // An empty result when the archive could not be unpacked; *tooLarge tells whether it held
-    // more than a statistics folder can.
-    QString decompressFile(QString szFileName, QString szIdentification, bool *tooLarge = nullptr);
+    // more than a statistics folder can. `progress`, when given, shows the unpack entry by entry.
+    QString decompressFile(QString szFileName, QString szIdentification, bool *tooLarge = nullptr,
+                           QProgressDialog *progress = nullptr);
     bool clearStatsCache(QString pathCache);
 
 public slots:

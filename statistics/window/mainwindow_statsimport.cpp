@@ -193,13 +193,34 @@ void MainWindow::importStats()
     const QString szFileName = QFileDialog::getOpenFileName(this, tr("Charger les fichiers"), getPath(kMessagesPathKind),
                                                             tr("VyrMobil (*.dbz *.dbz1);;bin File (*.bin)"));
     qWarning() << "szFileName" << szFileName << "isEmpty=" << szFileName.isEmpty();
+    // One dialog for the whole run: the unpack of an archive, then the files recorded.
+    QProgressDialog progress(tr("Importation"), tr("Cancel"), 0, 0, this);
+    progress.setWindowTitle(tr("Vyrcom"));
+    progress.setLabel(new QLabel(tr("Statistiques")));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
     QString source;
     if (!szFileName.isEmpty()) {
         const QString suffix = QFileInfo(szFileName).suffix();
         if (suffix == QLatin1String("dbz") || suffix == QLatin1String("dbz1")) {
             qDebug() << "Ready to decompress file";
+            // An unpack cannot stop half-way, so it offers no cancel. A cancel that still
+            // comes (the dialog closed, Escape) is kept: the import then records nothing and
+            // the unpacked folder goes with it. Reaching the last entry must not reset the
+            // dialog, which would forget such a cancel.
+            progress.setCancelButton(nullptr);
+            progress.setAutoReset(false);
+            const QMetaObject::Connection escape =
+                connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
             bool tooLarge = false;
-            source = decompressFile(szFileName, QStringLiteral("vyrcom"), &tooLarge);
+            source = decompressFile(szFileName, QStringLiteral("vyrcom"), &tooLarge, &progress);
+            disconnect(escape);
+            progress.setAutoReset(true);
+            progress.setCancelButtonText(tr("Cancel"));
+            progress.setLabelText(tr("Statistiques"));
+            // Hidden, and its show timer stopped, before any box.
+            if (source.isEmpty())
+                progress.reset();
             const QString archiveName = QFileInfo(szFileName).fileName();
             if (source.isEmpty() && tooLarge)
                 QMessageBox::critical(this, tr("Vyrcom"),
@@ -234,11 +255,7 @@ void MainWindow::importStats()
     outcome.files = entries.size() + rejected.size();
     outcome.failed = rejected.size();
 
-    QProgressDialog progress(tr("Importation"), tr("Cancel"), 0, entries.size(), this);
-    progress.setWindowTitle(tr("Vyrcom"));
-    progress.setLabel(new QLabel(tr("Statistiques")));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
+    progress.setRange(0, entries.size());
     progress.setValue(0);
     QCoreApplication::processEvents();
 
@@ -246,6 +263,10 @@ void MainWindow::importStats()
     if (!outcome.mixed)
         recordImportFiles(entries, ranges, &progress, &outcome);
     progress.setValue(progress.maximum());
+    // Hidden, and its show timer stopped, before the campaign dialog and the boxes: with no
+    // file to record, the value above only arms that timer, and the dialog would come up over
+    // the final box.
+    progress.reset();
     importFolder.reset();
 
     if (!outcome.mixed && !outcome.cancelled && outcome.failed == 0 && !outcome.lastDatabase.isEmpty()) {
@@ -529,7 +550,8 @@ MainWindow::ImportMap MainWindow::listImportStats(QString pathImport, QMap<QStri
     return entries;
 }
 
-QString MainWindow::decompressFile(QString szFileName, QString szIdentification, bool *tooLarge)
+QString MainWindow::decompressFile(QString szFileName, QString szIdentification, bool *tooLarge,
+                                   QProgressDialog *progress)
 {
     if (tooLarge)
         *tooLarge = false;
@@ -553,6 +575,15 @@ QString MainWindow::decompressFile(QString szFileName, QString szIdentification,
     importFolder = folder;
     qDebug() << "decompressFile : start of extraction";
     FolderCompressor compressor;
+    // The dialog moves and repaints at each entry: an unpack can take seconds.
+    if (progress) {
+        connect(&compressor, &FolderCompressor::unpackProgress, progress, [progress](int unpacked, int entries) {
+            progress->setMaximum(entries);
+            progress->setLabelText(MainWindow::tr("Décompression : %1 fichier(s) sur %2").arg(unpacked).arg(entries));
+            progress->setValue(unpacked);
+            QCoreApplication::processEvents();
+        });
+    }
     if (compressor.decompressFolder(szFileName, path)) {
         restrictTree(path);
         qDebug() << "Extraction completed successfully to" << path;

@@ -1,5 +1,6 @@
 #include "app/core/apppaths.h"
 #include "messagecapture.h"
+#include "peakmemory.h"
 #include "platform/model/foldercompressor.h"
 #include "testmain.h"
 
@@ -72,26 +73,6 @@ QByteArray bigEndian32(quint32 value)
     QByteArray bytes;
     QDataStream(&bytes, QIODevice::WriteOnly) << value;
     return bytes;
-}
-
-// The most memory the process held at once since the last reset, in bytes (Linux: the
-// resident high-water mark, reset through clear_refs).
-bool resetPeakMemory()
-{
-    QFile refs("/proc/self/clear_refs");
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
-qint64 peakMemory()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "moderec.h"
+#include "peakmemory.h"
 #include "app/core/sqlitecheck.h"
 #include "platform/model/foldercompressor.h"
 #include "portmanager.h"
@@ -24,8 +25,10 @@
 
 #include <QDataStream>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -140,6 +143,21 @@ bool writeArchive(const QString &folder, const QString &archive)
     return compressor.compressFolder(folder, archive);
 }
 
+// The folders of the system's temporary folder an archive import unpacks into.
+QStringList unpackFolders()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("vyrcom-*")}, QDir::Dirs);
+}
+
+bool cancelShown(const QProgressDialog *progress)
+{
+    for (const QPushButton *button : progress->findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestStatsImport : public QObject
@@ -157,6 +175,9 @@ private slots:
     void sameNameOfOneSign();
     void archiveEntryLeavingFolder();
     void archiveBeyondAFolderRefused();
+    void archiveLyingSizeRefused();
+    void archiveUnpackShown_data();
+    void archiveUnpackShown();
     void mixedKindsRefused();
     void corruptFileCounted();
     void damagedDatabaseRefused_data();
@@ -408,6 +429,133 @@ void TestStatsImport::archiveBeyondAFolderRefused()
     QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
+// An entry whose stream inflates to far more than its block declares, within every bound
+// the framing is checked against, is refused as it inflates: the import's box says the
+// archive could not be unpacked, nothing of it is recorded or stays unpacked (the file
+// unpacked before it included), and the unpack holds no more memory than the sizes declared.
+void TestStatsImport::archiveLyingSizeRefused()
+{
+    const QString unid = QStringLiteral("00000000A001");
+    const QString src = m_work->filePath(QStringLiteral("src"));
+    writeDays(src, unid, trafficDays(Today.addDays(-1), 2));
+    QStringList days = filesUnder(src);
+    days.sort();
+    QCOMPARE(days.size(), 2);
+    const quint32 declared = 1024 * 1024;
+    QByteArray lying = qCompress(QByteArray(128 * int(declared), '\0'));
+    qToBigEndian(declared, lying.data());
+    const QString archive = m_work->filePath(QStringLiteral("lying.dbz1"));
+    {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        for (const QString &day : days) {
+            QFile content(day);
+            QVERIFY(content.open(QIODevice::ReadOnly));
+            out << QStringLiteral("/") + QFileInfo(day).fileName() << qCompress(content.readAll());
+            if (day == days.first())
+                out << QStringLiteral("/20261201235959.bin") << lying;
+        }
+        QVERIFY(out.status() == QDataStream::Ok);
+    }
+    const qint64 archiveBytes = QFileInfo(archive).size();
+    lying.clear();
+    const QStringList before = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    MessageCapture log;
+    BoxScript boxes;
+    // From the first file unpacked on: the lying entry is next.
+    qint64 held = -1;
+    import(archive, [&held](QProgressDialog *progress) {
+        if (held < 0 && progress->value() == 1 && resetPeakMemory())
+            held = peakMemory();
+    });
+    const qint64 grown = peakMemory() - held;
+    QVERIFY2(held > 0, "the unpack of the first entry was not seen");
+    QCOMPARE(boxes.boxes(), QStringList{"L'archive lying.dbz1 n'a pas pu être décompressée : aucune statistique n'a été "
+                                        "importée."});
+    QVERIFY2(log.contains(QStringLiteral("does not decompress to the %1 bytes it declares").arg(declared)),
+             qPrintable(log.lines().join('\n')));
+    // The declared content and the archive, with room for the reader's and the box's own.
+    const qint64 bound = qint64(declared) + archiveBytes + 16 * 1024 * 1024;
+    QVERIFY2(grown <= bound, qPrintable(QStringLiteral("%1 bytes more at the peak, bound %2").arg(grown).arg(bound)));
+    QVERIFY(databaseOf(unid).isEmpty());
+    QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(filesUnder(QORV_CACHEDIR()), QStringList());
+}
+
+void TestStatsImport::archiveUnpackShown_data()
+{
+    QTest::addColumn<QString>("leave"); // how the dialog is left once the first entry is unpacked
+    QTest::newRow("unpacked whole") << QString();
+    QTest::newRow("Escape pressed") << QStringLiteral("escape");
+    QTest::newRow("dialog closed") << QStringLiteral("close");
+}
+
+// The dialog moves through the archive's entries as each one is written, with no cancel
+// offered while an unpack cannot stop; the import's own texts and cancel follow. A cancel
+// that comes anyway (Escape, the dialog closed) is kept: the unpack ends, nothing of it is
+// read into a database, and its folder goes.
+void TestStatsImport::archiveUnpackShown()
+{
+    QFETCH(QString, leave);
+    const QString unid = QStringLiteral("00000000A001");
+    const int entries = 5;
+    const SimulatedSign::TrafficDays days = trafficDays(Today.addDays(-1), entries);
+    writeDays(m_work->filePath(QStringLiteral("src")), unid, days);
+    const QString archive = m_work->filePath(QStringLiteral("mobile.dbz1"));
+    QVERIFY(writeArchive(m_work->filePath(QStringLiteral("src")), archive));
+    QMap<int, QString> shown; // value of the dialog during the unpack, with its label
+    QStringList faults;
+    bool cancelWhileUnpacking = false;
+    bool cancelWhileRecording = false;
+    bool recording = false;
+    bool left = false;
+    auto watch = [&](QProgressDialog *progress) {
+        if (progress->labelText().startsWith(QStringLiteral("Décompression"))) {
+            const QStringList folders = unpackFolders();
+            const int unpacked =
+                folders.size() == 1 ? filesUnder(QDir::tempPath() + QStringLiteral("/") + folders.first()).size() : -1;
+            if (unpacked != progress->value() || progress->maximum() != entries)
+                faults << QStringLiteral("value %1 of %2 with %3 files unpacked")
+                              .arg(progress->value())
+                              .arg(progress->maximum())
+                              .arg(unpacked);
+            shown.insert(progress->value(), progress->labelText());
+            cancelWhileUnpacking = cancelWhileUnpacking || cancelShown(progress);
+            if (!leave.isEmpty() && !left && progress->value() == 1) {
+                left = true;
+                if (leave == QLatin1String("escape"))
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                else
+                    progress->close();
+            }
+        } else if (progress->labelText().startsWith(QStringLiteral("Importation: "))) {
+            recording = true;
+            cancelWhileRecording = cancelWhileRecording || cancelShown(progress);
+        }
+    };
+    MessageCapture log;
+    BoxScript boxes;
+    import(archive, watch);
+    QCOMPARE(faults, QStringList());
+    // Each entry was shown; the start, before the first one, may pass unseen.
+    shown.remove(0);
+    QCOMPARE(shown.keys(), (QList<int>{1, 2, 3, 4, 5}));
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QCOMPARE(it.value(), QStringLiteral("Décompression : %1 fichier(s) sur %2").arg(it.key()).arg(entries));
+    QVERIFY(!cancelWhileUnpacking);
+    if (leave.isEmpty()) {
+        QVERIFY2(outcomeFailure(boxes, log).isEmpty(), qPrintable(outcomeFailure(boxes, log)));
+        QVERIFY(recording && cancelWhileRecording);
+        QCOMPARE(vehiclesIn(databaseOf(unid)), vehicleLines(days));
+    } else {
+        QCOMPARE(boxes.boxes(), QStringList{"Importation annulée : 0 fichier(s) sur 5 enregistré(s)."});
+        QVERIFY(!recording);
+        QVERIFY(databaseOf(unid).isEmpty());
+    }
+    QCOMPARE(unpackFolders(), QStringList());
+}
+
 void TestStatsImport::mixedKindsRefused()
 {
     const QDate day = Today.addDays(-1);
@@ -554,7 +702,15 @@ void TestStatsImport::copiesStayPrivate()
         QVERIFY(writeArchive(src, chosen));
     QStringList seen;
     QStringList open;
-    auto snapshot = [&](QProgressDialog *) {
+    auto snapshot = [&](QProgressDialog *progress) {
+        // While an archive unpacks, its folder keeps others out of the files it gets.
+        if (progress->labelText().startsWith(QStringLiteral("Décompression"))) {
+            for (const QString &name : unpackFolders()) {
+                if (QFile::permissions(QDir::tempPath() + QStringLiteral("/") + name) & Others)
+                    open << name;
+            }
+            return;
+        }
         if (!seen.isEmpty())
             return;
         QStringList paths = filesUnder(QORV_CACHEDIR());
