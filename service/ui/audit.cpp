@@ -157,6 +157,20 @@ void Audit::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void Audit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts follow the language; the status the window set stays, since the
+        // form's own status label and icon are empty.
+        const QPixmap icon = gb55_label_1->pixmap(Qt::ReturnByValue);
+        const QString status = gb55_label_2->text();
+        retranslateUi(this);
+        gb55_label_1->setPixmap(icon);
+        gb55_label_2->setText(status);
+    }
+    QDialog::changeEvent(event);
+}
+
 void Audit::fitToColumns()
 {
     fitPendingColumns();

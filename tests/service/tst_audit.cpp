@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QClipboard>
+#include <QTranslator>
 
 // The command history window: rows, cuts, colours, the 1000-row cap, copying and sizing.
 class TestAudit : public QObject
@@ -20,6 +21,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void form();
+    void followsLanguage();
     void rowCap();
     void cuts_data();
     void cuts();
@@ -45,6 +47,18 @@ private:
 };
 
 namespace {
+
+// Marks every text of the history window, as a language of its own would.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "Audit") == 0 && *source ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                                                         : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // An icon drawn at the size of its picture.
 bool sameImage(const QIcon &icon, const QString &resource)
@@ -104,6 +118,27 @@ void TestAudit::form()
     QCOMPARE(headers, (QStringList{"Heure", "Détails", "ID", "Paquet", "Status", "Réponse"}));
     QVERIFY(!table()->verticalHeader()->isVisible());
     QVERIFY(!m_audit->isDebugMode());
+}
+
+// A language chosen while the window exists changes its form's texts at once; the status the
+// main window set stays.
+void TestAudit::followsLanguage()
+{
+    m_audit->setStatusText(QStringLiteral("Acquisition effectuée"));
+    m_audit->setStatusIcon(1);
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    QCOMPARE(table()->horizontalHeaderItem(0)->text(), QStringLiteral("<Heure>"));
+    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("<Détails>"));
+    QCOMPARE(m_audit->gb55_pushButton_1->text(), QStringLiteral("<Détails>"));
+    QCOMPARE(m_audit->gb55_pushButton_3->text(), QStringLiteral("<Initialiser>"));
+    QCOMPARE(m_audit->gb55_label_2->text(), QStringLiteral("Acquisition effectuée"));
+    QVERIFY(samePicture(m_audit->gb55_label_1->pixmap(Qt::ReturnByValue),
+                        QStringLiteral(":/images/48x48/emblem-default.png")));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(table()->horizontalHeaderItem(0)->text(), QStringLiteral("Heure"));
 }
 
 // Descriptions count down, so sorting by "Détails" puts the newest exchange first. Whatever

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -219,21 +218,8 @@ void TestVyrFleet::secondAttempt()
     MessageCapture quiet;
     VyrFleet fleet(manager(), &m_name, nullptr);
     fleet.loadFirmwareFile(writeImage(600));
-    std::thread deafen;
-    if (silentAfter == 0) {
-        m_sign->setSilentFor(1);
-    } else {
-        // The answers wait long enough for the sign to turn deaf before the next request.
-        m_sign->setAnswerDelay(50);
-        deafen = std::thread([this, silentAfter] {
-            if (m_sign->waitForRequests(silentAfter))
-                m_sign->setSilentFor(1);
-        });
-    }
-    const bool sent = fleet.sendFirmware(0, 0);
-    if (deafen.joinable())
-        deafen.join();
-    QVERIFY(sent);
+    m_sign->setSilentFor(1, silentAfter);
+    QVERIFY(fleet.sendFirmware(0, 0));
     const QList<QByteArray> requests = m_sign->requests();
     QCOMPARE(withPrefix(requests, repeated).size(), 2);
     QCOMPARE(requests.at(silentAfter), requests.at(silentAfter + 1));

@@ -140,6 +140,7 @@ struct SimulatedSign::State
     QByteArray unknownAnswer;
     bool silent = false;
     int silentRequests = 0;
+    int answersBeforeSilence = 0;
     int answerBaud = 0;
     int delayMs = 0;
     int chunkSize = 0;
@@ -340,7 +341,9 @@ struct SimulatedSign::State
     {
         if (dropped || silent)
             return;
-        if (silentRequests > 0) {
+        if (answersBeforeSilence > 0) {
+            --answersBeforeSilence;
+        } else if (silentRequests > 0) {
             --silentRequests;
             return;
         }
@@ -623,10 +626,11 @@ void SimulatedSign::setSilent(bool silent)
     d->silent = silent;
 }
 
-void SimulatedSign::setSilentFor(int requests)
+void SimulatedSign::setSilentFor(int requests, int answeredFirst)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->silentRequests = requests;
+    d->answersBeforeSilence = answeredFirst;
 }
 
 void SimulatedSign::setAnswerBaudRate(int baud)

@@ -80,7 +80,8 @@ public:
     void setUnknownAnswer(const QByteArray &answer);
 
     void setSilent(bool silent);
-    void setSilentFor(int requests);
+    // Silent for `requests` requests once `answeredFirst` requests have been answered.
+    void setSilentFor(int requests, int answeredFirst = 0);
     // 0 answers at any speed.
     void setAnswerBaudRate(int baud);
     // The speed the program has set on the line; 0 when it cannot be read.
