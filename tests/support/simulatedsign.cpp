@@ -175,6 +175,7 @@ struct SimulatedSign::State
     QByteArray hangUpRequest;
     int outputRate = 0;
     QMap<QByteArray, int> slowAnswers;
+    QMap<QByteArray, int> slowResumes;
 
     // Under the lock.
     void hangUpLine()
@@ -367,13 +368,19 @@ struct SimulatedSign::State
         bool first = true;
         bool afterXon = false;
         const int delay = slowAnswers.value(request, delayMs);
+        int resumeDelay = slowResumes.take(request);
         while (!reply.isEmpty()) {
             const int pause = reply.indexOf(PausePoint);
             const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
             reply.remove(0, piece.size());
             const int step = chunkSize > 0 ? chunkSize : piece.size();
             for (int i = 0; i < piece.size(); i += step) {
-                queue.push_back({piece.mid(i, step), first ? delay : (i == 0 ? 0 : gapMs), i == 0 && afterXon});
+                int due = first ? delay : (i == 0 ? 0 : gapMs);
+                if (i == 0 && afterXon) {
+                    due = resumeDelay;
+                    resumeDelay = 0;
+                }
+                queue.push_back({piece.mid(i, step), due, i == 0 && afterXon});
                 first = false;
             }
             afterXon = pause >= 0;
@@ -685,6 +692,15 @@ void SimulatedSign::setSlowAnswer(const QByteArray &request, int ms)
         d->slowAnswers.insert(request, ms);
     else
         d->slowAnswers.remove(request);
+}
+
+void SimulatedSign::setSlowResume(const QByteArray &request, int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (ms > 0)
+        d->slowResumes.insert(request, ms);
+    else
+        d->slowResumes.remove(request);
 }
 
 void SimulatedSign::setOutputRate(int bytesPerSecond)
