@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -176,6 +177,15 @@ void TestStatsDownloadReliability::detect()
 {
     MessageCapture quiet;
     BoxScript boxes;
+    // A read of the detection that a loaded machine let time out opens the communication
+    // report at its end: closed as a user would.
+    QTimer report;
+    QObject::connect(&report, &QTimer::timeout, [] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (modal && modal->objectName() == QLatin1String("Audit"))
+            modal->reject();
+    });
+    report.start(10);
     // As a user would, detection is tried again when a loaded machine let it time out.
     int attempt = 0;
     do {
