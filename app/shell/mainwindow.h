@@ -709,6 +709,9 @@ private:
     bool fAbandonedBytes = false; // some of the abandoned answer had arrived
     QElapsedTimer abandonedSince;
     bool fLateBytes = false;      // bytes of the abandoned answer arrived since it was given up
+    // The sign was sent the XON of a pause point of the abandoned answer and has sent nothing
+    // since: the rest of that answer is owed, not over.
+    bool fLateAfterXon = false;
     QElapsedTimer lastLateByte;
     QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
     qint64 iLateAnswerSize = 0;

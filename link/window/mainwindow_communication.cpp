@@ -103,6 +103,7 @@ void MainWindow::resetLineState()
 {
     fAnswerAbandoned = false;
     fLateBytes = false;
+    fLateAfterXon = false;
     lateAnswerHead.clear();
     iLateAnswerSize = 0;
     fSignAnswered = false;

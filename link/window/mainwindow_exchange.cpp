@@ -214,10 +214,17 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
 
         int xonCount = 0;
         quint64 received = iReceivedBytes;
+        quint64 seen = iReceivedBytes;
+        bool released = false; // an XON went out and the sign has sent nothing since
         waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
+            if (iReceivedBytes != seen) {
+                seen = iReceivedBytes;
+                released = false;
+            }
             if (currentFrame.isFlowPaused()) {
                 ++xonCount;
                 writeXon();
+                released = true;
                 pTimeoutBar->setValue(0);
             }
             if (silenceTimeout && iReceivedBytes != received) {
@@ -245,8 +252,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             qDebug() << "Fin de trame manquante";
             if (pQtProgress)
                 pQtProgress->stepErrors();
-            if (!diagnostic)
+            if (!diagnostic) {
                 abandonAnswer();
+                fLateAfterXon = released;
+            }
         } else {
             fSignAnswered = true;
             if (fShowReceived)
@@ -360,7 +369,12 @@ void MainWindow::discardLateBytes(const QByteArray &chunk)
     if (!fLateBytes)
         ++iLateAnswers;
     fLateBytes = true;
+    fLateAfterXon = false;
     lastLateByte.start();
+    // A pause point: the sign holds the rest until its XON; the drain sends it, so that the
+    // answer runs to its end instead of standing in front of the next one.
+    if (chunk.endsWith(char(0x1C)) || chunk.endsWith('\t'))
+        currentFrame.setFlowPaused(true);
     iLateAnswerSize += chunk.size();
     if (lateAnswerHead.size() < LateAnswerShown)
         lateAnswerHead += chunk.left(LateAnswerShown - lateAnswerHead.size());
@@ -386,9 +400,14 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     waitOnLine(pExchangeWait, progress, nullptr, [&] {
         if (fLineLost || (progress && progress->wasCanceled()))
             return true;
-        // A detection that has met no sign yet on this port has no late answer to wait for:
-        // each silent speed would otherwise cost the late answer's wait as well.
-        const bool quiet = fLateBytes ? lastLateByte.elapsed() >= quietMs
+        if (currentFrame.isFlowPaused()) {
+            writeXon();
+            fLateAfterXon = true;
+        }
+        // A sign released from a pause point sends on: its silence is a slow answer, waited
+        // for as one. A detection that has met no sign yet on this port has no late answer
+        // to wait for: each silent speed would otherwise cost the late answer's wait as well.
+        const bool quiet = fLateBytes ? lastLateByte.elapsed() >= (fLateAfterXon ? lateMs : quietMs)
                                       : (fDetecting && !fSignAnswered) || abandonedSince.elapsed() >= lateMs;
         const bool tooLong = !quiet && drain.elapsed() >= limitMs;
         if (tooLong)
@@ -403,6 +422,7 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     qDebug() << "Line drained in" << drain.elapsed() << "ms [Ok]";
     fAnswerAbandoned = false;
     fLateBytes = false;
+    fLateAfterXon = false;
     lateAnswerHead.clear();
     iLateAnswerSize = 0;
     currentFrame.setAnswerText(QString());

@@ -49,6 +49,7 @@ private slots:
     void lateAnswersDiscarded_data();
     void lateAnswersDiscarded();
     void lineDropEndsExchange();
+    void pausedLateAnswerDrained();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -411,6 +412,23 @@ void TestExchange::lineDropEndsExchange()
     // No second box, neither from the refused exchange nor from what the port still had to say.
     waitForLinkNotices(*m_window);
     QVERIFY(!none.answered());
+}
+
+// A sign that goes on late after a pause point, once: the answer given up there is let run
+// to its end, its next pause point answered, and thrown away; the next attempt gets the
+// sign's next answer whole instead of what was left of the first.
+void TestExchange::pausedLateAnswerDrained()
+{
+    m_sign->addRule("GUNID", QByteArray("OK-UNID-01") + char(0x1C) + "23" + char(0x1C) + "456789AB\r");
+    // The 3 s time-out is 600 ms here, counted from the first XON; the sign goes on 300 ms
+    // after it.
+    m_sign->setSlowResume("GUNID", VyrClock::delay(3000) + 300);
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
+    QCOMPARE(frame().answerText(), QStringLiteral("OK-UNID-0123456789AB"));
+    QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GUNID", "GUNID"}));
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 1);
+    QCOMPARE(m_sign->received().count(char(0x63)), 4);
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,6 +43,44 @@ SimulatedSign::TrafficDays tenDays()
     }
     return days;
 }
+
+// How long the erase's busy box (a message box without buttons) stays on the screen: from
+// its show to its end.
+class BusyBoxTime : public QObject
+{
+public:
+    BusyBoxTime() { qApp->installEventFilter(this); }
+    ~BusyBoxTime() override { qApp->removeEventFilter(this); }
+    // -1 until a busy box was shown and closed.
+    qint64 shownMs() const { return m_shownMs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || !box->buttons().isEmpty())
+            return false;
+        if (event->type() == QEvent::Hide) {
+            ended();
+        } else if (!m_shown.isValid()) {
+            m_shown.start();
+            connect(box, &QObject::destroyed, this, [this] { ended(); });
+        }
+        return false;
+    }
+
+private:
+    void ended()
+    {
+        if (m_shown.isValid() && m_shownMs < 0)
+            m_shownMs = m_shown.elapsed();
+    }
+
+    QElapsedTimer m_shown;
+    qint64 m_shownMs = -1;
+};
 
 struct Drop
 {
@@ -138,6 +177,15 @@ void TestStatsDownloadReliability::detect()
 {
     MessageCapture quiet;
     BoxScript boxes;
+    // A read of the detection that a loaded machine let time out opens the communication
+    // report at its end: closed as a user would.
+    QTimer report;
+    QObject::connect(&report, &QTimer::timeout, [] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (modal && modal->objectName() == QLatin1String("Audit"))
+            modal->reject();
+    });
+    report.start(10);
     // As a user would, detection is tried again when a loaded machine let it time out.
     int attempt = 0;
     do {
@@ -402,16 +450,26 @@ void TestStatsDownloadReliability::dropEndsDownload()
     QCOMPARE(statuses().filter(QStringLiteral(" 0")).size(), 4);
 }
 
-// The line hangs up at the erase: the busy box goes at once and the failure is told with
-// its cause.
+// The line hangs up at the erase: the busy box goes at once, long before the erase's answer
+// limit, and the failure is told with its cause.
 void TestStatsDownloadReliability::dropAtEraseEndsBusyBox()
 {
     startV5Sign(tenDays());
     m_sign->hangUpOn("STATS-CLEAR");
+    // The erase's limit at a tenth of its 120 s: a bound of a tenth of that leaves a loaded
+    // machine a second for the hang-up to reach the window, and a wait that misses the lost
+    // line still runs the whole 12 s.
+    VyrClock::setDelayScale(0.1);
+    const int eraseWait = VyrClock::delay(120 * 1000);
     MessageCapture capture;
     BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::Yes}});
+    BusyBoxTime busy;
     m_window->getStats();
+    VyrClock::setDelayScale(0.02);
     QVERIFY(boxes.busyText().startsWith(QStringLiteral("Initialisation des statistiques en cours")));
+    QVERIFY(busy.shownMs() >= 0);
+    QVERIFY2(busy.shownMs() < eraseWait / 10,
+             qPrintable(QStringLiteral("busy box shown %1 ms, erase limit %2 ms").arg(busy.shownMs()).arg(eraseWait)));
     QCOMPARE(boxes.boxes().size(), 2);
     const QString failure = boxes.boxes().constLast();
     QVERIFY2(failure.startsWith(QStringLiteral("L'effacement des statistiques a échoué.")), qPrintable(failure));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -64,9 +65,18 @@ QList<DayVehicle> dayVehicles(QList<SimulatedSign::Vehicle> vehicles)
     std::sort(vehicles.begin(), vehicles.end(),
               [](const SimulatedSign::Vehicle &a, const SimulatedSign::Vehicle &b) { return a.time < b.time; });
     QList<DayVehicle> out;
+    // The clock is read once a minute: a zone's offset changes only on a whole minute, and a
+    // busy day's tens of thousands of local-time conversions would delay the first byte of
+    // its answer far beyond what a sign takes.
+    qint64 minuteStart = -1;
+    QTime minuteClock;
     for (const SimulatedSign::Vehicle &v : vehicles) {
-        const QTime clock = QDateTime::fromSecsSinceEpoch(v.time, Qt::LocalTime).time();
-        out.append({clock.hour(), clock.minute(), clock.second(), v.speed, v.direction});
+        const qint64 start = v.time - ((v.time % 60) + 60) % 60;
+        if (start != minuteStart) {
+            minuteStart = start;
+            minuteClock = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime).time();
+        }
+        out.append({minuteClock.hour(), minuteClock.minute(), int(v.time - start), v.speed, v.direction});
     }
     return out;
 }
@@ -176,6 +186,7 @@ struct SimulatedSign::State
     QByteArray hangUpRequest;
     int outputRate = 0;
     QMap<QByteArray, int> slowAnswers;
+    QMap<QByteArray, int> slowResumes;
 
     // Under the lock.
     void hangUpLine()
@@ -282,29 +293,35 @@ struct SimulatedSign::State
     }
 
     // Writes the bytes, at the output rate when one is set: a piece of 10 ms of the line at a
-    // time, the line looked at again before each.
+    // time. Each write goes to the line of the moment, under the lock: a hang-up closes it
+    // (its number may then name another file) and ends the answer, and so does the end of
+    // the sign, also while a program that stopped reading leaves the line full.
     void writeAll(const QByteArray &bytes)
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
-            int fd;
             int rate;
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                fd = hungUp ? -1 : master;
                 rate = outputRate;
             }
-            if (fd < 0)
-                return;
             const qsizetype piece = rate > 0 ? std::max(1, rate / 100) : bytes.size() - done;
             const qsizetype end = std::min<qsizetype>(bytes.size(), done + piece);
             const auto due = Clock::now() + std::chrono::microseconds(rate > 0 ? (end - done) * 1000000 / rate : 0);
             while (done < end) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(end - done));
+                ssize_t n;
+                int error;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (stop || hungUp)
+                        return;
+                    n = ::write(master, bytes.constData() + done, size_t(end - done));
+                    error = errno;
+                }
                 if (n > 0) {
                     done += n;
                     sent += n;
-                } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                } else if (n < 0 && error != EAGAIN && error != EINTR) {
                     return;
                 } else {
                     QThread::msleep(1);
@@ -370,13 +387,19 @@ struct SimulatedSign::State
         bool first = true;
         bool afterXon = false;
         const int delay = slowAnswers.value(request, delayMs);
+        int resumeDelay = slowResumes.take(request);
         while (!reply.isEmpty()) {
             const int pause = reply.indexOf(PausePoint);
             const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
             reply.remove(0, piece.size());
             const int step = chunkSize > 0 ? chunkSize : piece.size();
             for (int i = 0; i < piece.size(); i += step) {
-                queue.push_back({piece.mid(i, step), first ? delay : (i == 0 ? 0 : gapMs), i == 0 && afterXon});
+                int due = first ? delay : (i == 0 ? 0 : gapMs);
+                if (i == 0 && afterXon) {
+                    due = resumeDelay;
+                    resumeDelay = 0;
+                }
+                queue.push_back({piece.mid(i, step), due, i == 0 && afterXon});
                 first = false;
             }
             afterXon = pause >= 0;
@@ -689,6 +712,15 @@ void SimulatedSign::setSlowAnswer(const QByteArray &request, int ms)
         d->slowAnswers.insert(request, ms);
     else
         d->slowAnswers.remove(request);
+}
+
+void SimulatedSign::setSlowResume(const QByteArray &request, int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (ms > 0)
+        d->slowResumes.insert(request, ms);
+    else
+        d->slowResumes.remove(request);
 }
 
 void SimulatedSign::setOutputRate(int bytesPerSecond)

@@ -89,6 +89,9 @@ public:
     void setAnswerDelay(int ms);
     // Answers to this exact request come after their own delay instead (0 removes it).
     void setSlowAnswer(const QByteArray &request, int ms);
+    // The next answer to this exact request goes on after its first pause point only ms after
+    // the XON (a sign busy elsewhere); the answers after it go on at once (0 removes it).
+    void setSlowResume(const QByteArray &request, int ms);
     void setSplitAnswers(int chunkSize, int gapMs = 20);
     void setRevision(int revision);
     void hangUp();
