@@ -7,17 +7,54 @@ set(VYR_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/
 set(VYR_PCH_WIDGETS ${VYR_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QDialog>
     <QtWidgets/QMessageBox> <QtWidgets/QApplication>)
 
+# With GCC every library shares one precompiled header of each kind: building the header costs
+# as much as a dozen files of a library, and GCC takes a header built with another set of Qt's
+# module macros as long as the header does not test them (-Winvalid-pch would say so). Clang
+# refuses any difference in the macros, so there each library builds its own.
+set(VYR_SHARED_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(VYR_SHARED_PCH ON)
+  set(donor_source ${CMAKE_BINARY_DIR}/vyr_pch_donor.cpp)
+  if(NOT EXISTS ${donor_source})
+    file(WRITE ${donor_source} "// Holds the shared precompiled headers of the libraries.\n")
+  endif()
+  add_library(vyr_pch_core OBJECT ${donor_source})
+  target_link_libraries(vyr_pch_core PRIVATE Qt5::Core)
+  target_precompile_headers(vyr_pch_core PRIVATE ${VYR_PCH_CORE})
+  add_library(vyr_pch_widgets OBJECT ${donor_source})
+  target_link_libraries(vyr_pch_widgets PRIVATE Qt5::Widgets)
+  target_precompile_headers(vyr_pch_widgets PRIVATE ${VYR_PCH_WIDGETS})
+  set_target_properties(vyr_pch_core vyr_pch_widgets PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endif()
+
+option(VYR_UNITY_BUILD "Compile each library's sources in batches" ON)
+
+# vyr_compile_alone(<target> <sources>...): sources of a batched target that define, in an
+# anonymous namespace, a name another source of the same target defines too (a constant, a
+# helper): in one batch the two would meet, so these compile on their own.
+function(vyr_compile_alone target)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # vyr_library(<name> [WIDGETS] SOURCES ... LIBS ...)
 # A static library from the listed sources; WIDGETS selects the wider precompiled header.
 function(vyr_library name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VYR_UNITY_BUILD})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_WIDGETS)
-    target_precompile_headers(${name} PRIVATE ${VYR_PCH_WIDGETS})
+    set(kind widgets)
+    set(headers ${VYR_PCH_WIDGETS})
   else()
-    target_precompile_headers(${name} PRIVATE ${VYR_PCH_CORE})
+    set(kind core)
+    set(headers ${VYR_PCH_CORE})
+  endif()
+  if(VYR_SHARED_PCH)
+    target_precompile_headers(${name} REUSE_FROM vyr_pch_${kind})
+  else()
+    target_precompile_headers(${name} PRIVATE ${headers})
   endif()
 endfunction()
 
@@ -30,6 +67,10 @@ function(vyr_test label name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${label})
   target_link_libraries(${name} PRIVATE vyr_testsupport Qt5::Test ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM vyr_testsupport)
+  # A test includes its own moc output, so the generated moc file of the target is empty:
+  # loading the large precompiled header into it would cost more than the file itself.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
