@@ -1,12 +1,14 @@
 // vyrcom's start-up, from the process start to the main window's first show event, offscreen
 // in a temporary home that holds a settings file and no sign; beside it a bare Qt widgets
 // program showing one widget, and Vyrgraph's start from a folder laid out as installed (its
-// language folder beside it, the English translation chosen). Each iteration starts the
-// program as a new process. The fleet runs start vyrcom again with 20 signs of a year of day
+// language folder beside it, the English translation chosen). Each start is a new process.
+// The three programs start in turn (bare, vyrcom, Vyrgraph, bare, ...), so that a change of
+// the machine's load between two starts falls on all three alike, instead of on whichever
+// block of starts ran then. The fleet runs start vyrcom again with 20 signs of a year of day
 // files each under the statistics root and the web platform at a local server that answers
-// at once: first with the signs' summary caches removed before every start (cold), then
-// with the caches a start left (warm). The end of the run prints the median start of each
-// and their ratios beside the goals.
+// at once, in turn with the signs' summary caches removed before the start (cold) and with
+// the caches that start left (warm). The end of the run prints the minimum and the median
+// start of each case, and their ratios beside the goals.
 #include "dayfiles.h"
 #include "localhttpserver.h"
 #include "temporaryhome.h"
@@ -197,7 +199,9 @@ bool timedStart(benchmark::State &state, const char *name, const QString &progra
     return true;
 }
 
-void measureFleetStart(benchmark::State &state, bool warm)
+// The fleet's starts, cold and warm in turn: each cold start rebuilds the caches that the
+// warm start right after it finds.
+void BM_VyrcomFleetStarts(benchmark::State &state)
 {
     if (!writeFleet() || !platform().isListening()) {
         state.SkipWithError("the fleet or the local platform could not be prepared");
@@ -211,57 +215,45 @@ void measureFleetStart(benchmark::State &state, bool warm)
         return;
     }
     for (auto _ : state) {
-        if (!warm) {
-            state.PauseTiming();
-            removeSummaryCaches();
-            state.ResumeTiming();
-        }
-        if (!timedStart(state, warm ? "fleet warm" : "fleet cold", program, platform().baseUrl()))
+        state.PauseTiming();
+        removeSummaryCaches();
+        state.ResumeTiming();
+        if (!timedStart(state, "fleet cold", program, platform().baseUrl())
+            || !timedStart(state, "fleet warm", program, platform().baseUrl()))
             break;
     }
 }
 
-void measureStart(benchmark::State &state, const char *name, const QString &program)
+// One start of each program per iteration, in a fixed order.
+void BM_InterleavedStarts(benchmark::State &state)
 {
-    const QString warmUp = startOnce(program); // the first start also fills the file cache
-    if (!warmUp.isEmpty()) {
-        state.SkipWithError(qPrintable(warmUp));
-        return;
-    }
-    for (auto _ : state) {
-        if (!timedStart(state, name, program))
-            break;
-    }
-}
-
-void BM_BareWidgetStart(benchmark::State &state)
-{
-    measureStart(state, "bare", startupProgram("startup_bare"));
-}
-
-void BM_VyrcomStart(benchmark::State &state)
-{
-    measureStart(state, "no sign", startupProgram("startup_vyrcom"));
-}
-
-void BM_VyrgraphStart(benchmark::State &state)
-{
-    const QString program = installedVyrgraph();
-    if (program.isEmpty()) {
+    const QString vyrgraph = installedVyrgraph();
+    if (vyrgraph.isEmpty()) {
         state.SkipWithError("Vyrgraph's installation folder could not be laid out");
         return;
     }
-    measureStart(state, "Vyrgraph", program);
-}
-
-void BM_VyrcomFleetStartColdCaches(benchmark::State &state)
-{
-    measureFleetStart(state, false);
-}
-
-void BM_VyrcomFleetStartWarmCaches(benchmark::State &state)
-{
-    measureFleetStart(state, true);
+    const struct {
+        const char *name;
+        QString program;
+    } programs[] = {
+        {"bare", startupProgram("startup_bare")},
+        {"no sign", startupProgram("startup_vyrcom")},
+        {"Vyrgraph", vyrgraph},
+    };
+    // The first start of each program also fills the file cache: not timed.
+    for (const auto &entry : programs) {
+        const QString warmUp = startOnce(entry.program);
+        if (!warmUp.isEmpty()) {
+            state.SkipWithError(qPrintable(warmUp));
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const auto &entry : programs) {
+            if (!timedStart(state, entry.name, entry.program))
+                return;
+        }
+    }
 }
 
 QByteArray loadAverage()
@@ -270,19 +262,27 @@ QByteArray loadAverage()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
-// The median start of each case that ran, and each ratio beside its goal.
+double minimum(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
+// The minimum and the median start of each case that ran, and each ratio of medians beside
+// its goal (the ratio of minimums beside it for reference).
 void printSummary(const QByteArray &loadBefore)
 {
     const QMap<QString, std::vector<double>> &times = startTimes();
     if (times.isEmpty())
         return;
-    std::printf("\nStart to the first show, median of the timed starts (load average %s before, %s after):\n",
-                loadBefore.constData(), loadAverage().constData());
-    const char *const cases[] = {"bare", "no sign", "fleet warm", "fleet cold", "Vyrgraph"};
+    std::printf("\nStart to the first show (load average %s before, %s after):\n", loadBefore.constData(),
+                loadAverage().constData());
+    std::printf("  %-12s %10s %10s %8s\n", "", "minimum", "median", "starts");
+    const char *const cases[] = {"bare", "no sign", "Vyrgraph", "fleet warm", "fleet cold"};
     for (const char *name : cases) {
-        if (times.contains(QLatin1String(name)))
-            std::printf("  %-12s %8.1f ms over %zu starts\n", name, median(times.value(QLatin1String(name))),
-                        times.value(QLatin1String(name)).size());
+        const QString key = QLatin1String(name);
+        if (times.contains(key))
+            std::printf("  %-12s %7.1f ms %7.1f ms %8zu\n", name, minimum(times.value(key)), median(times.value(key)),
+                        times.value(key).size());
     }
     const struct {
         const char *subject;
@@ -290,30 +290,29 @@ void printSummary(const QByteArray &loadBefore)
         double goal; // 0: no goal, the ratio is shown
     } ratios[] = {
         {"no sign", "bare", 0.0},
+        {"Vyrgraph", "bare", 1.6},
         {"fleet warm", "no sign", 1.5},
         {"fleet cold", "fleet warm", 3.0},
-        {"Vyrgraph", "bare", 1.8},
     };
+    std::printf("  %-23s %8s %8s\n", "ratio", "medians", "minimums");
     for (const auto &ratio : ratios) {
         const QString subject = QLatin1String(ratio.subject), reference = QLatin1String(ratio.reference);
-        if (!times.contains(subject) || !times.contains(reference) || median(times.value(reference)) <= 0)
+        if (!times.contains(subject) || !times.contains(reference) || median(times.value(reference)) <= 0
+            || minimum(times.value(reference)) <= 0)
             continue;
-        const double value = median(times.value(subject)) / median(times.value(reference));
+        const double medians = median(times.value(subject)) / median(times.value(reference));
+        const double minimums = minimum(times.value(subject)) / minimum(times.value(reference));
+        std::printf("  %-10s / %-10s %7.2fx %7.2fx", ratio.subject, ratio.reference, medians, minimums);
         if (ratio.goal > 0)
-            std::printf("  %-10s / %-10s %5.2fx   goal: within %.1fx   %s\n", ratio.subject, ratio.reference, value,
-                        ratio.goal, value <= ratio.goal ? "met" : "MISSED");
-        else
-            std::printf("  %-10s / %-10s %5.2fx\n", ratio.subject, ratio.reference, value);
+            std::printf("   goal: within %.1fx   %s", ratio.goal, medians <= ratio.goal ? "met" : "NOT met");
+        std::printf("\n");
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_BareWidgetStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_VyrcomStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_VyrgraphStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_VyrcomFleetStartColdCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_VyrcomFleetStartWarmCaches)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_InterleavedStarts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+BENCHMARK(BM_VyrcomFleetStarts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 int main(int argc, char **argv)
 {

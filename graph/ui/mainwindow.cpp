@@ -20,10 +20,15 @@ namespace vyrgraph {
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
+    // The page forms' members stay null until their pages are built.
+    , Ui::MainWindowDistributionPage()
+    , Ui::MainWindowPercentilePage()
+    , Ui::MainWindowMeasurePage()
 {
     ensureGraphResources();
-    setupUi(this);
+    Ui::MainWindow::setupUi(this);
     new CompactTabStyle(tabWidget->tabBar());
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this](int index) { buildPage(tabWidget->widget(index)); });
     setWindowIcon(QIcon(QStringLiteral(":/images/logo.png")));
     createActions();
     createToolBars();
@@ -42,10 +47,8 @@ MainWindow::MainWindow()
     connect(dividerShortcut, SIGNAL(activated()), this, SLOT(setDivider()));
 
     connect(gb1_button_refresh, SIGNAL(clicked()), this, SLOT(checkParameters()));
-    connect(tab5_button_1, SIGNAL(clicked()), this, SLOT(explainPercentile()));
     gb2_toolButton->setIcon(QIcon(QStringLiteral(":/images/24x24/actions/system-settings.png")));
     connect(gb2_toolButton, SIGNAL(clicked()), this, SLOT(manageSpeedArea()));
-    tab5_button_1->setIcon(QIcon(QStringLiteral(":/images/help-3.png")));
     connectCampaignList(true);
 
     gb0_logo->setPixmap(QPixmap(QStringLiteral(":/images/logo-transparent.png")));

@@ -2,6 +2,9 @@
 
 #include "statisticsset.h"
 #include "ui_MainWindow.h"
+#include "ui_MainWindowDistributionPage.h"
+#include "ui_MainWindowMeasurePage.h"
+#include "ui_MainWindowPercentilePage.h"
 
 #include <QDateTime>
 #include <QLayout>
@@ -26,11 +29,19 @@ class pieChart;
 class qorvGraph;
 
 // Vyrgraph's only top-level window. Its methods live by what they do for the user:
-// mainwindow.cpp the frame, mainwindow_settings.cpp the settings and date texts,
-// mainwindow_opening.cpp opening a database and its campaigns, mainwindow_parameters.cpp
-// the analysis parameters and the build, mainwindow_charts.cpp the charts and zoom legends,
-// mainwindow_table.cpp the measure table, mainwindow_export.cpp the exports and the report.
-class MainWindow : public QMainWindow, private Ui::MainWindow
+// mainwindow.cpp the frame, mainwindow_pages.cpp the pages built when first needed,
+// mainwindow_settings.cpp the settings and date texts, mainwindow_opening.cpp opening a
+// database and its campaigns, mainwindow_parameters.cpp the analysis parameters and the
+// build, mainwindow_charts.cpp the charts and zoom legends, mainwindow_table.cpp the measure
+// table, mainwindow_export.cpp the exports and the report.
+//
+// The distribution, percentile and measure-table pages hold nothing until they are first
+// opened or a command fills them (buildPage): the members of their forms are null until then.
+class MainWindow : public QMainWindow,
+                   private Ui::MainWindow,
+                   private Ui::MainWindowDistributionPage,
+                   private Ui::MainWindowPercentilePage,
+                   private Ui::MainWindowMeasurePage
 {
     Q_OBJECT
 
@@ -116,6 +127,11 @@ private slots:
     void on_gb1_dateTimeEdit_2_dateTimeChanged(QDateTime when);
 
 private:
+    // Builds the content of a page of the tab widget that has none yet (a page without a
+    // layout); nothing for a page that has one.
+    void buildPage(QWidget *page);
+    // The measure table, its page built first.
+    QTableWidget *measureTable();
     void createActions();
     void createToolBars();
     void connectCampaignList(bool connect);

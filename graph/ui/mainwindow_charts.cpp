@@ -27,6 +27,7 @@ QWidget *MainWindow::chartOfPage(QWidget *page) const
 
 void MainWindow::createPercentileGraphs()
 {
+    buildPage(page_percentile);
     const int top = qMax(m_statistics.topSpeed(0), m_statistics.topSpeed(1));
     const QString units = m_statistics.unitsText();
     struct Side {
@@ -61,6 +62,7 @@ void MainWindow::createPercentileGraphs()
 void MainWindow::createPieCharts(int divider, const int vehicles[2])
 {
     qDebug() << "PieChart creation start";
+    buildPage(page_3);
     freeChart(m_pieIn, ingoing);
     freeChart(m_pieOut, outgoing);
     const QString suffix = tr(" (et +)", "mainwindow");

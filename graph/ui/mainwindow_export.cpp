@@ -320,7 +320,8 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             + cell.arg(fixed2(m_statistics.getV85(direction)), units)
             + QStringLiteral("</tr></table><br>");
     }
-    const int rows = page_4_view->rowCount();
+    const QTableWidget *table = measureTable();
+    const int rows = table->rowCount();
     const int pages = reportPageCount(boxes, rows);
 
     int page = 1;
@@ -391,8 +392,8 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
                                           "</style>")
             + tr("<body><h2>Historique des mesures</h2><hr><table width=100% class=sample cellspacing=0>");
         QString headerRow = QStringLiteral("<tr class=header>");
-        for (int column = 0; column < page_4_view->columnCount(); ++column) {
-            const QTableWidgetItem *item = page_4_view->horizontalHeaderItem(column);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->horizontalHeaderItem(column);
             headerRow += QStringLiteral("<td align=%1><b>%2</b></td>")
                              .arg(column == 0 ? QStringLiteral("left") : QStringLiteral("center"),
                                   item ? item->text().toHtmlEscaped() : QString());
@@ -405,7 +406,7 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
             do {
                 html += QStringLiteral("<tr class=%1>").arg(row % 2 == 0 ? QStringLiteral("odd") : QStringLiteral("even"));
                 for (int column = 0; column < 6; ++column) {
-                    const QTableWidgetItem *item = page_4_view->item(row, column);
+                    const QTableWidgetItem *item = table->item(row, column);
                     const QString text = item ? item->text().toHtmlEscaped() : QString();
                     html += column == 0 ? QStringLiteral("<td>%1</td>").arg(text)
                                         : QStringLiteral("<td align=right>%1</td>").arg(text);

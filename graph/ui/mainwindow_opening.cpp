@@ -61,6 +61,7 @@ void MainWindow::dataLoad()
         return;
     }
     const QString units = m_statistics.unitsText();
+    buildPage(page_percentile);
     for (QLabel *label : {label_4, label_10, label_12, label_18, label_14, label_16})
         label->setText(units);
     const QDateTime first = m_statistics.startDate();

@@ -252,6 +252,9 @@ void MainWindow::manageSpeedArea()
 void MainWindow::createGraph()
 {
     gb0_logo->hide();
+    // Each chart build empties and fills every page.
+    for (QWidget *page : {page_3, page_percentile, page_4})
+        buildPage(page);
     bool stepped = false;
     int vehicles[2] = {0, 0};
     freeChart(m_meanGraph, page_1->layout());

@@ -9,7 +9,7 @@ namespace vyrgraph {
 
 void MainWindow::createMeasureTable()
 {
-    fillMeasureTable(page_4_view, m_statistics.intervalSamples(), tr("Entrant"), tr("Sortant"));
+    fillMeasureTable(measureTable(), m_statistics.intervalSamples(), tr("Entrant"), tr("Sortant"));
     qDebug() << "Speed table creation achieved";
 }
 

@@ -148,7 +148,12 @@ void TestGraphLayoutFit::useLanguage(const QString &code)
         m_french = std::make_unique<FrenchLeft>(QStringLiteral(VYR_TRANSLATION_SOURCE_DIR), QStringLiteral("vyrgraph"), code);
         QVERIFY2(m_french->error().isEmpty(), qPrintable(m_french->error()));
     }
-    // The values of a campaign, as wide as they come.
+    // The values of a campaign, as wide as they come, on the percentile page, which is built
+    // when it is first opened.
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QVERIFY(tabs);
+    tabs->setCurrentWidget(m_window->findChild<QWidget *>(QStringLiteral("page_percentile")));
+    tabs->setCurrentIndex(0);
     for (const char *name : {"v30_in_label", "v50_in_label", "v85_in_label", "v30_out_label", "v50_out_label",
                              "v85_out_label"}) {
         auto *label = m_window->findChild<QLabel *>(QLatin1String(name));

@@ -54,6 +54,16 @@ T *child(QObject *parent, const char *name)
     return parent->findChild<T *>(QLatin1String(name));
 }
 
+// Opens each page of the tab widget once, as the user does, and comes back to the first: some
+// pages are built only when they are first opened.
+void openEveryPage(MainWindow &window)
+{
+    auto *tabs = child<QTabWidget>(&window, "tabWidget");
+    for (int index = 0; index < tabs->count(); ++index)
+        tabs->setCurrentIndex(index);
+    tabs->setCurrentIndex(0);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -69,6 +79,8 @@ private slots:
     void tabs();
     void criteriaStartValues();
     void percentileAndDetailPages();
+    void pagesBuiltWhenOpened_data();
+    void pagesBuiltWhenOpened();
     void menuActions_data();
     void menuActions();
     void menusAndToolBar();
@@ -180,6 +192,7 @@ void TestMainWindow::widgetClasses()
     QFETCH(QString, name);
     QFETCH(QString, className);
     MainWindow window;
+    openEveryPage(window);
     QObject *object = window.findChild<QObject *>(name);
     QVERIFY2(object, qPrintable(name));
     QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
@@ -207,6 +220,7 @@ void TestMainWindow::tabs()
     auto *logo = child<QLabel>(&window, "gb0_logo");
     QCOMPARE(logo->pixmap(Qt::ReturnByValue).size(), QSize(495, 441));
     QCOMPARE(logo->alignment(), Qt::AlignCenter);
+    openEveryPage(window);
     QVERIFY(child<QLabel>(&window, "label")->text().contains("Répartition des véhicules par tranche de vitesse"));
 }
 
@@ -247,6 +261,7 @@ void TestMainWindow::criteriaStartValues()
 void TestMainWindow::percentileAndDetailPages()
 {
     MainWindow window;
+    openEveryPage(window);
     for (const char *name : {"v85_in_label", "v50_in_label", "v30_in_label", "v85_out_label",
                              "v50_out_label", "v30_out_label"})
         QCOMPARE(child<QLabel>(&window, name)->text(), QStringLiteral("0,0"));
@@ -288,6 +303,41 @@ void TestMainWindow::percentileAndDetailPages()
         QVERIFY(child<QLabel>(&window, qPrintable(QString("gb3_label_%1").arg(number)))->text().isEmpty());
     QCOMPARE(child<QAbstractButton>(&window, "gb3_pushButton")->text(), QStringLiteral("Editer"));
     QCOMPARE(child<QListWidget>(&window, "listWidget")->count(), 0);
+}
+
+// The distribution, percentile and measure pages hold nothing until they are first opened;
+// opened, they show their whole content at once, before any event is processed.
+void TestMainWindow::pagesBuiltWhenOpened_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("distribution") << "page_3" << "line_2";
+    QTest::newRow("percentile") << "page_percentile" << "v85_in_label";
+    QTest::newRow("measures") << "page_4" << "page_4_view";
+}
+
+void TestMainWindow::pagesBuiltWhenOpened()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, widget);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = child<QTabWidget>(&window, "tabWidget");
+    QWidget *container = window.findChild<QWidget *>(page);
+    QVERIFY(container);
+    QVERIFY(!container->layout());
+    QVERIFY(!window.findChild<QWidget *>(widget));
+    tabs->setCurrentWidget(container);
+    auto *shown = window.findChild<QWidget *>(widget);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->window(), &window);
+    // Opened again: the same widgets, not a second copy.
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentWidget(container);
+    QCOMPARE(window.findChildren<QWidget *>(widget).size(), 1);
+    QCOMPARE(window.findChild<QWidget *>(widget), shown);
 }
 
 void TestMainWindow::menuActions_data()
@@ -385,6 +435,7 @@ void TestMainWindow::aboutBox()
 void TestMainWindow::explanationBoxes()
 {
     MainWindow window;
+    openEveryPage(window);
     {
         ModalAnswer answer(QMessageBox::Close);
         child<QPushButton>(&window, "tab5_button_1")->click();

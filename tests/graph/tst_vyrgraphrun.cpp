@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
+#include "numbertext.h"
 #include "piechart.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
@@ -286,6 +287,7 @@ private slots:
     void lessByNumber();
     void mphDefaultZone();
     void refreshReadsTheDisplayedDatabase();
+    void pagesFirstOpenedAfterLoading();
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
@@ -766,6 +768,38 @@ void TestVyrgraphRun::refreshReadsTheDisplayedDatabase()
     QCOMPARE(window.statistics().minSpeed(), 50);
     QCOMPARE(table->rowCount(), 2); // 55 outbound and 61 inbound of the 6th
     QVERIFY(!QFile::exists(QDir::tempPath() + QStringLiteral("/other.db")));
+}
+
+// The pages built when first needed get the figures of a database opened before they were
+// ever shown, and show them when they are opened.
+void TestVyrgraphRun::pagesFirstOpenedAfterLoading()
+{
+    MessageCapture quiet;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>("tabWidget");
+    QVERIFY(!window.findChild<QLabel *>("v85_in_label"));
+    openDatabase(window, threeCampaigns(), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_3"));
+    QVERIFY(window.pieIn() && window.pieIn()->isVisible());
+    QVERIFY(window.pieOut() && window.pieOut()->isVisible());
+
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_percentile"));
+    QVERIFY(window.percentileIn() && window.percentileIn()->isVisible());
+    QVERIFY(window.percentileOut() && window.percentileOut()->isVisible());
+    auto *v85 = window.findChild<QLabel *>("v85_in_label");
+    QVERIFY(v85 && v85->isVisible());
+    QCOMPARE(v85->text(), fixed2(window.statistics().getV85(0)));
+    QVERIFY(v85->text() != QStringLiteral("0,0"));
+    QCOMPARE(window.findChild<QLabel *>("label_4")->text(), window.statistics().unitsText());
+
+    tabs->setCurrentWidget(window.findChild<QWidget *>("page_4"));
+    auto *table = window.findChild<QTableWidget *>("page_4_view");
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(table->rowCount(), 3);
 }
 
 void TestVyrgraphRun::nothingTickedKeepsTheList()
