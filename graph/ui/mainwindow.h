@@ -119,6 +119,9 @@ private:
     void createActions();
     void createToolBars();
     void connectCampaignList(bool connect);
+    // A file found damaged once shown: it is closed, with the refusal message. Not a slot:
+    // reached only through its connection to DamagedDatabases.
+    void closeDamagedDatabase(const QString &path);
     bool editCampaign(DatabaseManager *db, int campaignId);
     void fillSpeedAreaList();
     void refreshSpeedArea();
