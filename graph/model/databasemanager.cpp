@@ -198,50 +198,47 @@ bool DatabaseManager::open(const QString &path)
 
 void DatabaseManager::tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path)
 {
-    const QString title = QCoreApplication::translate("DatabaseManager", "Statistiques");
-    GraphFeedback &feedback = GraphFeedback::current();
+    QString text;
     switch (refusal.kind) {
     case SqliteCheck::RefusalKind::None:
         return;
+    case SqliteCheck::RefusalKind::Unreadable:
+        GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
+                                        openErrorText().arg(path, refusal.detail));
+        return;
     case SqliteCheck::RefusalKind::NotSqlite:
         qWarning() << "Database" << path << "is not an SQLite file - refused [Failed]";
-        feedback.notify(
-            NoticeLevel::Warning, title,
-            QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
-                .arg(path));
-        return;
-    case SqliteCheck::RefusalKind::Unreadable:
-        feedback.notify(NoticeLevel::Critical, openErrorTitle(), openErrorText().arg(path, refusal.detail));
-        return;
+        text = QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
+                   .arg(path);
+        break;
     case SqliteCheck::RefusalKind::ForeignTable:
         // Another program's database: nothing may be written into it, not even the missing
         // statistics tables.
         qWarning() << "Database" << path << "holds the table" << refusal.table
                    << "of another program - refused, left unchanged [Failed]";
-        feedback.notify(NoticeLevel::Warning, title,
-                        QCoreApplication::translate("DatabaseManager",
-                                                    "Le fichier %1 n'est pas une base de statistiques : il contient "
-                                                    "la table %2 d'un autre programme. Il n'a pas été modifié.")
-                            .arg(path, refusal.table));
-        return;
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "Le fichier %1 n'est pas une base de statistiques : il contient la table "
+                                           "%2 d'un autre programme. Il n'a pas été modifié.")
+                   .arg(path, refusal.table);
+        break;
     case SqliteCheck::RefusalKind::NoMeasureTable:
         qWarning() << "Database" << path << "has no measure table - refused, left unchanged [Failed]";
-        feedback.notify(NoticeLevel::Warning, title,
-                        QCoreApplication::translate("DatabaseManager",
-                                                    "Le fichier %1 n'est pas une base de statistiques : il n'a pas "
-                                                    "de table des mesures. Il n'a pas été modifié.")
-                            .arg(path));
-        return;
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
+                                           "des mesures. Il n'a pas été modifié.")
+                   .arg(path);
+        break;
     case SqliteCheck::RefusalKind::Damaged:
         // A damaged page anywhere, an index's included, would fail a later read or write.
         qWarning() << "Database" << path << "is damaged - refused, left unchanged [Failed]" << refusal.detail;
-        feedback.notify(NoticeLevel::Warning, title,
-                        QCoreApplication::translate("DatabaseManager",
-                                                    "La base de statistiques %1 est endommagée : elle n'a été ni lue "
-                                                    "ni modifiée.")
-                            .arg(path));
-        return;
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "La base de statistiques %1 est endommagée : elle n'a été ni lue ni "
+                                           "modifiée.")
+                   .arg(path);
+        break;
     }
+    GraphFeedback::current().notify(NoticeLevel::Warning,
+                                    QCoreApplication::translate("DatabaseManager", "Statistiques"), text);
 }
 
 int DatabaseManager::authorize(void *manager, int action, const char *first, const char *second, const char *,

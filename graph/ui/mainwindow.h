@@ -138,6 +138,8 @@ private:
     // The warning of an export that could not write its file.
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
+    // Every chart of the pages, taken out and deleted.
+    void freeCharts();
     // Takes the chart out of its layout and deletes it.
     template <typename T> static void freeChart(T *&chart, QLayout *layout)
     {

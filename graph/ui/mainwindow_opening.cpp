@@ -200,13 +200,7 @@ void MainWindow::closeDamagedDatabase(const QString &path)
     listWidget->clear();
     connectCampaignList(true);
     clearResults();
-    freeChart(m_meanGraph, page_1->layout());
-    freeChart(m_vehicleGraph, page_2->layout());
-    freeChart(m_pieIn, ingoing);
-    freeChart(m_pieOut, outgoing);
-    freeChart(m_maxGraph, page_5->layout());
-    freeChart(m_percentileIn, percentile_layout_1);
-    freeChart(m_percentileOut, percentile_layout_2);
+    freeCharts();
     m_statistics.clearMeasures();
     m_statistics.clearSamples();
     m_statistics.clearIntervals();

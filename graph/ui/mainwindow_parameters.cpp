@@ -249,11 +249,8 @@ void MainWindow::manageSpeedArea()
     createGraph();
 }
 
-void MainWindow::createGraph()
+void MainWindow::freeCharts()
 {
-    gb0_logo->hide();
-    bool stepped = false;
-    int vehicles[2] = {0, 0};
     freeChart(m_meanGraph, page_1->layout());
     freeChart(m_vehicleGraph, page_2->layout());
     freeChart(m_pieIn, ingoing);
@@ -261,6 +258,14 @@ void MainWindow::createGraph()
     freeChart(m_maxGraph, page_5->layout());
     freeChart(m_percentileIn, percentile_layout_1);
     freeChart(m_percentileOut, percentile_layout_2);
+}
+
+void MainWindow::createGraph()
+{
+    gb0_logo->hide();
+    bool stepped = false;
+    int vehicles[2] = {0, 0};
+    freeCharts();
 
     const QDateTime start = gb1_dateTimeEdit_1->dateTime();
     const QDateTime end = gb1_dateTimeEdit_2->dateTime();
