@@ -1,8 +1,10 @@
 // A year of a busy road in Vyrgraph, each figure beside the sqlite3 program's bare aggregate
 // scan of the same rows timed in the same run:
-// - load and every figure of a year, three months and one month (model only);
+// - load and every figure of a year, three months and one month (model only), each a first
+//   open: no verdict of the file's integrity check known, in this run or an earlier one;
 // - first open of the year in the real window, to charts and measure table shown;
 // - peak memory of open, build, interval export and raw-measure export, one process a case.
+#include "app/core/sqlitecheck.h"
 #include "campaignsynopsis.h"
 #include "graphpaths.h"
 #include "localtimezone.h"
@@ -24,13 +26,17 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace vyrgraph;
 
@@ -227,6 +233,20 @@ double openInWindow(MainWindow &window, int campaignId)
     return seconds;
 }
 
+// The ratio to the sqlite3 program of each interleaved pair, by period.
+std::map<int, std::vector<double>> &pairRatios()
+{
+    static std::map<int, std::vector<double>> ratios;
+    return ratios;
+}
+
+// Nothing known of the file: the verdicts of this run and the remembered ones forgotten.
+void forgetVerdicts()
+{
+    SqliteCheck::CheckedFiles::clear();
+    QFile::remove(SqliteCheck::CheckedFiles::storeFile());
+}
+
 void setRatio(benchmark::State &state, double ours, double sqlite)
 {
     state.counters["ours_ms"] = ours * 1000.0 / state.iterations();
@@ -251,10 +271,19 @@ void BM_LoadAndEveryFigure(benchmark::State &state)
             break;
         }
         sqlite += scan;
+        state.PauseTiming();
+        forgetVerdicts();
+        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         measures = loadAndEveryFigure(period);
-        ours += timer.nsecsElapsed() / 1e9;
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        ours += seconds;
+        pairRatios()[int(state.range(0))].push_back(seconds / scan);
+        // The check still running beside the figures ends before the next pair is timed.
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        state.ResumeTiming();
     }
     state.counters["measures"] = double(measures);
     setRatio(state, ours, sqlite);
@@ -361,5 +390,19 @@ int main(int argc, char **argv)
         std::printf("load average: %s", load.readAll().constData());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // The goals of a first open against the sqlite3 program, judged on the median pair.
+    const double goals[] = {0.85, 0.95, 1.0};
+    for (const auto &period : pairRatios()) {
+        std::vector<double> ratios = period.second;
+        if (ratios.empty())
+            continue;
+        std::sort(ratios.begin(), ratios.end());
+        const double median = ratios[ratios.size() / 2];
+        const double goal = goals[period.first];
+        std::printf("first open, load and every figure, %s: goal <= %.2fx sqlite3, ratio %.2fx (min %.2fx, median "
+                    "of %zu pairs) %s\n",
+                    periods[period.first].name, goal, median, ratios.front(), ratios.size(),
+                    median <= goal ? "met" : "NOT met");
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "vyrxxdaolayer.h"
 
 #include "daosupport.h"
+#include "sqlitecheck.h"
 
 #include <QDebug>
 
@@ -42,6 +43,8 @@ VyrxxDaoLayer::VyrxxDaoLayer(const QString &path, const QString &driver, const Q
 VyrxxDaoLayer::~VyrxxDaoLayer()
 {
     qDebug() << "Releasing database connection";
+    if (valid)
+        SqliteCheck::keepVerdictAfterOwnWrites(*database);
     database->close();
     qDebug() << "Database closed";
     delete database;

@@ -1,20 +1,25 @@
 #pragma once
 
 // Checks of an opened SQLite file before anything is written into it, shared by vyrcom and
-// Vyrgraph: whether its pages are sound, and whether its tables are those of a sign's
-// statistics database. Header-only on purpose, as sqlitehandle.h: the app core links no
-// QtSql, and only the libraries that open databases include it.
+// Vyrgraph: whether it is a sign's statistics database, and whether its pages are sound.
+// Header-only on purpose, as sqlitehandle.h: the app core links no QtSql, and only the
+// libraries that open databases include it. The verdicts themselves live in checkedfiles.h.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QSet>
+#include "checkedfiles.h"
+#include "sqlitehandle.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QRunnable>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThreadPool>
 #include <QVariant>
+
+#include <functional>
+#include <memory>
 
 namespace SqliteCheck {
 
@@ -28,77 +33,144 @@ inline const QStringList &statisticsTables()
     return tables;
 }
 
-// The tables of the connection that no statistics database holds; *readable is false when
-// the schema itself could not be read (the driver's error in *error).
-inline QStringList foreignTables(const QSqlDatabase &database, bool *readable, QString *error = nullptr)
-{
-    QStringList foreign;
-    QSqlQuery query(database);
-    *readable = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    if (!*readable) {
-        if (error)
-            *error = query.lastError().text();
-        return foreign;
-    }
-    while (query.next()) {
-        const QString name = query.value(0).toString();
-        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-            continue;
-        if (!statisticsTables().contains(name, Qt::CaseInsensitive))
-            foreign << name;
-    }
-    return foreign;
-}
-
-// The files found sound in this run of the program. A check reads every page of the file:
-// a year of vehicles costs more than opening it, so each file is checked once per run.
-class CheckedFiles
-{
-public:
-    static bool contains(const QString &key)
-    {
-        QMutexLocker lock(&instance().m_mutex);
-        return instance().m_keys.contains(key);
-    }
-    static void insert(const QString &key)
-    {
-        QMutexLocker lock(&instance().m_mutex);
-        instance().m_keys.insert(key);
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&instance().m_mutex);
-        instance().m_keys.clear();
-    }
-
-private:
-    static CheckedFiles &instance()
-    {
-        static CheckedFiles files;
-        return files;
-    }
-    QMutex m_mutex;
-    QSet<QString> m_keys;
+// Why a file must not be used as a statistics database; each program words it.
+enum class RefusalKind {
+    None,
+    NotSqlite,      // a file of bytes that is no SQLite file
+    Unreadable,     // its schema does not read (detail: the driver's text)
+    ForeignTable,   // it holds a table of another program (table: its name)
+    NoMeasureTable, // it has tables, none of them the measures
+    Damaged,        // a page is damaged (detail: what SQLite found first)
 };
 
-// SQLite's quick integrity check (every page of every table and index read and its
-// structure verified, without comparing indexes to their tables). Empty when the file is
-// sound, else what SQLite found first. A file found sound is not read again in this run.
-inline QString integrityProblem(const QSqlDatabase &database)
+struct Refusal
 {
-    const QFileInfo file(database.databaseName());
-    const QString key = file.exists() ? file.canonicalFilePath() : QString();
-    if (!key.isEmpty() && CheckedFiles::contains(key))
-        return QString();
+    RefusalKind kind = RefusalKind::None;
+    QString table;
+    QString detail;
+    bool refused() const { return kind != RefusalKind::None; }
+};
+
+// SQLite's quick integrity check on the connection (every page of every table and index
+// read and its structure verified, without comparing indexes to their tables). Empty when
+// the file is sound, else what SQLite found first.
+inline QString quickCheck(const QSqlDatabase &database)
+{
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")))
         return query.lastError().text();
     const QString result = query.next() ? query.value(0).toString() : QStringLiteral("no result");
-    if (result != QLatin1String("ok"))
-        return result;
-    if (!key.isEmpty())
-        CheckedFiles::insert(key);
-    return QString();
+    return result == QLatin1String("ok") ? QString() : result;
+}
+
+inline void settleFrom(const std::shared_ptr<Verdict> &verdict, const QString &problem)
+{
+    verdict->settle(problem.isEmpty() ? Soundness::Sound : Soundness::Damaged, problem);
+    CheckedFiles::record(verdict);
+}
+
+// The verdict of the file open on the connection, checked here when no run has it yet: a
+// check reads every page, which costs more than opening a year of vehicles. Empty when the
+// file is sound, else what SQLite found first.
+inline QString integrityProblem(const QSqlDatabase &database)
+{
+    bool mustCheck = false;
+    const std::shared_ptr<Verdict> verdict = CheckedFiles::verdictFor(database.databaseName(), &mustCheck);
+    if (mustCheck)
+        settleFrom(verdict, quickCheck(database));
+    return verdict->wait() == Soundness::Sound ? QString() : verdict->problem();
+}
+
+// The verdict of a file, its check begun on a worker of the global pool when no run has it
+// yet; the worker reads through a read-only connection of its own, so the caller's reads go
+// on meanwhile. `settled` runs on the worker once the check it began has ended.
+inline std::shared_ptr<Verdict> integrityInBackground(const QString &path,
+                                                     std::function<void(const Verdict &)> settled = {})
+{
+    bool mustCheck = false;
+    std::shared_ptr<Verdict> verdict = CheckedFiles::verdictFor(path, &mustCheck);
+    if (!mustCheck)
+        return verdict;
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("sqlitecheck-%1").arg(serial.fetchAndAddRelaxed(1));
+    QThreadPool::globalInstance()->start(QRunnable::create([verdict, path, name, settled] {
+        QString problem;
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            reader.setDatabaseName(path);
+            reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            problem = reader.open() ? quickCheck(reader) : reader.lastError().text();
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        settleFrom(verdict, problem);
+        if (settled)
+            settled(*verdict);
+    }));
+    return verdict;
+}
+
+// To call before closing a connection of this process that was found sound (written back
+// from its write-ahead log first): the rows it changed keep the file known as sound for the
+// rest of the run. A connection that changed no row leaves the verdict to the file's
+// identity, so a change by another program meanwhile is checked again.
+inline void keepVerdictAfterOwnWrites(const QSqlDatabase &database)
+{
+    sqlite3 *handle = sqliteHandle(database);
+    if (handle && sqlite3_total_changes(handle) > 0)
+        CheckedFiles::keepAfterOwnWrites(database.databaseName());
+}
+
+// Whether the connection's file may be used as a sign's statistics database, the checks in
+// one order for both programs: an SQLite file, whose schema reads, with no table of another
+// program, with the measures when it has tables at all (measureTableNeeded: vyrcom creates
+// the tables a file lacks, Vyrgraph only reads them) and sound pages. The integrity comes
+// from `known` when given (damaged only once its check has said so), else it is waited for.
+// Reads only; a new or empty file passes.
+inline Refusal statisticsRefusal(const QSqlDatabase &database, bool measureTableNeeded,
+                                 const std::shared_ptr<Verdict> &known = nullptr)
+{
+    Refusal refusal;
+    // SQLite opens any file and fails only at the first statement: the header tells first.
+    QFile file(database.databaseName());
+    if (file.size() > 0
+        && (!file.open(QIODevice::ReadOnly) || file.read(16) != QByteArray("SQLite format 3", 16))) {
+        refusal.kind = RefusalKind::NotSqlite;
+        return refusal;
+    }
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        refusal.kind = RefusalKind::Unreadable;
+        refusal.detail = query.lastError().text();
+        return refusal;
+    }
+    bool any = false;
+    bool measure = false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        any = true;
+        measure = measure || name.compare(QLatin1String("measure"), Qt::CaseInsensitive) == 0;
+        if (refusal.table.isEmpty() && !statisticsTables().contains(name, Qt::CaseInsensitive))
+            refusal.table = name;
+    }
+    query.finish();
+    if (!refusal.table.isEmpty()) {
+        refusal.kind = RefusalKind::ForeignTable;
+        return refusal;
+    }
+    if (measureTableNeeded && any && !measure) {
+        refusal.kind = RefusalKind::NoMeasureTable;
+        return refusal;
+    }
+    const QString problem = known ? (known->state() == Soundness::Damaged ? known->problem() : QString())
+                                  : integrityProblem(database);
+    if (!problem.isEmpty()) {
+        refusal.kind = RefusalKind::Damaged;
+        refusal.detail = problem;
+    }
+    return refusal;
 }
 
 } // namespace SqliteCheck

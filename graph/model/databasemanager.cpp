@@ -95,7 +95,38 @@ void bindAll(QSqlQuery &query, const QVariantList &values)
         query.bindValue(i, values.at(i));
 }
 
+// Whether an action of a statement changes the file; the pragmas listed only read it.
+bool writesFile(int action, const char *first, const char *second)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_RECURSIVE:
+        return false;
+    case SQLITE_PRAGMA: {
+        static const char *const reading[] = {"table_info", "table_xinfo", "index_list", "index_info",
+                                              "index_xinfo", "foreign_key_list"};
+        if (!second)
+            return false;
+        for (const char *name : reading)
+            if (first && qstricmp(first, name) == 0)
+                return false;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+DamagedDatabases &DamagedDatabases::instance()
+{
+    static DamagedDatabases notices;
+    return notices;
+}
 
 DatabaseManager::DatabaseManager() : QObject(nullptr) {}
 
@@ -103,14 +134,22 @@ DatabaseManager::~DatabaseManager()
 {
     delete m_pQuery;
     m_pQuery = nullptr;
-    if (m_db.isValid())
-        m_db.close();
+    if (!m_db.isValid())
+        return;
+    if (sqlite3 *handle = sqliteHandle(m_db))
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+    SqliteCheck::keepVerdictAfterOwnWrites(m_db);
+    m_db.close();
 }
 
 bool DatabaseManager::open(const QString &path)
 {
     delete m_pQuery;
     m_pQuery = nullptr;
+    m_verdict.reset();
+    m_writable = false;
+    m_refused = false;
+    m_refusalTold = false;
     // The default connection of an earlier manager is replaced.
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
@@ -135,98 +174,126 @@ bool DatabaseManager::open(const QString &path)
                                         openErrorText().arg(m_db.databaseName(), m_db.lastError().text()));
         return false;
     }
-    if (!isStatisticsFile(path)) {
+    // Begun first, so that it reads beside everything that follows. The notices are made
+    // here, on this thread, which the worker's verdict is sent back to.
+    DamagedDatabases *notices = &DamagedDatabases::instance();
+    m_verdict = SqliteCheck::integrityInBackground(path, [notices, path](const SqliteCheck::Verdict &verdict) {
+        if (verdict.state() == SqliteCheck::Soundness::Damaged)
+            QMetaObject::invokeMethod(notices, [notices, path] { emit notices->found(path); }, Qt::QueuedConnection);
+    });
+    const SqliteCheck::Refusal refusal = SqliteCheck::statisticsRefusal(m_db, true, m_verdict);
+    if (refusal.refused()) {
+        tellRefusal(refusal, path);
         m_db.close();
         return false;
     }
+    // Nothing reaches the file before its verdict: SQLite asks before every statement.
+    if (sqlite3 *handle = sqliteHandle(m_db))
+        sqlite3_set_authorizer(handle, &DatabaseManager::authorize, this);
     m_pQuery = new QSqlQuery(m_db);
     qDebug() << "Database connector ready";
     qDebug() << "********** OPEN DATABASE **********";
     return true;
 }
 
-bool DatabaseManager::isStatisticsFile(const QString &path)
+void DatabaseManager::tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path)
 {
-    const QString title = QCoreApplication::translate("DatabaseManager", "Statistiques");
-    // SQLite opens any file and fails only at the first statement: look at the header first.
-    // An empty file is an empty database.
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
-    if (file.size() > 0 && header != QByteArray("SQLite format 3", 16)) {
-        qWarning() << "Database" << path << "is not an SQLite file - refused [Failed]";
-        GraphFeedback::current().notify(
-            NoticeLevel::Warning, title,
-            QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
-                .arg(path));
-        return false;
-    }
-    // Another program's database: nothing may be written into it, not even the missing
-    // statistics tables.
-    QSqlQuery tables(m_db);
-    const QString sql =
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    if (!tables.exec(sql)) {
+    QString text;
+    switch (refusal.kind) {
+    case SqliteCheck::RefusalKind::None:
+        return;
+    case SqliteCheck::RefusalKind::Unreadable:
         GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
-                                        openErrorText().arg(m_db.databaseName(), tables.lastError().text()));
-        return false;
-    }
-    bool any = false;
-    bool measure = false;
-    while (tables.next()) {
-        any = true;
-        measure = measure || tables.value(0).toString() == QLatin1String("measure");
-    }
-    tables.finish();
-    bool readable = false;
-    const QStringList foreign = SqliteCheck::foreignTables(m_db, &readable);
-    if (!foreign.isEmpty()) {
-        qWarning() << "Database" << path << "holds tables of another program" << foreign
-                   << "- refused, left unchanged [Failed]";
-        GraphFeedback::current().notify(
-            NoticeLevel::Warning, title,
-            QCoreApplication::translate("DatabaseManager",
-                                        "Le fichier %1 n'est pas une base de statistiques : il contient la table %2 "
-                                        "d'un autre programme. Il n'a pas été modifié.")
-                .arg(path, foreign.first()));
-        return false;
-    }
-    if (any && !measure) {
+                                        openErrorText().arg(path, refusal.detail));
+        return;
+    case SqliteCheck::RefusalKind::NotSqlite:
+        qWarning() << "Database" << path << "is not an SQLite file - refused [Failed]";
+        text = QCoreApplication::translate("DatabaseManager", "Le fichier %1 n'est pas une base de données SQLite.")
+                   .arg(path);
+        break;
+    case SqliteCheck::RefusalKind::ForeignTable:
+        // Another program's database: nothing may be written into it, not even the missing
+        // statistics tables.
+        qWarning() << "Database" << path << "holds the table" << refusal.table
+                   << "of another program - refused, left unchanged [Failed]";
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "Le fichier %1 n'est pas une base de statistiques : il contient la table "
+                                           "%2 d'un autre programme. Il n'a pas été modifié.")
+                   .arg(path, refusal.table);
+        break;
+    case SqliteCheck::RefusalKind::NoMeasureTable:
         qWarning() << "Database" << path << "has no measure table - refused, left unchanged [Failed]";
-        GraphFeedback::current().notify(
-            NoticeLevel::Warning, title,
-            QCoreApplication::translate("DatabaseManager",
-                                        "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
-                                        "des mesures. Il n'a pas été modifié.")
-                .arg(path));
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "Le fichier %1 n'est pas une base de statistiques : il n'a pas de table "
+                                           "des mesures. Il n'a pas été modifié.")
+                   .arg(path);
+        break;
+    case SqliteCheck::RefusalKind::Damaged:
+        // A damaged page anywhere, an index's included, would fail a later read or write.
+        qWarning() << "Database" << path << "is damaged - refused, left unchanged [Failed]" << refusal.detail;
+        text = QCoreApplication::translate("DatabaseManager",
+                                           "La base de statistiques %1 est endommagée : elle n'a été ni lue ni "
+                                           "modifiée.")
+                   .arg(path);
+        break;
+    }
+    GraphFeedback::current().notify(NoticeLevel::Warning,
+                                    QCoreApplication::translate("DatabaseManager", "Statistiques"), text);
+}
+
+int DatabaseManager::authorize(void *manager, int action, const char *first, const char *second, const char *,
+                               const char *)
+{
+    auto *self = static_cast<DatabaseManager *>(manager);
+    // A refused file still ends the transaction it began.
+    if (self->m_refused)
+        return action == SQLITE_TRANSACTION ? SQLITE_OK : SQLITE_DENY;
+    if (!writesFile(action, first, second))
+        return SQLITE_OK;
+    return self->mayWrite() ? SQLITE_OK : SQLITE_DENY;
+}
+
+bool DatabaseManager::mayWrite()
+{
+    if (m_writable)
+        return true;
+    if (!m_verdict || m_verdict->wait() != SqliteCheck::Soundness::Sound) {
+        // Told once the statement has returned: nothing may run on the connection while
+        // SQLite asks.
+        m_refused = true;
         return false;
     }
-    // A damaged page anywhere, an index's included, would fail a later read or write.
-    const QString problem = SqliteCheck::integrityProblem(m_db);
-    if (!problem.isEmpty()) {
-        qWarning() << "Database" << path << "is damaged - refused, left unchanged [Failed]" << problem;
-        GraphFeedback::current().notify(
-            NoticeLevel::Warning, title,
-            QCoreApplication::translate("DatabaseManager",
-                                        "La base de statistiques %1 est endommagée : elle n'a été ni lue ni "
-                                        "modifiée.")
-                .arg(path));
-        return false;
-    }
+    m_writable = true;
     return true;
+}
+
+void DatabaseManager::tellWhenRefused()
+{
+    if (!m_refused || m_refusalTold)
+        return;
+    m_refusalTold = true;
+    SqliteCheck::Refusal refusal;
+    refusal.kind = SqliteCheck::RefusalKind::Damaged;
+    refusal.detail = m_verdict ? m_verdict->problem() : QString();
+    tellRefusal(refusal, m_szDbPath);
 }
 
 void DatabaseManager::close()
 {
     delete m_pQuery;
     m_pQuery = nullptr;
+    if (sqlite3 *handle = sqliteHandle(m_db))
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+    SqliteCheck::keepVerdictAfterOwnWrites(m_db);
     m_db.close();
+    tellWhenRefused();
     qDebug() << "Database closed";
     qDebug() << "********** CLOSE DATABASE **********";
 }
 
 bool DatabaseManager::isOpen() const
 {
-    return m_pQuery && m_db.isOpen();
+    return m_pQuery && m_db.isOpen() && !m_refused;
 }
 
 bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
@@ -246,6 +313,7 @@ bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
     if (!ran || m_pQuery->lastError().isValid()) {
         m_lastError = m_pQuery->lastError();
         qDebug() << "Database manager Error executing:" << m_lastError.text();
+        tellWhenRefused();
         return false;
     }
     return true;
@@ -264,6 +332,7 @@ QSqlQuery DatabaseManager::getRecord(const QString &sql, const QVariantList &val
         query.first();
         return query;
     }
+    tellWhenRefused();
     qWarning() << "Query disconnected : " << sql;
     qWarning() << "getRecord validity" << query.isValid();
     qWarning() << "getRecord activity" << query.isActive();

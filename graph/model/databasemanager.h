@@ -8,9 +8,30 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <memory>
+
+namespace SqliteCheck {
+class Verdict;
+struct Refusal;
+} // namespace SqliteCheck
+
 namespace vyrgraph {
 
 class ProgressSink;
+
+// Tells the window that a file found damaged after it was opened (its check runs beside
+// the load of the figures): the path as it was given to DatabaseManager::open. Lives on
+// the thread that first asked for it, the GUI thread.
+class DamagedDatabases : public QObject
+{
+    Q_OBJECT
+
+public:
+    static DamagedDatabases &instance();
+
+signals:
+    void found(const QString &path);
+};
 
 // Vyrgraph's access to one statistics database written by vyrcom. Short-lived: made,
 // opened on the user's file, used, closed and dropped by each command. Every open binds
@@ -25,6 +46,10 @@ public:
     // file that is not SQLite, a damaged one, and another program's SQLite file (tables of
     // its own, or no measure table), each with a message; a refused file is left as it was.
     // A file of 0 bytes holds no statistics: it is opened read-only and stays 0 bytes.
+    // The integrity check reads every page: it runs on a worker while the file is read, and
+    // every write waits for its verdict (refused, with the message, in a damaged file);
+    // a file this run or an earlier one found damaged or sound as it stands is not checked
+    // again. A damaged verdict that comes later is told by DamagedDatabases.
     bool open(const QString &path);
     void close();
     bool isOpen() const;
@@ -64,6 +89,11 @@ public:
     bool isEmptyFlag() const { return m_fEmpty; }
     void setEmptyFlag(bool empty) { m_fEmpty = empty; }
     QString path() const { return m_szDbPath; }
+    // True once a write waited for a damaged verdict: the file is closed to every statement.
+    bool wasRefused() const { return m_refused; }
+
+    // Shows why the file at path is refused, each kind with its own message.
+    static void tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path);
 
     // The statements of the missing-table creation, in order (also used by tests).
     static const char *const campaignTableSql;
@@ -71,7 +101,10 @@ public:
     static const char *const measureTableSql;
 
 private:
-    bool isStatisticsFile(const QString &path);
+    static int authorize(void *manager, int action, const char *first, const char *second, const char *database,
+                         const char *trigger);
+    bool mayWrite();
+    void tellWhenRefused();
     bool scanPragma(const QString &pragma, const QString &sought);
     bool createTable(const QString &table, const QStringList &statements);
 
@@ -83,6 +116,10 @@ private:
     qint64 m_unreadable = 0;
     QString m_readError;
     QSqlError m_lastError;
+    std::shared_ptr<SqliteCheck::Verdict> m_verdict;
+    bool m_writable = false;
+    bool m_refused = false;
+    bool m_refusalTold = false;
 };
 
 } // namespace vyrgraph

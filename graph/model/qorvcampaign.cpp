@@ -299,7 +299,8 @@ bool QorvCampaign::checkCampaignEndDates(DatabaseManager *db, int productId)
         qDebug() << m_szHost << "\trecord Campaign_id" << campaign.first;
         qDebug() << m_szHost << "\trecord end date" << campaign.second;
         qDebug() << m_szHost << "\tmaxTime returned=" << maxTime << maxText;
-        if (maxTime < 86000)
+        // An end that already holds the time is not written again: the file stays as it is.
+        if (maxTime < 86000 || campaign.second == maxText)
             continue;
         if (db->exec(QStringLiteral("UPDATE campaign set camp_date_end=? WHERE camp_id=?;"),
                      {maxText, number(campaign.first)})) {

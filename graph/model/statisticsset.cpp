@@ -166,7 +166,9 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
             db.checkDatabase();
             progress->setLabelText(tr("Examen des données"));
             QCoreApplication::processEvents();
-            if (db.isEmptyFlag()) {
+            if (db.wasRefused()) {
+                qWarning() << "Database" << path << "found damaged while its tables were made [Failed]";
+            } else if (db.isEmptyFlag()) {
                 // The tables could not be read or made: the driver says why.
                 const QString reason = db.lastError().text();
                 feedback.notify(NoticeLevel::Warning, title,
@@ -189,7 +191,9 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                     m_measures.reserve(std::size_t(records));
                 const int read =
                     db.readMeasures(m_measures, progress.get(), &first, &last, &units, start, end, m_minSpeed);
-                if (!db.readError().isEmpty())
+                if (db.wasRefused())
+                    clearMeasures(); // the date index to make found the file damaged
+                else if (!db.readError().isEmpty())
                     feedback.notify(NoticeLevel::Warning, title,
                                     tr("Lecture de la base de données %1 interrompue : %2").arg(path, db.readError()));
                 else if (read == 0)

@@ -135,6 +135,9 @@ private:
     void createActions();
     void createToolBars();
     void connectCampaignList(bool connect);
+    // A file found damaged once shown: it is closed, with the refusal message. Not a slot:
+    // reached only through its connection to DamagedDatabases.
+    void closeDamagedDatabase(const QString &path);
     bool editCampaign(DatabaseManager *db, int campaignId);
     void fillSpeedAreaList();
     void refreshSpeedArea();
@@ -151,6 +154,8 @@ private:
     // The warning of an export that could not write its file.
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
+    // Every chart of the pages, taken out and deleted.
+    void freeCharts();
     // Takes the chart out of its layout and deletes it.
     template <typename T> static void freeChart(T *&chart, QLayout *layout)
     {

@@ -4,15 +4,22 @@
 #include "campaign.h"
 #include "databasemanager.h"
 #include "databasetimezone.h"
+#include "dynaplot.h"
 #include "graphpaths.h"
 #include "lstcampaign.h"
 #include "mainwindow.h"
+#include "piechart.h"
 #include "qorvcampaign.h"
+#include "qorvgraph.h"
+
+#include "app/core/sqlitecheck.h"
 
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 
 namespace vyrgraph {
 
@@ -35,6 +42,12 @@ void MainWindow::connectCampaignList(bool on)
 
 void MainWindow::dataLoad()
 {
+    // A damaged verdict is not acted on in the middle of the load (its progress lets events
+    // through): the shown file is looked at once the load has ended, whatever its end.
+    DamagedDatabases &damaged = DamagedDatabases::instance();
+    connect(&damaged, &DamagedDatabases::found, this, &MainWindow::closeDamagedDatabase, Qt::UniqueConnection);
+    const QSignalBlocker held(&damaged);
+    const auto verdictOfShown = qScopeGuard([this] { closeDamagedDatabase(m_szDatabaseFile); });
     qDebug() << "User's document location=" << QORV_DB_PATH();
     const QString path = QFileDialog::getOpenFileName(this, tr("Charger les statistiques..."), QORV_DB_PATH(),
                                                       tr("Base de données (*.db)"));
@@ -88,9 +101,12 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
     // The database shown so far keeps its zone unless this one is taken.
     const QByteArray shownZone = DatabaseTimeZone::current();
     auto *db = new DatabaseManager();
-    if (!db->open(file)) {
+    const auto openFailed = [this] {
         QMessageBox::warning(this, tr("Statistiques"), tr("Erreur à l'ouverture de la base de données.") + '\n',
                              QMessageBox::Ok);
+    };
+    if (!db->open(file)) {
+        openFailed();
     } else {
         m_lstCampaign->setDatabase(db);
         // Before the campaign texts are read back and forth through local time.
@@ -103,7 +119,10 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
                                                                              : QFileInfo(file).lastModified());
         qDebug() << "Campaigns loading";
         const QList<int> ids = campaigns.getCampaignList(db, 1);
-        if (ids.isEmpty()) {
+        if (db->wasRefused()) {
+            // A write waited for the file's verdict and found it damaged (the manager said so).
+            openFailed();
+        } else if (ids.isEmpty()) {
             QMessageBox::warning(this, tr("Statistiques"), tr("Statistiques indisponibles, la base de données est vide"),
                                  QMessageBox::Ok);
         } else {
@@ -166,6 +185,35 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
         qDebug() << "Min Date=" << start->toString(format) << "Max Date=" << end->toString(format);
     }
     return result;
+}
+
+void MainWindow::closeDamagedDatabase(const QString &path)
+{
+    if (m_szDatabaseFile.isEmpty()
+        || QFileInfo(path).canonicalFilePath() != QFileInfo(m_szDatabaseFile).canonicalFilePath()
+        || SqliteCheck::CheckedFiles::stateOf(path) != SqliteCheck::Soundness::Damaged)
+        return;
+    qWarning() << "Database" << path << "found damaged after it was shown - closed, left unchanged";
+    // Nothing of the file stays shown, and no command reaches it again.
+    m_szDatabaseFile.clear();
+    m_campaignRows.clear();
+    connectCampaignList(false);
+    listWidget->clear();
+    connectCampaignList(true);
+    clearResults();
+    freeCharts();
+    m_statistics.clearMeasures();
+    m_statistics.clearSamples();
+    m_statistics.clearIntervals();
+    createMeasureTable();
+    label_start_date->clear();
+    label_end_date->clear();
+    enableActions(false);
+    gb0_logo->show();
+    setWindowTitle(QStringLiteral("Vyrgraph"));
+    SqliteCheck::Refusal refusal;
+    refusal.kind = SqliteCheck::RefusalKind::Damaged;
+    DatabaseManager::tellRefusal(refusal, path);
 }
 
 void MainWindow::updateCampaign(QListWidgetItem *item)

@@ -249,6 +249,17 @@ void MainWindow::manageSpeedArea()
     createGraph();
 }
 
+void MainWindow::freeCharts()
+{
+    freeChart(m_meanGraph, page_1->layout());
+    freeChart(m_vehicleGraph, page_2->layout());
+    freeChart(m_pieIn, ingoing);
+    freeChart(m_pieOut, outgoing);
+    freeChart(m_maxGraph, page_5->layout());
+    freeChart(m_percentileIn, percentile_layout_1);
+    freeChart(m_percentileOut, percentile_layout_2);
+}
+
 void MainWindow::createGraph()
 {
     gb0_logo->hide();
@@ -257,13 +268,7 @@ void MainWindow::createGraph()
         buildPage(page);
     bool stepped = false;
     int vehicles[2] = {0, 0};
-    freeChart(m_meanGraph, page_1->layout());
-    freeChart(m_vehicleGraph, page_2->layout());
-    freeChart(m_pieIn, ingoing);
-    freeChart(m_pieOut, outgoing);
-    freeChart(m_maxGraph, page_5->layout());
-    freeChart(m_percentileIn, percentile_layout_1);
-    freeChart(m_percentileOut, percentile_layout_2);
+    freeCharts();
 
     const QDateTime start = gb1_dateTimeEdit_1->dateTime();
     const QDateTime end = gb1_dateTimeEdit_2->dateTime();

@@ -2,6 +2,8 @@
 
 #include "statsdatabase.h"
 
+#include "app/core/sqlitecheck.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSqlRecord>
@@ -66,6 +68,7 @@ void DatabaseManager::close()
         return;
     }
     leaveWriteAheadLog();
+    SqliteCheck::keepVerdictAfterOwnWrites(*m_connection);
     m_connection->close();
     // Every query of this manager has ended; the handle goes before the name is unregistered.
     delete m_connection;

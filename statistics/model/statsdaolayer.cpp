@@ -1,6 +1,7 @@
 #include "statsdaolayer.h"
 
 #include "app/core/apppaths.h"
+#include "app/core/sqlitecheck.h"
 #include "statsdatabase.h"
 
 #include <QDebug>
@@ -98,8 +99,10 @@ StatsDaoLayer::~StatsDaoLayer()
         return;
     }
     qDebug() << "Releasing database connection";
-    if (m_valid)
+    if (m_valid) {
         leaveWriteAheadLog(*m_connection);
+        SqliteCheck::keepVerdictAfterOwnWrites(*m_connection);
+    }
     m_connection->close();
     delete m_connection;
     // No query of the access objects outlives their calls, so the name can go now.

@@ -33,27 +33,28 @@ QString statisticsDatabaseRefusal(const QSqlDatabase &database)
         return QString();
     const QString path = database.databaseName();
     const QString name = QFileInfo(path).fileName();
-    bool readable = false;
-    QString error;
-    const QStringList foreign = SqliteCheck::foreignTables(database, &readable, &error);
-    if (!readable) {
-        qCritical() << "Database" << path << "is not a readable database - refused [Abort]" << error;
+    // The recorder creates the tables a file of its own lacks: only Vyrgraph needs the measures.
+    const SqliteCheck::Refusal refusal = SqliteCheck::statisticsRefusal(database, false);
+    switch (refusal.kind) {
+    case SqliteCheck::RefusalKind::None:
+    case SqliteCheck::RefusalKind::NoMeasureTable:
+        break;
+    case SqliteCheck::RefusalKind::NotSqlite:
+    case SqliteCheck::RefusalKind::Unreadable:
+        qCritical() << "Database" << path << "is not a readable database - refused [Abort]" << refusal.detail;
         return QCoreApplication::translate("StatsDatabase", "Le fichier %1 n'est pas une base de données.").arg(name);
-    }
-    const QString problem = SqliteCheck::integrityProblem(database);
-    if (!problem.isEmpty()) {
-        qCritical() << "Database" << path << "is damaged - refused, left unchanged [Abort]" << problem;
-        return QCoreApplication::translate("StatsDatabase", "La base de statistiques %1 est endommagée : elle n'a "
-                                                            "été ni lue ni modifiée.")
-            .arg(name);
-    }
-    if (!foreign.isEmpty()) {
-        qCritical() << "Database" << path << "holds tables of another program" << foreign
-                    << "- refused, left unchanged [Abort]";
+    case SqliteCheck::RefusalKind::ForeignTable:
+        qCritical() << "Database" << path << "holds the table" << refusal.table
+                    << "of another program - refused, left unchanged [Abort]";
         return QCoreApplication::translate("StatsDatabase", "Le fichier %1 n'est pas une base de statistiques : il "
                                                             "contient la table %2 d'un autre programme. Il n'a pas "
                                                             "été modifié.")
-            .arg(name, foreign.first());
+            .arg(name, refusal.table);
+    case SqliteCheck::RefusalKind::Damaged:
+        qCritical() << "Database" << path << "is damaged - refused, left unchanged [Abort]" << refusal.detail;
+        return QCoreApplication::translate("StatsDatabase", "La base de statistiques %1 est endommagée : elle n'a "
+                                                            "été ni lue ni modifiée.")
+            .arg(name);
     }
     return QString();
 }

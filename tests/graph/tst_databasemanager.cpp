@@ -1,8 +1,17 @@
+#include "app/core/checkedfiles.h"
+#include "damagedpage.h"
 #include "databasemanager.h"
 #include "graphfeedback.h"
 #include "messagecapture.h"
+#include "poolhold.h"
+#include "qorvcampaign.h"
 #include "statsdbgenerator.h"
 #include "testmain.h"
+
+#include <QCryptographicHash>
+#include <QThread>
+
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +53,49 @@ QString dbPath(const QString &name)
     return QDir::tempPath() + "/" + name + ".db";
 }
 
+bool runSql(const QString &path, const QStringList &statements)
+{
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        ok = other.open();
+        QSqlQuery query(other);
+        for (const QString &statement : statements)
+            ok = ok && query.exec(statement);
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return ok;
+}
+
+// A page of vyrcom's bookkeeping damaged: nothing Vyrgraph reads walks it, only the check.
+bool damageBookkeeping(const QString &path)
+{
+    QStringList statements{QStringLiteral("CREATE TABLE measure_batch (mb_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "mb_day TEXT)"),
+                           QStringLiteral("CREATE INDEX idx_batch ON measure_batch(mb_day)")};
+    for (int day = 1; day <= 20; ++day)
+        statements << QStringLiteral("INSERT INTO measure_batch (mb_day) VALUES ('2024-03-%1')").arg(day);
+    return runSql(path, statements) && damageIndexPage(path, QStringLiteral("idx_batch"));
+}
+
+QByteArray digest(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                          : QByteArray();
+}
+
+// Last changed an hour ago: well before any check of the test.
+bool age(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 using Layout = StatsDbGenerator::Layout;
@@ -68,6 +120,9 @@ private slots:
     void storedValueTypes();
     void periodCountedAlone();
     void measureMapHoldsFarTimesAndBoundsOddValues();
+    void writeWaitsForVerdict_data();
+    void writeWaitsForVerdict();
+    void verdictRememberedAcrossManagers();
 };
 
 void TestDatabaseManager::directionColumn_data()
@@ -363,6 +418,112 @@ void TestDatabaseManager::measureMapHoldsFarTimesAndBoundsOddValues()
     QCOMPARE(qint64((map.begin() + 1)->time), after2106);
     QCOMPARE(int((map.begin() + 1)->measure.speed), 32767);
     QCOMPARE(int((map.begin() + 1)->measure.direction), 1);
+}
+
+void TestDatabaseManager::writeWaitsForVerdict_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("damaged");
+    for (const char *write : {"campaign rebuild", "units", "date index"}) {
+        QTest::newRow(QByteArray(write).append(", damaged file").constData()) << write << true;
+        QTest::newRow(QByteArray(write).append(", sound file").constData()) << write << false;
+    }
+}
+
+// The file is read while its check runs; a write waits for the verdict, and a damaged
+// file is refused, told once and left as it was.
+void TestDatabaseManager::writeWaitsForVerdict()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, damaged);
+    SqliteCheck::CheckedFiles::clear();
+    const QString path = dbPath(QStringLiteral("waiting"));
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    gen.setIndexDate(write != QLatin1String("date index"));
+    for (int i = 0; i < 50; ++i)
+        gen.addMeasure(1709539200 + 60 * i, 50, i % 2);
+    QVERIFY2(gen.write(), qPrintable(gen.errorText()));
+    QVERIFY(damaged ? damageBookkeeping(path) : runSql(path, {QStringLiteral("CREATE TABLE measure_batch (x)")}));
+    const QByteArray before = digest(path);
+
+    MessageCapture quiet;
+    RecordingFeedback feedback;
+    GraphFeedback::install(&feedback);
+    PoolHold hold;
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    // Reads go on before the verdict.
+    QCOMPARE(db.countMeasures(1, 2000000000), 50);
+    QAtomicInt released;
+    std::thread releaser([&] {
+        QThread::msleep(100);
+        released.storeRelease(1);
+        hold.release();
+    });
+    bool written = false;
+    if (write == QLatin1String("campaign rebuild")) {
+        QorvCampaign campaigns;
+        written = campaigns.checkCampaigns(&db, QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+    } else if (write == QLatin1String("units")) {
+        written = db.exec(QStringLiteral("UPDATE measure SET meas_speed = 51 WHERE meas_id = 1"));
+    } else {
+        MeasureMap map;
+        qint64 first = 0, last = 0;
+        short units = 0;
+        db.readMeasures(map, nullptr, &first, &last, &units, 0, 2000000000, 15);
+        written = db.indexExists("measure", "idx_date");
+    }
+    const bool waited = released.loadAcquire() == 1;
+    releaser.join();
+    QVERIFY(waited);
+    QCOMPARE(written, !damaged);
+    QCOMPARE(db.wasRefused(), damaged);
+    db.close();
+    GraphFeedback::install(nullptr);
+    if (damaged) {
+        QCOMPARE(digest(path), before);
+        QCOMPARE(feedback.notices,
+                 QStringList{"Statistiques|La base de statistiques " + path
+                             + " est endommagée : elle n'a été ni lue ni modifiée."});
+    } else {
+        QVERIFY(digest(path) != before);
+        QVERIFY2(feedback.notices.isEmpty(), qPrintable(feedback.notices.join('\n')));
+    }
+}
+
+// A second manager, in this run or the next one, does not check an unchanged file again.
+void TestDatabaseManager::verdictRememberedAcrossManagers()
+{
+    SqliteCheck::CheckedFiles::clear();
+    QFile::remove(SqliteCheck::CheckedFiles::storeFile());
+    const QString path = dbPath(QStringLiteral("remembered"));
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    gen.addMeasure(1709539200, 50, 0);
+    QVERIFY(gen.write());
+    QVERIFY(age(path));
+    const int before = SqliteCheck::CheckedFiles::checksBegun();
+    {
+        DatabaseManager db;
+        QVERIFY(db.open(path));
+        db.close();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(SqliteCheck::CheckedFiles::checksBegun(), before + 1);
+    {
+        DatabaseManager db;
+        QVERIFY(db.open(path));
+        db.close();
+    }
+    // The next run knows only what the data root remembers.
+    SqliteCheck::CheckedFiles::clear();
+    {
+        DatabaseManager db;
+        QVERIFY(db.open(path));
+        db.close();
+    }
+    QCOMPARE(SqliteCheck::CheckedFiles::checksBegun(), before + 1);
 }
 
 VYR_TEST_CORE_MAIN(TestDatabaseManager)

@@ -2,6 +2,7 @@
 // choose campaigns, build, zoom, switch the speed area, export the CSV files and the PDF
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
+#include "app/core/checkedfiles.h"
 #include "damagedpage.h"
 #include "databasetimezone.h"
 #include "dynaplot.h"
@@ -16,6 +17,7 @@
 #include "modalanswer.h"
 #include "numbertext.h"
 #include "piechart.h"
+#include "poolhold.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
 #include "statisticsset.h"
@@ -301,6 +303,7 @@ private slots:
     void meansFileReplacedOnlyWhenConfirmed();
     void fileKinds_data();
     void fileKinds();
+    void lateDamagedVerdictClosesFile();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
 
@@ -1197,6 +1200,63 @@ void TestVyrgraphRun::fileKinds()
     if (kind == QLatin1String("empty"))
         QCOMPARE(QFileInfo(path).size(), qint64(0));
     QVERIFY(window.databaseFile().isEmpty());
+}
+
+// The figures are shown before the integrity check has ended; its damaged verdict then
+// closes the file in the window, with the refusal, and the file keeps its bytes.
+void TestVyrgraphRun::lateDamagedVerdictClosesFile()
+{
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    SqliteCheck::CheckedFiles::clear();
+    const QString path = QORV_DB_PATH() + QStringLiteral("late.db");
+    QFile::remove(path);
+    {
+        StatsDbGenerator db(path);
+        // The campaign ends at its last measure: opening it writes nothing.
+        addDayCampaign(db, 4, 1, at(4, 18));
+        for (int minute = 0; minute < 600; ++minute)
+            db.addMeasure(at(4, 9 + minute / 60, minute % 60), 50, minute % 2);
+        db.addMeasure(at(4, 18), 50, 0);
+        QVERIFY(db.write());
+    }
+    // A page of vyrcom's bookkeeping, which the figures never read, is damaged.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_date ON measure(meas_date)")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE measure_batch (mb_id INTEGER PRIMARY KEY, mb_day TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("CREATE INDEX idx_batch ON measure_batch(mb_day)")));
+        for (int day = 1; day <= 20; ++day)
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO measure_batch (mb_day) VALUES ('2024-03-%1')").arg(day)));
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    QVERIFY(damageIndexPage(path, QStringLiteral("idx_batch")));
+    const QByteArray before = QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1);
+
+    MainWindow window;
+    PoolHold hold;
+    const auto accept = [](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); };
+    const QStringList opening = openDatabase(window, path, {accept});
+    QCOMPARE(opening, QStringList({"QFileDialog", "vyrgraph::LstCampaign"}));
+    QCOMPARE(window.databaseFile(), path);
+    QVERIFY(window.meanGraph());
+
+    DialogScript script({[](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click(); }});
+    hold.release();
+    QTRY_VERIFY(window.databaseFile().isEmpty());
+    QTRY_COMPARE(script.seen,
+                 QStringList{QStringLiteral("La base de statistiques %1 est endommagée : elle n'a été ni lue ni "
+                                            "modifiée.")
+                                 .arg(path)});
+    QVERIFY(!window.meanGraph() && !window.vehicleGraph() && !window.pieIn());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vyrgraph"));
+    QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 0);
+    QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
 }
 
 void TestVyrgraphRun::oneDirectionFiles_data()
