@@ -259,6 +259,12 @@ bool SetvRec::parse(const QVariantList &rgData)
         addWarning(4, QStringLiteral("Unsupported mode. Cannot continue to decode packet %1 [Abort]").arg(modeText));
         return false;
     }
+    // Every mode answers "VI": the answer of another mode (a late one of an earlier read)
+    // is refused, never filed as that mode's read.
+    if (v5 && isValidMode(m_mode) && mode != m_mode) {
+        addWarning(9, QStringLiteral("Expected mode %1 differs from received value %2 [Abort]").arg(m_mode).arg(modeText));
+        return false;
+    }
 
     pushMode(-1);
     m_mode = mode;

@@ -139,9 +139,14 @@ void StatsReadRec::readHeader(const QVariantList &rgData)
     else if (echoed != getFlowControlBlockSize())
         addError(9, blockSizeMismatch(getFlowControlBlockSize(), sizeText));
 
+    // The answer of another day (a late one of an earlier read) is refused, as is that of
+    // another block: its vehicles would be stored under the requested day.
     const QDate day = ShortDate::fromDdMMyy(token(rgData, 4));
     if (!day.isValid())
         addWarning(3, QStringLiteral("Incorrect field for day %1").arg(token(rgData, 4)));
+    else if (m_requestedDay.isValid() && day != m_requestedDay)
+        addError(9, QStringLiteral("Expected day %1 differs from received value %2")
+                        .arg(ShortDate::toDdMMyy(m_requestedDay), token(rgData, 4)));
     else
         m_day = day;
 

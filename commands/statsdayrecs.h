@@ -56,7 +56,12 @@ public:
     bool parse(const QVariantList &rgData) override;
 
     QDate getDay() const { return m_day; }
-    void setDay(const QDate &day) { m_day = day; }
+    // The day to read; an answer of another day is refused until another day is set.
+    void setDay(const QDate &day)
+    {
+        m_day = day;
+        m_requestedDay = day;
+    }
     int getBlock() const { return m_block; }
     // 0..65535; another value is a code-4 warning and keeps the block.
     void setBlock(int block);
@@ -73,6 +78,7 @@ private:
 
     int m_block = 0;
     QDate m_day;
+    QDate m_requestedDay;
     int m_dataSize = 0;
     QByteArray m_data;
 };

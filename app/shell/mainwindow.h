@@ -3,6 +3,7 @@
 #include "gtext.h"
 #include "gtextscript.h"
 #include "mainwindowform.h"
+#include "outstandinganswers.h"
 #include "portinfo.h"
 #include "qorvframe.h"
 #include "platform/model/platformfailure.h"
@@ -698,21 +699,25 @@ private:
     void reportLineLost(const QString &failure = QString(), const QString &outcome = QString());
     // A port opened or closed: no answer is owed any more, the line is not lost.
     void resetLineState();
-    // What the line still carries of an answer given up before its end is read and thrown
-    // away before the next request; false when the line was lost or the caller cancelled.
-    bool drainAbandonedAnswer(QProgressDialog *progress);
-    void abandonAnswer();
+    // Before a request goes out, the answers still owed to earlier requests or attempts are
+    // read and thrown away, the sign released where it waits at a pause point; false when
+    // the line was lost or the caller cancelled.
+    bool settleLine(QProgressDialog *progress);
+    // The running attempt's wait: ends on its answer, once it is overdue, or on a cancel or
+    // a lost line; returns the XONs sent.
+    int waitForAnswer(QProgressDialog *progress, bool diagnostic);
+    // One answer's worth of a received chunk, given to the attempt it belongs to.
+    void takeAnswerPiece(const QByteArray &piece);
+    void appendAnswerBytes(QByteArray piece);
+    // How long an attempt's answer may take, in scaled milliseconds of line silence.
+    qint64 answerWindowMs(int timeoutSeconds) const;
+    qint64 lineNow();
     bool fLineLost = false;
     bool fLineLostReported = false;
     int iLinkSequences = 0;
-    bool fAnswerAbandoned = false;
-    bool fAbandonedBytes = false; // some of the abandoned answer had arrived
-    QElapsedTimer abandonedSince;
-    bool fLateBytes = false;      // bytes of the abandoned answer arrived since it was given up
-    // The sign was sent the XON of a pause point of the abandoned answer and has sent nothing
-    // since: the rest of that answer is owed, not over.
-    bool fLateAfterXon = false;
-    QElapsedTimer lastLateByte;
+    OutstandingAnswers outstandingAnswers;
+    QElapsedTimer lineClock;
+    bool fTakingAnswer = false;   // the running attempt waits for its answer
     QByteArray lateAnswerHead;    // the first bytes of the late answer, for the log
     qint64 iLateAnswerSize = 0;
     quint64 iLateAnswers = 0;     // answers that came, whole or in part, after their wait ended

@@ -101,9 +101,7 @@ void MainWindow::reportLineLost(const QString &failure, const QString &outcome)
 
 void MainWindow::resetLineState()
 {
-    fAnswerAbandoned = false;
-    fLateBytes = false;
-    fLateAfterXon = false;
+    outstandingAnswers.clear();
     lateAnswerHead.clear();
     iLateAnswerSize = 0;
     fSignAnswered = false;

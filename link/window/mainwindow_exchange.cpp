@@ -1,7 +1,10 @@
 // The request and answer engine: one command, its answer gathered by receiveData(), the
-// sign's flow-control pauses answered, up to three attempts. An answer given up before its
-// end is drained from the line before the next request, so that it is never taken for the
-// answer of another; a line that drops ends the exchange at once.
+// sign's flow-control pauses answered, up to three attempts. Every attempt stays owed an
+// answer (OutstandingAnswers) until its answer came or the line was quiet for longer than
+// that answer could take: an answer that comes late is its request's when nothing was sent
+// since, and is read and thrown away when it belongs to an earlier request or attempt, so
+// that it is never taken for the answer of another; a line that drops ends the exchange at
+// once.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -30,12 +33,9 @@ constexpr int DecodeErrorPauseMs = 20;
 constexpr int XonWrites = 3;
 constexpr int LongTimeoutSeconds = 6;
 const char EndOfDiagnostic[] = "ENDED";
-// Draining the line after an abandoned answer: the line is quiet once no byte came for
-// DrainQuietMs. An answer that had not begun when it was given up may still come from a
-// sign that answers slowly: it is waited for LateAnswerMs from the abandon. No drain lasts
-// longer than DrainLimitMs.
-constexpr int DrainQuietMs = 300;
-constexpr int LateAnswerMs = 3000;
+// An attempt's answer is owed until the line has been quiet for LateAnswerFactor times its
+// time-out; no wait for an answer or a drain lasts longer than DrainLimitMs.
+constexpr int LateAnswerFactor = 2;
 constexpr int DrainLimitMs = 30000;
 constexpr int LateAnswerShown = 80;
 
@@ -43,13 +43,6 @@ bool isStatisticsTransfer(QorvFrame::FunctionCode code)
 {
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS || code == QorvFrame::STATS_READ
            || code == QorvFrame::STATS_FLOW;
-}
-
-// Binary answers may be long: their time-out counts the silence of the line, not the time
-// since the request.
-bool measuresSilence(QorvFrame::FunctionCode code)
-{
-    return isStatisticsTransfer(code);
 }
 
 // The event loop of a wait for the line, run until `done` says so: woken by received data
@@ -70,6 +63,35 @@ void waitOnLine(QEventLoop *&wake, QProgressDialog *progress, const std::functio
     while (!done())
         wait.exec();
     wake = nullptr;
+}
+
+bool endsAnswer(const QByteArray &bytes)
+{
+    return bytes.endsWith('\r') || bytes.endsWith('\n');
+}
+
+bool endsAtPausePoint(const QByteArray &bytes)
+{
+    return bytes.endsWith(char(0x1C)) || bytes.endsWith('\t');
+}
+
+// A chunk cut after each line end that more bytes follow (CR LF stays one end): no answer
+// holds a line end but its last (a day's bytes hold no control byte either), so that each
+// piece is one answer or its start.
+QList<QByteArray> answerPieces(const QByteArray &chunk)
+{
+    QList<QByteArray> pieces;
+    int start = 0;
+    for (int i = 0; i + 1 < chunk.size(); ++i) {
+        const char c = chunk.at(i);
+        const char next = chunk.at(i + 1);
+        if ((c == '\r' || c == '\n') && next != '\r' && next != '\n') {
+            pieces << chunk.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    }
+    pieces << chunk.mid(start);
+    return pieces;
 }
 
 bool hasStatisticsDump(QorvFrame::FunctionCode code)
@@ -105,6 +127,8 @@ bool MainWindow::writeXon()
     const QByteArray xon(1, currentFrame.getXonByte());
     for (int attempt = 0; attempt < XonWrites; ++attempt) {
         currentFrame.setFlowPaused(false);
+        // The sign's answer goes on from here: its silence counts from the XON.
+        outstandingAnswers.lineActive(lineNow());
         if (pConsole)
             pConsole->appendData("<XON>");
         if (manager && manager->write(xon) > 0)
@@ -168,11 +192,11 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     const QByteArray bytes = request.toLatin1() + '\r';
     const QString shown = shownRequest(request.toLatin1());
     bool success = false;
+    outstandingAnswers.beginExchange();
 
-    const bool silenceTimeout = measuresSilence(code);
     for (int attempt = 1; attempt <= Attempts && !fLineLost; ++attempt) {
         // For the GPRS diagnostic the sign's packets belong to the request that runs.
-        if (!diagnostic && !drainAbandonedAnswer(progress))
+        if (!diagnostic && !settleLine(progress))
             break;
         pTimeoutBar->setRange(0, source->getTimeout() * 10);
         PortManager *manager = portManager();
@@ -185,8 +209,8 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                 currentFrame.setAnswerBytes(QByteArray());
             }
         } else {
-            if (manager)
-                manager->flush();
+            // Not flushed: what the port held was read by the settling, and a pause point
+            // among it answered.
             currentFrame.setAnswerText(QString());
             currentFrame.setAnswerBytes(QByteArray());
         }
@@ -199,7 +223,15 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         } else {
             qDebug().noquote() << "Send=[" << shown << "]=" << bytes.size() << "(" << attempt << ")";
             echoRequest(bytes);
+            // Owed from before the write: the write waits for the port thread in an event
+            // loop, where a quick answer may already arrive.
+            if (!diagnostic)
+                outstandingAnswers.sent(lineNow(), answerWindowMs(source->getTimeout()));
+            fTakingAnswer = true;
             if (!manager || manager->write(bytes) <= 0) {
+                fTakingAnswer = false;
+                if (!diagnostic)
+                    outstandingAnswers.withdrawLatest();
                 qWarning().noquote() << "Write error packet lost=[" << shown << "]=" << bytes.size();
                 if (!fLineLost)
                     pauseWithEvents(WriteErrorPauseMs);
@@ -212,34 +244,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         if (pQtProgress)
             pQtProgress->stepEmission();
 
-        int xonCount = 0;
-        quint64 received = iReceivedBytes;
-        quint64 seen = iReceivedBytes;
-        bool released = false; // an XON went out and the sign has sent nothing since
-        waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
-            if (iReceivedBytes != seen) {
-                seen = iReceivedBytes;
-                released = false;
-            }
-            if (currentFrame.isFlowPaused()) {
-                ++xonCount;
-                writeXon();
-                released = true;
-                pTimeoutBar->setValue(0);
-            }
-            if (silenceTimeout && iReceivedBytes != received) {
-                // Still arriving: the count starts again, as after a pause of the sign.
-                received = iReceivedBytes;
-                pTimeoutBar->setValue(0);
-            }
-            const bool cancelled = progress && progress->wasCanceled();
-            if (diagnostic && currentFrame.isAnswerComplete()
-                && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
-                currentFrame.setAnswerComplete(false);
-            return pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
-                   || fLineLost;
-        });
-        pTimeoutBar->reset();
+        const int xonCount = waitForAnswer(progress, diagnostic);
 
         if (fLineLost) {
             qWarning().noquote() << "Line to the sign lost while waiting for the answer to [" << shown << "] - [Abort]";
@@ -252,10 +257,6 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             qDebug() << "Fin de trame manquante";
             if (pQtProgress)
                 pQtProgress->stepErrors();
-            if (!diagnostic) {
-                abandonAnswer();
-                fLateAfterXon = released;
-            }
         } else {
             fSignAnswered = true;
             if (fShowReceived)
@@ -274,6 +275,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                 decoded = currentFrame.processAnswer(code);
             }
             if (!decoded) {
+                // An answer that names another request, or that cannot be read, may stand for
+                // an earlier one: this attempt's own may follow, and is let come first.
+                if (!diagnostic && !currentFrame.isAnswerRefused())
+                    outstandingAnswers.owedAgain(lineNow(), answerWindowMs(source->getTimeout()));
                 qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
                 pauseWithEvents(DecodeErrorPauseMs);
                 qDebug() << "Fin inter-trame";
@@ -302,6 +307,54 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     return success;
 }
 
+int MainWindow::waitForAnswer(QProgressDialog *progress, bool diagnostic)
+{
+    int xonCount = 0;
+    quint64 seen = iReceivedBytes;
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 limitMs = VyrClock::delay(DrainLimitMs);
+    bool late = false;
+    fTakingAnswer = true;
+    waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
+        if (iReceivedBytes != seen) {
+            // Still arriving: the count starts again, as after a pause of the sign.
+            seen = iReceivedBytes;
+            pTimeoutBar->setValue(0);
+        }
+        if (currentFrame.isFlowPaused()) {
+            ++xonCount;
+            writeXon();
+            pTimeoutBar->setValue(0);
+        }
+        const bool cancelled = progress && progress->wasCanceled();
+        if (diagnostic) {
+            if (currentFrame.isAnswerComplete() && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
+                currentFrame.setAnswerComplete(false);
+            return pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
+                   || fLineLost;
+        }
+        if (!late && pTimeoutBar->value() >= pTimeoutBar->maximum()) {
+            // A slow sign is slow, not silent: its answer is still this request's.
+            late = true;
+            qDebug() << "No answer within the time-out: waiting for a late one";
+        }
+        outstandingAnswers.expire(lineNow());
+        const bool tooLong = waited.elapsed() >= limitMs;
+        if (tooLong && !currentFrame.isAnswerComplete())
+            qWarning() << "The answer still arrives after" << limitMs << "ms - given up";
+        return currentFrame.isAnswerComplete() || outstandingAnswers.latestOverdue() || tooLong || cancelled
+               || fLineLost;
+    });
+    fTakingAnswer = false;
+    if (late && currentFrame.isAnswerComplete()) {
+        ++iLateAnswers;
+        qDebug() << "Late answer taken as the answer of its request";
+    }
+    pTimeoutBar->reset();
+    return xonCount;
+}
+
 void MainWindow::receiveData()
 {
     PortManager *manager = portManager();
@@ -328,12 +381,56 @@ void MainWindow::appendReceived(QByteArray chunk)
     iReceivedBytes += quint64(chunk.size());
     if (pConsole)
         pConsole->appendData(fShowReceived ? chunk : QByteArray("."));
-    if (fAnswerAbandoned) {
-        discardLateBytes(chunk);
-        if (pExchangeWait)
-            pExchangeWait->quit();
-        return;
+    outstandingAnswers.lineActive(lineNow());
+    if (fGprsDiagnosticExchange) {
+        // The diagnostic's packets, each ended by a CR, are one answer.
+        appendAnswerBytes(chunk);
+    } else {
+        for (const QByteArray &piece : answerPieces(chunk))
+            takeAnswerPiece(piece);
     }
+    if (pExchangeWait)
+        pExchangeWait->quit();
+}
+
+void MainWindow::takeAnswerPiece(const QByteArray &piece)
+{
+    const bool ends = endsAnswer(piece);
+    const qint64 now = lineNow();
+    switch (outstandingAnswers.owner()) {
+    case OutstandingAnswers::Owner::Current:
+        if (fTakingAnswer && !currentFrame.isAnswerComplete()) {
+            appendAnswerBytes(piece);
+            if (ends)
+                outstandingAnswers.answerEnded();
+            else
+                outstandingAnswers.answerBegun();
+            return;
+        }
+        break;
+    case OutstandingAnswers::Owner::Nobody:
+        // Nothing is owed: a frame of the terminal page, or the sign speaking of itself. The
+        // rest of an answer begun here is waited for before the next request.
+        if (!ends || endsAtPausePoint(piece))
+            outstandingAnswers.strayAnswerBegun(now, answerWindowMs(currentFrame.getTimeout()));
+        if (!fExchangeRunning) {
+            appendAnswerBytes(piece);
+            return;
+        }
+        discardLateBytes(piece);
+        return;
+    case OutstandingAnswers::Owner::Earlier:
+        break;
+    }
+    discardLateBytes(piece);
+    if (ends)
+        outstandingAnswers.answerEnded();
+    else
+        outstandingAnswers.answerBegun();
+}
+
+void MainWindow::appendAnswerBytes(QByteArray chunk)
+{
     if (chunk.endsWith('\r') || chunk.endsWith('\n')) {
         currentFrame.setAnswerComplete(true);
         if (!fGprsDiagnosticExchange)
@@ -346,39 +443,20 @@ void MainWindow::appendReceived(QByteArray chunk)
     currentFrame.setAnswerBytes(currentFrame.answerBytes() + chunk);
     const int zero = chunk.indexOf('\0');
     currentFrame.setAnswerText(currentFrame.answerText() + QString::fromUtf8(zero >= 0 ? chunk.left(zero) : chunk));
-    if (pExchangeWait)
-        pExchangeWait->quit();
-}
-
-void MainWindow::abandonAnswer()
-{
-    fAnswerAbandoned = true;
-    // Bytes of it had come: the rest, if any, follows them without a pause.
-    fLateBytes = !currentFrame.answerBytes().isEmpty();
-    if (fLateBytes)
-        ++iLateAnswers;
-    lastLateByte.start();
-    abandonedSince.start();
-    lateAnswerHead.clear();
-    iLateAnswerSize = 0;
 }
 
 void MainWindow::discardLateBytes(const QByteArray &chunk)
 {
-    // The first bytes of an answer that began after its wait was given up.
-    if (!fLateBytes)
+    if (iLateAnswerSize == 0)
         ++iLateAnswers;
-    fLateBytes = true;
-    fLateAfterXon = false;
-    lastLateByte.start();
-    // A pause point: the sign holds the rest until its XON; the drain sends it, so that the
-    // answer runs to its end instead of standing in front of the next one.
-    if (chunk.endsWith(char(0x1C)) || chunk.endsWith('\t'))
+    // A pause point: the sign holds the rest until its XON, sent by the wait that runs (or the
+    // next one), so that the answer runs to its end instead of standing in front of the next.
+    if (endsAtPausePoint(chunk))
         currentFrame.setFlowPaused(true);
     iLateAnswerSize += chunk.size();
     if (lateAnswerHead.size() < LateAnswerShown)
         lateAnswerHead += chunk.left(LateAnswerShown - lateAnswerHead.size());
-    if (!chunk.endsWith('\r') && !chunk.endsWith('\n'))
+    if (!endsAnswer(chunk))
         return;
     qWarning().noquote() << "Late answer discarded size=" << iLateAnswerSize << "[" << shownRequest(lateAnswerHead.trimmed())
                          << "] - [Ignore]";
@@ -386,13 +464,14 @@ void MainWindow::discardLateBytes(const QByteArray &chunk)
     iLateAnswerSize = 0;
 }
 
-bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
+bool MainWindow::settleLine(QProgressDialog *progress)
 {
-    if (!fAnswerAbandoned)
+    // What the port holds is read, never flushed unread: it may end at a pause point.
+    receiveData();
+    outstandingAnswers.expire(lineNow());
+    if (!currentFrame.isFlowPaused() && !outstandingAnswers.awaiting())
         return !fLineLost;
-    qDebug() << "Draining the line after an abandoned answer";
-    const qint64 quietMs = VyrClock::delay(DrainQuietMs);
-    const qint64 lateMs = VyrClock::delay(LateAnswerMs);
+    qDebug() << "Draining the line: answers of earlier requests are still owed";
     const qint64 limitMs = VyrClock::delay(DrainLimitMs);
     QElapsedTimer drain;
     drain.start();
@@ -400,15 +479,10 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     waitOnLine(pExchangeWait, progress, nullptr, [&] {
         if (fLineLost || (progress && progress->wasCanceled()))
             return true;
-        if (currentFrame.isFlowPaused()) {
+        if (currentFrame.isFlowPaused())
             writeXon();
-            fLateAfterXon = true;
-        }
-        // A sign released from a pause point sends on: its silence is a slow answer, waited
-        // for as one. A detection that has met no sign yet on this port has no late answer
-        // to wait for: each silent speed would otherwise cost the late answer's wait as well.
-        const bool quiet = fLateBytes ? lastLateByte.elapsed() >= (fLateAfterXon ? lateMs : quietMs)
-                                      : (fDetecting && !fSignAnswered) || abandonedSince.elapsed() >= lateMs;
+        outstandingAnswers.expire(lineNow());
+        const bool quiet = !outstandingAnswers.awaiting();
         const bool tooLong = !quiet && drain.elapsed() >= limitMs;
         if (tooLong)
             qWarning() << "The line still carries data after" << limitMs << "ms of drain - next request sent";
@@ -418,11 +492,8 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     if (!drained)
         return false;
     if (iLateAnswerSize > 0)
-        qWarning() << "Late answer discarded size=" << iLateAnswerSize << "(incomplete) - [Ignore]";
+        qWarning() << "Late answer left incomplete size=" << iLateAnswerSize << "- [Ignore]";
     qDebug() << "Line drained in" << drain.elapsed() << "ms [Ok]";
-    fAnswerAbandoned = false;
-    fLateBytes = false;
-    fLateAfterXon = false;
     lateAnswerHead.clear();
     iLateAnswerSize = 0;
     currentFrame.setAnswerText(QString());
@@ -430,6 +501,24 @@ bool MainWindow::drainAbandonedAnswer(QProgressDialog *progress)
     currentFrame.setAnswerComplete(false);
     currentFrame.setFlowPaused(false);
     return true;
+}
+
+qint64 MainWindow::answerWindowMs(int timeoutSeconds) const
+{
+    const qint64 timeoutMs = VyrClock::delay(qMax(1, timeoutSeconds) * 1000);
+    // A detection that has met no sign yet on this port waits no longer than the time-out:
+    // each silent port and speed would cost the late answer's wait as well.
+    if (fDetecting && !fSignAnswered)
+        return timeoutMs;
+    // An answer may come as late again as its time-out allows, and is still its request's.
+    return timeoutMs * LateAnswerFactor;
+}
+
+qint64 MainWindow::lineNow()
+{
+    if (!lineClock.isValid())
+        lineClock.start();
+    return lineClock.elapsed();
 }
 
 void MainWindow::endLinkSequence()

@@ -257,6 +257,10 @@ void TestSetvRec::parse_data()
                                       << QStringList{"3 Incorrect speed encoding A", "4 Incorrect duration value 100"};
     QTest::newRow("speed out of range") << "499" << "OK-V2-300" + fields.mid(4) << false << 0 << 90 << 9 << 11
                                         << QStringList{"4 Incorrect speed value 300"};
+    // Every V5 mode answers "VI": the answer of another mode than the one asked (a late one
+    // of an earlier read) is refused and files nothing.
+    QTest::newRow("500 another mode") << "500" << "OK-VI-3" + fields + "-033-000" << false << 0 << 0 << 0 << 11
+                                      << QStringList{"9 Expected mode 2 differs from received value 3 [Abort]"};
 }
 
 void TestSetvRec::parse()
@@ -273,7 +277,10 @@ void TestSetvRec::parse()
     auto record = makeSpeedRecord(&revision, firmware);
     record.setMode(2);
     record.setMidDisplaySpeed(11);
-    record.setMode(1);
+    // The mode asked: V5 answers name theirs in a field, older ones in the answer's word,
+    // which the device model checks.
+    const bool v5 = firmware.toInt() >= 500;
+    record.setMode(v5 ? 2 : 1);
     QCOMPARE(record.parse(VyrPacket::tokenize(answer)), valid);
     QCOMPARE(record.isValid(), valid);
     QCOMPARE(errorTexts(record), errors);
@@ -281,7 +288,7 @@ void TestSetvRec::parse()
     QCOMPARE(int(record.getBlinkingDisplaySpeed(2)), blinking);
     QCOMPARE(int(record.getBlinkingDisplayDuration(2)), blinkingDuration);
     QCOMPARE(int(record.getMidDisplaySpeed(2)), middle);
-    QCOMPARE(record.getMode(), 1);
+    QCOMPARE(record.getMode(), v5 ? 2 : 1);
 }
 
 void TestSetvRec::parseRestoresTheMode()

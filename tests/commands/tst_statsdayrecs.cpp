@@ -206,6 +206,9 @@ void TestStatsDayRecs::readAnswers_data()
     QTest::newRow("bad day and block")
         << QByteArray("OK-STATS-READ-08-320122-0001-000000") << false << 0
         << QStringList{"3 Incorrect field for day 320122", "9 Expected bloc number 0 differs from received value 0001"};
+    // A late answer of an earlier day's read: never taken for the requested day's.
+    QTest::newRow("another day") << QByteArray("OK-STATS-READ-08-311221-0000-000000") << false << 0
+                                 << QStringList{"9 Expected day 010122 differs from received value 311221"};
 }
 
 void TestStatsDayRecs::readAnswers()
@@ -216,12 +219,12 @@ void TestStatsDayRecs::readAnswers()
     QFETCH(QStringList, errors);
     QorvFrame frame;
     StatsReadRec &record = *frame.statsReadRecord();
-    record.setDay(QDate(2023, 7, 7));
+    record.setDay(QDate(2022, 1, 1));
     QCOMPARE(parseRead(frame, answer), valid);
     QCOMPARE(errorTexts(record), errors);
     QCOMPARE(record.getDataSize(), size);
     QCOMPARE(record.getData().size(), size);
-    // The answer names the day; a refused answer clears it.
+    // The answer is the requested day's; a refused answer clears it.
     QCOMPARE(record.getDay(), valid ? QDate(2022, 1, 1) : QDate());
     if (valid && size)
         QCOMPARE(record.getData(), QByteArray(256, '-'));

@@ -39,6 +39,7 @@ struct MainWindowTestAccess
     static QAction *detectAction(MainWindow &w) { return w.detectToolAct; }
     static QLabel *recordIcon(MainWindow &w) { return w.lblRecord; }
     static void setProgressDialog(MainWindow &w, Qt_progress *progress) { w.pQtProgress = progress; }
+    static quint64 receivedBytes(MainWindow &w) { return w.iReceivedBytes; }
     static void resetFirmwareCompatibility(MainWindow &w) { w.fFirmwareCompatible = true; }
     static void setDetecting(MainWindow &w, bool on, ushort discoverySeconds)
     {

@@ -68,6 +68,7 @@ private slots:
     void portLoop();
     void slowSignTold_data();
     void slowSignTold();
+    void slowSignFoundAndRead();
     void progressNamesPortAndSpeed();
     void automaticTriesUsbPortsFirst();
     void scannerChoice();
@@ -271,8 +272,6 @@ void TestDetection::slowSignTold_data()
     QTest::addColumn<QByteArray>("identity"); // the answer to GIDEN, or empty: the usual one
     QTest::addColumn<int>("identityDelay");   // ms of the sign's clock before it
     QTest::addColumn<bool>("tooSlow");
-    // The answer time-out is 3 s: the sign answers, but after it, each time.
-    QTest::newRow("identity after 4.5 s") << QByteArray() << 4500 << true;
     QTest::newRow("identity refused at once") << QByteArray("NO\r") << 0 << false;
 }
 
@@ -305,6 +304,46 @@ void TestDetection::slowSignTold()
                                 .arg(m_sign->portName())),
              tooSlow);
     QCOMPARE(box.startsWith(QStringLiteral("Aucun matériel n'a été détecté ?")), !tooSlow);
+}
+
+// A sign that answers every request in 3.2 s, past the 3 s time-out: it is slow, not silent.
+// It is found and read with each request sent once, the same requests as a sign that
+// answers at once, its values the sign's.
+void TestDetection::slowSignFoundAndRead()
+{
+    VyrClock::setDelayScale(0.2);
+    struct Scale
+    {
+        ~Scale() { VyrClock::setDelayScale(0.05); }
+    } scaleBack;
+    // The discovery time-out of the settings' default, 5 s.
+    QSettings settings(QORV_SETTINGSFILE(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("misc/discoveryTimeOut"), 5);
+    struct Discovery
+    {
+        QSettings &settings;
+        ~Discovery() { settings.setValue(QStringLiteral("misc/discoveryTimeOut"), 2); }
+    } discoveryBack {settings};
+    QList<QByteArray> prompt;
+    for (const int delay : {0, 3200}) {
+        VyrClock::advance(60000);
+        m_sign->clearRecords();
+        m_sign->setAnswerDelay(VyrClock::delay(delay));
+        MessageCapture log;
+        DetectionScript script;
+        // The basic detection: identification, then the full read.
+        m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+        QVERIFY(signPortOpen());
+        QCOMPARE(m_window->currentFrameAddress()->getDeviceName().trimmed(), QStringLiteral("SIGN 1"));
+        if (delay == 0) {
+            prompt = m_sign->requests();
+            QVERIFY(prompt.contains("GETV1"));
+        } else
+            QCOMPARE(joined(m_sign->requests()), joined(prompt));
+        QVERIFY(!log.lines().filter(QStringLiteral("Late answer discarded")).size());
+        MessageCapture quiet;
+        QMetaObject::invokeMethod(m_window.get(), "closePort");
+    }
 }
 
 // With one port the bar stays at its start until both speeds were tried: the label names

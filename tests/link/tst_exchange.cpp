@@ -7,12 +7,17 @@
 #include "clock.h"
 #include "messagecapture.h"
 #include "messagehandler.h"
+#include "setvrec.h"
+#include "simulatedsignrules.h"
+#include "statsdayrecs.h"
 #include "modalanswer.h"
 #include "modeflags.h"
 #include "qtprogress.h"
 #include "windowtestmain.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -46,10 +51,15 @@ private slots:
     void sessionPasswordNeverShown();
     void transactionLogModes_data();
     void transactionLogModes();
-    void lateAnswersDiscarded_data();
-    void lateAnswersDiscarded();
+    void lateAnswersTaken_data();
+    void lateAnswersTaken();
     void lineDropEndsExchange();
-    void pausedLateAnswerDrained();
+    void pausedSlowAnswerTaken();
+    void answerOfEarlierRequestRefused_data();
+    void answerOfEarlierRequestRefused();
+    void surplusAnswersDrained();
+    void strayPausePointReleased_data();
+    void strayPausePointReleased();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -349,21 +359,21 @@ void TestExchange::transactionLogModes()
     QCOMPARE(QFile::exists(path), debug && record);
 }
 
-void TestExchange::lateAnswersDiscarded_data()
+void TestExchange::lateAnswersTaken_data()
 {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<QByteArray>("secondAnswer"); // empty: the sign's own rule
     QTest::addColumn<bool>("secondDone");
-    // The late "OK" of a clock setting would be taken for the acceptance of a refused read;
-    // the late time of GTIME would be taken for GIDEN's answer, which is then asked again.
+    // The "OK" of a clock setting is the setting's, not the acceptance of a refused read;
+    // the time of GTIME is GTIME's, not GIDEN's answer.
     QTest::newRow("late acceptance") << int(QorvFrame::STIME) << int(QorvFrame::GUNID) << QByteArray("NO\r") << false;
     QTest::newRow("late reading") << int(QorvFrame::GTIME) << int(QorvFrame::GIDEN) << QByteArray() << true;
 }
 
-// A sign that answers after the time-out: each late answer is read and thrown away before
-// the next request goes out, that of another attempt of the same command included.
-void TestExchange::lateAnswersDiscarded()
+// A sign that answers after the time-out, while nothing else was sent: a slow sign is slow,
+// not silent; its answer is its request's, sent once, and the next request gets its own.
+void TestExchange::lateAnswersTaken()
 {
     QFETCH(int, first);
     QFETCH(int, second);
@@ -375,17 +385,17 @@ void TestExchange::lateAnswersDiscarded()
     // The 3 s time-out is 600 ms here; the answers come 300 ms after it.
     m_sign->setAnswerDelay(VyrClock::delay(3000) + 300);
     MessageCapture capture;
-    QVERIFY(!m_window->exchangeFrame(QorvFrame::FunctionCode(first), &frame()));
-    QCOMPARE(m_sign->requests().size(), 3);
-    // The last late answer is still on its way: it is met before the next request.
+    QVERIFY(m_window->exchangeFrame(QorvFrame::FunctionCode(first), &frame()));
+    QCOMPARE(m_sign->requests().size(), 1);
     m_sign->setAnswerDelay(0);
     QCOMPARE(m_window->exchangeFrame(secondCode, &frame()), secondDone);
-    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 3);
+    QCOMPARE(count(capture, QStringLiteral("Late answer taken as the answer of its request")), 1);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 0);
     const QByteArray word = QorvFrame::commandWord(secondCode).toLatin1();
     QList<QByteArray> expected;
     for (int attempt = 0; attempt < (secondDone ? 1 : 3); ++attempt)
         expected << word;
-    QCOMPARE(m_sign->requests().mid(3), expected);
+    QCOMPARE(m_sign->requests().mid(1), expected);
     if (secondDone)
         QVERIFY(frame().answerText().startsWith(QLatin1String("OK-IDEN-")));
 }
@@ -414,10 +424,9 @@ void TestExchange::lineDropEndsExchange()
     QVERIFY(!none.answered());
 }
 
-// A sign that goes on late after a pause point, once: the answer given up there is let run
-// to its end, its next pause point answered, and thrown away; the next attempt gets the
-// sign's next answer whole instead of what was left of the first.
-void TestExchange::pausedLateAnswerDrained()
+// A sign that goes on late after a pause point, past the time-out counted from the XON:
+// the answer is still on its way, and taken whole; nothing is sent twice.
+void TestExchange::pausedSlowAnswerTaken()
 {
     m_sign->addRule("GUNID", QByteArray("OK-UNID-01") + char(0x1C) + "23" + char(0x1C) + "456789AB\r");
     // The 3 s time-out is 600 ms here, counted from the first XON; the sign goes on 300 ms
@@ -426,9 +435,173 @@ void TestExchange::pausedLateAnswerDrained()
     MessageCapture capture;
     QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
     QCOMPARE(frame().answerText(), QStringLiteral("OK-UNID-0123456789AB"));
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{"GUNID"});
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 0);
+    QCOMPARE(m_sign->received().count(char(0x63)), 2);
+}
+
+static void dumpLog(const MessageCapture &capture)
+{
+    if (!qEnvironmentVariableIsSet("DUMPLOG"))
+        return;
+    for (const QString &l : capture.lines())
+        if (l.contains("Send=") || l.contains("Late") || l.contains("rain") || l.contains("Receive")
+            || l.contains("Fin de") || l.contains("late"))
+            fprintf(stderr, "%s\n", qPrintable(l.left(150)));
+}
+
+namespace {
+// One exchange of a test: the code, the display mode it is built with (GETV), the day it
+// reads (STATS-READ).
+struct Step
+{
+    int code;
+    int mode;
+    QDate day;
+};
+
+const QDate LateDay(2026, 12, 10);
+
+bool runStep(MainWindow &window, QorvFrame &frame, const Step &step)
+{
+    if (step.mode > 0) {
+        frame.setMode(ushort(step.mode));
+        frame.setvRecord()->setMode(step.mode);
+    }
+    if (step.day.isValid()) {
+        frame.statsReadRecord()->setDay(step.day);
+        frame.statsReadRecord()->setBlock(0);
+    }
+    return window.exchangeFrame(QorvFrame::FunctionCode(step.code), &frame);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+void TestExchange::answerOfEarlierRequestRefused_data()
+{
+    QTest::addColumn<bool>("v5");
+    QTest::addColumn<Step>("first");
+    QTest::addColumn<QByteArray>("late"); // what the first request holds: its answers come late
+    QTest::addColumn<Step>("second");
+    QTest::addColumn<QByteArray>("secondAnswer"); // empty: the sign's own
+    QTest::addColumn<bool>("secondDone");
+    QTest::addColumn<QByteArray>("secondText"); // the start of the answer the second decodes
+    // Every attempt of the first exchange goes unanswered; its answers come once the sign
+    // gets the second request, ahead of that one's own.
+    QTest::newRow("set command's late OK during the next set command")
+        << false << Step{int(QorvFrame::STIME), 0, {}} << QByteArray("STIME")
+        << Step{int(QorvFrame::GUNID), 0, {}} << QByteArray("NO\r") << false << QByteArray("NO");
+    QTest::newRow("mode 2 read answered during mode 3's")
+        << true << Step{int(QorvFrame::GETV), 2, {}} << QByteArray("GETVI-02")
+        << Step{int(QorvFrame::GETV), 3, {}} << QByteArray() << true << QByteArray("OK-VI-3");
+    QTest::newRow("day read answered during the next day's")
+        << true << Step{int(QorvFrame::STATS_READ), 0, LateDay} << QByteArray("101226")
+        << Step{int(QorvFrame::STATS_READ), 0, LateDay.addDays(1)} << QByteArray() << true
+        << QByteArray("OK-STATS-READ-08-111226-0000-");
+}
+
+// A sign that answers a request only after all its attempts: its answers, arriving during
+// the next exchange, are read and thrown away, never decoded as that one's.
+void TestExchange::answerOfEarlierRequestRefused()
+{
+    QFETCH(bool, v5);
+    QFETCH(Step, first);
+    QFETCH(QByteArray, late);
+    QFETCH(Step, second);
+    QFETCH(QByteArray, secondAnswer);
+    QFETCH(bool, secondDone);
+    QFETCH(QByteArray, secondText);
+    if (v5) {
+        SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+        m_sign->setRevision(511);
+        frame().setFirmwareRevision(QStringLiteral("511"));
+        SimulatedSign::TrafficDays days;
+        for (const QDate &day : {LateDay, LateDay.addDays(1)})
+            days.insert(day, {{QDateTime(day, QTime(8, 0)).toSecsSinceEpoch(), 50 + day.day(), 0}});
+        m_sign->setTrafficDays(days);
+    }
+    if (!secondAnswer.isEmpty())
+        m_sign->setOverride(QorvFrame::commandWord(QorvFrame::FunctionCode(second.code)).toLatin1(), secondAnswer);
+    m_sign->answerLate(late, 3);
+    MessageCapture capture;
+    QVERIFY(!runStep(*m_window, frame(), first));
+    QCOMPARE(m_sign->lateAnswersHeld(), 3);
+    QCOMPARE(runStep(*m_window, frame(), second), secondDone);
+    dumpLog(capture);
+    QVERIFY2(frame().answerText().startsWith(QString::fromLatin1(secondText)), qPrintable(frame().answerText()));
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 3);
+    if (second.day.isValid()) {
+        QCOMPARE(frame().statsReadRecord()->getDay(), second.day);
+        QCOMPARE(frame().statsReadRecord()->getData(), m_sign->dayData(second.day));
+    }
+    if (second.mode > 0)
+        QCOMPARE(frame().setvRecord()->getMode(), second.mode);
+}
+
+// An exchange whose first attempts are answered only once a later one is sent: it takes
+// the first answer that comes; the others, still owed, are thrown away before the day read
+// and the erase that follow get their own.
+void TestExchange::surplusAnswersDrained()
+{
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+    m_sign->setRevision(511);
+    frame().setFirmwareRevision(QStringLiteral("511"));
+    const QDate day = LateDay;
+    m_sign->setTrafficDays({{day, {{QDateTime(day, QTime(8, 0)).toSecsSinceEpoch(), 64, 0}}}});
+    // The first two attempts' answers go once the sign has the day read's request.
+    m_sign->answerLate("GTIME", 2, SimulatedSign::LateUntil::OtherRequest);
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GTIME", "GTIME", "GTIME"}));
+    QVERIFY(runStep(*m_window, frame(), {int(QorvFrame::STATS_READ), 0, day}));
+    QCOMPARE(frame().statsReadRecord()->getData(), m_sign->dayData(day));
+    m_sign->setOverride("STATS-CLEAR", "NO\r");
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::STATS_CLEAR, &frame()));
+    QVERIFY(frame().isAnswerRefused());
+    dumpLog(capture);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
+    // The refusal is the erase's own: asked again as any refusal, never taken for an acceptance.
+    QCOMPARE(m_sign->requests().mid(3),
+             (QList<QByteArray>{"STATS-READ-08-101226-0000", "STATS-CLEAR", "STATS-CLEAR", "STATS-CLEAR"}));
+}
+
+void TestExchange::strayPausePointReleased_data()
+{
+    QTest::addColumn<bool>("readBetween");
+    QTest::newRow("read between two exchanges") << true;
+    QTest::newRow("still in the port when the next request goes") << false;
+}
+
+// A late answer that stops at a pause point once no exchange waits for it: the sign holds
+// its rest until an XON; the next exchange sends it first and gets its own answer.
+void TestExchange::strayPausePointReleased()
+{
+    QFETCH(bool, readBetween);
+    m_sign->addRule("GUNID", QByteArray("OK-UNID-01") + char(0x1C) + "23456789AB\r");
+    m_sign->answerLate("GUNID", 1, SimulatedSign::LateUntil::Released);
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
+    dumpLog(capture);
     QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GUNID", "GUNID"}));
-    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 1);
-    QCOMPARE(m_sign->received().count(char(0x63)), 4);
+    const qint64 sent = m_sign->sentBytes();
+    m_sign->releaseLateAnswers();
+    if (readBetween) {
+        const quint64 received = Access::receivedBytes(*m_window);
+        QTRY_COMPARE(Access::receivedBytes(*m_window), received + 11);
+    } else {
+        // No event is handled meanwhile: the bytes wait in the port.
+        QDeadlineTimer deadline(5000);
+        while (m_sign->sentBytes() < sent + 11 && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(m_sign->sentBytes(), sent + 11);
+    }
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    dumpLog(capture);
+    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+    // The XON of the answer taken, then that of the late one.
+    QCOMPARE(m_sign->received().count(char(0x63)), 2);
+    QCOMPARE(m_sign->requests().mid(2), QList<QByteArray>{"GTIME"});
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)

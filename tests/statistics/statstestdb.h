@@ -41,3 +41,12 @@ public:
 private:
     static QString name() { return QStringLiteral("raw_test_reader"); }
 };
+
+// The "time speed direction" lines of the vehicles stored in a statistics database, sorted.
+inline QStringList storedVehicleLines(const QString &path)
+{
+    QStringList lines = RawStatsFile(path).column(
+        QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction FROM measure WHERE meas_date > 0"));
+    lines.sort();
+    return lines;
+}

@@ -187,6 +187,51 @@ struct SimulatedSign::State
     int outputRate = 0;
     QMap<QByteArray, int> slowAnswers;
     QMap<QByteArray, int> slowResumes;
+    // Late answers (answerLate): those still to hold, the held ones in request order, and
+    // the event that sends them.
+    QByteArray latePrefix;
+    int lateToHold = 0;
+    SimulatedSign::LateUntil lateUntil = SimulatedSign::LateUntil::NextRequest;
+    QList<QByteArray> heldAnswers;
+
+    // Under the lock. The answer to a request chosen to come late is kept back.
+    bool holdLate(const QByteArray &request, const QByteArray &reply)
+    {
+        if (lateToHold <= 0 || !request.contains(latePrefix))
+            return false;
+        --lateToHold;
+        heldAnswers << reply;
+        return true;
+    }
+
+    // Under the lock. The held answers go out in order, each holding at its pause points
+    // until its XON as any answer does.
+    void releaseHeld()
+    {
+        for (QByteArray reply : qAsConst(heldAnswers)) {
+            bool afterXon = false;
+            while (!reply.isEmpty()) {
+                const int pause = reply.indexOf(PausePoint);
+                const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
+                reply.remove(0, piece.size());
+                queue.push_back({piece, 0, afterXon});
+                afterXon = pause >= 0;
+            }
+        }
+        heldAnswers.clear();
+    }
+
+    // Under the lock: a request arrives; one that is not held itself sends those held until
+    // the next request, ahead of its own answer.
+    void releaseLateOnRequest(const QByteArray &request)
+    {
+        if (heldAnswers.isEmpty() || lateUntil == SimulatedSign::LateUntil::Released)
+            return;
+        const bool same = request.contains(latePrefix);
+        if (same && (lateToHold > 0 || lateUntil == SimulatedSign::LateUntil::OtherRequest))
+            return;
+        releaseHeld();
+    }
 
     // Under the lock.
     void hangUpLine()
@@ -356,6 +401,7 @@ struct SimulatedSign::State
     // sign keeps reading while it holds an answer back.
     void queueAnswer(const QByteArray &request)
     {
+        releaseLateOnRequest(request);
         if (dropped || silent)
             return;
         if (answersBeforeSilence > 0) {
@@ -384,6 +430,8 @@ struct SimulatedSign::State
             dropped = true;
             dropIndex = -1;
         }
+        if (holdLate(request, reply))
+            return;
         bool first = true;
         bool afterXon = false;
         const int delay = slowAnswers.value(request, delayMs);
@@ -888,4 +936,27 @@ void SimulatedSign::clearRecords()
     d->pending.clear();
     d->queue.clear();
     d->headReleased = false;
+}
+
+void SimulatedSign::answerLate(const QByteArray &request, int count, LateUntil until)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->latePrefix = request;
+    d->lateToHold = count;
+    d->lateUntil = until;
+}
+
+void SimulatedSign::releaseLateAnswers()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->releaseHeld();
+    }
+    d->wake();
+}
+
+int SimulatedSign::lateAnswersHeld() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->heldAnswers.size();
 }

@@ -130,6 +130,17 @@ public:
     // day read, a refused erase); an empty answer removes it.
     void setOverride(const QByteArray &request, const QByteArray &answer);
 
+    // Late answers: the answers to the next `count` requests that hold `request` are
+    // held back, whole and in order, until an event: NextRequest, the first request after
+    // them arrives (another one, or the same once `count` are held); OtherRequest, the first
+    // request that does not hold `request`; they then go out ahead of its own answer.
+    // Released: the test calls releaseLateAnswers() (the window gave up, a time the test
+    // chose). A held answer keeps its pause points: it goes on after each only on its XON.
+    enum class LateUntil { NextRequest, OtherRequest, Released };
+    void answerLate(const QByteArray &request, int count = 1, LateUntil until = LateUntil::NextRequest);
+    void releaseLateAnswers();
+    int lateAnswersHeld() const;
+
     void dropAt(int requestIndex, int byteOffset = 0);
     void hangUpAt(int requestIndex);
     void hangUpOn(const QByteArray &request);
