@@ -70,6 +70,10 @@ void OutstandingAnswers::expire(qint64 now)
             attempt.overdue = true;
             attempt.givenUp = attempt.begun;
         }
+    // A stray answer or one owed again is a guess, not a request the sign got: past its
+    // window it keeps no place.
+    m_owed.erase(std::remove_if(m_owed.begin(), m_owed.end(), [](const Attempt &a) { return a.overdue && a.exchange == 0; }),
+                 m_owed.end());
     if (latestWasOverdue || !latest->overdue)
         return;
     m_owed.erase(std::remove_if(m_owed.begin(), m_owed.end(),

@@ -13,7 +13,8 @@
 // its answer window since it was written; past it the attempt is overdue. An overdue attempt
 // keeps its place, so that its answer, should it come after all, is never taken for a later
 // request's, until an attempt written after it is overdue in turn: the sign then did not
-// answer it, and what came before it was lost.
+// answer it, and what came before it was lost. A stray answer (bytes no attempt was owed) or
+// an answer owed again after a refused one keeps no place once past its window.
 //
 // Times are milliseconds of one monotonic clock of the caller's.
 class OutstandingAnswers

@@ -276,9 +276,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             }
             if (!decoded) {
                 // An answer that names another request, or that cannot be read, may stand for
-                // an earlier one: this attempt's own may follow, and is let come first.
+                // an earlier one: this attempt's own may follow within its time-out, and is let
+                // come first.
                 if (!diagnostic && !currentFrame.isAnswerRefused())
-                    outstandingAnswers.owedAgain(lineNow(), answerWindowMs(source->getTimeout()));
+                    outstandingAnswers.owedAgain(lineNow(), VyrClock::delay(qMax(1, source->getTimeout()) * 1000));
                 qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
                 pauseWithEvents(DecodeErrorPauseMs);
                 qDebug() << "Fin inter-trame";

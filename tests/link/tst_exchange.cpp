@@ -440,16 +440,6 @@ void TestExchange::pausedSlowAnswerTaken()
     QCOMPARE(m_sign->received().count(char(0x63)), 2);
 }
 
-static void dumpLog(const MessageCapture &capture)
-{
-    if (!qEnvironmentVariableIsSet("DUMPLOG"))
-        return;
-    for (const QString &l : capture.lines())
-        if (l.contains("Send=") || l.contains("Late") || l.contains("rain") || l.contains("Receive")
-            || l.contains("Fin de") || l.contains("late"))
-            fprintf(stderr, "%s\n", qPrintable(l.left(150)));
-}
-
 namespace {
 // One exchange of a test: the code, the display mode it is built with (GETV), the day it
 // reads (STATS-READ).
@@ -528,7 +518,6 @@ void TestExchange::answerOfEarlierRequestRefused()
     QVERIFY(!runStep(*m_window, frame(), first));
     QCOMPARE(m_sign->lateAnswersHeld(), 3);
     QCOMPARE(runStep(*m_window, frame(), second), secondDone);
-    dumpLog(capture);
     QVERIFY2(frame().answerText().startsWith(QString::fromLatin1(secondText)), qPrintable(frame().answerText()));
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 3);
     if (second.day.isValid()) {
@@ -559,7 +548,6 @@ void TestExchange::surplusAnswersDrained()
     m_sign->setOverride("STATS-CLEAR", "NO\r");
     QVERIFY(!m_window->exchangeFrame(QorvFrame::STATS_CLEAR, &frame()));
     QVERIFY(frame().isAnswerRefused());
-    dumpLog(capture);
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
     // The refusal is the erase's own: asked again as any refusal, never taken for an acceptance.
     QCOMPARE(m_sign->requests().mid(3),
@@ -582,7 +570,6 @@ void TestExchange::strayPausePointReleased()
     m_sign->answerLate("GUNID", 1, SimulatedSign::LateUntil::Released);
     MessageCapture capture;
     QVERIFY(m_window->exchangeFrame(QorvFrame::GUNID, &frame()));
-    dumpLog(capture);
     QCOMPARE(m_sign->requests(), (QList<QByteArray>{"GUNID", "GUNID"}));
     const qint64 sent = m_sign->sentBytes();
     m_sign->releaseLateAnswers();
@@ -597,7 +584,6 @@ void TestExchange::strayPausePointReleased()
         QCOMPARE(m_sign->sentBytes(), sent + 11);
     }
     QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
-    dumpLog(capture);
     QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
     // The XON of the answer taken, then that of the late one.
     QCOMPARE(m_sign->received().count(char(0x63)), 2);

@@ -52,6 +52,10 @@ void TestOutstandingAnswers::answersGoToTheirAttempts_data()
     QTest::newRow("write failed") << "eswwsu" << "" << false << true << 1;
     QTest::newRow("stray answer awaited") << "q" << "" << true << false << 1;
     QTest::newRow("stray answer ends before the request") << "qesaa" << "EC" << false << false << 0;
+    // Past their window, a stray answer and one owed again are dropped: the next answer is
+    // the request's.
+    QTest::newRow("stray answer never ended") << "qwwesa" << "C" << false << false << 0;
+    QTest::newRow("owed again, never came") << "esarwwsa" << "CC" << false << false << 0;
 }
 
 void TestOutstandingAnswers::answersGoToTheirAttempts()
