@@ -275,10 +275,11 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                 decoded = currentFrame.processAnswer(code);
             }
             if (!decoded) {
-                // An answer that names another request, or that cannot be read, may stand for
-                // an earlier one: this attempt's own may follow within its time-out, and is let
-                // come first.
-                if (!diagnostic && !currentFrame.isAnswerRefused())
+                // A data answer that names another request, or that cannot be read, may stand
+                // for an earlier one: this attempt's own may follow within its time-out, and is
+                // let come first. A refusal or an error word is the request's own.
+                if (!diagnostic && !currentFrame.isAnswerRefused()
+                    && currentFrame.answerText().startsWith(QLatin1String("OK-")))
                     outstandingAnswers.owedAgain(lineNow(), VyrClock::delay(qMax(1, source->getTimeout()) * 1000));
                 qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
                 pauseWithEvents(DecodeErrorPauseMs);
