@@ -209,8 +209,8 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                 currentFrame.setAnswerBytes(QByteArray());
             }
         } else {
-            // Not flushed: what the port held was read by the settling, and a pause point
-            // among it answered.
+            // Not flushed: what the port holds is read by the wait, a pause point among it
+            // answered.
             currentFrame.setAnswerText(QString());
             currentFrame.setAnswerBytes(QByteArray());
         }
@@ -468,8 +468,8 @@ void MainWindow::discardLateBytes(const QByteArray &chunk)
 
 bool MainWindow::settleLine(QProgressDialog *progress)
 {
-    // What the port holds is read, never flushed unread: it may end at a pause point.
-    receiveData();
+    // The port is never flushed: what it still holds reaches the wait that follows, where a
+    // pause point among it is answered.
     outstandingAnswers.expire(lineNow());
     if (!currentFrame.isFlowPaused() && !outstandingAnswers.awaiting())
         return !fLineLost;
