@@ -61,6 +61,13 @@ void OutstandingAnswers::owedAgain(qint64 now, qint64 windowMs)
     m_owed.push_front({0, now, windowMs, false, false, false});
 }
 
+void OutstandingAnswers::exchangeAnswered()
+{
+    for (Attempt &attempt : m_owed)
+        if (isCurrent(attempt))
+            attempt.exchange = 0;
+}
+
 void OutstandingAnswers::expire(qint64 now)
 {
     const auto latest = std::find_if(m_owed.rbegin(), m_owed.rend(), [this](const Attempt &a) { return isCurrent(a); });

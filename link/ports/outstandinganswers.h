@@ -47,6 +47,11 @@ public:
     // cannot be read): its own may still follow, and is waited for before a new attempt.
     void owedAgain(qint64 now, qint64 windowMs);
 
+    // The running exchange got its answer. Its later attempts may still be answered and are
+    // waited for within their windows, but the sign may as well have answered once: past
+    // their windows they keep no place, lest every later request lose its answer to them.
+    void exchangeAnswered();
+
     // Marks what is overdue by `now`; when the latest attempt of the running exchange has just
     // become overdue, the overdue attempts of earlier exchanges are dropped.
     void expire(qint64 now);

@@ -296,6 +296,8 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         QCoreApplication::processEvents();
         if (decoded || (progress && progress->wasCanceled())) {
             success = decoded;
+            if (decoded && !diagnostic)
+                outstandingAnswers.exchangeAnswered();
             break;
         }
     }

@@ -550,8 +550,11 @@ void TestExchange::surplusAnswersDrained()
     QVERIFY(frame().isAnswerRefused());
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
     // The refusal is the erase's own: asked again as any refusal, never taken for an acceptance.
+    // The surplus answers come past their window: the first attempt of the day read, which got
+    // one of them, goes unanswered and the day is asked once more.
     QCOMPARE(m_sign->requests().mid(3),
-             (QList<QByteArray>{"STATS-READ-08-101226-0000", "STATS-CLEAR", "STATS-CLEAR", "STATS-CLEAR"}));
+             (QList<QByteArray>{"STATS-READ-08-101226-0000", "STATS-READ-08-101226-0000", "STATS-CLEAR",
+                                "STATS-CLEAR", "STATS-CLEAR"}));
 }
 
 void TestExchange::strayPausePointReleased_data()

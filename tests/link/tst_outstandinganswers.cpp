@@ -19,7 +19,7 @@ void TestOutstandingAnswers::answersGoToTheirAttempts_data()
     // 100 ms), 'w' 60 ms pass, 'x' a byte arrives, 'g' the oldest answer begins, 'a' an
     // answer ends (its owner noted: C current, E earlier, N nobody), 'r' the answer was
     // another's and the attempt's own is owed again, 'q' a stray answer begins, 'u' the
-    // latest attempt could not be written.
+    // latest attempt could not be written, 'd' the exchange got its answer.
     // Then the owners noted, whether an answer is still awaited, whether the latest attempt
     // is overdue, and how many are owed.
     QTest::addColumn<QString>("script");
@@ -48,6 +48,10 @@ void TestOutstandingAnswers::answersGoToTheirAttempts_data()
     QTest::newRow("overdue, then its answer") << "eswwsgxa" << "C" << true << false << 1;
     QTest::newRow("owed again") << "esarwa" << "CE" << false << false << 0;
     QTest::newRow("owed again, awaited") << "esar" << "C" << true << false << 1;
+    // The exchange won by its first attempt's answer: the second attempt's answer, awaited
+    // within its window, is drained if it comes; if not, the next request's answer is its own.
+    QTest::newRow("won, the surplus comes") << "eswwsadaesa" << "CEC" << false << false << 0;
+    QTest::newRow("won, the surplus never comes") << "eswwsadwwesa" << "CC" << false << false << 0;
     QTest::newRow("nothing owed") << "a" << "N" << false << false << 0;
     QTest::newRow("write failed") << "eswwsu" << "" << false << true << 1;
     QTest::newRow("stray answer awaited") << "q" << "" << true << false << 1;
@@ -101,6 +105,9 @@ void TestOutstandingAnswers::answersGoToTheirAttempts()
             break;
         case 'u':
             answers.withdrawLatest();
+            break;
+        case 'd':
+            answers.exchangeAnswered();
             break;
         default:
             QFAIL("unknown step");

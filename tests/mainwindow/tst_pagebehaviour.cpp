@@ -305,9 +305,11 @@ void TestPageBehaviour::testMode_data()
     const QStringList box{QString::fromUtf8(kTestBox)};
     QTest::newRow("one way") << true << false << 2 << box;
     QTest::newRow("both ways") << true << true << 4 << box;
-    // Three silent tries of the start, then the stop all the same.
-    QTest::newRow("start failed") << false << false << 4 << QStringList();
-    QTest::newRow("start failed, both ways") << false << true << 5 << QStringList();
+    // Three silent tries of the start, then the stop all the same. The stop's first "OK"
+    // names no request: it may be the unanswered start's late answer, so it confirms nothing
+    // and the stop goes once more.
+    QTest::newRow("start failed") << false << false << 5 << QStringList();
+    QTest::newRow("start failed, both ways") << false << true << 6 << QStringList();
 }
 
 void TestPageBehaviour::testMode()
