@@ -84,6 +84,7 @@ private slots:
     void frameRequest();
     void detectionReadsAll_data();
     void detectionReadsAll();
+    void slowRecordLeftUnread_data();
     void slowRecordLeftUnread();
     void dropEndsRead();
     void dropEndsSend();
@@ -303,7 +304,7 @@ void TestParameterExchange::zeroGainHoldsAntennaStep()
 void TestParameterExchange::refusedGainEndsAntennaStep_data()
 {
     QTest::addColumn<int>("revision");
-    QTest::addColumn<QByteArray>("answer"); // empty: an answer that comes after its time-out
+    QTest::addColumn<QByteArray>("answer"); // empty: answers that come only after all three attempts
     QTest::newRow("refused") << 511 << QByteArray("NO\r");
     QTest::newRow("refused, older firmware") << 450 << QByteArray("NO\r");
     // V5 firmware gives two gains: one alone does not decode.
@@ -312,14 +313,16 @@ void TestParameterExchange::refusedGainEndsAntennaStep_data()
 }
 
 // Only a zero gain is an antenna starting: an answer refused, undecodable or too late ends
-// the antenna step after the engine's three attempts, and the read goes on to its end.
+// the antenna step after the engine's three attempts, and the read goes on to its end. Too
+// late: the sign answers the three attempts only once it gets the next request, ahead of that
+// one's own answer.
 void TestParameterExchange::refusedGainEndsAntennaStep()
 {
     QFETCH(int, revision);
     QFETCH(QByteArray, answer);
     startSign(revision > 499 ? SimulatedSign::V5 : SimulatedSign::V4, revision);
     if (answer.isEmpty())
-        m_sign->setSlowAnswer("GRADR", VyrClock::delay(3000) + 300);
+        m_sign->answerLate("GRADR", 3, SimulatedSign::LateUntil::OtherRequest);
     else
         m_sign->addRule("GRADR", answer);
     ModalBoxes boxes;
@@ -544,23 +547,42 @@ void TestParameterExchange::detectionReadsAll()
     QVERIFY(boxes.boxes().isEmpty());
 }
 
-// A record whose answer always comes after its time-out: each late answer is thrown away,
-// the record stays unread and the read says so; the records after it get their own answers.
+void TestParameterExchange::slowRecordLeftUnread_data()
+{
+    QTest::addColumn<bool>("slow"); // false: the sign answers only once it gets the next request
+    QTest::newRow("answered after all its attempts") << false;
+    // A slow sign is slow, not silent: an answer past the time-out, nothing sent since, is the
+    // request's own.
+    QTest::newRow("answered past its time-out") << true;
+}
+
+// A record whose three attempts are answered only once the sign gets the next request: the
+// late answers are thrown away, the record stays unread and the read says so; the records after
+// it get their own answers. A record answered past its time-out is read at its first attempt.
 void TestParameterExchange::slowRecordLeftUnread()
 {
+    QFETCH(bool, slow);
     startSign(SimulatedSign::V4, 137);
-    m_sign->setSlowAnswer("GMODE", VyrClock::delay(3000) + 300);
+    if (slow)
+        m_sign->setSlowAnswer("GMODE", VyrClock::delay(3000) * 3 / 2);
+    else
+        m_sign->answerLate("GMODE", 3, SimulatedSign::LateUntil::OtherRequest);
     ModalBoxes boxes;
     MessageCapture capture;
     m_window->getFrame(true);
     const Words requests = m_sign->requests();
-    QCOMPARE(requests.count("GMODE"), 3);
+    QCOMPARE(requests.count("GMODE"), slow ? 1 : 3);
     QCOMPARE(requests.count("GTIME"), 1);
-    QCOMPARE(requests.size(), 23); // the 21 commands of the read, GMODE twice more
+    QCOMPARE(requests.size(), slow ? 21 : 23); // the 21 commands of the read, GMODE twice more
+    QCOMPARE(capture.lines().filter(QStringLiteral("Late answer discarded")).size(), slow ? 0 : 3);
+    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+    if (slow) {
+        QCOMPARE(frame().parameterSources().unreadCount(), 0);
+        QCOMPARE(boxes.historyShown(), 0);
+        return;
+    }
     QCOMPARE(frame().parameterSources().unreadCount(), 1);
     QCOMPARE(frame().parameterSources().unreadRecords().value(0).first, qint32(QorvFrame::GMODE));
-    QCOMPARE(capture.lines().filter(QStringLiteral("Late answer discarded")).size(), 3);
-    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
     QCOMPARE(Access::audit(*m_window)->gb55_label_2->text(), readErrorText({QStringLiteral("Mode d'affichage")}));
     QCOMPARE(boxes.historyShown(), 1);
 }
