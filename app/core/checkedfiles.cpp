@@ -218,6 +218,10 @@ void CheckedFiles::record(const std::shared_ptr<Verdict> &verdict)
     auto found = registry.entries.find(identity.path);
     if (found == registry.entries.end() || found->verdict != verdict)
         return; // forgotten meanwhile (cleared, or the file changed)
+    if (state == Soundness::Unchecked) {
+        registry.entries.erase(found);
+        return;
+    }
     qint64 checkedNs = 0;
     {
         QMutexLocker verdictLock(&verdict->m_mutex);
