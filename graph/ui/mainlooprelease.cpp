@@ -16,19 +16,19 @@ MainLoopRelease::Hold::Hold(MainLoopRelease &gate) : m_gate(gate)
 
 MainLoopRelease::Hold::~Hold()
 {
-    if (--m_gate.m_holds == 0 && m_gate.m_waiting)
+    if (--m_gate.m_holds == 0 && !m_gate.m_waiting.isEmpty())
         m_gate.retryLater();
 }
 
 void MainLoopRelease::request(std::function<void()> release)
 {
-    m_waiting = std::move(release);
+    m_waiting.append(std::move(release));
     retry();
 }
 
 void MainLoopRelease::retry()
 {
-    if (!m_waiting)
+    if (m_waiting.isEmpty())
         return;
     if (m_holds > 0)
         return; // the last hold's end tries again
@@ -50,9 +50,11 @@ void MainLoopRelease::retry()
         m_watchedModal->removeEventFilter(this);
         m_watchedModal.clear();
     }
-    const std::function<void()> release = std::move(m_waiting);
-    m_waiting = nullptr;
+    // A release may open a box (a nested loop): the next one waits for it to be hidden.
+    const std::function<void()> release = m_waiting.takeFirst();
     release();
+    if (!m_waiting.isEmpty())
+        retryLater();
 }
 
 // Once the code that ended the hold or closed the dialog has returned to its loop.

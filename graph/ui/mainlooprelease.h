@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -30,8 +31,8 @@ public:
         MainLoopRelease &m_gate;
     };
 
-    // Runs `release` now when nothing holds the window, else once that has ended. A later
-    // request replaces one still waiting.
+    // Runs `release` now when nothing holds the window, else once that has ended; waiting
+    // releases run in the order they were asked for.
     void request(std::function<void()> release);
 
 protected:
@@ -42,7 +43,7 @@ private:
     void retry();
 
     int m_holds = 0;
-    std::function<void()> m_waiting;
+    QList<std::function<void()>> m_waiting;
     QPointer<QWidget> m_watchedModal;
 };
 
