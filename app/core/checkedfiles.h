@@ -83,6 +83,8 @@ public:
     // damaged one for the rest of the run only, while the file stays as it is; an unchecked
     // one is forgotten.
     static void record(const std::shared_ptr<Verdict> &verdict);
+    // Drops the verdict from this run's, if it is still the file's.
+    static void forget(const std::shared_ptr<Verdict> &verdict);
     // The state this run knows of the file as it stands now; Pending when it knows none.
     static Soundness stateOf(const QString &path);
     // This process has written the file through SQLite and is closing it: the file as it

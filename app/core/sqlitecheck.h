@@ -105,6 +105,9 @@ inline CheckResult quickCheckResult(const QSqlDatabase &database)
 
 inline void settleFrom(const std::shared_ptr<Verdict> &verdict, const CheckResult &result)
 {
+    // Forgotten before anyone waiting wakes: no later use may take it for a verdict.
+    if (result.state == Soundness::Unchecked)
+        CheckedFiles::forget(verdict);
     verdict->settle(result.state, result.problem);
     CheckedFiles::record(verdict);
 }

@@ -23,7 +23,8 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(30000))
             return false;
-        m_process.write(".bail on\n");
+        // A lock another connection holds a moment (a check reading the file) is waited for.
+        m_process.write(".bail on\n.timeout 60000\n");
         return run(statements);
     }
 
