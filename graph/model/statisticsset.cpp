@@ -184,6 +184,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 // The period's own count: it sizes the progress and the measure array.
                 const int records = db.countMeasures(start, end);
                 progress->setMaximum(records);
+                // The rows are counted from the bar's value: it starts empty, at 0 %.
+                progress->setValue(0);
                 progress->setLabelText(tr("Chargement..."));
                 QCoreApplication::processEvents();
                 qDebug() << "Loading" << records << "records";
@@ -208,6 +210,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 m_endDate = QDateTime::fromSecsSinceEpoch(last);
                 m_units = units;
                 progress->setMaximum(records);
+                if (records > 0 && !progress->wasCanceled())
+                    progress->setValue(records);
             }
             QorvCampaign campaign;
             setDescription(campaign.getTitle(&db, 1));

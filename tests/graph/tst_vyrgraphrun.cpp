@@ -39,6 +39,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -293,6 +295,7 @@ private slots:
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
+    void loadingBoxFollowsTheRows();
     void frameworkTextsInTheLanguage();
     void englishInstalled();
     void reportCoverInTheLanguage_data();
@@ -875,6 +878,86 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     QVERIFY2(progress.titles.contains(QStringLiteral("Statistiques")), qPrintable(progress.titles.join(" | ")));
     QVERIFY(progress.cancelTexts.contains(QStringLiteral("Annuler")));
     QVERIFY(!window.meanGraph());
+}
+
+// What a progress box showed each time its bar moved: its value, the measures read by
+// then, and where the box stood.
+class ProgressSteps : public QObject
+{
+public:
+    explicit ProgressSteps(const MainWindow &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~ProgressSteps() override { qApp->removeEventFilter(this); }
+    struct Step
+    {
+        int value;
+        int read;
+        QString title;
+        QRect box;
+    };
+    QList<Step> steps;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_watched.contains(dialog))
+            return false;
+        m_watched << dialog;
+        auto *bar = dialog->findChild<QProgressBar *>();
+        connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
+            // Back at -1: the bar's reset once it is full.
+            if (value >= 0)
+                steps.append({value, int(const_cast<MainWindow &>(m_window).statistics().measures().size()),
+                              dialog->windowTitle(), dialog->frameGeometry()});
+        });
+        return false;
+    }
+
+private:
+    const MainWindow &m_window;
+    QList<QPointer<QProgressDialog>> m_watched;
+};
+
+// The box of a long load stands over the window, titled, and its bar moves every 1000
+// rows read, from 0 to full.
+void TestVyrgraphRun::loadingBoxFollowsTheRows()
+{
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    const QString path = QORV_DB_PATH() + QStringLiteral("long.db");
+    const int rows = 5500;
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 8).addSecs((rows - 1) * 6));
+        for (int row = 0; row < rows; ++row)
+            db.addMeasure(at(4, 8).addSecs(row * 6), 40 + row % 30, row % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.setLanguage(session.language());
+    window.show();
+    window.move(260, 170);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ProgressSteps progress(window);
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QCOMPARE(int(window.statistics().measures().size()), rows);
+
+    QList<int> values;
+    QList<int> read;
+    for (const ProgressSteps::Step &step : progress.steps) {
+        values << step.value;
+        read << step.read;
+        QCOMPARE(step.title, QStringLiteral("Statistiques"));
+        const QPoint offset = step.box.center() - window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("box at %1,%2 %3x%4, window centre %5,%6")
+                                                               .arg(step.box.x()).arg(step.box.y())
+                                                               .arg(step.box.width()).arg(step.box.height())
+                                                               .arg(window.frameGeometry().center().x())
+                                                               .arg(window.frameGeometry().center().y())));
+    }
+    const QList<int> expected{0, 1000, 2000, 3000, 4000, 5000, rows};
+    QCOMPARE(values, expected);
+    QCOMPARE(read, expected);
 }
 
 // The framework's own buttons and dialogs speak the language found at start-up.
