@@ -48,6 +48,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -296,6 +298,8 @@ private slots:
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
     void loadingBoxFollowsTheRows();
+    void placeAndComment_data();
+    void placeAndComment();
     void frameworkTextsInTheLanguage();
     void englishInstalled();
     void reportCoverInTheLanguage_data();
@@ -604,7 +608,8 @@ void TestVyrgraphRun::postScriptRefused()
 }
 
 // Accepting the proposed name, before any export, writes the report into the documents
-// folder under the period's name, with its cover logo and undistorted pies.
+// folder under the period's name and the place (the first campaign's title), with its
+// cover logo and undistorted pies.
 void TestVyrgraphRun::reportFromTheProposedName()
 {
     MessageCapture quiet;
@@ -612,7 +617,7 @@ void TestVyrgraphRun::reportFromTheProposedName()
     MainWindow window;
     openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04.pdf");
+    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04_Table.pdf");
     QFile::remove(expected);
     QString proposed;
     DialogScript::Step acceptAsProposed = [&proposed](QWidget *modal) {
@@ -958,6 +963,74 @@ void TestVyrgraphRun::loadingBoxFollowsTheRows()
     const QList<int> expected{0, 1000, 2000, 3000, 4000, 5000, rows};
     QCOMPARE(values, expected);
     QCOMPARE(read, expected);
+}
+
+void TestVyrgraphRun::placeAndComment_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("shownComment");
+
+    QTest::newRow("titled") << "site" << "Rue des Écoles, Lyon" << "Pose du 4 mars" << "Rue des Écoles, Lyon"
+                            << "Pose du 4 mars";
+    // As vyrcom makes a campaign of its own.
+    QTest::newRow("made by vyrcom") << "UNID42-Radar 1" << "auto - created on 2024-03-04T07:00:00" << "n/a"
+                                    << "auto - created on 2024-03-04T07:00:00" << "n/a";
+    // As the campaign editor stores a comment.
+    QTextDocument edited;
+    edited.setPlainText(QStringLiteral("Ligne 1\nLigne 2"));
+    QTest::newRow("edited comment") << "site" << "Lyon_Est" << edited.toHtml() << "Lyon_Est" << "Ligne 1\nLigne 2";
+    // Without a title the place comes from a statistics file's name.
+    QTest::newRow("untitled") << "2024-03-04_2024-03-04_Pasteur" << "" << "" << "Pasteur" << "";
+}
+
+// The criteria and every page of the report show the place and the comment of the file's
+// first campaign.
+void TestVyrgraphRun::placeAndComment()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, comment);
+    QFETCH(QString, place);
+    QFETCH(QString, shownComment);
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + file + QStringLiteral(".db");
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 17, 30), title, comment);
+        addDayCampaign(db, 5, 1, at(5, 17, 30), QStringLiteral("Autre lieu"), QStringLiteral("Autre commentaire"));
+        for (int slot = 0; slot < 20; ++slot)
+            db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, slot % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.show();
+    // The list comes newest first: the campaign of the 4th, the first one, is the second row.
+    openDatabase(window, path, {[](QWidget *modal) {
+                     auto *list = qobject_cast<LstCampaign *>(modal);
+                     QVERIFY2(list, modal->metaObject()->className());
+                     list->rows().at(0)->setChecked(false);
+                     list->rows().at(1)->setChecked(true);
+                     list->accept();
+                 }});
+    QVERIFY(window.meanGraph());
+    QCOMPARE(window.findChild<QLineEdit *>("gb2_textEdit")->text(), place);
+    QCOMPARE(window.findChild<QTextEdit *>("gb1_textEdit")->toPlainText(), shownComment);
+
+    const QString report = writeReport(window, {true, false, false, false, false, false}, QStringLiteral("place.pdf"));
+    QCOMPARE(pdfPages(report), 2);
+    const QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")}).split('\n');
+    const QStringList places = lines.filter(QStringLiteral("Lieu de la mesure:"));
+    QCOMPARE(places.size(), 2);
+    for (const QString &line : places)
+        QCOMPARE(line.section(QStringLiteral("Lieu de la mesure:"), 1).trimmed(), place);
+    const QStringList comments = lines.filter(QStringLiteral("Commentaire:"));
+    QCOMPARE(comments.size(), 2);
+    for (const QString &line : comments)
+        QCOMPARE(line.section(QStringLiteral("Commentaire:"), 1).trimmed(), shownComment.section('\n', 0, 0));
 }
 
 // The framework's own buttons and dialogs speak the language found at start-up.
