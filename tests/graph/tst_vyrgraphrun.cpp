@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QTabBar>
 #include <QTabWidget>
@@ -235,6 +236,22 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The build's file of a language as the program's active translation, as vyrcom's language
+// menu leaves it (none for French), while it lives.
+struct ActiveLanguage
+{
+    explicit ActiveLanguage(const QString &code)
+    {
+        QDir().mkpath(QORV_LANGDIR());
+        QFile::remove(file);
+        chosen = code == QLatin1String("fr")
+                 || QFile::copy(QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_%1.qm").arg(code), file);
+    }
+    ~ActiveLanguage() { QFile::remove(file); }
+    const QString file = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    bool chosen = false;
+};
+
 } // namespace
 
 // The progress dialogs shown while it exists: their titles and cancel buttons.
@@ -297,6 +314,7 @@ private slots:
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
+    void loadingBoxFollowsTheRows_data();
     void loadingBoxFollowsTheRows();
     void placeAndComment_data();
     void placeAndComment();
@@ -900,6 +918,7 @@ public:
         QRect box;
     };
     QList<Step> steps;
+    std::function<void(int, QWidget *)> onStep;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -911,9 +930,12 @@ protected:
         auto *bar = dialog->findChild<QProgressBar *>();
         connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
             // Back at -1: the bar's reset once it is full.
-            if (value >= 0)
-                steps.append({value, int(const_cast<MainWindow &>(m_window).statistics().measures().size()),
-                              dialog->windowTitle(), dialog->frameGeometry()});
+            if (value < 0)
+                return;
+            steps.append({value, int(const_cast<MainWindow &>(m_window).statistics().measures().size()),
+                          dialog->windowTitle(), dialog->frameGeometry()});
+            if (onStep)
+                onStep(value, dialog);
         });
         return false;
     }
@@ -923,12 +945,26 @@ private:
     QList<QPointer<QProgressDialog>> m_watched;
 };
 
+void TestVyrgraphRun::loadingBoxFollowsTheRows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fr") << "fr" << "Statistiques";
+    QTest::newRow("de") << "de" << "Statistiken";
+}
+
 // The box of a long load stands over the window, titled, and its bar moves every 1000
-// rows read, from 0 to full.
+// rows read, from 0 to full. VYR_LAYOUT_SHOTS names a folder for a picture of the screen
+// half-way through.
 void TestVyrgraphRun::loadingBoxFollowsTheRows()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
     MessageCapture quiet;
-    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    GraphSession session(*qApp, built);
     const QString path = QORV_DB_PATH() + QStringLiteral("long.db");
     const int rows = 5500;
     {
@@ -944,6 +980,18 @@ void TestVyrgraphRun::loadingBoxFollowsTheRows()
     window.move(260, 170);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ProgressSteps progress(window);
+    const QString shots = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
+    if (!shots.isEmpty())
+        progress.onStep = [&](int value, QWidget *box) {
+            // The screen as it shows then: the box drawn over the window where it stands.
+            if (value != 3000)
+                return;
+            QPixmap shot = window.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(box->geometry().topLeft() - window.geometry().topLeft(), box->grab());
+            painter.end();
+            shot.save(shots + QStringLiteral("/vyrgraph-%1-loading.png").arg(code));
+        };
     openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
     QCOMPARE(int(window.statistics().measures().size()), rows);
 
@@ -952,7 +1000,7 @@ void TestVyrgraphRun::loadingBoxFollowsTheRows()
     for (const ProgressSteps::Step &step : progress.steps) {
         values << step.value;
         read << step.read;
-        QCOMPARE(step.title, QStringLiteral("Statistiques"));
+        QCOMPARE(step.title, title);
         const QPoint offset = step.box.center() - window.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("box at %1,%2 %3x%4, window centre %5,%6")
                                                                .arg(step.box.x()).arg(step.box.y())
@@ -1106,16 +1154,8 @@ void TestVyrgraphRun::reportCoverInTheLanguage()
     QFETCH(QString, code);
     QFETCH(QString, subtitle);
     const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
-    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
-    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
-    QFile::remove(chosen);
-    if (code != QLatin1String("fr"))
-        QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_%1.qm").arg(code), chosen));
-    struct Removed
-    {
-        QString file;
-        ~Removed() { QFile::remove(file); }
-    } removed {chosen};
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
 
     MessageCapture quiet;
     GraphSession session(*qApp, built);
