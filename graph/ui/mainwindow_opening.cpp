@@ -89,6 +89,7 @@ void MainWindow::dataLoad()
     m_endDate = last;
     gb2_textEdit->clear();
     gb2_textEdit->setText(m_statistics.description());
+    gb1_textEdit->setText(m_statistics.campaignComment());
     fillSpeedAreaList();
     refreshSpeedArea();
     createGraph();

@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTabBar>
@@ -42,6 +43,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -50,6 +53,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -235,6 +240,22 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The build's file of a language as the program's active translation, as vyrcom's language
+// menu leaves it (none for French), while it lives.
+struct ActiveLanguage
+{
+    explicit ActiveLanguage(const QString &code)
+    {
+        QDir().mkpath(QORV_LANGDIR());
+        QFile::remove(file);
+        chosen = code == QLatin1String("fr")
+                 || QFile::copy(QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_%1.qm").arg(code), file);
+    }
+    ~ActiveLanguage() { QFile::remove(file); }
+    const QString file = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    bool chosen = false;
+};
+
 } // namespace
 
 // The progress dialogs shown while it exists: their titles and cancel buttons.
@@ -297,6 +318,10 @@ private slots:
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
+    void loadingBoxFollowsTheRows_data();
+    void loadingBoxFollowsTheRows();
+    void placeAndComment_data();
+    void placeAndComment();
     void frameworkTextsInTheLanguage();
     void englishInstalled();
     void reportCoverInTheLanguage_data();
@@ -613,7 +638,8 @@ void TestVyrgraphRun::postScriptRefused()
 }
 
 // Accepting the proposed name, before any export, writes the report into the documents
-// folder under the period's name, with its cover logo and undistorted pies.
+// folder under the period's name and the place (the first campaign's title), with its
+// cover logo and undistorted pies.
 void TestVyrgraphRun::reportFromTheProposedName()
 {
     MessageCapture quiet;
@@ -621,7 +647,7 @@ void TestVyrgraphRun::reportFromTheProposedName()
     MainWindow window;
     openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04.pdf");
+    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04_Table.pdf");
     QFile::remove(expected);
     QString proposed;
     DialogScript::Step acceptAsProposed = [&proposed](QWidget *modal) {
@@ -889,6 +915,184 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     QVERIFY(!window.meanGraph());
 }
 
+// What a progress box showed each time its bar moved: its value, the measures read by
+// then, and where the box stood.
+class ProgressSteps : public QObject
+{
+public:
+    explicit ProgressSteps(const MainWindow &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~ProgressSteps() override { qApp->removeEventFilter(this); }
+    struct Step
+    {
+        int value;
+        int read;
+        QString title;
+        QRect box;
+    };
+    QList<Step> steps;
+    std::function<void(int, QWidget *)> onStep;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_watched.contains(dialog))
+            return false;
+        m_watched << dialog;
+        auto *bar = dialog->findChild<QProgressBar *>();
+        connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
+            // Back at -1: the bar's reset once it is full.
+            if (value < 0)
+                return;
+            steps.append({value, int(const_cast<MainWindow &>(m_window).statistics().measures().size()),
+                          dialog->windowTitle(), dialog->frameGeometry()});
+            if (onStep)
+                onStep(value, dialog);
+        });
+        return false;
+    }
+
+private:
+    const MainWindow &m_window;
+    QList<QPointer<QProgressDialog>> m_watched;
+};
+
+void TestVyrgraphRun::loadingBoxFollowsTheRows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fr") << "fr" << "Statistiques";
+    QTest::newRow("de") << "de" << "Statistiken";
+}
+
+// The box of a long load stands over the window, titled, and its bar moves every 1000
+// rows read, from 0 to full. VYR_LAYOUT_SHOTS names a folder for a picture of the screen
+// half-way through.
+void TestVyrgraphRun::loadingBoxFollowsTheRows()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
+    MessageCapture quiet;
+    GraphSession session(*qApp, built);
+    const QString path = QORV_DB_PATH() + QStringLiteral("long.db");
+    const int rows = 5500;
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 8).addSecs((rows - 1) * 6));
+        for (int row = 0; row < rows; ++row)
+            db.addMeasure(at(4, 8).addSecs(row * 6), 40 + row % 30, row % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.setLanguage(session.language());
+    window.show();
+    window.move(260, 170);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ProgressSteps progress(window);
+    const QString shots = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
+    if (!shots.isEmpty())
+        progress.onStep = [&](int value, QWidget *box) {
+            // The screen as it shows then: the box drawn over the window where it stands.
+            if (value != 3000)
+                return;
+            QPixmap shot = window.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(box->geometry().topLeft() - window.geometry().topLeft(), box->grab());
+            painter.end();
+            shot.save(shots + QStringLiteral("/vyrgraph-%1-loading.png").arg(code));
+        };
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QCOMPARE(int(window.statistics().measures().size()), rows);
+
+    QList<int> values;
+    QList<int> read;
+    for (const ProgressSteps::Step &step : progress.steps) {
+        values << step.value;
+        read << step.read;
+        QCOMPARE(step.title, title);
+        const QPoint offset = step.box.center() - window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("box at %1,%2 %3x%4, window centre %5,%6")
+                                                               .arg(step.box.x()).arg(step.box.y())
+                                                               .arg(step.box.width()).arg(step.box.height())
+                                                               .arg(window.frameGeometry().center().x())
+                                                               .arg(window.frameGeometry().center().y())));
+    }
+    const QList<int> expected{0, 1000, 2000, 3000, 4000, 5000, rows};
+    QCOMPARE(values, expected);
+    QCOMPARE(read, expected);
+}
+
+void TestVyrgraphRun::placeAndComment_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("shownComment");
+
+    QTest::newRow("titled") << "site" << "Rue des Écoles, Lyon" << "Pose du 4 mars" << "Rue des Écoles, Lyon"
+                            << "Pose du 4 mars";
+    // As vyrcom makes a campaign of its own.
+    QTest::newRow("made by vyrcom") << "UNID42-Radar 1" << "auto - created on 2024-03-04T07:00:00" << "n/a"
+                                    << "auto - created on 2024-03-04T07:00:00" << "n/a";
+    // As the campaign editor stores a comment.
+    QTextDocument edited;
+    edited.setPlainText(QStringLiteral("Ligne 1\nLigne 2"));
+    QTest::newRow("edited comment") << "site" << "Lyon_Est" << edited.toHtml() << "Lyon_Est" << "Ligne 1\nLigne 2";
+    // Without a title the place comes from a statistics file's name.
+    QTest::newRow("untitled") << "2024-03-04_2024-03-04_Pasteur" << "" << "" << "Pasteur" << "";
+}
+
+// The criteria and every page of the report show the place and the comment of the file's
+// first campaign.
+void TestVyrgraphRun::placeAndComment()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, comment);
+    QFETCH(QString, place);
+    QFETCH(QString, shownComment);
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + file + QStringLiteral(".db");
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 17, 30), title, comment);
+        addDayCampaign(db, 5, 1, at(5, 17, 30), QStringLiteral("Autre lieu"), QStringLiteral("Autre commentaire"));
+        for (int slot = 0; slot < 20; ++slot)
+            db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, slot % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.show();
+    // The list comes newest first: the campaign of the 4th, the first one, is the second row.
+    openDatabase(window, path, {[](QWidget *modal) {
+                     auto *list = qobject_cast<LstCampaign *>(modal);
+                     QVERIFY2(list, modal->metaObject()->className());
+                     list->rows().at(0)->setChecked(false);
+                     list->rows().at(1)->setChecked(true);
+                     list->accept();
+                 }});
+    QVERIFY(window.meanGraph());
+    QCOMPARE(window.findChild<QLineEdit *>("gb2_textEdit")->text(), place);
+    QCOMPARE(window.findChild<QTextEdit *>("gb1_textEdit")->toPlainText(), shownComment);
+
+    const QString report = writeReport(window, {true, false, false, false, false, false}, QStringLiteral("place.pdf"));
+    QCOMPARE(pdfPages(report), 2);
+    const QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")}).split('\n');
+    const QStringList places = lines.filter(QStringLiteral("Lieu de la mesure:"));
+    QCOMPARE(places.size(), 2);
+    for (const QString &line : places)
+        QCOMPARE(line.section(QStringLiteral("Lieu de la mesure:"), 1).trimmed(), place);
+    const QStringList comments = lines.filter(QStringLiteral("Commentaire:"));
+    QCOMPARE(comments.size(), 2);
+    for (const QString &line : comments)
+        QCOMPARE(line.section(QStringLiteral("Commentaire:"), 1).trimmed(), shownComment.section('\n', 0, 0));
+}
+
 // The framework's own buttons and dialogs speak the language found at start-up.
 void TestVyrgraphRun::frameworkTextsInTheLanguage()
 {
@@ -962,16 +1166,8 @@ void TestVyrgraphRun::reportCoverInTheLanguage()
     QFETCH(QString, code);
     QFETCH(QString, subtitle);
     const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
-    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
-    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
-    QFile::remove(chosen);
-    if (code != QLatin1String("fr"))
-        QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_%1.qm").arg(code), chosen));
-    struct Removed
-    {
-        QString file;
-        ~Removed() { QFile::remove(file); }
-    } removed {chosen};
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
 
     MessageCapture quiet;
     GraphSession session(*qApp, built);
