@@ -371,26 +371,38 @@ void TestPageNotices::spyNoticeNotOfLastSign()
 void TestPageNotices::rowsOfferedAfterLineEnd_data()
 {
     QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("page"); // shown when the line ends: 0 statistics, 7 summary
     QTest::addColumn<bool>("debug");
     QTest::addColumn<bool>("loaded"); // a parameters file loaded before
     QTest::addColumn<bool>("offered");
-    QTest::newRow("port closed") << "close" << false << false << false;
-    QTest::newRow("line lost") << "lost" << false << false << false;
-    QTest::newRow("line lost during a read") << "read" << false << false << false;
-    QTest::newRow("line lost in debug mode") << "lost" << true << false << true;
-    QTest::newRow("line lost, parameters file loaded") << "lost" << false << true << true;
+    for (int page : {0, 7}) {
+        const QByteArray shown = page == 0 ? "statistics page" : "summary page";
+        QTest::addRow("port closed, %s", shown.constData()) << "close" << page << false << false << false;
+        QTest::addRow("line lost, %s", shown.constData()) << "lost" << page << false << false << false;
+        QTest::addRow("line lost during a read, %s", shown.constData()) << "read" << page << false << false << false;
+    }
+    QTest::newRow("line lost in debug mode") << "lost" << 0 << true << false << true;
+    QTest::newRow("line lost, parameters file loaded") << "lost" << 0 << false << true << true;
 }
 
 // Without a sign the pages of the sign's parameters hold the last sign's values: they are
-// offered only in debug mode or with a parameters file loaded.
+// offered only in debug mode or with a parameters file loaded, whatever page was shown.
 void TestPageNotices::rowsOfferedAfterLineEnd()
 {
     QFETCH(QString, end);
+    QFETCH(int, page);
     QFETCH(bool, debug);
     QFETCH(bool, loaded);
     QFETCH(bool, offered);
     readSpySign();
-    showSummaryPage();
+    if (page == 7) {
+        showSummaryPage();
+    } else {
+        ModalBoxes boxes;
+        MessageCapture quiet;
+        m_window->listWidget->setCurrentRow(0);
+    }
+    QCOMPARE(m_window->stackedWidget->currentIndex(), page);
     QORV_DEBUGMODE() = debug;
     Access::offlineProfile(*m_window) = loaded;
     endLine(end);
