@@ -3742,6 +3742,10 @@ Bitte:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Entpacken: %1 von %2 Datei(en)</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Der Zustand Ihres Geräts wurde noch nicht gelesen</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -3863,7 +3867,7 @@ Bitte:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte wählen Sie den zu verwendenden&lt;br/&gt;Kommunikationsport und klicken Sie auf OK, um die &lt;br/&gt;Verbindung mit der Anzeige herzustellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte wählen Sie den Kommunikationsport aus&lt;br/&gt;und klicken Sie auf OK, um die Verbindung&lt;br/&gt;mit der Anzeige herzustellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>

@@ -3742,6 +3742,10 @@ Please:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Unpacking: %1 of %2 file(s)</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>The state of your device has not been read yet</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

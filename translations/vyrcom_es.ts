@@ -3742,6 +3742,10 @@ Por favor:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Descompresión: %1 de %2 archivo(s)</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>El estado de su equipo aún no se ha leído</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,10 @@ Tee seuraavat toimet:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Purku: %1/%2 tiedostoa</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Laitteen tilaa ei ole vielä luettu</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,10 @@ Si prega di:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Decompressione: %1 file su %2</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Lo stato del dispositivo non è ancora stato letto</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

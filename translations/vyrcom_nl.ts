@@ -3742,6 +3742,10 @@ Wilt u:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Uitpakken: %1 van %2 bestand(en)</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>De toestand van uw apparaat is nog niet gelezen</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,10 @@ Należy:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Rozpakowywanie: %1 z %2 plików</translation>
     </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Stan urządzenia nie został jeszcze odczytany</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -449,6 +449,8 @@ public slots:
     // Enables, hides and corrects the window for the sign in the device model
     // (mainwindow/window/mainwindow_functionalities.cpp).
     void checkFunctionalities();
+    // The items that follow the port, a loaded parameters file and the debug mode.
+    void enableOfferedItems();
 
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
@@ -768,6 +770,8 @@ private:
     // Whether the model's value of a reading (battery, temperature, fault word ...) was given
     // by the sign since the model was last initialised; nothing else makes it known.
     bool isReadFromSign(QorvFrame::FunctionCode code) const;
+    // Whether what the verdict of the page headers stands on was read from the sign.
+    bool isVerdictRead();
     // One exchange of a reading; the reading is known from the sign once it answered.
     bool exchangeReading(QorvFrame::FunctionCode code);
     void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);

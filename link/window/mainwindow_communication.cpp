@@ -214,6 +214,9 @@ void MainWindow::closePort()
     // The page headers give a verdict only while a port is open.
     refreshSummary();
     summaryRefresh();
+    // The pages of the sign that was open hold its values: without a sign they are offered
+    // only in debug mode or with a parameters file loaded.
+    enableOfferedItems();
     stackedWidget->setCurrentIndex(0);
 }
 
