@@ -3742,6 +3742,16 @@ Bitte:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Entpacken: %1 von %2 Datei(en)</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistiken von der Plattform nicht empfangen</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Die Plattform zeigt keine Verarbeitung dieser Übertragung: Die gesendeten Statistiken wurden nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,16 @@ Please:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Unpacking: %1 of %2 file(s)</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistics not received by the platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>The platform shows no processing of this upload: the statistics sent were not kept</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,16 @@ Por favor:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Descompresión: %1 de %2 archivo(s)</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Estadísticas no recibidas por la plataforma</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>La plataforma no muestra ningún procesamiento de este envío: las estadísticas enviadas no se han conservado</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,16 @@ Tee seuraavat toimet:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Purku: %1/%2 tiedostoa</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei vastaanottanut tilastoja</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei näytä tämän lähetyksen käsittelyä: lähetettyjä tilastoja ei säilytetty</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,16 @@ Wilt u:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Uitpakken: %1 van %2 bestand(en)</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistieken niet ontvangen door het platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Het platform toont geen verwerking van deze verzending: de verzonden statistieken zijn niet bewaard</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3742,6 +3742,16 @@ Należy:
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Rozpakowywanie: %1 z %2 plików</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statystyki nieodebrane przez platformę</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Platforma nie pokazuje żadnego przetwarzania tego wysłania: wysłane statystyki nie zostały zachowane</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
