@@ -25,8 +25,8 @@ QByteArray fileSignature(const QString &path)
 
 QString checkTranslation(const QString &baseName, const QString &activeDirectory, const QString &languageDirectory)
 {
-    // A copy made by an earlier release is made again from the file installed now: this
-    // start still reads the copy it loaded, the next one the new texts.
+    // A copy made by an earlier release is made again from the file installed now, before
+    // the session loads it: the first start after an update reads the new texts.
     refreshActiveTranslation(baseName, activeDirectory, languageDirectory);
     QString result = QStringLiteral("fr_FR");
     const QString reference = QDir(activeDirectory).filePath(baseName + QStringLiteral(".qm"));

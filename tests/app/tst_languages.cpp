@@ -572,13 +572,15 @@ void TestLanguages::updateBringsTheInstalledTexts()
     }
     MessageCapture quiet;
 
-    // Vyrgraph first, on its own: the German of its copy, which it makes again.
+    // Vyrgraph first, on its own: it makes its copy again and reads this release's texts
+    // from that very start.
     QVERIFY(vyrgraph::setGraphRoots());
     vyrgraph::createDirectories();
     if (!besideProgram) {
         {
             vyrgraph::GraphSession session(*qApp, m_lang->path());
             QCOMPARE(session.language(), QStringLiteral("de_DE"));
+            QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Kriterien"));
         }
         QCOMPARE(readAll(activeFile("vyrgraph")), readAll(languageFile("vyrgraph", "de")));
     }
