@@ -761,11 +761,20 @@ void TestFleetPage::lostReplySettledByTheTaskList()
     const QString archive = controller->uploadArchivePath(kSignA);
     QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
 
+    // The task list may settle the loss at once: what the row told and kept is read when the
+    // loss is told, after the window's own slot.
+    QString lostTip;
+    bool archiveKept = false;
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadFailed, &context, [&](const QString &, const QString &) {
+        lostTip = cell->toolTip();
+        archiveKept = QFile::exists(archive);
+    });
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
-    QVERIFY(cell->toolTip().startsWith("Réponse perdue"));
-    QVERIFY(QFile::exists(archive));
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !controller->uploadReplyLost(kSignA), kWaitMs);
+    QVERIFY2(lostTip.startsWith("Réponse perdue"), qPrintable(lostTip));
+    QVERIFY(archiveKept);
 
     QCOMPARE(cell->text(), action);
     QCOMPARE(cell->toolTip(), tip);
