@@ -3746,6 +3746,16 @@ Bitte:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>Der Zustand Ihres Geräts wurde noch nicht gelesen</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistiken von der Plattform nicht empfangen</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Die Plattform zeigt keine Verarbeitung dieser Übertragung: Die gesendeten Statistiken wurden nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3746,6 +3746,16 @@ Please:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>The state of your device has not been read yet</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistics not received by the platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>The platform shows no processing of this upload: the statistics sent were not kept</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

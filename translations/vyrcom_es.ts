@@ -3746,6 +3746,16 @@ Por favor:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>El estado de su equipo aún no se ha leído</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Estadísticas no recibidas por la plataforma</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>La plataforma no muestra ningún procesamiento de este envío: las estadísticas enviadas no se han conservado</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

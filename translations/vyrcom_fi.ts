@@ -3746,6 +3746,16 @@ Tee seuraavat toimet:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>Laitteen tilaa ei ole vielä luettu</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei vastaanottanut tilastoja</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei näytä tämän lähetyksen käsittelyä: lähetettyjä tilastoja ei säilytetty</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

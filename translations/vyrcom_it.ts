@@ -3746,6 +3746,16 @@ Si prega di:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>Lo stato del dispositivo non è ancora stato letto</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistiche non ricevute dalla piattaforma</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>La piattaforma non mostra alcuna elaborazione di questo invio: le statistiche inviate non sono state conservate</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3746,6 +3746,16 @@ Wilt u:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>De toestand van uw apparaat is nog niet gelezen</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistieken niet ontvangen door het platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Het platform toont geen verwerking van deze verzending: de verzonden statistieken zijn niet bewaard</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

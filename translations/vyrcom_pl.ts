@@ -3746,6 +3746,16 @@ Należy:
         <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
         <translation>Stan urządzenia nie został jeszcze odczytany</translation>
     </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statystyki nieodebrane przez platformę</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Platforma nie pokazuje żadnego przetwarzania tego wysłania: wysłane statystyki nie zostały zachowane</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

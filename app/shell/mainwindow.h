@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -246,6 +247,9 @@ public slots:
     // A stop request of a later start came while this window was still starting (not yet
     // shown): the start-up ends at its next step, or the event loop as soon as it runs.
     bool stopRequested() const { return fStopRequested; }
+    // Before the kept request is carried out: true when its later start still waits, and now
+    // knows that this instance ends; otherwise the request is dropped and the window goes on.
+    bool confirmKeptStop();
     void handle_result(HttpRequestWorker *worker);
     void pushReport();
     void vOpenBrowser();
@@ -793,6 +797,9 @@ private:
     bool fInternet = false;
     bool fStopRequested = false;
     QMetaObject::Connection stopOnceRunning; // the kept stop request, waiting for the event loop
+    QPointer<QObject> stopRequester;         // the later start behind it, null when unknown
+    // The later start behind a stop request learns that this instance ends, or that it gave up.
+    bool confirmStop(QObject *requester);
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
     // How the last own request failed (None after a success), and why, for the user; why
@@ -951,6 +958,7 @@ public slots:
     void statUploadSucceed(QString szId);
     void statUploadFailed(QString szId, QString szReason);
     void statUploadConfirmed(QString szId);
+    void statUploadNotTaken(QString szId);
     void taskChanged(QString szTask, bool completed = false);
     void progressShowHideRows();
     // Inserts or renames the connected sign's product record; always false.
