@@ -204,20 +204,28 @@ void MainWindow::statistics()
         }
         if (newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()) {
             // Changing the mode may clear the sign's memory: its statistics are saved first,
-            // and the mode stays as it is unless every day was stored.
+            // and the mode stays as it is unless every day was stored, then read again right
+            // before the change (the sign counts on while the questions stand open).
             getStats();
             if (!isStatsDownloadComplete()) {
                 warnIncompleteTransfer(tr("Le mode d'enregistrement du radar n'a pas été modifié : le changer "
                                           "pourrait effacer des statistiques qui ne sont pas enregistrées."));
                 newStorage = -1;
+            } else if (!storeBeforeModeChange()) {
+                newStorage = -1;
             }
         }
+        // What the gate left the sign holding: the change may have erased it.
+        const bool saved = newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()
+                           && currentFrame.getStatisticsCount() >= 1;
         if (newStorage >= 0) {
             qDebug() << "New mode";
             currentFrame.setStatisticsStorageMode(newStorage);
             qDebug() << "Sending new mode to device";
             mapFrameToGui(&currentFrame);
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
+                if (saved)
+                    noteModeChangeErase();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
             } else {
                 // The sign kept its mode: a later send of all parameters must not switch it

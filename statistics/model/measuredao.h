@@ -69,9 +69,9 @@ public:
     // inserted (0 when the day held them all), or -1 when anything failed, the database
     // then unchanged.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
-    // Records that the sign's statistics memory was erased now: what is stored so far is no
-    // longer on the sign.
-    bool markSignErased();
+    // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
+    // (now by the computer's when invalid): what is stored so far is no longer on the sign.
+    bool markSignErased(const QDateTime &erasedAt = QDateTime());
     // Rows inserted by the last store or merge (0 after a failure).
     int lastInserted() const { return m_lastInserted; }
     bool loadDays(const QList<QDate> &days);
@@ -111,6 +111,9 @@ private:
     bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
     // How many records of each key the merge passes over as already stored.
     QHash<quint64, int> storedShare(Match match, const QHash<quint64, int> &stored) const;
+    // Condensed slots of the running period that the sign now counts otherwise: their rows
+    // of that period go, and their counts leave `stored`, so the merge takes the sign's slot.
+    bool replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored);
     bool runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                   int *insertedOut);
 
