@@ -172,12 +172,13 @@ void MainWindow::statistics()
         return;
     collectFrameFromGui(&currentFrame);
     const bool v5 = currentFrame.isV5Firmware();
-    exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
+    const bool summaryRead = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
     if (pStatistics)
         return;
 
     pStatistics = new Statistics(this);
-    const bool hasStatistics = currentFrame.getStatisticsCount() >= 1;
+    // A summary that could not be read may hide statistics: saving them is offered.
+    const bool hasStatistics = !summaryRead || currentFrame.getStatisticsCount() >= 1;
     pStatistics->gb33_checkBox_1->setChecked(hasStatistics);
     pStatistics->gb33_checkBox_1->setEnabled(hasStatistics);
     const int storage = currentFrame.getStatisticsStorageMode();

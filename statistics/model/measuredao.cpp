@@ -438,9 +438,11 @@ QHash<quint64, int> MeasureDao::storedShare(Match match, const QHash<quint64, in
 bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored)
 {
     // A condensed slot's rows carry its mean speed, which changes as the slot fills: a slot
-    // of the running period that the sign now counts otherwise (more vehicles, or other
-    // speeds) loses the rows this period stored of it, and takes the sign's whole slot.
-    // A slot the sign counts fewer of keeps its rows: nothing stored is lost.
+    // of the running period that the sign now counts more of, or as many at other speeds,
+    // loses the rows this period's reads stored of it and takes the sign's whole slot. A
+    // slot the sign counts fewer of keeps its rows (nothing stored is lost), and so does one
+    // whose rows of this period were partly stored before reads were recorded (their
+    // speeds cannot be told apart): only what it lacks is added.
     QSqlQuery query(*m_database);
     query.prepare(QStringLiteral("SELECT m.meas_id, m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
                                  "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
@@ -477,7 +479,9 @@ bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Perio
             continue;
         Slot &old = it.value();
         const int freshCount = fresh->speeds[0].size() + fresh->speeds[1].size();
-        if (freshCount < old.ids.size())
+        const int storedCount = stored->value(matchKey(Match::SlotCounts, it.key(), 0, 0))
+                                + stored->value(matchKey(Match::SlotCounts, it.key(), 0, 1));
+        if (freshCount < storedCount || (freshCount == storedCount && storedCount > old.ids.size()))
             continue;
         bool same = freshCount == old.ids.size();
         for (int direction = 0; same && direction < 2; ++direction) {

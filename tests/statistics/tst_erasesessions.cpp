@@ -23,6 +23,7 @@
 #include "simulatedsign.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
+#include "statistics.h"
 #include "statsdownloadtest.h"
 #include "statssconfrec.h"
 #include "statstestdb.h"
@@ -30,6 +31,7 @@
 #include "windowtestmain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -135,6 +137,15 @@ private:
     Counts m_givenUp;     // vehicles of days the user chose to lose
     Counts m_pendingLoss; // those of the days named in the question standing open
     QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
+    qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
+    QStringList m_oldFiles; // day files captured in that layout
+    int requestsStarting(const QByteArray &prefix) const
+    {
+        int count = 0;
+        for (const QByteArray &request : m_sign->requests())
+            count += request.startsWith(prefix) ? 1 : 0;
+        return count;
+    }
 };
 
 void TestEraseSessions::initTestCase()
@@ -184,7 +195,8 @@ Counts TestEraseSessions::storedKeys() const
         return counts;
     const QStringList rows = RawStatsFile(databasePath())
                                  .column(QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction "
-                                                        "FROM measure WHERE meas_date > 0"));
+                                                        "FROM measure WHERE meas_date > 0 AND meas_id > %1")
+                                             .arg(m_frozenRow));
     for (const QString &row : rows) {
         const QStringList fields = row.split(QLatin1Char(' '));
         ++counts[vehicleKey(m_storage, fields.value(0).toLongLong(), fields.value(1).toInt(), fields.value(2).toInt())];
@@ -259,6 +271,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_ledger.clear();
     m_givenUp.clear();
     m_waiting.clear();
+    m_frozenRow = 0;
+    m_oldFiles.clear();
     m_v5 = chance(50);
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
@@ -387,6 +401,7 @@ bool TestEraseSessions::step(int index)
     // The questions: the erase's own one, the download's offer, the days that would be lost.
     const QString lose = QStringLiteral("l'effacement les perdra");
     int action = random(0, 99);
+    bool modeChanged = false;
     MessageCapture log;
     std::unique_ptr<BoxScript> boxes;
     // The sign counts on while the question stands open; the days the user is about to give
@@ -436,7 +451,9 @@ bool TestEraseSessions::step(int index)
         QMetaObject::invokeMethod(m_window.get(), "switchUnits");
         confirmed = yes && !boxes->questions().isEmpty();
     } else if (action < 88) {
-        const QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        for (const QString &old : qAsConst(m_oldFiles))
+            files.removeAll(old);
         if (files.isEmpty()) {
             line += QStringLiteral(" nothing to import");
         } else {
@@ -452,6 +469,29 @@ bool TestEraseSessions::step(int index)
         boxes->setOnBox(watchLoss);
             m_window->importStats();
         }
+    } else if (action < 94) {
+        // The recording mode changes, its save box ticked; the change empties this sign.
+        line += QStringLiteral(" recording mode changed, %1 to the download's erase").arg(yes ? "yes" : "no");
+        m_sign->setModeChangeClears(true);
+        QTimer dialogDriver;
+        bool accepted = false;
+        connect(&dialogDriver, &QTimer::timeout, [&accepted] {
+            auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || accepted)
+                return;
+            accepted = true;
+            (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)
+                ->setChecked(true);
+            if (dialog->gb33_checkBox_1->isEnabled())
+                dialog->gb33_checkBox_1->setChecked(true);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        dialogDriver.start(2);
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        m_window->statistics();
+        m_sign->setModeChangeClears(false);
+        modeChanged = requestsStarting(m_v5 ? "STATS-SCONF" : "STATS-SCF") > 0 && m_sign->eraseCount() > erasesBefore;
     } else {
         line += QStringLiteral(" port closed and opened again");
         m_steps << line;
@@ -496,6 +536,22 @@ bool TestEraseSessions::step(int index)
                                 .arg(it.key())
                                 .arg(it.value()));
         }
+    }
+    if (modeChanged) {
+        // From now on the sign records in the other layout: what was stored so far is
+        // checked no more, and the files captured in the old layout are not imported.
+        m_steps << QStringLiteral("   the sign now records %1").arg(m_storage == Storage::Detailed ? "condensed" : "detailed");
+        if (QFile::exists(databasePath()))
+            m_frozenRow = RawStatsFile(databasePath())
+                              .column(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure"))
+                              .value(0)
+                              .toLongLong();
+        m_ledger.clear();
+        m_givenUp.clear();
+        m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
+        m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
+        m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
+        m_oldFiles = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
     }
     if (erased) {
         const int left = keysOf(m_storage, m_sign->trafficDays()).size();
