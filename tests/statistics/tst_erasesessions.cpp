@@ -38,6 +38,7 @@
 #include <QSet>
 
 #include <memory>
+#include <numeric>
 #include <random>
 
 struct MainWindowTestAccess
@@ -53,7 +54,7 @@ namespace {
 
 const QDate FirstDay(2026, 12, 14);
 const char Unid[] = "0123456789AB";
-const int DefaultSessions = 24;
+const int DefaultSessions = 40;
 
 using Key = QString;
 using Counts = QMap<Key, int>;
@@ -88,6 +89,14 @@ Counts keysOf(Storage storage, const SimulatedSign::TrafficDays &days, const QSe
     return counts;
 }
 
+QString speedsText(const QList<int> &speeds)
+{
+    QStringList texts;
+    for (int speed : speeds)
+        texts << QString::number(speed);
+    return texts.join(QLatin1Char(','));
+}
+
 QString dayText(const QDate &day)
 {
     return day.toString(QStringLiteral("dd/MM/yyyy"));
@@ -110,8 +119,13 @@ private:
     bool check(const QString &after);
     bool fail(const QString &what);
     void advance(int seconds);
-    void countVehicles(int count, qint64 from);
+    // Vehicles from `from` up to `last` (the sign's time now when negative).
+    void countVehicles(int count, qint64 from, qint64 last = -1);
     void joinWaitingVehicles();
+    void noteCounted(const SimulatedSign::Vehicle &v);
+    // A condensed slot no longer on the sign and stored whole holds, for each period of the
+    // sign's recording, its vehicles at that period's mean speed.
+    bool checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign);
     // The user closes the port and opens it again; a lost line is first plugged in again.
     bool reopenPort(bool plugAgain);
     QorvFrame &frame() const { return Access::frame(*m_window); }
@@ -136,6 +150,7 @@ private:
     Counts m_ledger;      // every vehicle the sign ever counted
     Counts m_givenUp;     // vehicles of days the user chose to lose
     Counts m_pendingLoss; // those of the days named in the question standing open
+    QMap<Key, QMap<int, QList<int>>> m_slotSpeeds; // speeds by slot and erase period
     QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
     qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
     QStringList m_oldFiles; // day files captured in that layout
@@ -217,12 +232,12 @@ void TestEraseSessions::advance(int seconds)
     m_sign->setSignTime(m_now.addSecs(m_signAhead));
 }
 
-// Vehicles at even seconds of the sign's clock, from `from` up to its time now; a day the
-// sign's clock enters is listed from its first second, vehicles or not.
-void TestEraseSessions::countVehicles(int count, qint64 from)
+// Vehicles at even seconds of the sign's clock; a day the sign's clock enters is listed
+// from its first second, vehicles or not.
+void TestEraseSessions::countVehicles(int count, qint64 from, qint64 last)
 {
     const QDateTime signNow = m_now.addSecs(m_signAhead);
-    const qint64 until = signNow.toSecsSinceEpoch();
+    const qint64 until = last >= 0 ? std::min(last, signNow.toSecsSinceEpoch()) : signNow.toSecsSinceEpoch();
     if (QDateTime::fromSecsSinceEpoch(m_counted).date() != signNow.date())
         m_sign->addVehicles(signNow.date(), {});
     for (int i = 0; i < count && from < until; ++i) {
@@ -230,9 +245,16 @@ void TestEraseSessions::countVehicles(int count, qint64 from)
         time -= time % 2;
         const SimulatedSign::Vehicle v{time, random(20, 120), random(0, 1)};
         m_sign->addVehicles(QDateTime::fromSecsSinceEpoch(time).date(), {v});
-        ++m_ledger[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+        noteCounted(v);
     }
-    m_counted = std::max(m_counted, until);
+    m_counted = std::max(m_counted, signNow.toSecsSinceEpoch());
+}
+
+void TestEraseSessions::noteCounted(const SimulatedSign::Vehicle &v)
+{
+    const Key key = vehicleKey(m_storage, v.time, v.speed, v.direction);
+    ++m_ledger[key];
+    m_slotSpeeds[key][m_sign->eraseCount()].append(v.speed);
 }
 
 void TestEraseSessions::joinWaitingVehicles()
@@ -240,7 +262,7 @@ void TestEraseSessions::joinWaitingVehicles()
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
         m_sign->addVehicles(it.key(), it.value());
         for (const SimulatedSign::Vehicle &v : it.value())
-            ++m_ledger[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+            noteCounted(v);
     }
     m_waiting.clear();
 }
@@ -270,6 +292,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_failure.clear();
     m_ledger.clear();
     m_givenUp.clear();
+    m_slotSpeeds.clear();
     m_waiting.clear();
     m_frozenRow = 0;
     m_oldFiles.clear();
@@ -328,11 +351,19 @@ bool TestEraseSessions::runSession(quint32 seed)
 
 bool TestEraseSessions::step(int index)
 {
-    // Time passes, the sign counts; the new day of its clock is listed at once.
-    const int minutes = random(0, 3) == 0 ? random(60, 200) : random(0, 25);
+    // Time passes, the sign counts; the new day of its clock is listed at once. Now and
+    // then the step lands just past the sign's midnight, its new day still empty.
     const qint64 from = m_counted;
-    advance(minutes * 60 + random(0, 59));
-    countVehicles(random(0, 6), from);
+    const QDateTime signBefore = m_now.addSecs(m_signAhead);
+    const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
+    if (toMidnight < 3 * 3600 && chance(25)) {
+        advance(int(toMidnight) + random(0, 600));
+        countVehicles(random(0, 6), from, signBefore.addSecs(toMidnight - 1).toSecsSinceEpoch());
+    } else {
+        const int minutes = random(0, 3) == 0 ? random(60, 200) : random(0, 25);
+        advance(minutes * 60 + random(0, 59));
+        countVehicles(random(0, 6), from);
+    }
     const QDate signToday = m_now.addSecs(m_signAhead).date();
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
                                                                       m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
@@ -450,7 +481,7 @@ bool TestEraseSessions::step(int index)
         other->setChecked(true);
         QMetaObject::invokeMethod(m_window.get(), "switchUnits");
         confirmed = yes && !boxes->questions().isEmpty();
-    } else if (action < 88) {
+    } else if (action < 84) {
         QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
         for (const QString &old : qAsConst(m_oldFiles))
             files.removeAll(old);
@@ -469,7 +500,7 @@ bool TestEraseSessions::step(int index)
         boxes->setOnBox(watchLoss);
             m_window->importStats();
         }
-    } else if (action < 94) {
+    } else if (action < 95) {
         // The recording mode changes, its save box ticked; the change empties this sign.
         line += QStringLiteral(" recording mode changed, %1 to the download's erase").arg(yes ? "yes" : "no");
         m_sign->setModeChangeClears(true);
@@ -506,8 +537,6 @@ bool TestEraseSessions::step(int index)
             m_givenUp[it.key()] += it.value();
     }
 
-    // Vehicles of a step that asked no question were counted during it all the same.
-    joinWaitingVehicles();
     // The faults last this step only; a cut line is plugged in again.
     if (!refusedDay.isEmpty())
         m_sign->setOverride(refusedDay, QByteArray());
@@ -548,6 +577,7 @@ bool TestEraseSessions::step(int index)
                               .toLongLong();
         m_ledger.clear();
         m_givenUp.clear();
+        m_slotSpeeds.clear();
         m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
         m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
         m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
@@ -562,6 +592,8 @@ bool TestEraseSessions::step(int index)
         if (shown.isEmpty() || shown.last().startsWith(QStringLiteral("Effacement des statistiques effectué")))
             return fail(QStringLiteral("an erase the user confirmed neither came nor was told"));
     }
+    // Vehicles of a step that asked no question are counted after it all the same.
+    joinWaitingVehicles();
     return true;
 }
 
@@ -585,6 +617,35 @@ bool TestEraseSessions::check(const QString &after)
                             .arg(stored.value(it.key()))
                             .arg(onSign.value(it.key()))
                             .arg(m_givenUp.value(it.key())));
+    }
+    return m_storage != Storage::Slots || checkSlotSpeeds(after, stored, onSign);
+}
+
+bool TestEraseSessions::checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign)
+{
+    const QStringList rows = RawStatsFile(databasePath())
+                                 .column(QStringLiteral("SELECT meas_date || ' ' || meas_speed FROM measure WHERE "
+                                                        "meas_date > 0 AND meas_id > %1")
+                                             .arg(m_frozenRow));
+    QMap<Key, QList<int>> storedSpeeds;
+    for (const QString &row : rows)
+        storedSpeeds[row.section(QLatin1Char(' '), 0, 0)].append(row.section(QLatin1Char(' '), 1, 1).toInt());
+    for (auto it = m_slotSpeeds.cbegin(); it != m_slotSpeeds.cend(); ++it) {
+        const Key &slot = it.key();
+        if (onSign.value(slot) > 0 || m_givenUp.value(slot) > 0 || stored.value(slot) != m_ledger.value(slot))
+            continue;
+        QList<int> expected;
+        for (const QList<int> &speeds : it.value()) {
+            const int mean = (std::accumulate(speeds.begin(), speeds.end(), 0) + speeds.size() / 2) / speeds.size();
+            for (int i = 0; i < speeds.size(); ++i)
+                expected.append(mean);
+        }
+        QList<int> got = storedSpeeds.value(slot);
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        if (got != expected)
+            return fail(QStringLiteral("after \"%1\": slot %2 stored at speeds %3, the sign held %4")
+                            .arg(after, slot, speedsText(got), speedsText(expected)));
     }
     return true;
 }
