@@ -352,11 +352,16 @@ bool TestEraseSessions::runSession(quint32 seed)
 bool TestEraseSessions::step(int index)
 {
     // Time passes, the sign counts; the new day of its clock is listed at once. Now and
-    // then the step lands just past the sign's midnight, its new day still empty.
+    // then the step lands just past the sign's midnight, its new day still empty, or just
+    // past the computer's.
     const qint64 from = m_counted;
     const QDateTime signBefore = m_now.addSecs(m_signAhead);
     const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
-    if (toMidnight < 3 * 3600 && chance(25)) {
+    const qint64 toComputerMidnight = m_now.secsTo(QDateTime(m_now.date().addDays(1), QTime(0, 0)));
+    if (toComputerMidnight < 3 * 3600 && chance(15)) {
+        advance(int(toComputerMidnight) + random(0, 300));
+        countVehicles(random(0, 6), from);
+    } else if (toMidnight < 3 * 3600 && chance(25)) {
         advance(int(toMidnight) + random(0, 600));
         countVehicles(random(0, 6), from, signBefore.addSecs(toMidnight - 1).toSecsSinceEpoch());
     } else {
