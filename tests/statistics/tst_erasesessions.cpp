@@ -154,6 +154,7 @@ private:
     QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
     qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
     QStringList m_oldFiles; // day files captured in that layout
+    QSet<QDate> m_trailerDays; // days whose buffer ends with a refused record
     int requestsStarting(const QByteArray &prefix) const
     {
         int count = 0;
@@ -296,6 +297,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_waiting.clear();
     m_frozenRow = 0;
     m_oldFiles.clear();
+    m_trailerDays.clear();
     m_v5 = chance(50);
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
@@ -404,6 +406,7 @@ bool TestEraseSessions::step(int index)
         else if (m_storage == Storage::HalfHours)
             refused = QByteArray::fromHex("B5");
         m_sign->setDayTrailer(day, refused);
+        m_trailerDays.insert(day);
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
     const bool eraseRefused = chance(5);
@@ -587,6 +590,10 @@ bool TestEraseSessions::step(int index)
         m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
         m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
         m_oldFiles = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        // A refused record of the old layout may read as vehicles in the new one.
+        for (const QDate &day : qAsConst(m_trailerDays))
+            m_sign->setDayTrailer(day, QByteArray());
+        m_trailerDays.clear();
     }
     if (erased) {
         const int left = keysOf(m_storage, m_sign->trafficDays()).size();
