@@ -151,7 +151,6 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
     resetLineState();
     // A new line may lead to another sign: its clock and this session's downloads are unknown.
     currentFrame.forgetSignClock();
-    statsSessionDatabase.clear();
     if (manager->openDevice(szPort, keepAlive)) {
         fPortOpen = true;
         fLineLost = false;
