@@ -260,7 +260,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     StatsDayWalk walk;
     walkStatsDays(&db, fileName, &progress, &walk);
     const Shortfalls &shortfalls = walk.shortfalls;
-    const bool complete = walk.result && walk.reachedEnd && !isLineLost() && shortfalls.isEmpty();
+    const bool complete = walk.storedEverything() && !isLineLost();
     fStatsDownloadComplete = complete;
     // The campaign is described once it received every day the sign holds.
     if (complete && first.isValid() && last.isValid())
@@ -422,7 +422,7 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         *failure = tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.");
     for (auto it = walk->shortfalls.cbegin(); it != walk->shortfalls.cend(); ++it)
         qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not stored whole:" << int(it.value());
-    return walk->result && walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty();
+    return walk->storedEverything() && !isLineLost();
 }
 
 void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
@@ -476,7 +476,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
         if (!storeBeforeErase(&walk, &failure)) {
             for (auto it = given.cbegin(); it != given.cend(); ++it)
                 walk.shortfalls.remove(it.key());
-            if (isLineLost() || !walk.reachedEnd || !walk.result || !walk.shortfalls.isEmpty())
+            if (isLineLost() || !walk.storedEverything())
                 return heldBack(walk, failure);
         }
     }

@@ -64,4 +64,7 @@ struct StatsDayWalk
     bool result = true;      // no recorder failed and nothing was cancelled
     // The walk's progress: the day being read (done false), or gone through (done true).
     std::function<void(const QDate &day, bool done)> showDay;
+
+    // Every day of the range was gone through and stored whole (the line aside).
+    bool storedEverything() const { return result && reachedEnd && shortfalls.isEmpty(); }
 };
