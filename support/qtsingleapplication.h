@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLockFile>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 // Makes one process the running instance of a program for the current user and carries
@@ -35,6 +38,24 @@ public:
     // time-out.
     bool sendMessage(const QString &message, int timeoutMs = 5000);
 
+    // A later start that waits for the running instance to act on its message: delivers it
+    // as sendMessage() does and keeps the line open for waitForRunningInstanceToEnd().
+    bool sendMessageAndWait(const QString &message, int timeoutMs = 5000);
+    // Waits, up to `slices` of `sliceMs`, for the running instance to end. The running
+    // instance asks before it acts on the message whether this start still waits: told yes,
+    // it ends, and the wait goes on until it has (at most `committedMs` more). A wait that
+    // ends with the instance still running tells it that this start gave up, so that the
+    // message no longer stands. True when it has ended.
+    bool waitForRunningInstanceToEnd(int sliceMs, int slices, int committedMs);
+
+    // In the running instance, while messageReceived is emitted: the later start behind the
+    // message, for confirmToSender(); null outside.
+    QObject *messageSender() const { return currentSender; }
+    // Before acting on a message: asks its later start whether it still waits and tells it
+    // that this instance acts. True when it waits, when it left without waiting, or when no
+    // later start is known (null); false when it gave up or does not answer in time.
+    bool confirmToSender(QObject *sender, int timeoutMs);
+
     // The window raised and activated when a message arrives (activateOnMessage), or by
     // activateWindow().
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
@@ -56,7 +77,9 @@ private slots:
 
 private:
     bool becomeRunningInstance();
-    void deliver(const QString &message);
+    std::unique_ptr<QLocalSocket> connectAndSend(const QString &message, int timeoutMs);
+    void readFromSender(QLocalSocket *socket, QObject *sender);
+    void deliver(const QString &message, QObject *sender);
     void deliverKept();
 
     QString serverName;
@@ -64,5 +87,8 @@ private:
     QLocalServer *server = nullptr;
     QPointer<QWidget> window;
     bool activateOnMessage = false;
-    QStringList kept;
+    QList<QPair<QString, QPointer<QObject>>> kept;
+    QObject *currentSender = nullptr;
+    QList<QPointer<QObject>> senders; // the records of the latest later starts, oldest first
+    std::unique_ptr<QLocalSocket> waitingLine; // this later start's open line
 };

@@ -3664,7 +3664,7 @@ Prüfen Sie das Kabel oder die Bluetooth-Verbindung und die Stromversorgung der 
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>Die Statistiken der Anzeige konnten vor dem Löschen nicht erneut gelesen werden.
+        <translation type="vanished">Die Statistiken der Anzeige konnten vor dem Löschen nicht erneut gelesen werden.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Bitte:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Entpacken: %1 von %2 Datei(en)</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Der Zustand Ihres Geräts wurde noch nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistiken von der Plattform nicht empfangen</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Die Plattform zeigt keine Verarbeitung dieser Übertragung: Die gesendeten Statistiken wurden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>Die Uhr der Anzeige konnte nicht gelesen werden: ihre Statistiken bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>Die Tagesliste der Anzeige konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>Der Name dieser Anzeige erlaubt nicht, ihre Statistiken zu speichern.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>Die Statistikdatenbank %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>Die Statistiken der Anzeige konnten vor dem Löschen nicht erneut gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Diese Tage können nicht vollständig gespeichert werden; das Löschen lässt sie verloren gehen:
+%1
+
+Möchten Sie die Statistiken trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Die Statistikdatenbank konnte das Löschen der Anzeige nicht vermerken: Die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
     </message>
 </context>
 <context>
@@ -3863,7 +3911,7 @@ Bitte:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez sélectionner le port de communication&lt;br/&gt;à utiliser puis cliquer sur OK pour lancer la &lt;br/&gt;connexion sur le radar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte wählen Sie den zu verwendenden&lt;br/&gt;Kommunikationsport und klicken Sie auf OK, um die &lt;br/&gt;Verbindung mit der Anzeige herzustellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte wählen Sie den Kommunikationsport aus&lt;br/&gt;und klicken Sie auf OK, um die Verbindung&lt;br/&gt;mit der Anzeige herzustellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port:</source>

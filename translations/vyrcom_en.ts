@@ -3664,7 +3664,7 @@ Check the cable or the Bluetooth link and the sign&apos;s power supply, then run
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>The sign&apos;s statistics could not be read again before the erase.
+        <translation type="vanished">The sign&apos;s statistics could not be read again before the erase.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Please:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Unpacking: %1 of %2 file(s)</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>The state of your device has not been read yet</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistics not received by the platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>The platform shows no processing of this upload: the statistics sent were not kept</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>The sign&apos;s clock could not be read: its statistics are kept.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>The sign&apos;s day list could not be read.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>The name of this sign does not allow its statistics to be stored.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>The statistics database %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>The sign&apos;s statistics could not be read again before the erase.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>These days cannot be stored whole; erasing will lose them:
+%1
+
+Do you want to erase the statistics anyway?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>The statistics database could not record the sign&apos;s erase: the vehicles of the current day counted before the erasing may be missing after the next download.</translation>
     </message>
 </context>
 <context>

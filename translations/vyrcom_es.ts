@@ -3664,7 +3664,7 @@ No se han podido leer %1 parámetros del equipo.</translation>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>Las estadísticas del radar no se pudieron volver a leer antes del borrado.
+        <translation type="vanished">Las estadísticas del radar no se pudieron volver a leer antes del borrado.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Por favor:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Descompresión: %1 de %2 archivo(s)</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>El estado de su equipo aún no se ha leído</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Estadísticas no recibidas por la plataforma</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>La plataforma no muestra ningún procesamiento de este envío: las estadísticas enviadas no se han conservado</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>No se ha podido leer el reloj del radar: sus estadísticas se conservan.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>No se ha podido leer la lista de días del radar.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>El nombre de este radar no permite guardar sus estadísticas.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>No se puede abrir la base de datos de estadísticas %1.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>Las estadísticas del radar no se pudieron volver a leer antes del borrado.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Estos días no se pueden guardar completos; el borrado los perderá:
+%1
+
+¿Desea borrar las estadísticas de todos modos?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>La base de datos de estadísticas no ha podido registrar el borrado del radar: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
 </context>
 <context>

@@ -3664,7 +3664,7 @@ Laitteen %1 parametria ei voitu lukea.</translation>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>Tutkan tilastoja ei voitu lukea uudelleen ennen poistoa.
+        <translation type="vanished">Tutkan tilastoja ei voitu lukea uudelleen ennen poistoa.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Tee seuraavat toimet:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Purku: %1/%2 tiedostoa</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Laitteen tilaa ei ole vielä luettu</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei vastaanottanut tilastoja</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Alusta ei näytä tämän lähetyksen käsittelyä: lähetettyjä tilastoja ei säilytetty</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>Tutkan kelloa ei voitu lukea: sen tilastot säilytetään.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>Tutkan päiväluetteloa ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>Tämän tutkan nimellä sen tilastoja ei voi tallentaa.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>Tilastotietokantaa %1 ei voi avata.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>Tutkan tilastoja ei voitu lukea uudelleen ennen poistoa.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Näitä päiviä ei voi tallentaa kokonaan; poisto hävittää ne:
+%1
+
+Haluatko silti poistaa tilastot?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Tilastotietokanta ei voinut merkitä tutkan poistoa: ennen poistoa lasketut kuluvan päivän ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
     </message>
 </context>
 <context>

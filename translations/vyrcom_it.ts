@@ -3664,7 +3664,7 @@ Impossibile leggere %1 parametri del dispositivo.</translation>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>Non è stato possibile rileggere le statistiche del radar prima della cancellazione.
+        <translation type="vanished">Non è stato possibile rileggere le statistiche del radar prima della cancellazione.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Si prega di:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Decompressione: %1 file su %2</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Lo stato del dispositivo non è ancora stato letto</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistiche non ricevute dalla piattaforma</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>La piattaforma non mostra alcuna elaborazione di questo invio: le statistiche inviate non sono state conservate</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>Impossibile leggere l&apos;orologio del radar: le sue statistiche sono conservate.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>Impossibile leggere l&apos;elenco dei giorni del radar.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>Il nome di questo radar non consente di registrarne le statistiche.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>Impossibile aprire il database di statistiche %1.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>Non è stato possibile rileggere le statistiche del radar prima della cancellazione.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Questi giorni non possono essere registrati per intero; la cancellazione li perderà:
+%1
+
+Vuoi comunque cancellare le statistiche?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Il database di statistiche non ha potuto registrare la cancellazione del radar: i veicoli del giorno in corso contati prima della cancellazione potrebbero mancare dopo il prossimo scaricamento.</translation>
     </message>
 </context>
 <context>

@@ -3664,7 +3664,7 @@ Controleer de kabel of de Bluetooth-verbinding en de voeding van het display en 
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>De statistieken van de radar konden vóór het wissen niet opnieuw worden gelezen.
+        <translation type="vanished">De statistieken van de radar konden vóór het wissen niet opnieuw worden gelezen.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Wilt u:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Uitpakken: %1 van %2 bestand(en)</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>De toestand van uw apparaat is nog niet gelezen</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statistieken niet ontvangen door het platform</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Het platform toont geen verwerking van deze verzending: de verzonden statistieken zijn niet bewaard</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>De klok van de radar kon niet worden gelezen: de statistieken blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>De dagenlijst van de radar kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>Met de naam van deze radar kunnen de statistieken niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>De statistiekdatabase %1 kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>De statistieken van de radar konden vóór het wissen niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Deze dagen kunnen niet volledig worden opgeslagen; bij het wissen gaan ze verloren:
+%1
+
+Wilt u de statistieken toch wissen?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>De statistiekdatabase kon het wissen van de radar niet vastleggen: de voertuigen van de huidige dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
 </context>
 <context>

@@ -3664,7 +3664,7 @@ Nie udało się odczytać %1 parametrów urządzenia.</translation>
         <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.
 
 %1</source>
-        <translation>Nie udało się ponownie odczytać statystyk radaru przed usunięciem.
+        <translation type="vanished">Nie udało się ponownie odczytać statystyk radaru przed usunięciem.
 
 %1</translation>
     </message>
@@ -3741,6 +3741,54 @@ Należy:
     <message>
         <source>Décompression : %1 fichier(s) sur %2</source>
         <translation>Rozpakowywanie: %1 z %2 plików</translation>
+    </message>
+    <message>
+        <source>L&apos;état de votre matériel n&apos;a pas encore été lu</source>
+        <translation>Stan urządzenia nie został jeszcze odczytany</translation>
+    </message>
+    <message>
+        <source>Statistiques non reçues par la plateforme</source>
+        <comment>statistics upload</comment>
+        <translation>Statystyki nieodebrane przez platformę</translation>
+    </message>
+    <message>
+        <source>La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n&apos;ont pas été gardées</source>
+        <comment>statistics upload</comment>
+        <translation>Platforma nie pokazuje żadnego przetwarzania tego wysłania: wysłane statystyki nie zostały zachowane</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : ses statistiques sont conservées.</source>
+        <translation>Nie udało się odczytać zegara radaru: jego statystyki zostają zachowane.</translation>
+    </message>
+    <message>
+        <source>La liste des jours du radar n&apos;a pas pu être lue.</source>
+        <translation>Nie udało się odczytać listy dni radaru.</translation>
+    </message>
+    <message>
+        <source>Le nom de ce radar ne permet pas d&apos;enregistrer ses statistiques.</source>
+        <translation>Nazwa tego radaru nie pozwala zapisać jego statystyk.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 ne peut pas être ouverte.</source>
+        <translation>Nie można otworzyć bazy statystyk %1.</translation>
+    </message>
+    <message>
+        <source>Les statistiques du radar n&apos;ont pas pu être relues avant l&apos;effacement.</source>
+        <translation>Nie udało się ponownie odczytać statystyk radaru przed usunięciem.</translation>
+    </message>
+    <message>
+        <source>Ces jours ne peuvent pas être enregistrés en entier ; l&apos;effacement les perdra :
+%1
+
+Voulez-vous quand même effacer les statistiques ?</source>
+        <translation>Tych dni nie można zapisać w całości; usunięcie spowoduje ich utratę:
+%1
+
+Czy mimo to usunąć statystyki?</translation>
+    </message>
+    <message>
+        <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
+        <translation>Baza statystyk nie mogła odnotować usunięcia statystyk radaru: po następnym pobraniu może brakować pojazdów bieżącego dnia policzonych przed usunięciem.</translation>
     </message>
 </context>
 <context>

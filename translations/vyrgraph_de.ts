@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>Die Statistikdatenbank %1 ist beschädigt: sie wurde weder gelesen noch geändert.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Die Statistikdatenbank %1 wird von einem anderen Programm verwendet: sie wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automatisch ausgewählt, um lückenlose Daten sicherzustellen.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Verkehrsstatistik</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Keine Statistik zum Exportieren: Öffnen Sie zuerst eine Statistikdatenbank.</translation>
     </message>
 </context>
 <context>

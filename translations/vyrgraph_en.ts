@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>The statistics database %1 is damaged: it was neither read nor changed.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>The statistics database %1 is in use by another program: it was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automatically to keep the data continuous.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Traffic statistics</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>No statistics to export: open a statistics database first.</translation>
     </message>
 </context>
 <context>

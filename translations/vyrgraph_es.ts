@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>La base de datos de estadísticas %1 está dañada: no se ha leído ni modificado.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está en uso por otro programa: no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automáticamente para garantizar la continuidad de los datos.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Estadísticas de tráfico</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Ninguna estadística que exportar: abra primero una base de datos de estadísticas.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>Tilastotietokanta %1 on vaurioitunut: sitä ei luettu eikä muutettu.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Tilastotietokanta %1 on toisen ohjelman käytössä: sitä ei muutettu.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automaattisesti tietojen jatkuvuuden varmistamiseksi.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Liikennetilastot</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Ei vietäviä tilastoja: avaa ensin tilastotietokanta.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>Il database di statistiche %1 è danneggiato: non è stato né letto né modificato.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Il database di statistiche %1 è in uso da un altro programma: non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automaticamente per garantire la continuità dei dati.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Statistiche del traffico</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Nessuna statistica da esportare: aprire prima un database di statistiche.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>De statistiekdatabase %1 is beschadigd: ze is niet gelezen en niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>De statistiekdatabase %1 wordt door een ander programma gebruikt: ze is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automatisch geselecteerd om de continuïteit van de gegevens te waarborgen.</tra
     <message>
         <source>Statistiques de trafic</source>
         <translation>Verkeersstatistieken</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Geen statistieken om te exporteren: open eerst een statistiekdatabase.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>La base de statistiques %1 est endommagée : elle n&apos;a été ni lue ni modifiée.</source>
         <translation>Baza statystyk %1 jest uszkodzona: nie została ani odczytana, ani zmieniona.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Baza statystyk %1 jest używana przez inny program: nie została zmieniona.</translation>
+    </message>
 </context>
 <context>
     <name>PickerV</name>
@@ -1068,6 +1072,10 @@ automatycznie, aby zapewnić ciągłość danych.</translation>
     <message>
         <source>Statistiques de trafic</source>
         <translation>Statystyki ruchu</translation>
+    </message>
+    <message>
+        <source>Aucune statistique à exporter : ouvrez d&apos;abord une base de statistiques.</source>
+        <translation>Brak statystyk do eksportu: najpierw otwórz bazę statystyk.</translation>
     </message>
 </context>
 <context>

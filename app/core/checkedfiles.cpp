@@ -218,6 +218,10 @@ void CheckedFiles::record(const std::shared_ptr<Verdict> &verdict)
     auto found = registry.entries.find(identity.path);
     if (found == registry.entries.end() || found->verdict != verdict)
         return; // forgotten meanwhile (cleared, or the file changed)
+    if (state == Soundness::Unchecked) {
+        registry.entries.erase(found); // also when settled without forget()
+        return;
+    }
     qint64 checkedNs = 0;
     {
         QMutexLocker verdictLock(&verdict->m_mutex);
@@ -225,6 +229,16 @@ void CheckedFiles::record(const std::shared_ptr<Verdict> &verdict)
     }
     if (state == Soundness::Sound && identity.modifiedNs < checkedNs - settledMarginNs)
         registry.remember(identity);
+}
+
+void CheckedFiles::forget(const std::shared_ptr<Verdict> &verdict)
+{
+    const FileIdentity identity = verdict->identity();
+    Registry &registry = Registry::instance();
+    QMutexLocker lock(&registry.mutex);
+    const auto found = registry.entries.find(identity.path);
+    if (found != registry.entries.end() && found->verdict == verdict)
+        registry.entries.erase(found);
 }
 
 Soundness CheckedFiles::stateOf(const QString &path)

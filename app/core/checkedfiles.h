@@ -37,7 +37,10 @@ struct FileIdentity
     static FileIdentity of(const QString &path);
 };
 
-enum class Soundness { Pending, Sound, Damaged };
+// Unchecked: the check could not read the file (held by another program, a journal left by
+// a crash that a read-only connection may not roll back, an I/O error). It is no verdict on
+// the pages, and it is never remembered: the next use checks again.
+enum class Soundness { Pending, Sound, Damaged, Unchecked };
 
 // The outcome of one check of a file, shared by every connection opened on it while it
 // stays as it was. Thread-safe: the check may run on a worker while readers go on.
@@ -77,8 +80,11 @@ public:
     static std::shared_ptr<Verdict> verdictFor(const QString &path, bool *mustCheck);
     // Records a settled verdict: a sound one for the rest of the run and, when the file was
     // last modified well before the check began, in the file of remembered verdicts; a
-    // damaged one for the rest of the run only, while the file stays as it is.
+    // damaged one for the rest of the run only, while the file stays as it is; an unchecked
+    // one is forgotten.
     static void record(const std::shared_ptr<Verdict> &verdict);
+    // Drops the verdict from this run's, if it is still the file's.
+    static void forget(const std::shared_ptr<Verdict> &verdict);
     // The state this run knows of the file as it stands now; Pending when it knows none.
     static Soundness stateOf(const QString &path);
     // This process has written the file through SQLite and is closing it: the file as it

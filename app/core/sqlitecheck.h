@@ -51,39 +51,106 @@ struct Refusal
     bool refused() const { return kind != RefusalKind::None; }
 };
 
+// Whether a failed statement says nothing of the file's pages: the file is held by another
+// program, a journal left by a crash may not be rolled back on a read-only connection, the
+// disk or the memory failed. Anything else (a malformed page, no database) is damage.
+inline bool saysNothingOfPages(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool saysNothingOfPages(const QSqlError &error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    return number && saysNothingOfPages(code);
+}
+
+// The outcome of one check: what SQLite found first when not sound.
+struct CheckResult
+{
+    Soundness state = Soundness::Sound;
+    QString problem;
+};
+
 // SQLite's quick integrity check on the connection (every page of every table and index
-// read and its structure verified, without comparing indexes to their tables). Empty when
-// the file is sound, else what SQLite found first.
-inline QString quickCheck(const QSqlDatabase &database)
+// read and its structure verified, without comparing indexes to their tables).
+inline CheckResult quickCheckResult(const QSqlDatabase &database)
 {
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")))
-        return query.lastError().text();
-    const QString result = query.next() ? query.value(0).toString() : QStringLiteral("no result");
-    return result == QLatin1String("ok") ? QString() : result;
+        return {saysNothingOfPages(query.lastError()) ? Soundness::Unchecked : Soundness::Damaged,
+                query.lastError().text()};
+    if (!query.next())
+        return {saysNothingOfPages(query.lastError()) ? Soundness::Unchecked : Soundness::Damaged,
+                query.lastError().isValid() ? query.lastError().text() : QStringLiteral("no result")};
+    const QString result = query.value(0).toString();
+    if (result == QLatin1String("ok"))
+        return {};
+    return {Soundness::Damaged, result};
 }
 
-inline void settleFrom(const std::shared_ptr<Verdict> &verdict, const QString &problem)
+inline void settleFrom(const std::shared_ptr<Verdict> &verdict, const CheckResult &result)
 {
-    verdict->settle(problem.isEmpty() ? Soundness::Sound : Soundness::Damaged, problem);
+    // Forgotten before anyone waiting wakes: no later use may take it for a verdict.
+    if (result.state == Soundness::Unchecked)
+        CheckedFiles::forget(verdict);
+    verdict->settle(result.state, result.problem);
     CheckedFiles::record(verdict);
 }
 
 // The verdict of the file open on the connection, checked here when no run has it yet: a
 // check reads every page, which costs more than opening a year of vehicles. Empty when the
-// file is sound, else what SQLite found first.
+// file is sound or could not be checked (which is no verdict), else what SQLite found first.
 inline QString integrityProblem(const QSqlDatabase &database)
 {
     bool mustCheck = false;
     const std::shared_ptr<Verdict> verdict = CheckedFiles::verdictFor(database.databaseName(), &mustCheck);
     if (mustCheck)
-        settleFrom(verdict, quickCheck(database));
-    return verdict->wait() == Soundness::Sound ? QString() : verdict->problem();
+        settleFrom(verdict, quickCheckResult(database));
+    return verdict->wait() == Soundness::Damaged ? verdict->problem() : QString();
+}
+
+// One check through a connection of its own, opened read-only or not.
+inline CheckResult checkThroughOwnConnection(const QString &path, const QString &name, bool readOnly)
+{
+    CheckResult result;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(path);
+        if (readOnly)
+            reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (reader.open()) {
+            result = quickCheckResult(reader);
+        } else {
+            result.state = saysNothingOfPages(reader.lastError()) ? Soundness::Unchecked : Soundness::Damaged;
+            result.problem = reader.lastError().text();
+        }
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
 }
 
 // The verdict of a file, its check begun on a worker of the global pool when no run has it
 // yet; the worker reads through a read-only connection of its own, so the caller's reads go
-// on meanwhile. `settled` runs on the worker once the check it began has ended.
+// on meanwhile. When that connection cannot read the file (a hot journal, which only a
+// writer may roll back, or a lock), the check is run again through a read-write connection
+// as the caller's own is: it rolls the journal back as the caller's first read would, and
+// writes nothing else. `settled` runs on the worker once the check it began has ended.
 inline std::shared_ptr<Verdict> integrityInBackground(const QString &path,
                                                      std::function<void(const Verdict &)> settled = {})
 {
@@ -94,16 +161,10 @@ inline std::shared_ptr<Verdict> integrityInBackground(const QString &path,
     static QAtomicInt serial;
     const QString name = QStringLiteral("sqlitecheck-%1").arg(serial.fetchAndAddRelaxed(1));
     QThreadPool::globalInstance()->start(QRunnable::create([verdict, path, name, settled] {
-        QString problem;
-        {
-            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            reader.setDatabaseName(path);
-            reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            problem = reader.open() ? quickCheck(reader) : reader.lastError().text();
-            reader.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        settleFrom(verdict, problem);
+        CheckResult result = checkThroughOwnConnection(path, name, true);
+        if (result.state == Soundness::Unchecked)
+            result = checkThroughOwnConnection(path, name, false);
+        settleFrom(verdict, result);
         if (settled)
             settled(*verdict);
     }));

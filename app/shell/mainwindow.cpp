@@ -36,6 +36,10 @@
 
 namespace {
 
+// How long a later start may take to answer whether it still waits for this instance to
+// end: it answers at its next poll, a tenth of a second.
+const int kStopAnswerMs = 5000;
+
 // The calendar page's header holds its picture in a label the form gives a placeholder text,
 // which each translation of the form puts back.
 void showCalendarHeaderPicture(QLabel *label)
@@ -288,6 +292,8 @@ void MainWindow::closeRequest(QString szRequest)
                        << modal->metaObject()->className() << modal->windowTitle() << "is open [Ignore]";
             return;
         }
+        QtSingleApplication *instance = QtSingleApplication::instance();
+        QObject *requester = instance ? instance->messageSender() : nullptr;
         if (!isVisible()) {
             // Still starting: closing a window never shown would change nothing and the
             // start-up would go on to show it. The start-up ends at its next step; once the
@@ -296,6 +302,7 @@ void MainWindow::closeRequest(QString szRequest)
             qDebug() << "Receiving 'close request'' from another instance" << szRequest
                      << "kept until start-up can stop";
             fStopRequested = true;
+            stopRequester = requester;
             if (!stopOnceRunning) {
                 stopOnceRunning = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                           this, [this] {
@@ -303,17 +310,42 @@ void MainWindow::closeRequest(QString szRequest)
                                                   return;
                                               disconnect(stopOnceRunning);
                                               QMetaObject::invokeMethod(
-                                                  this, [this] { closeRequest(QStringLiteral("STOP_REQUEST")); },
+                                                  this,
+                                                  [this] {
+                                                      if (confirmKeptStop())
+                                                          close();
+                                                  },
                                                   Qt::QueuedConnection);
                                           });
             }
             return;
         }
+        if (!confirmStop(requester))
+            return;
         qDebug() << "Receiving 'close request'' from another instance" << szRequest << "proceeding ...";
         close();
     } else {
         qDebug() << "Message" << szRequest << "received from another instance";
     }
+}
+
+bool MainWindow::confirmStop(QObject *requester)
+{
+    QtSingleApplication *instance = QtSingleApplication::instance();
+    if (!instance || instance->confirmToSender(requester, VyrClock::delay(kStopAnswerMs)))
+        return true;
+    qWarning() << "Close request from another instance dropped: the later start no longer waits [Ignore]";
+    return false;
+}
+
+bool MainWindow::confirmKeptStop()
+{
+    if (!fStopRequested)
+        return false;
+    fStopRequested = confirmStop(stopRequester);
+    if (!fStopRequested)
+        disconnect(stopOnceRunning);
+    return fStopRequested;
 }
 
 void MainWindow::handleMessage(QString message)

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -155,8 +156,11 @@ public:
     bool recordStatsV5(QString dbName, int campaignId);
     bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime());
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
-    // Older firmware: the day loaded into pCFrame, records newer than the day's stored time.
-    bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true);
+    // Older firmware: the day loaded into pCFrame, adding what the day lacks of it, compared
+    // with what was stored in the period the capture (a file's; the running one when invalid)
+    // belongs to.
+    bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true,
+                       const QDateTime &captured = QDateTime());
     // Whether the last statistics download stored every day the sign holds: the erase of the
     // sign's memory, and a change of its recording mode, wait for it.
     bool isStatsDownloadComplete() const { return fStatsDownloadComplete; }
@@ -247,6 +251,9 @@ public slots:
     // A stop request of a later start came while this window was still starting (not yet
     // shown): the start-up ends at its next step, or the event loop as soon as it runs.
     bool stopRequested() const { return fStopRequested; }
+    // Before the kept request is carried out: true when its later start still waits, and now
+    // knows that this instance ends; otherwise the request is dropped and the window goes on.
+    bool confirmKeptStop();
     void handle_result(HttpRequestWorker *worker);
     void pushReport();
     void vOpenBrowser();
@@ -450,6 +457,8 @@ public slots:
     // Enables, hides and corrects the window for the sign in the device model
     // (mainwindow/window/mainwindow_functionalities.cpp).
     void checkFunctionalities();
+    // The items that follow the port, a loaded parameters file and the debug mode.
+    void enableOfferedItems();
 
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
@@ -773,6 +782,8 @@ private:
     // Whether the model's value of a reading (battery, temperature, fault word ...) was given
     // by the sign since the model was last initialised; nothing else makes it known.
     bool isReadFromSign(QorvFrame::FunctionCode code) const;
+    // Whether what the verdict of the page headers stands on was read from the sign.
+    bool isVerdictRead();
     // One exchange of a reading; the reading is known from the sign once it answered.
     bool exchangeReading(QorvFrame::FunctionCode code);
     void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
@@ -794,6 +805,9 @@ private:
     bool fInternet = false;
     bool fStopRequested = false;
     QMetaObject::Connection stopOnceRunning; // the kept stop request, waiting for the event loop
+    QPointer<QObject> stopRequester;         // the later start behind it, null when unknown
+    // The later start behind a stop request learns that this instance ends, or that it gave up.
+    bool confirmStop(QObject *requester);
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
     // How the last own request failed (None after a success), and why, for the user; why
@@ -910,21 +924,37 @@ private:
     // Statistics download.
     void connectStatistics();
     bool statisticsAntennaFault();
-    // The V5 recorder; `readAhead` is the day the download has just read, stored from that
-    // answer instead of being read again. With a walk, the days it handled and those it did
-    // not store whole go into it.
-    bool recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead, StatsDayWalk *walk);
-    // The download's day loop over the sign's range: each day that needs it is read and
-    // handed to its recorder. Without a progress dialog nothing is shown and nothing cancels.
+    // The V5 recorder of one listed day: read unless complete, then stored. With a walk,
+    // its progress and what the day lacks go into it. False only when a store failed.
+    bool recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int blocks, int campaignId, StatsDayWalk *walk);
+    // The walk over the sign's days (the listed ones, or an older sign's range): every day
+    // that is not complete is read and handed to its recorder. Without a progress dialog
+    // nothing is shown and nothing cancels.
     void walkStatsDays(DatabaseManager *db, const QString &fileName, QProgressDialog *progress, StatsDayWalk *walk);
-    // Right before an erase: the sign's summary, then every day that still runs or was not
-    // stored, read and stored again. True when every listed day is stored whole; otherwise
-    // notStored names the days (empty when the sign could not be read at all).
-    bool storeBeforeErase(QString *notStored);
+    // The sign's clock, its summary and (V5) its day list, asked afresh; false, with the
+    // user's text in `failure` (empty once the line is lost), when one could not be read.
+    bool readSignStatistics(QString *failure);
+    // The gate before every erase of the sign's memory: the clock, the summary and the day
+    // list again, then every listed day that is not complete read and stored. True when
+    // every listed day is stored whole; otherwise `walk` names what is not and `failure`
+    // says why nothing could be read.
+    bool storeBeforeErase(StatsDayWalk *walk, QString *failure);
+    // Whatever asks for the erase: the gate, then the erase and its notes. With `mayForce`
+    // (the erase button and the menu), past days that cannot be stored whole may be given
+    // up once a question has named them.
+    bool eraseThroughGate(bool mayForce);
+    // The erase question (the plain one when empty), then the gate.
+    void offerErase(const QString &question, bool mayForce);
+    // After an erase: what the window knew of the sign's statistics is gone.
+    void forgetSignStatistics();
+    // The box saying that the gate held the erase (or the mode change) back, and why.
+    void tellStatisticsKept(const StatsDayWalk &walk, const QString &failure, const QString &kept);
+    // A change of the recording mode may clear the sign's memory: the gate first, right
+    // before it is sent (false once the user was told why not), and the erase noted after
+    // it when the sign is left empty.
+    bool storeBeforeModeChange();
+    void noteModeChangeErase();
     bool fStatsDownloadComplete = false;
-    // The database a download of this session stored the sign's days into; its erases read
-    // the running day once more first. Cleared when a port opens.
-    QString statsSessionDatabase;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;
 
@@ -952,6 +982,7 @@ public slots:
     void statUploadSucceed(QString szId);
     void statUploadFailed(QString szId, QString szReason);
     void statUploadConfirmed(QString szId);
+    void statUploadNotTaken(QString szId);
     void taskChanged(QString szTask, bool completed = false);
     void progressShowHideRows();
     // Inserts or renames the connected sign's product record; always false.
@@ -1005,7 +1036,8 @@ private:
                           const QPair<QDateTime, QDateTime> &range, CampaignRec *campaign, int *added,
                           QString *refusal);
     // Both leave in *refusal why the sign's database was not written into, if it was not.
-    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal);
+    bool recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, const QDateTime &captured, int *added,
+                          QString *refusal);
     // The private folder of the archive being imported; removed with it.
     std::shared_ptr<QTemporaryDir> importFolder;
 };

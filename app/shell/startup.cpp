@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QMessageBox>
-#include <QThread>
 #include <QTranslator>
 #include <QtGlobal>
 
@@ -91,11 +90,11 @@ bool claimRunningInstance(QtSingleApplication &instance)
                                              "Une demande d'arrêt va etre envoyée automatiquement\n"
                                              "Cliquer sur OK pour continuer ...\n"),
                                  QMessageBox::Ok);
-        if (instance.sendMessage(QStringLiteral("STOP_REQUEST"), 5000)) {
+        if (instance.sendMessageAndWait(QStringLiteral("STOP_REQUEST"), 5000)) {
             qDebug() << "Stop request send. Waiting for concurrent instance to stop ...";
-            for (int sleeps = 0; sleeps < 50 && instance.isRunning(); ++sleeps)
-                QThread::msleep(VyrClock::delay(100));
-            const bool stopped = !instance.isRunning();
+            // The running instance ends only once this start said it still waits; once it
+            // did, it waits for the end of that instance beyond the 5 s.
+            const bool stopped = instance.waitForRunningInstanceToEnd(VyrClock::delay(100), 50, VyrClock::delay(60000));
             qDebug() << "Stop request result" << stopped;
             if (!stopped) {
                 qDebug() << "Stop request failed";
@@ -114,8 +113,23 @@ bool claimRunningInstance(QtSingleApplication &instance)
 
 QTranslator *installActiveTranslation()
 {
+    // Both programs' copies: Vyrgraph then finds this release's texts and the choice too.
+    bool refreshed = true;
+    for (const char *base : {"vyrcom", "vyrgraph"}) {
+        const QString name = QLatin1String(base);
+        const bool written = carryOverChoiceBesideProgram(name, QORV_LANGDIR(), installedLanguageDirectory())
+                             && refreshActiveTranslation(name, QORV_LANGDIR(), installedLanguageDirectory());
+        if (name == QLatin1String("vyrcom"))
+            refreshed = written;
+    }
     auto *translator = new QTranslator;
-    if (translator->load(QStringLiteral("vyrcom"), QORV_LANGDIR())) {
+    // A copy that could not be made again: this release's file of the same language instead.
+    const QString code = refreshed ? QString() : activeLanguageCode(QStringLiteral("vyrcom"), QORV_LANGDIR(),
+                                                                    installedLanguageDirectory());
+    const bool loaded = code.isEmpty()
+                            ? translator->load(QStringLiteral("vyrcom"), QORV_LANGDIR())
+                            : translator->load(QStringLiteral("vyrcom_") + code, installedLanguageDirectory());
+    if (loaded) {
         qDebug() << "Translation loaded";
         QApplication::installTranslator(translator);
         return translator;
@@ -146,7 +160,7 @@ int runWindowSteps(MainWindow &window, customSplashScreen &splash, QtSingleAppli
     // A stop request kept while the window was starting ends the start-up between two steps,
     // as the program ends after starting an update: the window is never shown.
     const auto stopAsked = [&window] {
-        if (!window.stopRequested())
+        if (!window.confirmKeptStop())
             return false;
         qDebug() << "Start-up ended: another instance asked this one to stop";
         return true;

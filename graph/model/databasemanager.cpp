@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace vyrgraph {
@@ -120,7 +121,62 @@ bool writesFile(int action, const char *first, const char *second)
     }
 }
 
+// Whether a failed statement met a lock of another program (past the busy time-out).
+bool isLockCode(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// The refusals told while a RefusalNotices lives, by kind and file.
+struct ToldRefusals
+{
+    int scopes = 0;
+    QSet<QString> told;
+
+    static ToldRefusals &instance()
+    {
+        static ToldRefusals refusals;
+        return refusals;
+    }
+};
+
 } // namespace
+
+RefusalNotices::RefusalNotices()
+{
+    ++ToldRefusals::instance().scopes;
+}
+
+RefusalNotices::~RefusalNotices()
+{
+    ToldRefusals &refusals = ToldRefusals::instance();
+    if (--refusals.scopes == 0)
+        refusals.told.clear();
+}
+
+bool RefusalNotices::firstTelling(int kind, const QString &path)
+{
+    ToldRefusals &refusals = ToldRefusals::instance();
+    if (refusals.scopes == 0)
+        return true;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString key = QString::number(kind) + QLatin1Char('|') + (canonical.isEmpty() ? path : canonical);
+    if (refusals.told.contains(key))
+        return false;
+    refusals.told.insert(key);
+    return true;
+}
+
+std::function<void(const QString &)> &DatabaseManager::openedHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void DatabaseManager::setOpenedHook(std::function<void(const QString &)> hook)
+{
+    openedHook() = std::move(hook);
+}
 
 DamagedDatabases &DamagedDatabases::instance()
 {
@@ -149,6 +205,7 @@ bool DatabaseManager::open(const QString &path)
     m_verdict.reset();
     m_writable = false;
     m_refused = false;
+    m_inUse = false;
     m_refusalTold = false;
     // The default connection of an earlier manager is replaced.
     m_db = QSqlDatabase();
@@ -157,12 +214,15 @@ bool DatabaseManager::open(const QString &path)
     m_db = QSqlDatabase::addDatabase("QSQLITE");
     m_szDbPath = path;
     m_db.setDatabaseName(path);
-    m_fEmpty = !QFileInfo(path).isFile();
+    const QFileInfo file(path);
+    m_fEmpty = !file.isFile();
     if (m_fEmpty) {
         // SQLite would make an empty file here; a statistics database only comes from vyrcom.
-        qWarning() << "Database" << path << "not found - not created [Failed]";
-        GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
-                                        openErrorText().arg(m_db.databaseName(), QStringLiteral("No such file")));
+        qWarning() << "Database" << path << (file.exists() ? "is not a file" : "not found - not created") << "[Failed]";
+        GraphFeedback::current().notify(
+            NoticeLevel::Critical, openErrorTitle(),
+            openErrorText().arg(m_db.databaseName(),
+                                file.exists() ? QStringLiteral("Not a file") : QStringLiteral("No such file")));
         return false;
     }
     // Opening an empty file writes nothing, but creating the tables would: such a file is
@@ -191,6 +251,9 @@ bool DatabaseManager::open(const QString &path)
     if (sqlite3 *handle = sqliteHandle(m_db))
         sqlite3_set_authorizer(handle, &DatabaseManager::authorize, this);
     m_pQuery = new QSqlQuery(m_db);
+    // A copy: the hook may replace itself.
+    if (const std::function<void(const QString &)> hook = openedHook())
+        hook(path);
     qDebug() << "Database connector ready";
     qDebug() << "********** OPEN DATABASE **********";
     return true;
@@ -198,6 +261,10 @@ bool DatabaseManager::open(const QString &path)
 
 void DatabaseManager::tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path)
 {
+    if (refusal.refused() && !RefusalNotices::firstTelling(int(refusal.kind), path)) {
+        qWarning() << "Database" << path << "refused again" << int(refusal.kind) << refusal.detail;
+        return;
+    }
     QString text;
     switch (refusal.kind) {
     case SqliteCheck::RefusalKind::None:
@@ -241,6 +308,20 @@ void DatabaseManager::tellRefusal(const SqliteCheck::Refusal &refusal, const QSt
                                     QCoreApplication::translate("DatabaseManager", "Statistiques"), text);
 }
 
+void DatabaseManager::tellInUse(const QString &path)
+{
+    // A refusal kind of its own for the notices: the check has no verdict on such a file.
+    if (!RefusalNotices::firstTelling(-1, path))
+        return;
+    qWarning() << "Database" << path << "is locked by another program - left unchanged [Failed]";
+    GraphFeedback::current().notify(
+        NoticeLevel::Warning, QCoreApplication::translate("DatabaseManager", "Statistiques"),
+        QCoreApplication::translate("DatabaseManager",
+                                    "La base de statistiques %1 est utilisée par un autre programme : elle n'a "
+                                    "pas été modifiée.")
+            .arg(path));
+}
+
 int DatabaseManager::authorize(void *manager, int action, const char *first, const char *second, const char *,
                                const char *)
 {
@@ -250,6 +331,10 @@ int DatabaseManager::authorize(void *manager, int action, const char *first, con
         return action == SQLITE_TRANSACTION ? SQLITE_OK : SQLITE_DENY;
     if (!writesFile(action, first, second))
         return SQLITE_OK;
+    self->m_statementWrites = true;
+    // Nothing is written into a file another program holds, not even once it has let go.
+    if (self->m_inUse)
+        return SQLITE_DENY;
     return self->mayWrite() ? SQLITE_OK : SQLITE_DENY;
 }
 
@@ -257,7 +342,13 @@ bool DatabaseManager::mayWrite()
 {
     if (m_writable)
         return true;
-    if (!m_verdict || m_verdict->wait() != SqliteCheck::Soundness::Sound) {
+    const SqliteCheck::Soundness state = m_verdict ? m_verdict->wait() : SqliteCheck::Soundness::Damaged;
+    if (state == SqliteCheck::Soundness::Unchecked) {
+        // The check could not read the file: another program holds it. Its reads go on.
+        m_inUse = true;
+        return false;
+    }
+    if (state != SqliteCheck::Soundness::Sound) {
         // Told once the statement has returned: nothing may run on the connection while
         // SQLite asks.
         m_refused = true;
@@ -267,11 +358,37 @@ bool DatabaseManager::mayWrite()
     return true;
 }
 
+bool DatabaseManager::noteLock(int code, bool writing)
+{
+    if (!isLockCode(code))
+        return m_inUse;
+    // Another program holds the file past the busy time-out: every further statement would
+    // wait as long on the window's thread, and none may write into it. A write it blocks
+    // leaves the reads, which a write lock lets through; a read it blocks closes the file.
+    m_inUse = true;
+    if (!writing)
+        m_refused = true;
+    if (sqlite3 *handle = sqliteHandle(m_db))
+        sqlite3_busy_timeout(handle, 0);
+    return true;
+}
+
+bool DatabaseManager::noteLock(const QSqlError &error, bool writing)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    return number && noteLock(code, writing);
+}
+
 void DatabaseManager::tellWhenRefused()
 {
-    if (!m_refused || m_refusalTold)
+    if (m_refusalTold || (!m_refused && !m_inUse))
         return;
     m_refusalTold = true;
+    if (m_inUse) {
+        tellInUse(m_szDbPath);
+        return;
+    }
     SqliteCheck::Refusal refusal;
     refusal.kind = SqliteCheck::RefusalKind::Damaged;
     refusal.detail = m_verdict ? m_verdict->problem() : QString();
@@ -300,6 +417,7 @@ bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
 {
     if (!isOpen())
         return false;
+    m_statementWrites = false;
     bool ran;
     if (values.isEmpty()) {
         ran = m_pQuery->exec(sql);
@@ -313,6 +431,7 @@ bool DatabaseManager::exec(const QString &sql, const QVariantList &values)
     if (!ran || m_pQuery->lastError().isValid()) {
         m_lastError = m_pQuery->lastError();
         qDebug() << "Database manager Error executing:" << m_lastError.text();
+        noteLock(m_lastError, m_statementWrites);
         tellWhenRefused();
         return false;
     }
@@ -329,9 +448,12 @@ QSqlQuery DatabaseManager::getRecord(const QString &sql, const QVariantList &val
         query.exec();
     }
     if (query.isActive() && query.isSelect()) {
-        query.first();
+        // A row that cannot be read for a lock is no empty table.
+        if (!query.first() && noteLock(query.lastError(), false))
+            tellWhenRefused();
         return query;
     }
+    noteLock(query.lastError(), false);
     tellWhenRefused();
     qWarning() << "Query disconnected : " << sql;
     qWarning() << "getRecord validity" << query.isValid();
@@ -361,6 +483,8 @@ bool DatabaseManager::tableExists(const QString &table)
     if (!query.exec() || !query.first()) {
         m_lastError = query.lastError();
         qCritical() << "Request error" << m_lastError.text() << sql;
+        noteLock(m_lastError, false);
+        tellWhenRefused();
         return false;
     }
     const bool found = query.value(0).toInt() > 0;
@@ -372,7 +496,8 @@ bool DatabaseManager::scanPragma(const QString &pragma, const QString &sought)
 {
     if (!isOpen())
         return false;
-    m_pQuery->exec(pragma);
+    if (!m_pQuery->exec(pragma) && noteLock(m_pQuery->lastError(), false))
+        tellWhenRefused();
     bool found = false;
     while (!found && m_pQuery->next()) {
         const QString name = m_pQuery->value(1).toString();
@@ -401,6 +526,8 @@ int DatabaseManager::countRecords(const QString &table)
         return -1;
     if (!m_pQuery->exec(QStringLiteral("select count(1) from ") + table)) {
         qDebug() << "Database manager Error executing:" << m_pQuery->lastError().text();
+        if (noteLock(m_pQuery->lastError(), false))
+            tellWhenRefused();
         return -1;
     }
     const int count = m_pQuery->first() ? m_pQuery->value(0).toInt() : -1;
@@ -569,6 +696,8 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     if (!ran) {
         m_readError = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QStringLiteral("no SQLite connection");
         qCritical() << "Error while requesting database with" << sql << ":" << m_readError;
+        if (connection && noteLock(sqlite3_errcode(connection), false))
+            m_readError.clear();
     }
 
     if (progress)
@@ -611,6 +740,8 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     if (ran && !cancelled && step != SQLITE_DONE) {
         m_readError = QString::fromUtf8(sqlite3_errmsg(connection));
         qCritical() << "Error while reading the measures:" << m_readError;
+        if (noteLock(step, false))
+            m_readError.clear(); // told as a file in use, not as a failed read
     }
     select.finalize();
     *minDate = first;

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace SqliteCheck {
@@ -33,6 +34,20 @@ signals:
     void found(const QString &path);
 };
 
+// While one lives, each refusal of a file (its kind and the file) is told once, however many
+// managers meet it: one opening of a file by the user goes through several managers.
+class RefusalNotices
+{
+public:
+    RefusalNotices();
+    ~RefusalNotices();
+    RefusalNotices(const RefusalNotices &) = delete;
+    RefusalNotices &operator=(const RefusalNotices &) = delete;
+
+    // False when that refusal of that file was told already in the living scope.
+    static bool firstTelling(int kind, const QString &path);
+};
+
 // Vyrgraph's access to one statistics database written by vyrcom. Short-lived: made,
 // opened on the user's file, used, closed and dropped by each command. Every open binds
 // the process's default SQLite connection to its file, so one database is open at a time.
@@ -49,7 +64,9 @@ public:
     // The integrity check reads every page: it runs on a worker while the file is read, and
     // every write waits for its verdict (refused, with the message, in a damaged file);
     // a file this run or an earlier one found damaged or sound as it stands is not checked
-    // again. A damaged verdict that comes later is told by DamagedDatabases.
+    // again. A damaged verdict that comes later is told by DamagedDatabases. A file another
+    // program holds locked (a statement that failed past the busy time-out, or a check that
+    // could not read it) is closed to every further statement at once and told as in use.
     bool open(const QString &path);
     void close();
     bool isOpen() const;
@@ -89,11 +106,19 @@ public:
     bool isEmptyFlag() const { return m_fEmpty; }
     void setEmptyFlag(bool empty) { m_fEmpty = empty; }
     QString path() const { return m_szDbPath; }
-    // True once a write waited for a damaged verdict: the file is closed to every statement.
+    // True once a write waited for a damaged verdict, or a read found the file locked by
+    // another program: the file is closed to every statement.
     bool wasRefused() const { return m_refused; }
+    // True once another program was found holding the file: nothing is written into it.
+    bool wasInUse() const { return m_inUse; }
 
     // Shows why the file at path is refused, each kind with its own message.
     static void tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path);
+    // Shows that another program holds the file at path.
+    static void tellInUse(const QString &path);
+    // Runs after every open that succeeded, before any statement of its caller: where the
+    // tests let another program take the file.
+    static void setOpenedHook(std::function<void(const QString &path)> hook);
 
     // The statements of the missing-table creation, in order (also used by tests).
     static const char *const campaignTableSql;
@@ -101,9 +126,13 @@ public:
     static const char *const measureTableSql;
 
 private:
+    static std::function<void(const QString &)> &openedHook();
     static int authorize(void *manager, int action, const char *first, const char *second, const char *database,
                          const char *trigger);
     bool mayWrite();
+    // Notes a statement's failure on a lock; true once the file is known in use.
+    bool noteLock(int sqliteCode, bool writing);
+    bool noteLock(const QSqlError &error, bool writing);
     void tellWhenRefused();
     bool scanPragma(const QString &pragma, const QString &sought);
     bool createTable(const QString &table, const QStringList &statements);
@@ -119,6 +148,8 @@ private:
     std::shared_ptr<SqliteCheck::Verdict> m_verdict;
     bool m_writable = false;
     bool m_refused = false;
+    bool m_inUse = false;
+    bool m_statementWrites = false; // the statement being run changes the file
     bool m_refusalTold = false;
 };
 

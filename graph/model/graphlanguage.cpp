@@ -1,5 +1,7 @@
 #include "graphlanguage.h"
 
+#include "app/core/languagefiles.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -23,6 +25,9 @@ QByteArray fileSignature(const QString &path)
 
 QString checkTranslation(const QString &baseName, const QString &activeDirectory, const QString &languageDirectory)
 {
+    // A copy made by an earlier release is made again from the file installed now, before
+    // the session loads it: the first start after an update reads the new texts.
+    refreshActiveTranslation(baseName, activeDirectory, languageDirectory);
     QString result = QStringLiteral("fr_FR");
     const QString reference = QDir(activeDirectory).filePath(baseName + QStringLiteral(".qm"));
     qDebug() << "Current translation file" << reference;
@@ -35,6 +40,7 @@ QString checkTranslation(const QString &baseName, const QString &activeDirectory
         qDebug() << "Reference SIG=" << referenceSignature;
     }
     const qint64 referenceSize = QFileInfo(reference).size();
+    bool matched = false;
 
     const QFileInfoList candidates = QDir(languageDirectory)
                                          .entryInfoList(QStringList{QStringLiteral("*_*.qm")},
@@ -56,11 +62,18 @@ QString checkTranslation(const QString &baseName, const QString &activeDirectory
         if (signature != referenceSignature)
             continue;
         qDebug() << "File" << path << "matches";
+        matched = true;
         const QStringList fields = candidate.section(QLatin1Char('.'), 0, 0).split(QLatin1Char('_'));
         // A name such as "a.b_c.qm" fits the pattern but names no language: keep the default.
         if (fields.size() > 1)
             result = QStringLiteral("%1_%2").arg(fields.at(1), fields.at(1).toUpper());
         break;
+    }
+    // No installed file holds these bytes: the file still names its own language.
+    if (!matched && !referenceSignature.isEmpty()) {
+        const QString code = activeLanguageCode(baseName, activeDirectory, languageDirectory);
+        if (!code.isEmpty())
+            result = QStringLiteral("%1_%2").arg(code, code.toUpper());
     }
     return result;
 }

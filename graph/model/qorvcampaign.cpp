@@ -163,6 +163,10 @@ bool QorvCampaign::checkCampaigns(DatabaseManager *db, const QDateTime &stamp)
     }
     if (countRows(db, "campaign_details") >= 1 && countRows(db, "campaign") >= 1)
         return true;
+    // Tables that could not be read (held by another program, damaged) are not empty ones:
+    // nothing is made in such a file.
+    if (db->wasRefused())
+        return false;
 
     qDebug() << "Campaign table information empty.";
     qDebug() << "Verifying database structure";
@@ -282,12 +286,16 @@ bool QorvCampaign::checkCampaignEndDates(DatabaseManager *db, int productId)
         return false;
     qDebug() << m_szHost << "Check database campaign max time";
     bool result = false;
+    // An end stored in either form (a blank or a "T" before the time) is read as
+    // "yyyy-MM-dd hh:mm:ss" text: the day is found whichever of the programs wrote it.
     QSqlQuery query = db->getRecord(
-        QStringLiteral("SELECT camp_id, camp_date_end FROM campaign WHERE product_prod_id=? ;"), {number(productId)});
+        QStringLiteral("SELECT camp_id, strftime('%Y-%m-%d %H:%M:%S', camp_date_end) AS end_text FROM campaign "
+                       "WHERE product_prod_id=? ;"),
+        {number(productId)});
     QList<QPair<int, QString>> campaigns;
     if (query.isValid()) {
         do {
-            campaigns.append({query.value("camp_id").toInt(), query.value("camp_date_end").toString()});
+            campaigns.append({query.value("camp_id").toInt(), query.value("end_text").toString()});
         } while (query.next());
     }
     query.finish();

@@ -136,6 +136,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
         qDebug() << "Raw data availables=" << m_measures.size();
         return m_measures.size();
     }
+    // Nothing of the place of another file stays.
+    m_szDescription.clear();
     setDescription(QFileInfo(path).fileName().section('.', 0, 0));
     GraphFeedback &feedback = GraphFeedback::current();
     const QString title = tr("Statistiques");
@@ -184,6 +186,8 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 // The period's own count: it sizes the progress and the measure array.
                 const int records = db.countMeasures(start, end);
                 progress->setMaximum(records);
+                // The rows are counted from the bar's value: it starts empty, at 0 %.
+                progress->setValue(0);
                 progress->setLabelText(tr("Chargement..."));
                 QCoreApplication::processEvents();
                 qDebug() << "Loading" << records << "records";
@@ -208,9 +212,15 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                 m_endDate = QDateTime::fromSecsSinceEpoch(last);
                 m_units = units;
                 progress->setMaximum(records);
+                if (records > 0 && !progress->wasCanceled())
+                    progress->setValue(records);
             }
+            // The title names the place as a whole: it is not split like a file name.
             QorvCampaign campaign;
-            setDescription(campaign.getTitle(&db, 1));
+            const QString title = campaign.getTitle(&db, 1);
+            if (!title.isEmpty())
+                m_szDescription = title;
+            m_szCampaignComment = campaign.getComment(&db, 1);
             db.close();
         }
     }

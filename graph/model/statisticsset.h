@@ -50,7 +50,10 @@ public:
     QString unitsText() const;
     static qint32 defaultMinSpeed(int unitsCode);
     qint32 vehicleDivider() const;
+    // The place of the measure: the first campaign's title, else taken from the file name.
     QString description() const { return m_szDescription; }
+    // The first campaign's comment, as its editor stored it (HTML or plain text).
+    QString campaignComment() const { return m_szCampaignComment; }
     QDateTime startDate() const { return m_startDate; }
     QDateTime endDate() const { return m_endDate; }
     qint64 firstTime() const { return m_firstTime; }
@@ -124,6 +127,7 @@ private:
     QDateTime m_endDate;
     MeasureMap m_measures;
     QString m_szDescription;
+    QString m_szCampaignComment;
     qint32 m_minSpeed = 15;
     QMap<qint32, SampleMap> m_samples;
     QMap<qint32, IntervalMap> m_intervals;

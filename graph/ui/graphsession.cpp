@@ -19,14 +19,15 @@ GraphSession::GraphSession(QApplication &app, const QString &languageDirectory)
 {
     applyFormFont(app);
     // The language the user chose last in vyrcom: its copy in the user's own language
-    // folder. A missing copy leaves the built-in French texts.
+    // folder, loaded once checkTranslation has made it again from the installed file, so
+    // that the first start after an update already reads this release's texts. A missing
+    // copy leaves the built-in French texts.
     const QString activeDirectory = QORV_LANGDIR();
-    m_translator.load(QLatin1String(GraphVersion::translationBaseName), activeDirectory);
-    app.installTranslator(&m_translator);
-
     createDirectories();
     m_language = checkTranslation(QLatin1String(GraphVersion::translationBaseName), activeDirectory,
                                   languageDirectory);
+    m_translator.load(QLatin1String(GraphVersion::translationBaseName), activeDirectory);
+    app.installTranslator(&m_translator);
     const QLocale locale(m_language);
     qDebug() << "Detected locale" << m_language;
     qDebug() << locale.toString(GraphClock::now().date(), QLocale::LongFormat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainlooprelease.h"
 #include "statisticsset.h"
 #include "ui_MainWindow.h"
 #include "ui_MainWindowDistributionPage.h"
@@ -135,9 +136,11 @@ private:
     void createActions();
     void createToolBars();
     void connectCampaignList(bool connect);
-    // A file found damaged once shown: it is closed, with the refusal message. Not a slot:
-    // reached only through its connection to DamagedDatabases.
-    void closeDamagedDatabase(const QString &path);
+    // A file found damaged once shown: it is closed, with the refusal message, from the main
+    // event loop only (see m_release). Not a slot: reached only through its connection to
+    // DamagedDatabases and the end of a load.
+    void closeDamagedDatabase(QString path);
+    void closeWhenDamaged(const QString &path);
     bool editCampaign(DatabaseManager *db, int campaignId);
     void fillSpeedAreaList();
     void refreshSpeedArea();
@@ -151,6 +154,8 @@ private:
     QString exportFolder() const;
     // A report name without a pdf or ps suffix gets ".pdf".
     static QString withReportSuffix(const QString &fileName);
+    // Whether statistics are shown; else says so in a box of that title.
+    bool statisticsShown(const QString &title);
     // The warning of an export that could not write its file.
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
@@ -197,6 +202,8 @@ private:
     QDateTime m_startDate;
     QDateTime m_endDate;
     QMap<int, int> m_campaignRows;
+    // Holds the release of the shown file while a command uses it.
+    MainLoopRelease m_release;
 };
 
 } // namespace vyrgraph

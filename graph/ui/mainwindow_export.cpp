@@ -99,10 +99,20 @@ QString MainWindow::askExportFile()
     return QFileDialog::getSaveFileName(this, tr("Exporter"), exportFolder(), tr("Comma Separated Value (*.csv)"));
 }
 
+bool MainWindow::statisticsShown(const QString &title)
+{
+    if (!m_szDatabaseFile.isEmpty())
+        return true;
+    QMessageBox::information(this, title, tr("Aucune statistique à exporter : ouvrez d'abord une base de statistiques."),
+                             QMessageBox::Ok);
+    return false;
+}
+
 void MainWindow::exportCsv()
 {
+    const MainLoopRelease::Hold exporting(m_release);
     const QString fileName = askExportFile();
-    if (fileName.isNull())
+    if (fileName.isNull() || !statisticsShown(tr("Exporter")))
         return;
     setFile(fileName, 7);
     writeIntervalFile(fileName);
@@ -153,8 +163,9 @@ void MainWindow::writeIntervalFile(const QString &fileName)
 
 void MainWindow::exportAll()
 {
+    const MainLoopRelease::Hold exporting(m_release);
     const QString fileName = askExportFile();
-    if (fileName.isNull())
+    if (fileName.isNull() || !statisticsShown(tr("Exporter")))
         return;
     if (!m_statistics.exportMeasures(fileName))
         showExportError(fileName);
@@ -162,6 +173,7 @@ void MainWindow::exportAll()
 
 void MainWindow::print()
 {
+    const MainLoopRelease::Hold printing(m_release);
     const QDateTime start = gb1_dateTimeEdit_1->dateTime();
     const QDateTime end = gb1_dateTimeEdit_2->dateTime();
     const QString titles[2] = {tr("Véhicules entrants"), tr("Véhicules sortants")};
@@ -200,6 +212,7 @@ int MainWindow::reportPageCount(const bool boxes[6], int rows)
 
 void MainWindow::exportPdf()
 {
+    const MainLoopRelease::Hold exporting(m_release);
     if (!m_meanGraph) {
         QMessageBox::information(this, tr("Rapport d'exploitation"),
                                  tr("Aucun graphique à exporter : ouvrez d'abord une base de statistiques."),
@@ -242,6 +255,12 @@ void MainWindow::exportPdf()
 
 void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
 {
+    if (!m_meanGraph || !m_maxGraph || !m_vehicleGraph || (boxes[4] && (!m_percentileIn || !m_percentileOut))) {
+        QMessageBox::information(this, tr("Rapport d'exploitation"),
+                                 tr("Aucun graphique à exporter : ouvrez d'abord une base de statistiques."),
+                                 QMessageBox::Ok);
+        return;
+    }
     const QString documentName = m_meanGraph->title().text().isEmpty() ? QStringLiteral("Plot Document")
                                                                        : m_meanGraph->title().text();
     qDebug() << "Size width=" << reportWidth << "height=" << reportHeight;

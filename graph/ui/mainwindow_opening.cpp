@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 namespace vyrgraph {
 
@@ -43,11 +42,13 @@ void MainWindow::connectCampaignList(bool on)
 void MainWindow::dataLoad()
 {
     // A damaged verdict is not acted on in the middle of the load (its progress lets events
-    // through): the shown file is looked at once the load has ended, whatever its end.
+    // through): the shown file is looked at once the load has ended, whatever its end. Each
+    // refusal of the file is told once in this opening, however many managers meet it.
     DamagedDatabases &damaged = DamagedDatabases::instance();
-    connect(&damaged, &DamagedDatabases::found, this, &MainWindow::closeDamagedDatabase, Qt::UniqueConnection);
-    const QSignalBlocker held(&damaged);
+    connect(&damaged, &DamagedDatabases::found, this, &MainWindow::closeWhenDamaged, Qt::UniqueConnection);
+    const RefusalNotices toldOnce;
     const auto verdictOfShown = qScopeGuard([this] { closeDamagedDatabase(m_szDatabaseFile); });
+    const MainLoopRelease::Hold loading(m_release);
     qDebug() << "User's document location=" << QORV_DB_PATH();
     const QString path = QFileDialog::getOpenFileName(this, tr("Charger les statistiques..."), QORV_DB_PATH(),
                                                       tr("Base de données (*.db)"));
@@ -88,6 +89,7 @@ void MainWindow::dataLoad()
     m_endDate = last;
     gb2_textEdit->clear();
     gb2_textEdit->setText(m_statistics.description());
+    gb1_textEdit->setText(m_statistics.campaignComment());
     fillSpeedAreaList();
     refreshSpeedArea();
     createGraph();
@@ -119,8 +121,9 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
                                                                              : QFileInfo(file).lastModified());
         qDebug() << "Campaigns loading";
         const QList<int> ids = campaigns.getCampaignList(db, 1);
-        if (db->wasRefused()) {
-            // A write waited for the file's verdict and found it damaged (the manager said so).
+        if (db->wasRefused() || (ids.isEmpty() && db->wasInUse())) {
+            // A write waited for the file's verdict and found it damaged, or another program
+            // holds the file (the manager said so): its campaigns could not be read or made.
             openFailed();
         } else if (ids.isEmpty()) {
             QMessageBox::warning(this, tr("Statistiques"), tr("Statistiques indisponibles, la base de données est vide"),
@@ -187,7 +190,13 @@ bool MainWindow::selectCampaign(QString file, QDateTime *start, QDateTime *end, 
     return result;
 }
 
-void MainWindow::closeDamagedDatabase(const QString &path)
+void MainWindow::closeWhenDamaged(const QString &path)
+{
+    m_release.request([this, path] { closeDamagedDatabase(path); });
+}
+
+// Takes the path by value: it may be the member it clears.
+void MainWindow::closeDamagedDatabase(QString path)
 {
     if (m_szDatabaseFile.isEmpty()
         || QFileInfo(path).canonicalFilePath() != QFileInfo(m_szDatabaseFile).canonicalFilePath()
@@ -268,6 +277,7 @@ void MainWindow::describeCampaign(QListWidgetItem *item)
         return;
     }
     const int id = m_campaignRows.value(row, 0);
+    const MainLoopRelease::Hold editing(m_release);
     auto *db = new DatabaseManager();
     if (!db->open(m_szDatabaseFile)) {
         qCritical() << "Cannot open" << m_szDatabaseFile;

@@ -4,6 +4,7 @@
 #include <qwt_plot_renderer.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -11,8 +12,10 @@ namespace vyrgraph {
 
 void printPlotThroughDialog(QwtPlot *plot, QPrinter &printer)
 {
+    const QPointer<QwtPlot> shown(plot);
     QPrintDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
+    // The plot may be gone once the dialog's loop returns.
+    if (dialog.exec() != QDialog::Accepted || !shown)
         return;
     QwtPlotRenderer renderer;
     if (printer.colorMode() == QPrinter::GrayScale) {

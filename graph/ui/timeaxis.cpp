@@ -1,5 +1,6 @@
 #include "timeaxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <qwt_scale_div.h>
@@ -58,45 +59,140 @@ QwtText DayScaleDraw::label(double value) const
 
 void DayScaleDraw::draw(QPainter *painter, const QPalette &palette) const
 {
+    const QList<double> labelled = labelledTicks(painter->font());
+    const QList<double> majors = scaleDiv().ticks(QwtScaleDiv::MajorTick);
+    m_drawnMajors.clear();
+    QList<double> mediums;
+    for (double tick : labelled)
+        (majors.contains(tick) ? m_drawnMajors : mediums) << tick;
     QwtScaleDraw::draw(painter, palette);
     if (!hasComponent(QwtAbstractScaleDraw::Labels))
         return;
 
     painter->save();
     painter->setPen(palette.color(QPalette::Text));
-    painter->setFont(QFont("Arial", 6));
-    const QwtScaleDiv &div = scaleDiv();
-    for (double tick : div.ticks(QwtScaleDiv::MediumTick)) {
-        if (div.contains(tick))
-            drawLabel(painter, tick);
-    }
+    painter->setFont(mediumLabelFont());
+    for (double tick : mediums)
+        QwtScaleDraw::drawLabel(painter, tick);
     painter->restore();
+}
+
+QFont DayScaleDraw::mediumLabelFont()
+{
+    return QFont(QStringLiteral("Arial"), 6);
+}
+
+namespace {
+// The ticks of one kind inside the division, each once, in ascending order.
+QList<double> ticksInside(const QwtScaleDiv &div, QwtScaleDiv::TickType type)
+{
+    QList<double> ticks;
+    for (double tick : div.ticks(type))
+        if (div.contains(tick))
+            ticks << tick;
+    std::sort(ticks.begin(), ticks.end());
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    return ticks;
+}
+
+// The skips tried in turn: whole multiples of the division's own periods (hours, days,
+// weeks, months), then doubling.
+QList<int> labelSteps(int kind)
+{
+    switch (kind) {
+    case DAY_SCALE:
+        return {1, 2, 3, 6};
+    case YEAR_SCALE:
+        return {1, 2, 3, 4, 6, 12};
+    default:
+        return {1, 2, 3, 7, 14, 28};
+    }
+}
+} // namespace
+
+DayScaleDraw::Extent DayScaleDraw::extentOf(double value, const QFont &font) const
+{
+    const double at = scaleMap().transform(value);
+    const QRectF rect = labelRect(font, value);
+    return {at + rect.left(), at + rect.left() + rect.width()};
+}
+
+// The axis's last major tick may stand off the monthly or daily pattern (the year division
+// ends two days after the data): the step is chosen over the others, and the last one is
+// labelled only on the pattern and clear of the label before it.
+QList<double> DayScaleDraw::labelledMajors(const QList<double> &majors, const QFont &font) const
+{
+    if (majors.size() < 2)
+        return majors;
+    QVector<Extent> extents;
+    for (double tick : majors)
+        extents << extentOf(tick, font);
+    const auto clear = [&extents](int left, int right) {
+        return extents.at(right).left - extents.at(left).right >= minimumLabelGap;
+    };
+    const int regular = majors.size() - 1;
+    QList<int> steps = labelSteps(m_timeScale);
+    while (steps.last() < regular)
+        steps << steps.last() * 2;
+    int step = steps.last();
+    for (int candidate : steps) {
+        bool fits = true;
+        for (int i = candidate; i < regular && fits; i += candidate)
+            fits = clear(i - candidate, i);
+        if (fits) {
+            step = candidate;
+            break;
+        }
+    }
+    QList<double> labelled;
+    int last = 0;
+    for (int i = 0; i < regular; i += step) {
+        labelled << majors.at(i);
+        last = i;
+    }
+    if (regular % step == 0 && clear(last, regular))
+        labelled << majors.at(regular);
+    return labelled;
+}
+
+QList<double> DayScaleDraw::labelledTicks(const QFont &font) const
+{
+    const QwtScaleDiv &div = scaleDiv();
+    const QList<double> majors = ticksInside(div, QwtScaleDiv::MajorTick);
+    QList<double> labelled = labelledMajors(majors, font);
+    QVector<Extent> taken;
+    for (double tick : labelled)
+        taken << extentOf(tick, font);
+
+    const QFont small = mediumLabelFont();
+    bool haveMedium = false;
+    Extent previous{0, 0};
+    for (double tick : ticksInside(div, QwtScaleDiv::MediumTick)) {
+        if (majors.contains(tick))
+            continue; // labelled, if at all, as the major tick it also is
+        const Extent extent = extentOf(tick, small);
+        const auto apart = [&extent](const Extent &other) {
+            return extent.left - other.right >= minimumLabelGap || other.left - extent.right >= minimumLabelGap;
+        };
+        if ((haveMedium && !apart(previous)) || !std::all_of(taken.cbegin(), taken.cend(), apart))
+            continue;
+        labelled << tick;
+        previous = extent;
+        haveMedium = true;
+    }
+    std::sort(labelled.begin(), labelled.end());
+    return labelled;
 }
 
 bool DayScaleDraw::isLabelled(double value, const QFont &font) const
 {
-    if (m_timeScale != MONTH_SCALE)
-        return true;
-    const int day = scaleDiv().ticks(QwtScaleDiv::MajorTick).indexOf(value);
-    return day < 0 || day % dayLabelStep(font) == 0;
-}
-
-int DayScaleDraw::dayLabelStep(const QFont &font) const
-{
-    const QList<double> days = scaleDiv().ticks(QwtScaleDiv::MajorTick);
-    if (days.size() < 2)
-        return 1;
-    const double dayWidth = qAbs(scaleMap().transform(days.at(1)) - scaleMap().transform(days.at(0)));
-    const double labelWidth = labelSize(font, days.first()).width() + minimumLabelGap;
-    for (int step : {1, 2, 3})
-        if (step * dayWidth >= labelWidth)
-            return step;
-    return 7;
+    const QList<double> majors = ticksInside(scaleDiv(), QwtScaleDiv::MajorTick);
+    return !majors.contains(value) || labelledMajors(majors, font).contains(value);
 }
 
 void DayScaleDraw::drawLabel(QPainter *painter, double value) const
 {
-    if (isLabelled(value, painter->font()))
+    if (m_drawnMajors.contains(value))
         QwtScaleDraw::drawLabel(painter, value);
 }
 

@@ -16,7 +16,10 @@ enum TimeScaleKind { DAY_SCALE = 1, WEEK_SCALE = 2, MONTH_SCALE = 3, BIMESTRIAL_
 QDateTime axisDateTime(double value);
 
 // Time axis of the speed and vehicle plots: two-line labels on major ticks and small
-// extra labels on medium ticks (times, or dates on a year-long axis).
+// extra labels on medium ticks (times, or dates on a year-long axis). A label is drawn
+// only where it keeps clear of its neighbours: the major ticks are labelled every one,
+// two, three... ticks, the fewest skips that keep them apart, and a medium tick only
+// where its label clears the labels drawn beside it.
 class DayScaleDraw : public QwtScaleDraw
 {
 public:
@@ -28,17 +31,28 @@ public:
     QwtText label(double value) const override;
     void draw(QPainter *painter, const QPalette &palette) const override;
 
-    // Whether a tick gets its label in this font. On a month-long axis the midnights are
-    // labelled every one, two, three or seven days, the fewest skips that keep the labels apart.
+    // The ticks labelled when the major labels are drawn in `font`, the medium ones in
+    // mediumLabelFont(), at the current length of the axis; in ascending order.
+    QList<double> labelledTicks(const QFont &font) const;
+    // Whether a major tick gets its label in this font (any other value: true).
     bool isLabelled(double value, const QFont &font) const;
+    static QFont mediumLabelFont();
 
 protected:
     void drawLabel(QPainter *painter, double value) const override;
 
 private:
-    int dayLabelStep(const QFont &font) const;
+    struct Extent
+    {
+        double left;
+        double right;
+    };
+    Extent extentOf(double value, const QFont &font) const;
+    QList<double> labelledMajors(const QList<double> &majors, const QFont &font) const;
 
     int m_timeScale = DAY_SCALE;
+    // The labels of the draw under way.
+    mutable QList<double> m_drawnMajors;
 };
 
 // Speed axis of the speed plots.

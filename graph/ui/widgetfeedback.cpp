@@ -1,11 +1,34 @@
 #include "widgetfeedback.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 
 namespace vyrgraph {
 
 namespace {
+
+// The model's progress boxes have no parent: they are placed over the program's main
+// window by hand (the active window when it is not shown), else in the screen's centre.
+QRect progressArea(const QWidget *box)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(widget) && widget->isVisible())
+            return widget->frameGeometry();
+    if (const QWidget *active = QApplication::activeWindow())
+        if (active != box)
+            return active->frameGeometry();
+    return box->screen()->availableGeometry();
+}
+
+void centreAt(QWidget *box, const QPoint &centre)
+{
+    QRect frame = box->frameGeometry();
+    frame.moveCenter(centre);
+    box->move(frame.topLeft());
+}
 
 class DialogProgress : public ProgressSink
 {
@@ -18,9 +41,21 @@ public:
         m_dialog.setMinimumDuration(0);
         if (spec.cancelText.isEmpty())
             m_dialog.setCancelButton(nullptr);
+        // Sized and placed before it is mapped, so that it never shows in a corner first.
+        m_dialog.resize(m_dialog.sizeHint());
+        centreAt(&m_dialog, progressArea(&m_dialog).center());
         m_dialog.show();
+        centreAt(&m_dialog, progressArea(&m_dialog).center());
     }
-    void setLabelText(const QString &text) override { m_dialog.setLabelText(text); }
+    // A longer label widens the box: it grows around its centre.
+    void setLabelText(const QString &text) override
+    {
+        const QPoint centre = m_dialog.frameGeometry().center();
+        const QSize size = m_dialog.size();
+        m_dialog.setLabelText(text);
+        if (m_dialog.size() != size)
+            centreAt(&m_dialog, centre);
+    }
     void setMaximum(int maximum) override { m_dialog.setMaximum(maximum); }
     void setValue(int value) override { m_dialog.setValue(value); }
     int value() const override { return m_dialog.value(); }

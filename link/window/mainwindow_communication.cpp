@@ -149,7 +149,6 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
     resetLineState();
     // A new line may lead to another sign: its clock and this session's downloads are unknown.
     currentFrame.forgetSignClock();
-    statsSessionDatabase.clear();
     if (manager->openDevice(szPort, keepAlive)) {
         fPortOpen = true;
         fLineLost = false;
@@ -212,6 +211,9 @@ void MainWindow::closePort()
     // The page headers give a verdict only while a port is open.
     refreshSummary();
     summaryRefresh();
+    // The pages of the sign that was open hold its values: without a sign they are offered
+    // only in debug mode or with a parameters file loaded.
+    enableOfferedItems();
     stackedWidget->setCurrentIndex(0);
 }
 

@@ -8,6 +8,7 @@
 #include "authenticationstore.h"
 #include "clock.h"
 #include "commonitoring.h"
+#include "detectionprogress.h"
 #include "modeflags.h"
 #include "portmanager.h"
 #include "portselect.h"
@@ -42,6 +43,10 @@ constexpr int HighSpeedProfile = 1;
 constexpr int DefaultProfile = 0;
 constexpr int SmallReceiveBuffer = 60;
 constexpr int LargeReceiveBuffer = 1024;
+// A silent port costs the engine's three tries of the first request at each speed.
+constexpr int DiscoveryAttempts = 3;
+constexpr int SpeedProfiles = 2;
+constexpr int WaitTicksPerSecond = 10;
 const char SignNamePrefix[] = "VASK";
 const char MakerWebSite[] = "www.vasktel.example";
 
@@ -73,14 +78,10 @@ QString deviceIcon(const PortInfo &info, bool open)
                 : QStringLiteral(":/images/64x64/logo_bluetooth-disconnected.png");
 }
 
-QProgressDialog *detectionProgress(QWidget *parent, const QString &label, int maximum)
+DetectionProgress *detectionProgress(QWidget *parent, const QString &label, int maximum)
 {
-    auto *progress = new QProgressDialog(label, QObject::tr("Cancel"), 0, maximum, parent, Qt::FramelessWindowHint);
-    progress->setWindowTitle(QObject::tr("Vyrcom"));
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
+    auto *progress = new DetectionProgress(label, QObject::tr("Cancel"), parent);
+    progress->setMaximum(maximum);
     progress->show();
     return progress;
 }
@@ -382,14 +383,17 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
                                                     QStringList *slowPorts)
 {
     loadDetectionTimeouts();
-    std::unique_ptr<QProgressDialog> progress(detectionProgress(this, tr("Recherche:"), rgPort.size()));
+    std::unique_ptr<DetectionProgress> progress(detectionProgress(this, tr("Recherche:"), 1));
+    progress->setTries(rgPort.size() * SpeedProfiles);
+    progress->followWaitBar(pTimeoutBar);
+    const int tryTicks = DiscoveryAttempts * wDiscoveryTimeout * WaitTicksPerSecond;
     fDetecting = true;
     bool found = false;
     for (int index = 0; index < rgPort.size() && !found && !progress->wasCanceled(); ++index) {
         const QString port = rgPort.at(index);
         PortManager *manager = portManager();
         qDebug() << " Communication parameters Port=" << port << "Speed=" << (manager ? manager->baudRate() : 0);
-        progress->setValue(index);
+        progress->beginTry(index * SpeedProfiles, tryTicks);
         progress->setLabelText(tr("Ouverture du port '%1'...").arg(port));
         QCoreApplication::processEvents();
         gb80_message->appendPlainText(tr("Waiting for port open completion"));
@@ -419,11 +423,12 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
                 pAudit->clearHistory();
             currentFrame.init();
             refreshSummary();
-            // The speed too: with one port the bar moves only once both speeds were tried.
+            // The speed too: each speed is a try of its own.
             QString label = tr("Interrogation du port '%1'...").arg(port);
             if (type == PortInfo::SerialType && manager)
                 label += QLatin1Char('\n') + tr("Vitesse : %1 bauds").arg(manager->baudRate());
             progress->setLabelText(label);
+            progress->beginTry(index * SpeedProfiles + (profile == HighSpeedProfile ? 0 : 1), tryTicks);
             QCoreApplication::processEvents();
             const quint64 lateBefore = iLateAnswers;
             found = detectHardwareType(progress.get(), needAuth);
@@ -431,6 +436,8 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
                 *slowPorts << port;
             if (found) {
                 lastFoundSign = FoundSign {true, type, port, QString()};
+                // Identified: the headers name the sign while its parameters are read.
+                refreshSummary();
             } else if (fLineLost) {
                 // The port is gone: nothing more is tried on it, nor on the others.
                 qDebug() << "Detection ended: the line to" << port << "was lost";
@@ -473,6 +480,8 @@ bool MainWindow::detectHardwareType(QProgressDialog *progress, bool needAuth)
         qCritical() << "Transmission error";
         return false;
     }
+    // The name and revision are this sign's from here on: the headers may show them.
+    currentFrame.parameterSources().setSource(QorvFrame::GIDEN, 0, ParameterSources::Sign);
 
     const QString revision = currentFrame.getFirmwareRevision();
     if (!QorvFrame::isRevisionAbove399(revision)) {

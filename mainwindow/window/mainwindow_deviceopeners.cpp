@@ -172,12 +172,13 @@ void MainWindow::statistics()
         return;
     collectFrameFromGui(&currentFrame);
     const bool v5 = currentFrame.isV5Firmware();
-    exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
+    const bool summaryRead = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
     if (pStatistics)
         return;
 
     pStatistics = new Statistics(this);
-    const bool hasStatistics = currentFrame.getStatisticsCount() >= 1;
+    // A summary that could not be read may hide statistics: saving them is offered.
+    const bool hasStatistics = !summaryRead || currentFrame.getStatisticsCount() >= 1;
     pStatistics->gb33_checkBox_1->setChecked(hasStatistics);
     pStatistics->gb33_checkBox_1->setEnabled(hasStatistics);
     const int storage = currentFrame.getStatisticsStorageMode();
@@ -204,20 +205,28 @@ void MainWindow::statistics()
         }
         if (newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()) {
             // Changing the mode may clear the sign's memory: its statistics are saved first,
-            // and the mode stays as it is unless every day was stored.
+            // and the mode stays as it is unless every day was stored, then read again right
+            // before the change (the sign counts on while the questions stand open).
             getStats();
             if (!isStatsDownloadComplete()) {
                 warnIncompleteTransfer(tr("Le mode d'enregistrement du radar n'a pas été modifié : le changer "
                                           "pourrait effacer des statistiques qui ne sont pas enregistrées."));
                 newStorage = -1;
+            } else if (!storeBeforeModeChange()) {
+                newStorage = -1;
             }
         }
+        // What the gate left the sign holding: the change may have erased it.
+        const bool saved = newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()
+                           && currentFrame.getStatisticsCount() >= 1;
         if (newStorage >= 0) {
             qDebug() << "New mode";
             currentFrame.setStatisticsStorageMode(newStorage);
             qDebug() << "Sending new mode to device";
             mapFrameToGui(&currentFrame);
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
+                if (saved)
+                    noteModeChangeErase();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
             } else {
                 // The sign kept its mode: a later send of all parameters must not switch it

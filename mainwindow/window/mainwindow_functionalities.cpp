@@ -49,9 +49,7 @@ void MainWindow::checkFunctionalities()
 {
     qDebug() << "Check functionnalities for revision" << currentFrame.getFirmwareRevision();
     const bool debug = QORV_DEBUGMODE();
-    const bool loaded = fOfflineProfile;
     const bool portOpen = deviceConnected(true);
-    const bool offered = debug || loaded || portOpen;
     auto supported = [this](F::FunctionCode code) { return currentFrame.isFunctionSupported(code); };
 
     const bool luminosity = supported(F::SAFLM);
@@ -122,30 +120,7 @@ void MainWindow::checkFunctionalities()
     checkDynamicDisplay();
     showHideModem(currentFrame.tgsmRecord()->getModemStatus());
 
-    for (QAction *action : {openAct, openToolAct, saveToolAct})
-        action->setEnabled(true);
-    saveAct->setEnabled(offered);
-    resetAct->setEnabled(debug || loaded);
-    for (QAction *action : {settingsAct, eraseAct, transmitToolAct, statisticsToolAct, testToolAct})
-        action->setEnabled(portOpen);
-
-    enableAll({tb1_toolButton_1, tb1_toolButton_2, tb2_toolButton_1, tb2_toolButton_2, tb3_toolButton_1,
-                tb3_toolButton_2},
-               offered);
-    enableAll({tb1_toolButton_3, tb1_toolButton_4, tb2_toolButton_3, tb2_toolButton_4, tb3_toolButton_3,
-                tb3_toolButton_4},
-               portOpen);
-    enableAll({gb45_toolButton_2, gb46_toolButton_1, gb47_toolButton_1, gb48_toolButton_1, gb49_toolButton_1,
-                gb49_toolButton_2, gb50_toolButton_1, gb55_toolButton_1, gb56_toolButton_1, gb61_toolButton_1},
-               offered);
-
-    for (const QString *title : {&szMenuParameters, &szMenuReseller, &szMenuFactory, &szMenuTransmission,
-                                 &szMenuProgramming, &szMenuMessages, &szMenuSummary})
-        setMenuItemEnabled(*title, offered);
-    setMenuItemEnabled(szMenuWeb, true);
-
-    if (!debug && !loaded && !portOpen && stackedWidget->currentWidget() != stackedWidgetPage9)
-        stackedWidget->setCurrentIndex(0);
+    enableOfferedItems();
 
     toolBar_text->hide();
 
@@ -185,6 +160,41 @@ void MainWindow::checkFunctionalities()
     loadImageSymbols(locale());
 }
 
+// The actions, page tool buttons, tiles and page rows that need a sign, a loaded parameters
+// file or the debug mode; with none of them the statistics page is shown.
+void MainWindow::enableOfferedItems()
+{
+    const bool debug = QORV_DEBUGMODE();
+    const bool loaded = fOfflineProfile;
+    const bool portOpen = deviceConnected(true);
+    const bool offered = debug || loaded || portOpen;
+    for (QAction *action : {openAct, openToolAct, saveToolAct})
+        action->setEnabled(true);
+    saveAct->setEnabled(offered);
+    resetAct->setEnabled(debug || loaded);
+    for (QAction *action : {settingsAct, eraseAct, transmitToolAct, statisticsToolAct, testToolAct})
+        action->setEnabled(portOpen);
+
+    enableAll({tb1_toolButton_1, tb1_toolButton_2, tb2_toolButton_1, tb2_toolButton_2, tb3_toolButton_1,
+                tb3_toolButton_2},
+               offered);
+    enableAll({tb1_toolButton_3, tb1_toolButton_4, tb2_toolButton_3, tb2_toolButton_4, tb3_toolButton_3,
+                tb3_toolButton_4},
+               portOpen);
+    enableAll({gb45_toolButton_2, gb46_toolButton_1, gb47_toolButton_1, gb48_toolButton_1, gb49_toolButton_1,
+                gb49_toolButton_2, gb50_toolButton_1, gb55_toolButton_1, gb56_toolButton_1, gb61_toolButton_1},
+               offered);
+
+    for (const QString *title : {&szMenuParameters, &szMenuReseller, &szMenuFactory, &szMenuTransmission,
+                                 &szMenuProgramming, &szMenuMessages, &szMenuSummary})
+        setMenuItemEnabled(*title, offered);
+    setMenuItemEnabled(szMenuWeb, true);
+
+    if (!debug && !loaded && !portOpen && stackedWidget->currentWidget() != stackedWidgetPage9)
+        stackedWidget->setCurrentIndex(0);
+
+}
+
 void MainWindow::beginPageFill()
 {
     if (iPageFills++ > 0)
@@ -210,6 +220,10 @@ void MainWindow::tellSpyMode()
     // A mode the sign did not give (nor a file, nor a reset) is not told as the sign's.
     if (!currentFrame.isFunctionSupported(F::SMSPY) || currentFrame.spyRecord()->getSpyMode() == 0
         || !currentFrame.parameterSources().isKnown({qint32(F::GMSPY), 0}))
+        return;
+    // The mode of a sign that is no longer connected is not "this radar"'s.
+    if (currentFrame.parameterSources().source({qint32(F::GMSPY), 0}) == ParameterSources::Sign
+        && !deviceConnected(true))
         return;
     QMessageBox::information(this, tr("Vyrcom"),
                              tr("Ce radar est paramétré en mode espion.") + QStringLiteral("\n\n")

@@ -211,7 +211,7 @@ void MainWindow::switchUnits()
     collectFrameFromGui(&currentFrame);
     // Statistics recorded in the old unit: the user may clear them; the speeds change anyway.
     if (currentFrame.getStatisticsCount() >= 1)
-        dropStats(false, QString());
+        offerErase(QString(), false);
     convertSpeeds(short(currentFrame.modeRecord()->getUnit()));
     mapFrameToGui(&currentFrame);
 }

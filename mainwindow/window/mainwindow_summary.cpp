@@ -102,32 +102,53 @@ void MainWindow::showUnknownTile(QWidget *tile, QToolButton *button, QLabel *val
     tile->setToolTip(tr(kNotRead));
 }
 
+bool MainWindow::isVerdictRead()
+{
+    // The general level stands on the fault word and the displays' faults.
+    for (F::FunctionCode code : {F::GDFLT, F::GAFTY}) {
+        if (currentFrame.isFunctionSupported(code) && !isReadFromSign(code))
+            return false;
+    }
+    return true;
+}
+
 void MainWindow::refreshSummary()
 {
     Diagnostic diagnostic(&currentFrame);
     const bool portOpen = deviceConnected(true);
+    // With a port open the model holds its defaults until the sign has answered: neither a
+    // verdict nor a name is the sign's before it was read from it.
+    const bool identityKnown = !portOpen || isReadFromSign(F::GIDEN);
+    const bool verdictKnown = portOpen && isVerdictRead();
     // A sign that left records of the last read unread is not said to work correctly.
     const bool unread = currentFrame.parameterSources().unreadCount() > 0;
-    const int verdict = diagnostic.general();
+    const int verdict = verdictKnown ? diagnostic.general() : -1;
 
     QString picture = QStringLiteral(":/images/48x48/emblem-question.png");
     QString verdictText = tr("Veuillez connecter votre matériel et lancer une détection");
-    if (portOpen && verdict == 0 && !unread) {
+    if (portOpen && !verdictKnown && !unread) {
+        verdictText = tr("L'état de votre matériel n'a pas encore été lu");
+    } else if (portOpen && verdict == 0 && !unread) {
         picture = QStringLiteral(":/images/48x48/emblem-default.png");
         verdictText = tr("Votre matériel fonctionne correctement");
     } else if (portOpen) {
         picture = QStringLiteral(":/images/48x48/emblem-important-red.png");
         verdictText = tr("Votre matériel présente des erreurs");
     }
-    QString revision = currentFrame.getFirmwareRevision();
-    if (hardwareV4())
-        revision = QStringLiteral("%1-V4").arg(revision);
+    QString name;
+    QString revision;
+    if (identityKnown) {
+        name = currentFrame.getDeviceName();
+        revision = currentFrame.getFirmwareRevision();
+        if (hardwareV4())
+            revision = QStringLiteral("%1-V4").arg(revision);
+    }
     for (QLabel *label : {gb45_label_1, gb52_label_1})
         label->setPixmap(QPixmap(picture));
     for (QLabel *label : {gb45_label_3, gb52_label_3})
         label->setText(verdictText);
     for (QLabel *label : {gb45_label_2, gb52_label_2})
-        label->setText(currentFrame.getDeviceName());
+        label->setText(name);
     for (QLabel *label : {gb45_label_5, gb52_label_5})
         label->setText(revision);
 

@@ -30,6 +30,12 @@ PlatformFailure::Kind PlatformFailure::of(const HttpRequestWorker *worker)
     return worker->requestSent ? Kind::ReplyLost : Kind::Unreached;
 }
 
+bool PlatformFailure::lostAfterSending(const HttpRequestWorker *worker)
+{
+    const Kind kind = of(worker);
+    return kind == Kind::ReplyLost || (kind == Kind::NoAnswerInTime && worker->requestSent);
+}
+
 QString PlatformFailure::platformWords(const HttpRequestWorker *worker)
 {
     QString said;

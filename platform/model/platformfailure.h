@@ -18,6 +18,10 @@ public:
     enum class Kind { None, Unreached, Refused, ErrorAnswer, ReplyLost, NoAnswerInTime, CertificateRefused };
 
     static Kind of(const HttpRequestWorker *worker);
+    // The whole request left and no whole reply came, cut or never sent: the platform may
+    // have acted on it. Silence after a query is no answer in time; after an upload, the
+    // platform may be processing what it took.
+    static bool lostAfterSending(const HttpRequestWorker *worker);
 
     // The platform's own words in its error answer: the "message" (else "error") text of a
     // JSON body, or a short plain text; never a page of markup. Simplified, at most 200

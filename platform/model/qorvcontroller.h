@@ -155,7 +155,8 @@ public:
     QString accountFailure(QString szId) const { return accountFailures.value(szId, passFailure); }
     QString connectionFailure(QString szId) const { return connectionFailures.value(szId, passFailure); }
     // The sign's last upload lost its reply after the archive had left: the platform may have
-    // taken it. Cleared by the next upload, or when a task of the sign shows (statUploadConfirmed).
+    // taken it. Cleared by the next upload, or by a task list that shows the sign: with a task
+    // newer than the upload (statUploadConfirmed), or with older ones only (statUploadNotTaken).
     bool uploadReplyLost(QString szId) const { return lostUploads.contains(szId); }
     // Whether the fleet page offers the sign's upload: once the platform told its connection
     // type (the upload itself says when that type allows none).
@@ -208,6 +209,9 @@ signals:
     void sessionFailed();
     // A task of the sign shows after an upload whose reply was lost: the platform took it.
     void statUploadConfirmed(QString szId);
+    // The sign's task list shows no task of the upload whose reply was lost: the platform
+    // did not take it.
+    void statUploadNotTaken(QString szId);
 
 public slots:
     void updateProgressBar();
@@ -328,9 +332,15 @@ private:
     // One task entry of a progress or task reply for sign szId, whose record held status
     // previous before it: the record, the lock state (task replies), the key and the signal.
     void applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock);
+    // The keys of the sign's active task and of its task record, when known.
+    QStringList knownTaskKeys(const QString &szId) const;
+    // A task list told whether the lost upload arrived: its archive is no longer needed.
+    void settleLostUpload(const QString &szId);
+    void lostUploadNotTaken(const QString &szId);
     // Why an upload failed, for the user: a refusal or an error answer of the platform with
-    // its own words, a reply lost once the archive had left, no answer in time or a refused
-    // certificate after "Erreur de communication", which alone tells an unreached platform.
+    // its own words, a reply lost once the archive had left (silence included), or an
+    // unreached platform, no answer in time or a refused certificate after
+    // "Erreur de communication".
     // The session id is masked in it: the reason reaches the log.
     QString uploadFailureReason(const HttpRequestWorker *worker) const;
     // Keeps why the whole pass failed, for every sign.
@@ -367,6 +377,8 @@ private:
     QMap<QString, QString> connectionFailures;
     QString passFailure;
     QSet<QString> lostUploads;
+    // The task keys of each sign known when its last upload left.
+    QHash<QString, QStringList> tasksBeforeUpload;
     QString paramFileDir;
     QString statsRoot;
     int progressCounter = 0; // never shown: updateProgressBar counts, timerChanged tells

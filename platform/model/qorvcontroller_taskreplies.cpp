@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QSet>
 
 namespace {
 
@@ -106,6 +107,9 @@ void qorvController::handle_resultProgress(HttpRequestWorker *worker)
                 if (!entryText(entry, "key").isEmpty())
                     applyTaskEntry(id, entry, previous, false);
             }
+            // The sign's own list answered without the task of its last upload.
+            if (lostUploads.contains(id))
+                lostUploadNotTaken(id);
         }
     }
     worker->release();
@@ -140,6 +144,7 @@ void qorvController::handle_resultProgressFull(HttpRequestWorker *worker)
 void qorvController::parseTaskList(QVariantMap reply)
 {
     logReplyTree(nullptr, reply);
+    QSet<QString> listed;
     for (const QVariant &element : taskEntries(reply)) {
         const QVariantMap entry = element.toMap();
         if (entryText(entry, "key").isEmpty()) {
@@ -154,7 +159,29 @@ void qorvController::parseTaskList(QVariantMap reply)
         // Here each entry is judged against the status the one before it wrote.
         const TaskInfo *task = taskPool.value(sign, nullptr);
         applyTaskEntry(sign, entry, task ? task->getStatus() : -1, true);
+        listed.insert(sign);
     }
+    // A sign listed only with tasks older than its last upload: the platform did not keep
+    // what that upload sent. A sign not listed may still get its task.
+    for (const QString &sign : qAsConst(listed)) {
+        if (lostUploads.contains(sign))
+            lostUploadNotTaken(sign);
+    }
+}
+
+void qorvController::settleLostUpload(const QString &szId)
+{
+    lostUploads.remove(szId);
+    tasksBeforeUpload.remove(szId);
+    // The question the archive was kept for has its answer: the next upload packs again.
+    removeUploadArchive(szId);
+}
+
+void qorvController::lostUploadNotTaken(const QString &szId)
+{
+    qWarning() << "szId=" << szId << "No task of the upload whose reply was lost: not taken by the platform";
+    settleLostUpload(szId);
+    emit statUploadNotTaken(szId);
 }
 
 void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock)
@@ -206,10 +233,14 @@ void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entr
              << "status=" << status << "progress=" << task->getProgress() << "message" << masked(task->getMessage())
              << "updated=" << task->getUpdated().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
-    if (lostUploads.contains(szId) && hasActiveTask(szId)) {
-        qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
-        lostUploads.remove(szId);
-        emit statUploadConfirmed(szId);
+    if (lostUploads.contains(szId)) {
+        if (tasksBeforeUpload.value(szId).contains(key)) {
+            qDebug() << "szId=" << szId << "Task" << masked(key) << "older than the upload whose reply was lost [Ignore]";
+        } else {
+            qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
+            settleLostUpload(szId);
+            emit statUploadConfirmed(szId);
+        }
     }
 
     if (!hasActiveTask(szId)) {

@@ -31,6 +31,8 @@ QString qorvController::uploadArchivePath(const QString &szId) const
 QString qorvController::uploadFailureReason(const HttpRequestWorker *worker) const
 {
     const QString communication = tr("Erreur de communication", "Report");
+    if (PlatformFailure::lostAfterSending(worker))
+        return tr("Réponse perdue : la plateforme a peut-être reçu les statistiques", "statistics upload");
     const PlatformFailure::Kind kind = PlatformFailure::of(worker);
     QString reason;
     switch (kind) {
@@ -40,8 +42,7 @@ QString qorvController::uploadFailureReason(const HttpRequestWorker *worker) con
     case PlatformFailure::Kind::ErrorAnswer:
         reason = tr("Erreur de la plateforme (HTTP %1)", "platform reply").arg(worker->httpStatus);
         break;
-    case PlatformFailure::Kind::ReplyLost:
-        return tr("Réponse perdue : la plateforme a peut-être reçu les statistiques", "statistics upload");
+    case PlatformFailure::Kind::Unreached:
     case PlatformFailure::Kind::NoAnswerInTime:
     case PlatformFailure::Kind::CertificateRefused:
         return communication + QStringLiteral(" : ") + PlatformFailure::why(kind);
@@ -50,6 +51,18 @@ QString qorvController::uploadFailureReason(const HttpRequestWorker *worker) con
     }
     const QString said = PlatformFailure::platformWords(worker);
     return said.isEmpty() ? reason : masked(reason + QStringLiteral(" : ") + said);
+}
+
+QStringList qorvController::knownTaskKeys(const QString &szId) const
+{
+    QStringList keys;
+    if (taskKeys.contains(szId))
+        keys << taskKeys.value(szId);
+    if (const TaskInfo *task = taskPool.value(szId, nullptr)) {
+        if (!task->getKey().isEmpty() && !keys.contains(task->getKey()))
+            keys << task->getKey();
+    }
+    return keys;
 }
 
 void qorvController::abandonUpload(const QString &szId, const QString &reason)
@@ -75,6 +88,8 @@ void qorvController::pushStatistics(QString szId)
     }
 
     lostUploads.remove(szId);
+    // A task known now is an earlier one: it can never tell that this upload arrived.
+    tasksBeforeUpload.insert(szId, knownTaskKeys(szId));
     emit statUploadStart(szId);
     qDebug() << "Statistics pack strategy " << statPacks;
     createStatPack(szId, statPacks);
@@ -108,7 +123,7 @@ void qorvController::handle_resultStatUpload(HttpRequestWorker *worker)
     logReplyHead(kUploadReplySignature, worker);
     const QString id = worker->id();
     if (worker->errorType != QNetworkReply::NoError) {
-        if (PlatformFailure::of(worker) == PlatformFailure::Kind::ReplyLost) {
+        if (PlatformFailure::lostAfterSending(worker)) {
             // The archive stays: whether the platform took it, only its task list can tell.
             qWarning() << kUploadReplySignature << "Id=" << id << "reply lost after the archive was sent";
             lostUploads.insert(id);

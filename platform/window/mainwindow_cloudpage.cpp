@@ -48,6 +48,7 @@ void MainWindow::initCloudPage()
         {SIGNAL(statUploadSucceed(QString)), SLOT(statUploadSucceed(QString))},
         {SIGNAL(statUploadFailed(QString, QString)), SLOT(statUploadFailed(QString, QString))},
         {SIGNAL(statUploadConfirmed(QString)), SLOT(statUploadConfirmed(QString))},
+        {SIGNAL(statUploadNotTaken(QString)), SLOT(statUploadNotTaken(QString))},
         {SIGNAL(checkConnectionSucceed(QString)), SLOT(checkConnectionSucceed(QString))},
         {SIGNAL(checkConnectionFailed(QString, QString)), SLOT(checkConnectionFailed(QString, QString))},
         {SIGNAL(taskProgressChanged(QString, int)), SLOT(taskProgressChanged(QString, int))},

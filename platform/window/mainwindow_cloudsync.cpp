@@ -50,8 +50,11 @@ QString MainWindow::currentDeviceId()
 
 void MainWindow::setActionText(int row, const QString &text)
 {
-    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
+    // A tip explains the text it came with: a new text never keeps an earlier failure's.
+    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4)) {
         item->setText(text);
+        item->setToolTip(QString());
+    }
 }
 
 QString MainWindow::platformFailure(const QString &known) const
@@ -435,8 +438,19 @@ void MainWindow::statUploadConfirmed(QString szId)
     if (row < 0)
         return;
     setActionText(row, pController->taskStatusText(szId));
+}
+
+void MainWindow::statUploadNotTaken(QString szId)
+{
+    qWarning() << "szId=" << szId << "Statistics upload not taken by the platform";
+    const int row = deviceRow(szId);
+    if (row < 0)
+        return;
+    setActionText(row, tr("Statistiques non reçues par la plateforme", "statistics upload"));
     if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
-        item->setToolTip(QString());
+        item->setToolTip(tr("La plateforme ne montre aucun traitement de cet envoi : les statistiques "
+                            "envoyées n'ont pas été gardées",
+                            "statistics upload"));
 }
 
 void MainWindow::taskChanged(QString szTask, bool completed)

@@ -26,7 +26,13 @@ Audit::Audit(QWidget *parent)
 {
     ensureServiceResources();
     setupUi(this);
+    m_formMinimum = minimumSize();
+    m_statusMinimum = gb55_label_2->minimumSize();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The status is the message of the last operation: as tall as its lines (a refused read
+    // names what it could not read), in the colour of text that can be read, never greyed.
+    gb55_label_2->setStyleSheet(
+        QStringLiteral("color: %1;").arg(palette().color(QPalette::Active, QPalette::WindowText).name()));
     connect(gb55_pushButton_1, &QPushButton::clicked, this, &Audit::showHide);
     connect(gb55_pushButton_2, &QPushButton::clicked, this, &Audit::close);
     connect(gb55_pushButton_3, &QPushButton::clicked, this, &Audit::clearStack);
@@ -107,6 +113,11 @@ void Audit::removeOldestRow()
 void Audit::setStatusText(const QString &text)
 {
     gb55_label_2->setText(text);
+    // The form's sizes are minimums: a longer status makes the window taller, never cut.
+    gb55_label_2->ensurePolished();
+    gb55_label_2->setMinimumSize(m_statusMinimum.expandedTo(gb55_label_2->sizeHint()));
+    setMinimumSize(m_formMinimum.expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 void Audit::setStatusIcon(int level)

@@ -51,6 +51,8 @@ private:
     void fitPendingColumns();
 
     bool m_debugMode = false;
+    QSize m_formMinimum;
+    QSize m_statusMinimum;
     bool m_columnsFitPending = false;
     // The time cell of each row, oldest first: sorting moves rows around, and finding the
     // oldest one by a look at every row would make each exchange cost more as the history

@@ -13,14 +13,20 @@ namespace {
 const char kFileFormat[] = "yyyyMMddhhmmss";
 const char kSuffix[] = ".bin";
 
-// Removes the day's partial files, those of any capture time but 23:59:59.
-void removePartialFiles(const QString &folder, const QDate &day, const QString &complete)
+// Removes the day's partial files, those of any capture time but 23:59:59, except those
+// captured up to the sign's last erase: they hold what the complete file no longer does.
+void removePartialFiles(const QString &folder, const QDate &day, const QString &complete, const QDateTime &lastErase)
 {
     const QString pattern = day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("??????") + kSuffix;
     const QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
     for (const QString &name : names) {
         if (name == complete)
             continue;
+        const QDateTime captured = QDateTime::fromString(name.left(14), QLatin1String(kFileFormat));
+        if (lastErase.isValid() && (!captured.isValid() || captured <= lastErase)) {
+            qDebug().noquote() << "Day file captured before the sign's last erase kept" << folder + name;
+            continue;
+        }
         if (!QFile::remove(folder + name))
             qWarning().noquote() << "Cannot remove partial day file" << folder + name;
         else
@@ -42,7 +48,7 @@ QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool 
 }
 
 bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin,
-                         const QString &version)
+                         const QString &version, const QDateTime &lastErase)
 {
     const QString dir = folder(frame->getUnid());
     if (dir.isEmpty()) {
@@ -64,6 +70,6 @@ bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, co
     if (!frame->saveRawStatistics(frameType, frame->answerText(), dir + name, origin, version))
         return false;
     if (complete)
-        removePartialFiles(dir, day, name);
+        removePartialFiles(dir, day, name, lastErase);
     return true;
 }

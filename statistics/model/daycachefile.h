@@ -10,7 +10,8 @@ class QorvFrame;
 // sign's folder "<statistics directory><UNID>/". A day that is still running (today) is
 // written under its capture time "yyyyMMddhhmmss"; a complete day under "yyyyMMdd235959",
 // and writing it removes the day's earlier partial files, so that a partial day is never
-// taken for a complete one.
+// taken for a complete one; those captured up to the sign's last erase stay, as the
+// complete file holds only what the sign kept after it.
 namespace DayCacheFile {
 
 // The sign's cache folder; empty, with a critical log line, when the UNID would leave the
@@ -21,8 +22,10 @@ QString fileName(const QDate &day, const QDateTime &capture, bool complete);
 // Writes the model's received answer as the day's cache file, the frame type being the low
 // byte of the command that read it; the day is complete when it is before the sign's
 // today (QorvFrame::signDate), and a running day is named after the sign's time. The
-// origin and version texts go into the file. False, with a log line, when nothing could be
-// written (unsafe UNID, folder or file error).
-bool write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin, const QString &version);
+// origin and version texts go into the file; `lastErase` is the sign's last erase, by its
+// clock. False, with a log line, when nothing could be written (unsafe UNID, folder or
+// file error).
+bool write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin, const QString &version,
+           const QDateTime &lastErase = QDateTime());
 
 } // namespace DayCacheFile

@@ -435,6 +435,81 @@ QHash<quint64, int> MeasureDao::storedShare(Match match, const QHash<quint64, in
     return share;
 }
 
+bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored)
+{
+    // A condensed slot's rows carry its mean speed, which changes as the slot fills: a slot
+    // of the running period that the sign now counts more of, or as many at other speeds,
+    // loses the rows this period's reads stored of it and takes the sign's whole slot. A
+    // slot the sign counts fewer of keeps its rows (nothing stored is lost), and so does one
+    // whose rows of this period were partly stored before reads were recorded (their
+    // speeds cannot be told apart): only what it lacks is added.
+    QSqlQuery query(*m_database);
+    query.prepare(QStringLiteral("SELECT m.meas_id, m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
+                                 "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
+                                 "WHERE b.mb_day = :day AND b.mb_erase = :erase"));
+    query.bindValue(QStringLiteral(":day"), DateTexts::dayText(day));
+    query.bindValue(QStringLiteral(":erase"), period.erase);
+    if (!query.exec()) {
+        DaoSupport::logQueryFailure(query.lastQuery(), query);
+        return false;
+    }
+    struct Slot
+    {
+        QList<qint64> ids;
+        QList<int> speeds[2];
+    };
+    QHash<quint32, Slot> storedSlots;
+    while (query.next()) {
+        Slot &slot = storedSlots[quint32(query.value(1).toLongLong())];
+        slot.ids.append(query.value(0).toLongLong());
+        slot.speeds[query.value(3).toInt() & 1].append(query.value(2).toInt());
+    }
+    QHash<quint32, Slot> freshSlots;
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory)
+                freshSlots[record.time].speeds[direction].append(record.speed);
+        }
+    }
+    QList<qint64> gone;
+    for (auto it = storedSlots.begin(); it != storedSlots.end(); ++it) {
+        const auto fresh = freshSlots.constFind(it.key());
+        if (fresh == freshSlots.cend())
+            continue;
+        Slot &old = it.value();
+        const int freshCount = fresh->speeds[0].size() + fresh->speeds[1].size();
+        const int storedCount = stored->value(matchKey(Match::SlotCounts, it.key(), 0, 0))
+                                + stored->value(matchKey(Match::SlotCounts, it.key(), 0, 1));
+        if (freshCount < storedCount || (freshCount == storedCount && storedCount > old.ids.size()))
+            continue;
+        bool same = freshCount == old.ids.size();
+        for (int direction = 0; same && direction < 2; ++direction) {
+            QList<int> a = old.speeds[direction], b = fresh->speeds[direction];
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            same = a == b;
+        }
+        if (same)
+            continue;
+        gone += old.ids;
+        for (int direction = 0; direction < 2; ++direction) {
+            int &count = (*stored)[matchKey(Match::SlotCounts, it.key(), 0, direction)];
+            count = std::max(0, count - int(old.speeds[direction].size()));
+        }
+    }
+    QSqlQuery remove(*m_database);
+    remove.prepare(QStringLiteral("DELETE FROM measure WHERE meas_id = :id"));
+    for (const qint64 id : qAsConst(gone)) {
+        remove.bindValue(QStringLiteral(":id"), id);
+        if (!remove.exec()) {
+            DaoSupport::logQueryFailure(remove.lastQuery(), remove);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                           int *insertedOut)
 {
@@ -447,6 +522,8 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
         return false;
     QHash<quint64, int> stored;
     if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &stored))
+        return false;
+    if (match == Match::SlotCounts && scope == Scope::SinceErase && !replaceChangedSlots(day, period, &stored))
         return false;
     QHash<quint64, int> share = storedShare(match, stored);
     auto missing = [&share, match](const MeasureRecord &record, int direction) {
@@ -499,7 +576,7 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDate
     return m_lastInserted;
 }
 
-bool MeasureDao::markSignErased()
+bool MeasureDao::markSignErased(const QDateTime &erasedAt)
 {
     DaoTransaction transaction(m_database);
     if (!transaction.isActive()) {
@@ -516,7 +593,7 @@ bool MeasureDao::markSignErased()
         else
             DaoSupport::logQueryFailure(query.lastQuery(), query);
     }
-    if (last < 0 || !m_erases.insert(last) || !transaction.commit()) {
+    if (last < 0 || !m_erases.insert(last, erasedAt) || !transaction.commit()) {
         transaction.rollback();
         qCritical() << "Database : the erase of the sign is not recorded [Failed]";
         return false;

@@ -61,17 +61,19 @@ public:
     // inserted, -1 after a rollback, 0 when no transaction could begin.
     int store();
     // Stores the buffers of `day`'s recording, in one transaction: adds the vehicles that the
-    // rows stored from that day's buffers (within the scope) lack, and deletes nothing, so a
-    // day read again or imported again is completed, never replaced nor counted twice, and
-    // rows stored from another day's buffer are left alone. The rows added belong to the
+    // rows stored from that day's buffers (within the scope) lack, and loses nothing, so a
+    // day read again or imported again is completed, never counted twice, and rows stored
+    // from another day's buffer are left alone. The rows added belong to the
     // period of the sign's recording they were compared in (the running one for Whole);
     // `capture` is the capture time that AtCapture needs. Dates are Unix seconds. Rows
     // inserted (0 when the day held them all), or -1 when anything failed, the database
-    // then unchanged.
+    // then unchanged. Read again since the last erase, a condensed slot the sign now counts
+    // otherwise (more vehicles, or another mean speed) has its rows of that period replaced
+    // by the sign's slot, whose rows then count as inserted.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
-    // Records that the sign's statistics memory was erased now: what is stored so far is no
-    // longer on the sign.
-    bool markSignErased();
+    // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
+    // (now by the computer's when invalid): what is stored so far is no longer on the sign.
+    bool markSignErased(const QDateTime &erasedAt = QDateTime());
     // Rows inserted by the last store or merge (0 after a failure).
     int lastInserted() const { return m_lastInserted; }
     bool loadDays(const QList<QDate> &days);
@@ -111,6 +113,9 @@ private:
     bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
     // How many records of each key the merge passes over as already stored.
     QHash<quint64, int> storedShare(Match match, const QHash<quint64, int> &stored) const;
+    // Condensed slots of the running period that the sign now counts otherwise: their rows
+    // of that period go, and their counts leave `stored`, so the merge takes the sign's slot.
+    bool replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored);
     bool runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                   int *insertedOut);
 

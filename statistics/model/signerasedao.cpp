@@ -26,13 +26,13 @@ void SignEraseDao::createTable()
     createTableWhenMissing(*m_database, QStringLiteral("sign_erase"), {createStatement()});
 }
 
-bool SignEraseDao::insert(qint64 lastMeasureId)
+bool SignEraseDao::insert(qint64 lastMeasureId, const QDateTime &erasedAt)
 {
     const QString statement =
         QStringLiteral("INSERT INTO sign_erase (se_date, se_last_measure) VALUES (:se_date, :se_last_measure)");
     QSqlQuery query(*m_database);
     query.prepare(statement);
-    query.bindValue(QStringLiteral(":se_date"), DateTexts::toText(VyrClock::now()));
+    query.bindValue(QStringLiteral(":se_date"), DateTexts::toText(erasedAt.isValid() ? erasedAt : VyrClock::now()));
     query.bindValue(QStringLiteral(":se_last_measure"), lastMeasureId);
     if (!query.exec()) {
         DaoSupport::logQueryFailure(statement, query);
@@ -40,6 +40,19 @@ bool SignEraseDao::insert(qint64 lastMeasureId)
     }
     qInfo() << "Sign erase recorded after measure" << lastMeasureId;
     return true;
+}
+
+QDateTime SignEraseDao::lastErase()
+{
+    if (!m_database->tables().contains(QStringLiteral("sign_erase")))
+        return QDateTime();
+    const QString statement = QStringLiteral("SELECT se_date FROM sign_erase ORDER BY se_id DESC LIMIT 1");
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        DaoSupport::logQueryFailure(statement, query);
+        return QDateTime();
+    }
+    return query.next() ? DateTexts::fromText(query.value(0).toString()) : QDateTime();
 }
 
 bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)

@@ -30,8 +30,11 @@ public:
 
     static QString createStatement();
     void createTable();
-    // Records an erase made now, after the rows up to `lastMeasureId`.
-    bool insert(qint64 lastMeasureId);
+    // Records an erase made at `erasedAt` by the sign's clock (the clock that names its day
+    // files, which periodAt compares with), after the rows up to `lastMeasureId`.
+    bool insert(qint64 lastMeasureId, const QDateTime &erasedAt);
+    // The moment of the last erase recorded; invalid when none is, or when it cannot be read.
+    QDateTime lastErase();
     // The period a capture made at `capture` belongs to: the one opened by the last erase
     // made before that moment. An invalid moment gives the period that is running now.
     // False, logged, when the erases cannot be read.

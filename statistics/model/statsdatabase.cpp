@@ -5,9 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <memory>
 
 void createTableWhenMissing(QSqlDatabase &database, const QString &table, const QStringList &statements)
 {
@@ -27,6 +31,33 @@ void createTableWhenMissing(QSqlDatabase &database, const QString &table, const 
     qInfo().noquote() << QStringLiteral("'%1' table created").arg(table);
 }
 
+namespace {
+// The file's verdict, its check run on a worker: a year's file takes seconds to read on a
+// loaded machine, during which the GUI thread goes on repainting and serving the exchanges'
+// timers and sockets. User input waits, so nothing the user does starts before the open
+// it waits for has gone on.
+std::shared_ptr<SqliteCheck::Verdict> verdictServingEvents(const QString &path)
+{
+    std::shared_ptr<SqliteCheck::Verdict> verdict = SqliteCheck::integrityInBackground(path);
+    if (verdict->state() != SqliteCheck::Soundness::Pending)
+        return verdict;
+    QEventLoop loop;
+    // Its own thread, not the pool's: the check itself may be queued on the pool.
+    const std::unique_ptr<QThread> waiter(QThread::create([verdict] { verdict->wait(); }));
+    QObject::connect(waiter.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    waiter->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiter->wait();
+    return verdict;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+} // namespace
+
 QString statisticsDatabaseRefusal(const QSqlDatabase &database)
 {
     if (!DaoSupport::isSqlite(&database))
@@ -34,7 +65,8 @@ QString statisticsDatabaseRefusal(const QSqlDatabase &database)
     const QString path = database.databaseName();
     const QString name = QFileInfo(path).fileName();
     // The recorder creates the tables a file of its own lacks: only Vyrgraph needs the measures.
-    const SqliteCheck::Refusal refusal = SqliteCheck::statisticsRefusal(database, false);
+    const SqliteCheck::Refusal refusal = SqliteCheck::statisticsRefusal(
+        database, false, onGuiThread() ? verdictServingEvents(path) : nullptr);
     switch (refusal.kind) {
     case SqliteCheck::RefusalKind::None:
     case SqliteCheck::RefusalKind::NoMeasureTable:

@@ -12,6 +12,7 @@
 #include "link/ports/portmanager.h"
 #include "qorvcampaign.h"
 #include "service/model/diagnostic.h"
+#include "signerasedao.h"
 #include "statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statssummaryrecs.h"
@@ -41,20 +42,6 @@ QString dayText(const QDate &day)
     return day.toString(QLatin1String(kDayFormat));
 }
 
-// A day the download still has to read: to be read (1), read while running (2), or failed
-// (3), which is read again rather than left waiting while the erase is held back.
-bool needsReading(int status)
-{
-    return status == 1 || status == 2 || status == 3;
-}
-
-// The sign's recording of a day is in the database: past days complete, the sign's running
-// day read while it runs.
-bool isStored(int status, const QDate &day, const QDate &signToday)
-{
-    return status == 0 || (status == 2 && day >= signToday);
-}
-
 bool askYesNo(QWidget *parent, const QString &text)
 {
     QMessageBox question(QMessageBox::Question, MainWindow::tr("Vyrcom"), text, QMessageBox::Yes | QMessageBox::No,
@@ -65,17 +52,17 @@ bool askYesNo(QWidget *parent, const QString &text)
     return question.exec() == QMessageBox::Yes;
 }
 
-// The sign's database learns that the sign holds nothing of what it stored so far: a day
-// read again (today's, read while it ran) then gives only what the sign recorded since.
-// Older signs' days need no such note: only records later than a day's stored time are
-// ever added to it. False when the database exists but could not note it.
+// The sign's database learns that the sign holds nothing of what it stored so far, at the
+// sign's own time (the clock its day files are named by): a day read again then gives only
+// what the sign recorded since, and a file captured before it is compared with what the
+// sign held then. False when the database exists but could not note it.
 bool recordSignErased(const QorvFrame &frame)
 {
     const QString path = statisticsDatabasePath(frame.getDeviceFileName());
-    if (!frame.isV5Firmware() || path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty() || !QFile::exists(path))
         return true;
     StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (layer.isValid() && layer.measureDao.markSignErased())
+    if (layer.isValid() && layer.measureDao.markSignErased(frame.signDateTime()))
         return true;
     qCritical().noquote() << "Erase of the sign not recorded in" << path << "[Failed]";
     return false;
@@ -105,30 +92,6 @@ QString shortfallText(const Shortfalls &days)
     return lines.join(QLatin1Char('\n'));
 }
 
-// Every day the sign lists (or every day of an older sign's range) must be stored whole: the
-// walk's shortfalls, and the days whose row says they are not stored.
-Shortfalls unstoredDays(DatabaseManager *db, QorvFrame &frame, const StatsDayWalk &walk)
-{
-    Shortfalls days = walk.shortfalls;
-    QorvCampaign campaign;
-    const bool v5 = frame.isV5Firmware();
-    const QDate first = frame.getStatisticsStartDate();
-    const QDate last = frame.getStatisticsEndDate();
-    const QDate signToday = frame.signDate();
-    for (QDate day = first; first.isValid() && last.isValid() && day <= last; day = day.addDays(1)) {
-        if ((v5 && !frame.statsListRecord()->hasDay(day)) || days.contains(day))
-            continue;
-        const int status = campaign.getDetailStatus(db, kProductId, day);
-        if (!isStored(status, day, signToday)) {
-            qWarning().noquote() << "Statistics of" << dayText(day) << "not stored (status" << status << ")";
-            days.insert(day, Shortfall::Unread);
-        }
-    }
-    for (auto it = days.cbegin(); it != days.cend(); ++it)
-        qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not read whole:" << int(it.value());
-    return days;
-}
-
 // The days a walk goes through: those the sign lists, or every day of an older sign's range.
 int walkDayCount(QorvFrame &frame)
 {
@@ -148,15 +111,15 @@ int walkDayPosition(QorvFrame &frame, const QDate &day)
     return int(std::distance(days.constBegin(), days.upperBound(day)));
 }
 
-// An erase the sign confirmed leaves its memory empty: its summary says so until the sign is
-// asked again.
-void forgetSignStatistics(QorvFrame &frame)
+// Only the past days may be given up at the user's word: the running day is read again
+// right before the erase.
+bool onlyPastDays(const Shortfalls &days, const QDate &signToday)
 {
-    frame.statsInfoRecord()->reset();
-    frame.statsListRecord()->setDayMap({});
-    frame.statsInfRecord()->setCount(0);
-    frame.statsInfRecord()->setStartDate(QDate());
-    frame.statsInfRecord()->setEndDate(QDate());
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        if (it.key() >= signToday)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -200,10 +163,10 @@ void MainWindow::getStats()
     }
     // A line lost on the way ends the download: one message says so, the days read stay.
     const LinkSequence sequence(*this);
-    const bool v5 = currentFrame.isV5Firmware();
-    if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
+    QString failure;
+    if (!readSignStatistics(&failure)) {
         if (!isLineLost())
-            QMessageBox::warning(this, tr("Vyrcom"), tr("Le résumé des statistiques du radar n'a pas pu être lu."));
+            QMessageBox::warning(this, tr("Vyrcom"), failure);
         checkDatabase();
         return;
     }
@@ -228,6 +191,34 @@ void MainWindow::getStats()
     if (downloadStats(path, false) && fStatsDownloadComplete)
         dropStats(false, tr("Transfert terminé\n\nVoulez-vous effacer les statistiques ?\n"));
     checkDatabase();
+}
+
+bool MainWindow::readSignStatistics(QString *failure)
+{
+    failure->clear();
+    const bool v5 = currentFrame.isV5Firmware();
+    // The sign's own clock decides which of its days still runs: asked each time, never
+    // taken from the computer nor from a read made before the line was last opened.
+    if (!exchangeFrame(QorvFrame::GTIME, &currentFrame) || !currentFrame.isSignClockKnown()) {
+        if (!isLineLost())
+            *failure = tr("L'horloge du radar n'a pas pu être lue : ses statistiques sont conservées.");
+        return false;
+    }
+    if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("Le résumé des statistiques du radar n'a pas pu être lu.");
+        return false;
+    }
+    if (!v5)
+        return true;
+    // The list as the sign gives it now: days it no longer holds are not walked.
+    currentFrame.statsListRecord()->setDayMap({});
+    if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("La liste des jours du radar n'a pas pu être lue.");
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::downloadStats(QString fileName, bool fRemove)
@@ -268,14 +259,11 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     qDebug() << "database opened";
     StatsDayWalk walk;
     walkStatsDays(&db, fileName, &progress, &walk);
-    if (walk.stored)
-        statsSessionDatabase = fileName;
-
-    const Shortfalls shortfalls = unstoredDays(&db, currentFrame, walk);
-    const bool complete = walk.result && !isLineLost() && shortfalls.isEmpty() && first.isValid() && last.isValid();
+    const Shortfalls &shortfalls = walk.shortfalls;
+    const bool complete = walk.storedEverything() && !isLineLost();
     fStatsDownloadComplete = complete;
     // The campaign is described once it received every day the sign holds.
-    if (walk.reachedEnd && complete)
+    if (complete && first.isValid() && last.isValid())
         describeCampaign(&db, first, last);
     db.close();
     // Closed as it stands: a dialog already closed at its last day is not shown again.
@@ -285,7 +273,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
         qWarning() << "Statistics download ended: the line to the sign is lost";
         // What the cut kept: the sign's days now stored, out of those it holds.
         const int days = walkDayCount(currentFrame);
-        const int missing = qMin(days, int(shortfalls.size()));
+        const int missing = qMin(days, qMax(int(shortfalls.size()), days - int(walk.walkedDays.size())));
         QString kept = tr("Jours enregistrés : %1 sur %2.").arg(days - missing).arg(days);
         if (missing > 0)
             kept += QLatin1Char(' ') + tr("Les autres restent dans le radar pour le prochain téléchargement.");
@@ -295,7 +283,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
                                               : tr("Les statistiques du radar sont conservées."),
                                shortfallText(shortfalls));
     else if (fRemove && walk.result)
-        dropStats(true, QString());
+        eraseThroughGate(false);
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
     qDebug() << "End of statistics download";
     return walk.result;
@@ -305,8 +293,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
 {
     QorvCampaign campaign;
     const bool v5 = currentFrame.isV5Firmware();
-    const QDate first = currentFrame.getStatisticsStartDate();
-    const QDate last = currentFrame.getStatisticsEndDate();
+    const QDate signToday = currentFrame.signDate();
     // The value counts the days gone through: a day being read is not yet one of them. It
     // only grows, so that a dialog closed at its last day stays closed.
     int shown = 0;
@@ -322,114 +309,134 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         }
         QCoreApplication::processEvents();
     };
-
-    currentFrame.setStatisticsReadDate(first);
+    auto cancelled = [progress, walk]() {
+        if (!progress || !progress->wasCanceled())
+            return false;
+        qDebug() << "Download process cancelled by user";
+        walk->cancelled = true;
+        walk->result = false;
+        return true;
+    };
     currentFrame.setReceiveBufferSize(true);
     currentFrame.setTimeout(kDayReadTimeoutSeconds);
-    qDebug().noquote() << "Récupération des statistiques" << dayText(first) << "/" << dayText(last);
 
-    const QString platform = Diagnostic::platformName();
-    for (QDate day = first; day.isValid() && last.isValid();) {
-        if (day > last) {
+    if (v5) {
+        // Every day the sign lists, those with no block included: the running day may be one.
+        const QMap<QDate, int> days = currentFrame.statsListRecord()->getDayMap();
+        if (days.isEmpty()) {
             walk->reachedEnd = true;
-            break;
+            return;
         }
-        if (!walk->result || isLineLost())
-            break;
-        currentFrame.setStatisticsReadDate(day);
-        // Once the V5 recorder has run, the rows it wrote tell the truth even in a new file.
-        int status = 1;
-        if (!db->isNewDatabase() || walk->recorderRan) {
-            qDebug().noquote() << "Searching caching statistics for" << dayText(day);
-            status = campaign.getDetailStatus(db, kProductId, day);
-        }
-        const bool listed = !v5 || currentFrame.statsListRecord()->hasDay(day);
-        if (!listed || !needsReading(status) || walk->walkedDays.contains(day)) {
-            if (walk->walkedDays.contains(day))
-                qDebug().noquote() << "Recording statistics for" << dayText(day) << "read in this download - skip";
-            else
-                qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
-            walk->showDay(day, true);
-        } else {
-            const QorvFrame::FunctionCode code = v5 ? QorvFrame::STATS_READ : QorvFrame::STATS_GPS;
-            if (v5)
-                currentFrame.statsReadRecord()->setBlock(0);
-            else
-                currentFrame.statsInfRecord()->setRequestedDay(day);
-            qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
-            walk->showDay(day, false);
-            if (!exchangeFrame(code, &currentFrame)) {
-                if (isLineLost())
-                    qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
-                else
-                    qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
-                walk->shortfalls.insert(day, Shortfall::Unread);
-            } else {
-                // The V5 recorder shows each day it stores, this one included.
-                if (!v5) {
-                    DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
-                    walk->showDay(day, true);
-                }
-                if (v5) {
-                    const QMap<QDate, int> dayMap = currentFrame.statsListRecord()->getDayMap();
-                    campaign.verifyCampaign(db, kProductId, first, last, storeMode(currentFrame), &dayMap);
-                    const int campaignId = campaign.findCampaign(db, kProductId, last);
-                    // The day just read is stored from that answer: each day is read once. The
-                    // recorder walks every day the sign lists and reports them all.
-                    walk->result = recordStatsV5Days(fileName, campaignId, day, walk);
-                    walk->recorderRan = true;
-                } else {
-                    walk->result = recordStatsV4(db, &currentFrame, true);
-                    // Records of the buffer passed over unread: the day is stored in part.
-                    if (walk->result && currentFrame.getStatisticsRefusedCount() > 0)
-                        walk->shortfalls.insert(day, Shortfall::Partial);
-                    else if (!walk->result)
-                        walk->shortfalls.insert(day, Shortfall::NotStored);
-                }
-                walk->stored = walk->stored || walk->result;
-            }
-        }
-        day = day.addDays(1);
-        if (progress && progress->wasCanceled()) {
-            qDebug() << "Download process cancelled by user";
-            walk->cancelled = true;
-            day = last.addDays(1);
+        qDebug().noquote() << "Récupération des statistiques" << dayText(days.firstKey()) << "/" << dayText(days.lastKey());
+        if (!campaign.verifyCampaign(db, kProductId, days.firstKey(), days.lastKey(), storeMode(currentFrame), &days))
+            qWarning() << "Campaign of the listed days not completed";
+        const int campaignId = campaign.findCampaign(db, kProductId, days.lastKey());
+        StatsDaoLayer layer(fileName, QStringLiteral("QSQLITE"), QString(), QString());
+        if (!layer.isValid()) {
+            qCritical().noquote() << "Statistics database unavailable" << fileName << "[Abort]";
             walk->result = false;
+            return;
         }
+        for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+            if (isLineLost() || cancelled())
+                return;
+            if (!recordStatsV5Day(&layer, it.key(), it.value(), campaignId, walk))
+                walk->result = false;
+            walk->stored = walk->stored || walk->result;
+        }
+        walk->reachedEnd = !isLineLost();
+        return;
     }
+
+    const QDate first = currentFrame.getStatisticsStartDate();
+    const QDate last = currentFrame.getStatisticsEndDate();
+    if (!first.isValid() || !last.isValid()) {
+        walk->reachedEnd = currentFrame.getStatisticsCount() < 1;
+        return;
+    }
+    qDebug().noquote() << "Récupération des statistiques" << dayText(first) << "/" << dayText(last);
+    const QString platform = Diagnostic::platformName();
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (!walk->result || isLineLost() || cancelled())
+            return;
+        currentFrame.setStatisticsReadDate(day);
+        walk->walkedDays.insert(day);
+        const int status = db->isNewDatabase() ? 1 : campaign.getDetailStatus(db, kProductId, day);
+        if (isDayComplete(status, day, signToday) || walk->givenUp.contains(day)) {
+            qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
+            walk->showDay(day, true);
+            continue;
+        }
+        currentFrame.statsInfRecord()->setRequestedDay(day);
+        qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
+        walk->showDay(day, false);
+        if (!exchangeFrame(QorvFrame::STATS_GPS, &currentFrame)) {
+            if (isLineLost()) {
+                qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
+                walk->walkedDays.remove(day);
+                return;
+            }
+            qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
+            walk->shortfalls.insert(day, Shortfall::Unread);
+            continue;
+        }
+        DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION),
+                            SignEraseDao(db->database()).lastErase());
+        walk->showDay(day, true);
+        walk->result = recordStatsV4(db, &currentFrame, true);
+        // Records of the buffer passed over unread: the day is stored in part.
+        if (walk->result && currentFrame.getStatisticsRefusedCount() > 0)
+            walk->shortfalls.insert(day, Shortfall::Partial);
+        else if (!walk->result)
+            walk->shortfalls.insert(day, Shortfall::NotStored);
+        walk->stored = walk->stored || walk->result;
+    }
+    walk->reachedEnd = true;
 }
 
-bool MainWindow::storeBeforeErase(QString *notStored)
+bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
 {
+    failure->clear();
     const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    const bool v5 = currentFrame.isV5Firmware();
-    // The summary and the day list again: a day may have begun since the download.
-    if (path.isEmpty() || !exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)
-        || (v5 && currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame))) {
-        qWarning() << "Statistics of the sign not read again before its erase [Failed]";
+    if (path.isEmpty()) {
+        *failure = tr("Le nom de ce radar ne permet pas d'enregistrer ses statistiques.");
         return false;
     }
-    if (currentFrame.getStatisticsCount() < 1)
+    if (!readSignStatistics(failure))
+        return false;
+    if (currentFrame.getStatisticsCount() < 1) {
+        walk->reachedEnd = true;
         return true;
+    }
     DatabaseManager db;
     if (!db.open(path) || !db.checkDatabase()) {
         qCritical().noquote() << "Statistics database" << path << "unavailable before the erase [Failed]";
+        *failure = tr("La base de statistiques %1 ne peut pas être ouverte.").arg(path);
         return false;
     }
-    qDebug() << "Reading the running days again before the erase";
-    StatsDayWalk walk;
-    walkStatsDays(&db, path, nullptr, &walk);
-    const Shortfalls shortfalls = unstoredDays(&db, currentFrame, walk);
+    qDebug() << "Reading every day that is not complete before the erase";
+    walkStatsDays(&db, path, nullptr, walk);
     db.close();
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
-    *notStored = shortfallText(shortfalls);
-    const bool whole = walk.result && !isLineLost() && shortfalls.isEmpty();
-    if (!whole)
-        fStatsDownloadComplete = false;
-    return whole;
+    if (!walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty())
+        *failure = tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.");
+    for (auto it = walk->shortfalls.cbegin(); it != walk->shortfalls.cend(); ++it)
+        qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not stored whole:" << int(it.value());
+    return walk->storedEverything() && !isLineLost();
 }
 
 void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
+{
+    if (fAutoRemove) {
+        eraseThroughGate(false);
+        return;
+    }
+    // The erase button and the menu ask with the plain question; they alone may give up
+    // past days that cannot be stored whole.
+    offerErase(szQuestion, szQuestion.isEmpty());
+}
+
+void MainWindow::offerErase(const QString &question, bool mayForce)
 {
     PortManager *manager = portManager();
     if (!manager || !manager->isOpen(QString())) {
@@ -438,25 +445,39 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     }
     if (statisticsAntennaFault())
         return;
-    if (!fAutoRemove && !askYesNo(this, szQuestion.isEmpty() ? tr("Voulez-vous effacer les statistiques ?\n") : szQuestion))
+    if (!askYesNo(this, question.isEmpty() ? tr("Voulez-vous effacer les statistiques ?\n") : question))
         return;
+    eraseThroughGate(mayForce);
+}
+
+bool MainWindow::eraseThroughGate(bool mayForce)
+{
     const LinkSequence sequence(*this);
-    // Once this session stored the sign's days, what it recorded since (while a question
-    // stood open, say) is read and stored first: the erase never takes a vehicle unread.
-    if (!statsSessionDatabase.isEmpty() && statsSessionDatabase == statisticsDatabasePath(currentFrame.getDeviceFileName())) {
-        QString notStored;
-        if (!storeBeforeErase(&notStored)) {
-            const QString kept = tr("L'effacement n'a pas été fait : les statistiques du radar sont conservées.");
-            if (isLineLost())
-                reportLineLost(kept);
-            else if (notStored.isEmpty())
-                QMessageBox::warning(this, tr("Vyrcom"),
-                                     tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.\n\n%1")
-                                         .arg(kept));
-            else
-                warnIncompleteTransfer(kept, notStored);
-            currentFrame.setTimeout(kDefaultTimeoutSeconds);
-            return;
+    const QString kept = tr("L'effacement n'a pas été fait : les statistiques du radar sont conservées.");
+    auto heldBack = [this, &kept](const StatsDayWalk &walk, const QString &failure) {
+        tellStatisticsKept(walk, failure, kept);
+        return false;
+    };
+    StatsDayWalk walk;
+    QString failure;
+    if (!storeBeforeErase(&walk, &failure)) {
+        if (!mayForce || isLineLost() || walk.shortfalls.isEmpty() || !walk.reachedEnd
+            || !onlyPastDays(walk.shortfalls, currentFrame.signDate()))
+            return heldBack(walk, failure);
+        const Shortfalls given = walk.shortfalls;
+        if (!askYesNo(this, tr("Ces jours ne peuvent pas être enregistrés en entier ; l'effacement les perdra :\n%1\n\n"
+                               "Voulez-vous quand même effacer les statistiques ?")
+                                .arg(shortfallText(given))))
+            return false;
+        // The question may have stood open a while: the running day is read again, and only
+        // the days the user gave up, not read again, may still lack anything.
+        walk = StatsDayWalk();
+        walk.givenUp = given.keys();
+        if (!storeBeforeErase(&walk, &failure)) {
+            for (auto it = given.cbegin(); it != given.cend(); ++it)
+                walk.shortfalls.remove(it.key());
+            if (isLineLost() || !walk.storedEverything())
+                return heldBack(walk, failure);
         }
     }
 
@@ -473,7 +494,7 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     const bool noted = !erased || recordSignErased(currentFrame);
     delete busy;
     if (erased) {
-        forgetSignStatistics(currentFrame);
+        forgetSignStatistics();
         summaryRefresh();
     }
 
@@ -489,4 +510,59 @@ void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
     else
         QMessageBox::warning(this, tr("Vyrcom"), tr("L'effacement des statistiques a échoué.\n"));
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
+    return erased;
+}
+
+void MainWindow::tellStatisticsKept(const StatsDayWalk &walk, const QString &failure, const QString &kept)
+{
+    fStatsDownloadComplete = false;
+    currentFrame.setTimeout(kDefaultTimeoutSeconds);
+    if (isLineLost())
+        reportLineLost(kept);
+    else if (walk.shortfalls.isEmpty())
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             (failure.isEmpty() ? tr("Les statistiques du radar n'ont pas pu être relues avant "
+                                                     "l'effacement.")
+                                                : failure)
+                                 + QStringLiteral("\n\n") + kept);
+    else
+        warnIncompleteTransfer(kept, shortfallText(walk.shortfalls));
+}
+
+bool MainWindow::storeBeforeModeChange()
+{
+    const LinkSequence sequence(*this);
+    StatsDayWalk walk;
+    QString failure;
+    if (storeBeforeErase(&walk, &failure))
+        return true;
+    tellStatisticsKept(walk, failure,
+                       tr("Le mode d'enregistrement du radar n'a pas été modifié : le changer "
+                          "pourrait effacer des statistiques qui ne sont pas enregistrées."));
+    return false;
+}
+
+void MainWindow::noteModeChangeErase()
+{
+    const LinkSequence sequence(*this);
+    QString failure;
+    // The sign tells whether the new mode cleared its memory; unknown, nothing is noted
+    // and the next download asks again.
+    if (!readSignStatistics(&failure) || currentFrame.getStatisticsCount() >= 1)
+        return;
+    if (!recordSignErased(currentFrame))
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "
+                                "jour en cours comptés avant l'effacement peuvent manquer après le prochain "
+                                "téléchargement."));
+    forgetSignStatistics();
+}
+
+void MainWindow::forgetSignStatistics()
+{
+    currentFrame.statsInfoRecord()->reset();
+    currentFrame.statsListRecord()->setDayMap({});
+    currentFrame.statsInfRecord()->setCount(0);
+    currentFrame.statsInfRecord()->setStartDate(QDate());
+    currentFrame.statsInfRecord()->setEndDate(QDate());
 }

@@ -359,8 +359,8 @@ void MainWindow::recordImportFiles(const ImportMap &entries, const QMap<QString,
         if (!dbName.isEmpty()) {
             recorded = frame.isV5Firmware()
                            ? recordImportedV5(&frame, dbName, cachePath, current, range, &campaign, &added, &refusal)
-                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), &added,
-                                              &refusal);
+                           : recordImportedV4(&frame, dbName, CampaignDetailsRec::isDayCacheFile(cachePath), current,
+                                              &added, &refusal);
         }
         if (!recorded && outcome->refusal.isEmpty())
             outcome->refusal = refusal;
@@ -458,7 +458,8 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     return true;
 }
 
-bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, int *added, QString *refusal)
+bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool complete, const QDateTime &captured,
+                                  int *added, QString *refusal)
 {
     qDebug() << "Connection to database" << dbName;
     DatabaseManager manager;
@@ -466,7 +467,7 @@ bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool 
     if (recorded) {
         qDebug() << "Database" << dbName << "opened";
         const qint64 before = manager.isNewDatabase() ? 0 : lastMeasureId(manager.database());
-        recorded = recordStatsV4(&manager, frame, complete);
+        recorded = recordStatsV4(&manager, frame, complete, captured);
         // The units row of a new file is no vehicle.
         if (recorded)
             *added = measuresAfter(manager.database(), before) - (before == 0 ? 1 : 0);

@@ -8,9 +8,12 @@
 #include "daycachefile.h"
 #include "databasemanager.h"
 #include "db/daotransaction.h"
+#include "db/datetexts.h"
+#include "measurebatchdao.h"
 #include "moderec.h"
 #include "qorvcampaign.h"
 #include "service/model/diagnostic.h"
+#include "signerasedao.h"
 #include "statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statssconfrec.h"
@@ -18,6 +21,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -122,26 +130,49 @@ private:
     QDate m_day;
 };
 
+// Counts of the day's rows stored in the period of the sign's recording that the capture
+// belongs to (the running one for an invalid capture), by group: an older sign's rows carry
+// no batch, so the erases' last measure rows bound them.
+bool storedGroupsOfPeriod(DatabaseManager *db, const QDate &day, const SignEraseDao::Period &period,
+                          const std::function<quint64(qint64, int, int)> &groupKey, QHash<quint64, int> *stored)
+{
+    // The rows this day's buffers gave, known by their ranges (a spring day's last hour lies
+    // in the next day's dates), and the rows stored before ranges were kept, by their dates.
+    QSqlQuery query(*db->database());
+    query.prepare(QStringLiteral(
+        "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b CROSS JOIN measure m "
+        "ON m.meas_id BETWEEN b.mb_first AND b.mb_last WHERE b.mb_day = :day AND m.meas_id > :after "
+        "AND m.meas_id <= :until UNION ALL SELECT meas_date, meas_speed, meas_direction FROM measure m "
+        "WHERE meas_date >= :start AND meas_date < :end AND meas_id > :after AND meas_id <= :until "
+        "AND NOT EXISTS (SELECT 1 FROM measure_batch b WHERE m.meas_id BETWEEN b.mb_first AND b.mb_last)"));
+    query.bindValue(QStringLiteral(":day"), DateTexts::dayText(day));
+    query.bindValue(QStringLiteral(":until"), period.until);
+    query.bindValue(QStringLiteral(":start"), dayStart(day).toSecsSinceEpoch());
+    query.bindValue(QStringLiteral(":end"), dayStart(day.addDays(1)).toSecsSinceEpoch());
+    query.bindValue(QStringLiteral(":after"), period.after);
+    if (!query.exec()) {
+        qCritical() << "Stored rows of" << day << "not read:" << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        ++(*stored)[groupKey(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt())];
+    return true;
+}
+
+qint64 lastMeasureRow(DatabaseManager *db)
+{
+    QSqlQuery query(*db->database());
+    if (query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) && query.next())
+        return query.value(0).toLongLong();
+    qCritical() << "Last measure row not read:" << query.lastError().text();
+    return -1;
+}
+
 } // namespace
 
 bool MainWindow::recordStatsV5(QString dbName, int campaignId)
 {
-    return recordStatsV5Days(dbName, campaignId, QDate(), nullptr);
-}
-
-bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const QDate &readAhead, StatsDayWalk *walk)
-{
-    const QString platform = Diagnostic::platformName();
-    // The day the download has just read: its answer is kept for it, the day is not read again.
-    struct Answer
-    {
-        QDate day;
-        QString text;
-        QByteArray bytes;
-        QByteArray data;
-    } ahead;
-    if (readAhead.isValid() && currentFrame.statsReadRecord()->getDay() == readAhead)
-        ahead = {readAhead, currentFrame.answerText(), currentFrame.answerBytes(), currentFrame.statsReadRecord()->getData()};
+    currentFrame.statsListRecord()->setDayMap({});
     if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
         qWarning() << "Statistics day list not received [Failed]";
         return false;
@@ -151,135 +182,122 @@ bool MainWindow::recordStatsV5Days(const QString &dbName, int campaignId, const 
         qCritical().noquote() << "Statistics database unavailable" << dbName << "[Abort]";
         return false;
     }
-    registerUnitsWhenEmpty(layer.measureDao, &currentFrame);
-    VyrStatistics parser;
-    const int storage = parserStorage(&currentFrame);
-    parser.setStorage(storage);
-
     const QMap<QDate, int> days = currentFrame.statsListRecord()->getDayMap();
     if (days.isEmpty())
         return false;
-    // The sign's own day, not the computer's: a sign behind at midnight still runs its day.
-    const QDate today = currentFrame.signDate();
-    int daysToRead = 0;
-    bool stored = false;
-    bool storeFailed = false;
-    Shortfalls shortfalls;
-    for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it) {
-        const QDate day = it.key();
-        const int blocks = it.value();
-        DayPassed passed(walk, day);
-        CampaignDetailsRec row = dayRow(layer.campaignDetailsDao, day, campaignId);
-        if (row.getStatus() == 0)
-            continue;
-        currentFrame.statsReadRecord()->setDay(day);
-        if (blocks < 1) {
-            qDebug() << "Uploading stats skipped for" << day << "[Ok]";
-            row.setAttempt(0);
-            row.setMaxTime(dayStart(day));
-            row.setStatus(0);
-            if (!layer.campaignDetailsDao.update(row)) {
-                qCritical() << "Day" << day << "not marked complete [Failed]";
-                shortfalls.insert(day, Shortfall::NotStored);
-                storeFailed = true;
-            }
-            continue;
-        }
-        ++daysToRead;
-        QByteArray data;
-        if (day == ahead.day) {
-            // Read once in this download: the cache file below gets that answer too.
-            qDebug() << "Uploading stats for" << day << "from the download's read";
-            currentFrame.setAnswerText(ahead.text);
-            currentFrame.setAnswerBytes(ahead.bytes);
-            data = ahead.data;
-        } else {
-            currentFrame.statsReadRecord()->setBlock(0);
-            if (walk && walk->showDay)
-                walk->showDay(day, false);
-            if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
-                // A lost line is no attempt of the day's: it is read at the next download.
-                if (isLineLost()) {
-                    qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
-                    passed.cancel();
-                    break;
-                }
-                row.setStatus(3);
-                row.setAttempt(row.getAttempt() + 1);
-                if (!layer.campaignDetailsDao.update(row))
-                    qCritical() << "Failed read of" << day << "not noted";
-                qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
-                shortfalls.insert(day, Shortfall::Unread);
-                continue;
-            }
-            data = currentFrame.statsReadRecord()->getData();
-        }
-        const ParsedDay parsed = parseDay(parser, day, data);
-        if (!parsed.usable) {
-            if (parsed.overCapacity)
-                qWarning() << "Statistics of" << day << "hold more vehicles than a day - nothing stored, day left as it was";
-            else
-                qWarning() << "Statistics parsing error" << day << "- day left as it was";
-            shortfalls.insert(day, parsed.overCapacity ? Shortfall::OverCapacity : Shortfall::Unread);
-            continue;
-        }
-        DayCacheFile::write(&currentFrame, kV5FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION));
-        layer.measureDao.setRecords(*parser.getRecords(0), 0);
-        layer.measureDao.setRecords(*parser.getRecords(1), 1);
-        // The sign holds what it recorded since the program last erased it: only what the
-        // stored day lacks of that is added. The day's row is committed with its vehicles.
-        DaoTransaction transaction(layer.database());
-        if (!transaction.isActive()
-            || layer.measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
-            transaction.rollback();
-            qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
-            shortfalls.insert(day, Shortfall::NotStored);
-            storeFailed = true;
-            continue;
-        }
-        const int attempt = row.getAttempt() + 1;
-        bool keepPartial = parsed.partial;
-        if (parsed.partial && day < today && attempt >= kPartialDayAttempts) {
-            qWarning().noquote() << QStringLiteral("Day %1 stored as it is after %2 attempts: %3 corrupt record(s) skipped")
-                                        .arg(day.toString(Qt::ISODate))
-                                        .arg(attempt)
-                                        .arg(parsed.skipped);
-            keepPartial = false;
-        }
-        row.setAttempt(attempt);
-        row.setMaxTime(latestTime(parser, day));
-        row.setStatus(!keepPartial && day < today ? 0 : 2);
-        // A day whose row keeps its old status and time would be read again as if never
-        // stored: its vehicles go only with it.
-        if (!layer.campaignDetailsDao.update(row)) {
-            transaction.rollback();
-            qCritical() << "Statistics of" << day << "not stored: its day row could not be updated [Failed]";
-            shortfalls.insert(day, Shortfall::NotStored);
-            storeFailed = true;
-            continue;
-        }
-        if (!transaction.commit()) {
-            qCritical() << "Statistics of" << day << "not stored: the commit failed [Failed]";
-            shortfalls.insert(day, Shortfall::NotStored);
-            storeFailed = true;
-            continue;
-        }
-        stored = true;
-        // Stored as it is after its attempts or not, a day read in part holds the erase back.
-        if (parsed.partial)
-            shortfalls.insert(day, Shortfall::Partial);
-    }
-    if (walk) {
-        // Every listed day was handled here: what an earlier read of the walk said of it goes.
-        for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
-            walk->walkedDays.insert(it.key());
-            walk->shortfalls.remove(it.key());
-        }
-        for (auto it = shortfalls.constBegin(); it != shortfalls.constEnd(); ++it)
-            walk->shortfalls.insert(it.key(), it.value());
-    }
+    StatsDayWalk walk;
+    bool stored = true;
+    for (auto it = days.constBegin(); it != days.constEnd() && !isLineLost(); ++it)
+        stored = recordStatsV5Day(&layer, it.key(), it.value(), campaignId, &walk) && stored;
     // Nothing left to read counts as done; a failed store never does.
-    return !storeFailed && (stored || daysToRead == 0);
+    return stored && (walk.daysStored > 0 || walk.daysUnread == 0);
+}
+
+bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int blocks, int campaignId, StatsDayWalk *walk)
+{
+    const QDate today = currentFrame.signDate();
+    DayPassed passed(walk, day);
+    walk->walkedDays.insert(day);
+    walk->shortfalls.remove(day);
+    CampaignDetailsRec row = dayRow(layer->campaignDetailsDao, day, campaignId);
+    if (isDayComplete(row.getStatus(), day, today) || walk->givenUp.contains(day)) {
+        qDebug().noquote() << "Recording statistics for" << day.toString(QStringLiteral("dd/MM/yyyy"))
+                           << "already completed - download skip";
+        return true;
+    }
+    currentFrame.statsReadRecord()->setDay(day);
+    if (blocks < 1) {
+        // Nothing recorded yet: a past day is complete, the running day is read again, as
+        // it may count from now on.
+        qDebug() << "Uploading stats skipped for" << day << "no block [Ok]";
+        row.setAttempt(0);
+        row.setMaxTime(dayStart(day));
+        row.setStatus(day < today ? 0 : 2);
+        if (!layer->campaignDetailsDao.update(row)) {
+            qCritical() << "Day" << day << "with no block not noted [Failed]";
+            walk->shortfalls.insert(day, Shortfall::NotStored);
+            return false;
+        }
+        return true;
+    }
+    currentFrame.statsReadRecord()->setBlock(0);
+    if (walk->showDay)
+        walk->showDay(day, false);
+    if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+        // A lost line is no attempt of the day's: it is read at the next download.
+        if (isLineLost()) {
+            qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+            walk->walkedDays.remove(day);
+            passed.cancel();
+            return true;
+        }
+        row.setStatus(3);
+        row.setAttempt(row.getAttempt() + 1);
+        if (!layer->campaignDetailsDao.update(row))
+            qCritical() << "Failed read of" << day << "not noted";
+        qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
+        walk->shortfalls.insert(day, Shortfall::Unread);
+        ++walk->daysUnread;
+        return true;
+    }
+    VyrStatistics parser;
+    const int storage = parserStorage(&currentFrame);
+    parser.setStorage(storage);
+    const ParsedDay parsed = parseDay(parser, day, currentFrame.statsReadRecord()->getData());
+    if (!parsed.usable) {
+        if (parsed.overCapacity)
+            qWarning() << "Statistics of" << day << "hold more vehicles than a day - nothing stored, day left as it was";
+        else
+            qWarning() << "Statistics parsing error" << day << "- day left as it was";
+        walk->shortfalls.insert(day, parsed.overCapacity ? Shortfall::OverCapacity : Shortfall::Unread);
+        ++walk->daysUnread;
+        return true;
+    }
+    DayCacheFile::write(&currentFrame, kV5FrameType, day, Diagnostic::platformName(),
+                        QString::fromLatin1(VYRCOM_REVISION), SignEraseDao(layer->database()).lastErase());
+    registerUnitsWhenEmpty(layer->measureDao, &currentFrame);
+    layer->measureDao.setRecords(*parser.getRecords(0), 0);
+    layer->measureDao.setRecords(*parser.getRecords(1), 1);
+    // The sign holds what it recorded since the program last erased it: only what the
+    // stored day lacks of that is added. The day's row is committed with its vehicles.
+    DaoTransaction transaction(layer->database());
+    if (!transaction.isActive() || layer->measureDao.mergeDay(day, dayMatch(storage), MeasureDao::Scope::SinceErase) < 0) {
+        transaction.rollback();
+        qCritical() << "Statistics of" << day << "not stored - the day keeps its earlier vehicles [Failed]";
+        walk->shortfalls.insert(day, Shortfall::NotStored);
+        return false;
+    }
+    const int attempt = row.getAttempt() + 1;
+    bool keepPartial = parsed.partial;
+    if (parsed.partial && day < today && attempt >= kPartialDayAttempts) {
+        qWarning().noquote() << QStringLiteral("Day %1 stored as it is after %2 attempts: %3 corrupt record(s) skipped")
+                                    .arg(day.toString(Qt::ISODate))
+                                    .arg(attempt)
+                                    .arg(parsed.skipped);
+        keepPartial = false;
+    }
+    row.setAttempt(attempt);
+    row.setMaxTime(latestTime(parser, day));
+    row.setStatus(!keepPartial && day < today ? 0 : 2);
+    // A day whose row keeps its old status and time would be read again as if never
+    // stored: its vehicles go only with it.
+    if (!layer->campaignDetailsDao.update(row)) {
+        transaction.rollback();
+        qCritical() << "Statistics of" << day << "not stored: its day row could not be updated [Failed]";
+        walk->shortfalls.insert(day, Shortfall::NotStored);
+        return false;
+    }
+    if (!transaction.commit()) {
+        qCritical() << "Statistics of" << day << "not stored: the commit failed [Failed]";
+        walk->shortfalls.insert(day, Shortfall::NotStored);
+        return false;
+    }
+    // Read in part: named to the user and never erased by this walk's gate, even when it
+    // is now kept as it is after its attempts (complete from then on).
+    if (parsed.partial)
+        walk->shortfalls.insert(day, Shortfall::Partial);
+    ++walk->daysStored;
+    return true;
 }
 
 bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured)
@@ -367,7 +385,7 @@ CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int 
     return campaign;
 }
 
-bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats)
+bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats, const QDateTime &captured)
 {
     if (pstatsDB->isNewDatabase()) {
         qDebug() << "Database creation ...";
@@ -402,7 +420,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             qDebug() << "Campaign closed sooner. Stored MaxHour="
                      << QDateTime::fromSecsSinceEpoch(storedTime, Qt::LocalTime) << "Real maxHour=" << parsedLatest
                      << "[Reopened]";
-        if (!reopened && status != 1 && status != 2) {
+        if (!reopened && isDayComplete(status, day, pCFrame->signDate())) {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "already completed - skip";
         } else {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;
@@ -420,7 +438,34 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 qCritical() << "No day row for" << day.toString(Qt::ISODate) << "- its records are not stored";
                 written = false;
             }
-            for (auto it = records.constBegin(); written && it != records.constEnd(); ++it) {
+            // The day is compared group by group with what was stored of it in the period of
+            // the sign's recording it was captured in (the running one for a read): a vehicle (time, speed, direction), or a condensed half-hour's
+            // speed and direction with its count, whose rows are spread over the half-hour
+            // and move as it grows. Only what a group lacks is added.
+            const bool condensed = pCFrame->getStatisticsStorageMode() == 1;
+            auto groupKey = [condensed](qint64 time, int speed, int direction) {
+                const qint64 at = condensed ? time - time % 1800 : time;
+                return (quint64(at) << 10) | (quint64(speed & 0x1FF) << 1) | quint64(direction & 1);
+            };
+            SignEraseDao erases(pstatsDB->database());
+            MeasureBatchDao batches(pstatsDB->database());
+            SignEraseDao::Period period;
+            if (written) {
+                batches.createTable();
+                erases.createTable();
+                written = erases.periodAt(captured, &period);
+            }
+            QHash<quint64, int> stored;
+            written = written && storedGroupsOfPeriod(pstatsDB, day, period, groupKey, &stored);
+            const qint64 lastBefore = written ? lastMeasureRow(pstatsDB) : -1;
+            struct Row
+            {
+                qint64 time;
+                int speed;
+                int direction;
+            };
+            QHash<quint64, QList<Row>> fresh;
+            for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
                 quint16 speed = it.value();
                 int direction = 0;
                 if (twoWay && (speed & 0x100)) {
@@ -430,14 +475,21 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                         speed = QorvFrame::convertSpeed(speed, 1);
                 }
                 highest = std::max(highest, it.key());
-                if (it.key() <= qint64(storedTime))
-                    continue;
-                written = pstatsDB->exec(
-                    QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
-                        .arg(quint32(it.key()))
-                        .arg(int(speed))
-                        .arg(direction));
+                fresh[groupKey(it.key(), speed, direction)].append({it.key(), int(speed), direction});
             }
+            for (auto group = fresh.cbegin(); written && group != fresh.cend(); ++group) {
+                const QList<Row> &rows = group.value();
+                for (int i = stored.value(group.key()); written && i < rows.size(); ++i)
+                    written = pstatsDB->exec(
+                        QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
+                            .arg(quint32(rows.at(i).time))
+                            .arg(rows.at(i).speed)
+                            .arg(rows.at(i).direction));
+            }
+            // The rows added are this day's buffer's, in the period they were compared in.
+            const qint64 lastAfter = written ? lastMeasureRow(pstatsDB) : -1;
+            if (written && lastAfter > lastBefore)
+                written = lastBefore >= 0 && batches.insert(day, lastBefore + 1, lastAfter, period.erase);
             // The records, the status and the stored time commit together: a day counted as
             // stored without its time, or with the old one, would be read twice. The sign's
             // running day is its own, not the computer's.

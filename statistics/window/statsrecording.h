@@ -38,19 +38,33 @@ enum class Shortfall {
 };
 using Shortfalls = QMap<QDate, Shortfall>;
 
+// The one rule of a complete day, for both firmware roads: the sign's own clock has passed
+// its end and its last read was whole and stored (status 0). The running day, a day read
+// in part, refused, failed or over its cap never is; the gate before every erase reads
+// again every listed day that is not.
+inline bool isDayComplete(int status, const QDate &day, const QDate &signToday)
+{
+    return status == 0 && signToday.isValid() && day < signToday;
+}
+
 } // namespace StatsRecording
 
 // What one walk of the sign's days leaves: which days were read, and which are not stored
 // whole.
 struct StatsDayWalk
 {
-    QSet<QDate> walkedDays; // days the V5 recorder has already handled in this walk
+    QSet<QDate> walkedDays; // days the walk has gone through
     StatsRecording::Shortfalls shortfalls;
-    bool recorderRan = false;
+    QList<QDate> givenUp; // days the user chose to lose: not read again
+    int daysStored = 0;   // days read and stored in this walk
+    int daysUnread = 0; // days whose read, or whose buffer, gave nothing to store
     bool stored = false;     // a recorder committed at least one day
     bool reachedEnd = false; // every day of the range was gone through
     bool cancelled = false;
     bool result = true;      // no recorder failed and nothing was cancelled
     // The walk's progress: the day being read (done false), or gone through (done true).
     std::function<void(const QDate &day, bool done)> showDay;
+
+    // Every day of the range was gone through and stored whole (the line aside).
+    bool storedEverything() const { return result && reachedEnd && shortfalls.isEmpty(); }
 };

@@ -2,8 +2,10 @@
 // and modification time, within a run and across runs, and the one order of the refusals.
 #include "damagedpage.h"
 #include "sqlitecheck.h"
+#include "sqliteshell.h"
 #include "testmain.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@ private slots:
     void replacedFileCheckedAgain();
     void ownWritesKeepVerdict();
     void backgroundCheckSharedByOpens();
+    void unreadableFileIsNoVerdict_data();
+    void unreadableFileIsNoVerdict();
 
 private:
     QString path(const QString &name) const { return QDir::tempPath() + '/' + name + QStringLiteral(".db"); }
@@ -286,6 +290,59 @@ void TestCheckedFiles::backgroundCheckSharedByOpens()
     QTRY_COMPARE(told.loadAcquire(), int(Soundness::Damaged));
     QCOMPARE(problemOf(file), first->problem());
     QCOMPARE(CheckedFiles::checksBegun(), before + 1);
+}
+
+void TestCheckedFiles::unreadableFileIsNoVerdict_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("verdict");
+    // A crash left a hot journal: the read-only reader may not roll it back, the check's
+    // second reader does, and the file is found as it was before the crashed transaction.
+    QTest::newRow("hot rollback journal") << "journal" << int(Soundness::Sound);
+    // Another program holds the file past the busy time-out: nothing is known of its pages.
+    QTest::newRow("exclusive lock of another program") << "exclusive" << int(Soundness::Unchecked);
+}
+
+void TestCheckedFiles::unreadableFileIsNoVerdict()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, verdict);
+    const QString original = path(QStringLiteral("original-") + kind);
+    const QString file = path(kind);
+    QFile::remove(original);
+    QVERIFY(writeStatistics(original, 3000));
+    const auto hash = [](const QString &name) {
+        QFile handle(name);
+        return handle.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(handle.readAll(), QCryptographicHash::Sha1)
+                                                : QByteArray();
+    };
+    SqliteShell other;
+    if (kind == QLatin1String("journal")) {
+        QVERIFY(SqliteShell::makeHotJournal(original, file, "UPDATE measure SET meas_speed = meas_speed + 1;"));
+        QVERIFY(hash(file) != hash(original));
+    } else {
+        QFile::remove(file);
+        QVERIFY(QFile::copy(original, file));
+        QVERIFY(other.holdExclusiveLock(file));
+    }
+    const int before = CheckedFiles::checksBegun();
+    const std::shared_ptr<Verdict> found = integrityInBackground(file);
+    QCOMPARE(int(found->wait()), verdict);
+    // vyrcom checks on its own connection: the lock is no damage there either.
+    if (kind == QLatin1String("exclusive"))
+        QCOMPARE(problemOf(file), QString());
+    other.end();
+    if (kind == QLatin1String("journal")) {
+        QCOMPARE(hash(file), hash(original));
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    } else {
+        QCOMPARE(hash(file), hash(original));
+        // Never remembered: the next use checks again, and finds the file sound.
+        QCOMPARE(CheckedFiles::stateOf(file), Soundness::Pending);
+        QCOMPARE(problemOf(file), QString());
+        QCOMPARE(CheckedFiles::checksBegun(), before + 3);
+        QCOMPARE(CheckedFiles::stateOf(file), Soundness::Sound);
+    }
 }
 
 VYR_TEST_CORE_MAIN(TestCheckedFiles)

@@ -151,6 +151,8 @@ private slots:
     void englishFileOfVyrgraph();
     void choiceKeptInTheUsersFolder_data();
     void choiceKeptInTheUsersFolder();
+    void updateBringsTheInstalledTexts_data();
+    void updateBringsTheInstalledTexts();
 
 private:
     // The active files live in the user's language folder, the per-language files in the
@@ -207,6 +209,9 @@ void TestLanguages::detectLocaleFromActiveFile_data()
     QTest::newRow("only beside the program") << "" << true << "vyrcom_it.qm" << "fr_FR";
     QTest::newRow("the user's copy, not the one beside the program") << "vyrcom_de.qm" << true << "vyrcom_it.qm"
                                                                      << "de_DE";
+    // A copy made by an older release holds other bytes than any installed file: it still
+    // names its own language.
+    QTest::newRow("a copy of an older release") << "previous" << true << "" << "de_DE";
 }
 
 void TestLanguages::detectLocaleFromActiveFile()
@@ -230,6 +235,8 @@ void TestLanguages::detectLocaleFromActiveFile()
         QVERIFY(QFile::copy(installed + '/' + besideProgram, installed + "/vyrcom.qm"));
     if (activeCopyOf == "other")
         QVERIFY(writeFile(user + "/vyrcom.qm", "qm xx\n"));
+    else if (activeCopyOf == "previous")
+        QVERIFY(QFile::copy(QStringLiteral(VYR_PREVIOUS_RELEASE_QM), user + "/vyrcom.qm"));
     else if (!activeCopyOf.isEmpty())
         QVERIFY(writeFile(user + "/vyrcom.qm", QByteArray("qm ") + activeCopyOf.mid(7, 2).toLatin1() + '\n'));
 
@@ -539,6 +546,68 @@ void TestLanguages::choiceKeptInTheUsersFolder()
         QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Kriterien"));
     }
     m_window->languageFile("fr");
+}
+
+void TestLanguages::updateBringsTheInstalledTexts_data()
+{
+    QTest::addColumn<bool>("besideProgram"); // the choice an earlier version wrote there, else the user's copy
+    QTest::newRow("the user's copy of an older release") << false;
+    QTest::newRow("a choice beside the program") << true;
+}
+
+// German was chosen under an older release, whose file differs from the one installed now:
+// both programs start in German, with the texts of this release, and the copies are made
+// again from the installed files.
+void TestLanguages::updateBringsTheInstalledTexts()
+{
+    QFETCH(bool, besideProgram);
+    // What an earlier row carried over is no choice of this one's.
+    for (const QString &mark : QDir(QORV_LANGDIR()).entryList({"*.beside-program-read"}, QDir::Files))
+        QVERIFY(QFile::remove(QORV_LANGDIR() + mark));
+    const QByteArray previous = readAll(QStringLiteral(VYR_PREVIOUS_RELEASE_QM));
+    QVERIFY(!previous.isEmpty());
+    for (const QString &program : programs) {
+        QVERIFY(previous != readAll(languageFile(program, "de")));
+        QVERIFY(writeFile(besideProgram ? m_lang->filePath(program + ".qm") : activeFile(program), previous));
+    }
+    MessageCapture quiet;
+
+    // Vyrgraph first, on its own: it makes its copy again and reads this release's texts
+    // from that very start.
+    QVERIFY(vyrgraph::setGraphRoots());
+    vyrgraph::createDirectories();
+    if (!besideProgram) {
+        {
+            vyrgraph::GraphSession session(*qApp, m_lang->path());
+            QCOMPARE(session.language(), QStringLiteral("de_DE"));
+            QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Kriterien"));
+        }
+        QCOMPARE(readAll(activeFile("vyrgraph")), readAll(languageFile("vyrgraph", "de")));
+    }
+
+    // vyrcom's start: this release's German texts, the de_DE locale, and both copies made.
+    std::unique_ptr<QTranslator> translator(installActiveTranslation());
+    QVERIFY(translator);
+    QCOMPARE(translator->translate("QObject", "Seuils de vitesse"), QStringLiteral("Geschwindigkeitsschwellen"));
+    QApplication::removeTranslator(translator.get());
+    QCOMPARE(activeLocale(), QStringLiteral("de_DE"));
+    for (const QString &program : programs)
+        QCOMPARE(readAll(activeFile(program)), readAll(languageFile(program, "de")));
+
+    // Vyrgraph's next start reads this release's texts.
+    {
+        vyrgraph::GraphSession session(*qApp, m_lang->path());
+        QCOMPARE(session.language(), QStringLiteral("de_DE"));
+        QCOMPARE(QCoreApplication::translate("vyrgraph::MainWindow", "Critères"), QStringLiteral("Kriterien"));
+    }
+
+    // French chosen afterwards stays French: the choice beside the program is read once.
+    m_window->languageFile("fr");
+    std::unique_ptr<QTranslator> french(installActiveTranslation());
+    QVERIFY(!french);
+    QCOMPARE(activeLocale(), QStringLiteral("fr_FR"));
+    for (const QString &program : programs)
+        QVERIFY(!QFile::exists(activeFile(program)));
 }
 
 VYR_WINDOW_TEST_MAIN(TestLanguages)

@@ -5,6 +5,7 @@
 #include "messagecapture.h"
 #include "poolhold.h"
 #include "qorvcampaign.h"
+#include "sqliteshell.h"
 #include "statsdbgenerator.h"
 #include "testmain.h"
 
@@ -113,6 +114,7 @@ private slots:
     void unitsMarker();
     void minimumSpeedAndPeriod();
     void cancelStopsWithinThousandRows();
+    void missingFileRefused_data();
     void missingFileRefused();
     void checkDatabaseCreatesMissingTables();
     void measureMapKeepsMultiMapOrder();
@@ -123,6 +125,8 @@ private slots:
     void writeWaitsForVerdict_data();
     void writeWaitsForVerdict();
     void verdictRememberedAcrossManagers();
+    void lockOfAnotherProgram_data();
+    void lockOfAnotherProgram();
 };
 
 void TestDatabaseManager::directionColumn_data()
@@ -268,18 +272,30 @@ void TestDatabaseManager::cancelStopsWithinThousandRows()
     QVERIFY(db.exec("END;"));
 }
 
+void TestDatabaseManager::missingFileRefused_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing there") << false << "No such file";
+    QTest::newRow("a folder of that name") << true << "Not a file";
+}
+
 void TestDatabaseManager::missingFileRefused()
 {
+    QFETCH(bool, folder);
+    QFETCH(QString, reason);
     RecordingFeedback feedback;
     GraphFeedback::install(&feedback);
     const QString path = dbPath("missing");
     QFile::remove(path);
+    QDir(path).removeRecursively();
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
     DatabaseManager db;
     QVERIFY(!db.open(path));
     QVERIFY(db.isEmptyFlag());
-    QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(feedback.notices.size(), 1);
-    QVERIFY(feedback.notices.first().startsWith("Database manager|Error opening " + path + " : "));
+    QCOMPARE(QFileInfo::exists(path), folder);
+    QCOMPARE(feedback.notices, QStringList{"Database manager|Error opening " + path + " : " + reason + " "});
     QCOMPARE(db.countRecords("measure"), -1);
     GraphFeedback::install(nullptr);
 }
@@ -524,6 +540,59 @@ void TestDatabaseManager::verdictRememberedAcrossManagers()
         db.close();
     }
     QCOMPARE(SqliteCheck::CheckedFiles::checksBegun(), before + 1);
+}
+
+void TestDatabaseManager::lockOfAnotherProgram_data()
+{
+    QTest::addColumn<bool>("exclusive");
+    // Readers go on past a write lock; only the write waits, once.
+    QTest::newRow("write lock") << false;
+    // Every statement would wait: the first one that does closes the file to the others.
+    QTest::newRow("exclusive lock") << true;
+}
+
+// Another program takes the file once it is open: told once as in use, never written into,
+// and no further statement waits for it.
+void TestDatabaseManager::lockOfAnotherProgram()
+{
+    QFETCH(bool, exclusive);
+    SqliteCheck::CheckedFiles::clear();
+    const QString path = dbPath(QStringLiteral("locked"));
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    for (int i = 0; i < 50; ++i)
+        gen.addMeasure(1709539200 + 60 * i, 50, i % 2);
+    QVERIFY2(gen.write(), qPrintable(gen.errorText()));
+    const QByteArray before = digest(path);
+
+    MessageCapture quiet;
+    RecordingFeedback feedback;
+    GraphFeedback::install(&feedback);
+    DatabaseManager db;
+    QVERIFY(db.open(path));
+    SqliteShell other;
+    QVERIFY(exclusive ? other.holdExclusiveLock(path) : other.holdWriteLock(path));
+    const QString inUse = QStringLiteral("Statistiques|La base de statistiques %1 est utilisée par un autre programme "
+                                         ": elle n'a pas été modifiée.")
+                              .arg(path);
+    if (exclusive) {
+        QCOMPARE(db.countMeasures(1, 2000000000), -1);
+        QVERIFY(db.wasRefused());
+    } else {
+        QVERIFY(!db.exec(QStringLiteral("UPDATE measure SET meas_speed = 51 WHERE meas_id = 1")));
+        QVERIFY(!db.wasRefused());
+        QCOMPARE(db.countMeasures(1, 2000000000), 50);
+    }
+    QVERIFY(db.wasInUse());
+    QCOMPARE(feedback.notices, QStringList{inUse});
+    // Refused without waiting, even once the other program has let go.
+    other.end();
+    QVERIFY(!db.exec(QStringLiteral("UPDATE measure SET meas_speed = 52 WHERE meas_id = 2")));
+    QCOMPARE(db.countMeasures(1, 2000000000), exclusive ? -1 : 50);
+    db.close();
+    QCOMPARE(feedback.notices, QStringList{inUse});
+    QCOMPARE(digest(path), before);
+    GraphFeedback::install(nullptr);
 }
 
 VYR_TEST_CORE_MAIN(TestDatabaseManager)

@@ -267,6 +267,7 @@ void TestQorvCampaign::clearCampaignWithoutEnd()
 
 void TestQorvCampaign::endDates_data()
 {
+    QTest::addColumn<QString>("storedEnd");
     QTest::addColumn<QString>("maxTime");
     QTest::addColumn<bool>("withRow");
     QTest::addColumn<bool>("changed");
@@ -274,24 +275,30 @@ void TestQorvCampaign::endDates_data()
     const QString stored = "2024-03-02 00:00:00";
     const QString at86000 = QDateTime::fromSecsSinceEpoch(86000).toString("yyyy-MM-dd hh:mm:ss");
     const QString at85999 = QDateTime::fromSecsSinceEpoch(85999).toString("yyyy-MM-dd hh:mm:ss");
-    QTest::newRow("downloaded") << "2024-03-02 17:45:12" << true << true << "2024-03-02 17:45:12";
-    QTest::newRow("column default") << QString() << true << false << stored;
-    QTest::newRow("epoch marker") << QDateTime::fromSecsSinceEpoch(0).toString("yyyy-MM-dd hh:mm:ss") << true
-                                  << false << stored;
-    QTest::newRow("86000 s") << at86000 << true << true << at86000;
-    QTest::newRow("85999 s") << at85999 << true << false << stored;
-    QTest::newRow("no day row") << QString() << false << false << stored;
+    QTest::newRow("downloaded") << stored << "2024-03-02 17:45:12" << true << true << "2024-03-02 17:45:12";
+    QTest::newRow("column default") << stored << QString() << true << false << stored;
+    QTest::newRow("epoch marker") << stored << QDateTime::fromSecsSinceEpoch(0).toString("yyyy-MM-dd hh:mm:ss")
+                                  << true << false << stored;
+    QTest::newRow("86000 s") << stored << at86000 << true << true << at86000;
+    QTest::newRow("85999 s") << stored << at85999 << true << false << stored;
+    QTest::newRow("no day row") << stored << QString() << false << false << stored;
+    // Ends some writes store with a "T" before the time: their day is found all the same.
+    QTest::newRow("T form, downloaded") << "2024-03-02T00:00:00" << "2024-03-02 17:45:12" << true << true
+                                        << "2024-03-02 17:45:12";
+    QTest::newRow("T form, at its time") << "2024-03-02T17:45:12" << "2024-03-02 17:45:12" << true << false
+                                         << "2024-03-02T17:45:12";
 }
 
 void TestQorvCampaign::endDates()
 {
+    QFETCH(QString, storedEnd);
     QFETCH(QString, maxTime);
     QFETCH(bool, withRow);
     QFETCH(bool, changed);
     QFETCH(QString, end);
     const QString path = dbPath("enddates");
     StatsDbGenerator gen(path);
-    const int id = gen.addCampaign({"2024-03-01 00:00:00", "2024-03-02 00:00:00", "", 1, "a", "b"});
+    const int id = gen.addCampaign({"2024-03-01 00:00:00", storedEnd, "", 1, "a", "b"});
     if (withRow)
         gen.addDetail({id, "2024-03-02 00:00:00", 0, 1, "", maxTime});
     QVERIFY(gen.write());

@@ -155,6 +155,7 @@ private slots:
     void translatedHeaderEncoding();
     void rawExportOfManyMeasures();
     void names();
+    void placeOfEachFile();
     void isoToTime();
 };
 
@@ -818,6 +819,37 @@ void TestStatisticsSet::rawExportOfManyMeasures()
     QVERIFY(set.exportMeasures(file));
     QVERIFY(expected.size() > 1.2 * (1 << 20));
     QCOMPARE(readFile(file), expected);
+}
+
+// The place of a load is the file's own: its first campaign's title, else its name.
+void TestStatisticsSet::placeOfEachFile()
+{
+    StatisticsSet set;
+    const auto loadFile = [&set](const QString &name, const QString &title, const QString &comment) {
+        const QString path = dbPath(name);
+        StatsDbGenerator gen(path);
+        gen.addMeasure(local("2021-03-01 10:00:00"), 60);
+        if (!title.isNull()) {
+            StatsDbGenerator::Campaign campaign;
+            campaign.begin = QStringLiteral("2021-03-01 00:00:00");
+            campaign.end = QStringLiteral("2021-03-01 23:59:00");
+            campaign.created = campaign.begin;
+            campaign.title = title;
+            campaign.comment = comment;
+            gen.addCampaign(campaign);
+        }
+        return load(set, gen, path);
+    };
+    QCOMPARE(loadFile("2021-03-01_2021-03-31_Pasteur", QString(), QString()), 1);
+    QCOMPARE(set.description(), QString("Pasteur"));
+    QCOMPARE(loadFile("plain", QString(), QString()), 1);
+    QCOMPARE(set.description(), QString());
+    QCOMPARE(loadFile("titled", "Rue des Écoles, Lyon", "n/a"), 1);
+    QCOMPARE(set.description(), QString("Rue des Écoles, Lyon"));
+    QCOMPARE(set.campaignComment(), QString("n/a"));
+    QCOMPARE(loadFile("2021-03-01_2021-03-31_Pasteur", "", ""), 1);
+    QCOMPARE(set.description(), QString("Pasteur"));
+    QCOMPARE(set.campaignComment(), QString());
 }
 
 void TestStatisticsSet::names()

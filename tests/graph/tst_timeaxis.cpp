@@ -82,11 +82,14 @@ public:
     using PickerV::trackerTextF;
 };
 
-// The time axis without its extra medium-tick labels.
+// The time axis without its extra medium-tick labels, every major tick labelled.
 class BaseDraw : public DayScaleDraw
 {
 public:
     void draw(QPainter *painter, const QPalette &palette) const override { QwtScaleDraw::draw(painter, palette); }
+
+protected:
+    void drawLabel(QPainter *painter, double value) const override { QwtScaleDraw::drawLabel(painter, value); }
 };
 
 QImage drawn(QwtScaleDraw &draw, const QwtScaleDiv &div)
@@ -241,10 +244,11 @@ void TestTimeAxis::monthLabelsFit()
                  qPrintable(when(d.major().at(labelled.at(i)))));
         QCOMPARE(labelled.at(i) - labelled.at(i - 1), step);
     }
-    // Medium labels and the other divisions are untouched.
+    // Ticks other than the majors are not skipped by the step, and the week's days follow
+    // the same rule.
     QVERIFY(draw.isLabelled(d.minor().first(), font));
     draw.setTimeScale(WEEK_SCALE);
-    QVERIFY(draw.isLabelled(d.major().at(1), font));
+    QCOMPARE(draw.isLabelled(d.major().at(1), font), step == 1);
 }
 
 void TestTimeAxis::yearDivision()

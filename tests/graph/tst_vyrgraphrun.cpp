@@ -4,6 +4,7 @@
 #include "campaignsynopsis.h"
 #include "app/core/checkedfiles.h"
 #include "damagedpage.h"
+#include "databasemanager.h"
 #include "databasetimezone.h"
 #include "dynaplot.h"
 #include "filesizelimit.h"
@@ -20,6 +21,7 @@
 #include "poolhold.h"
 #include "qdialogexport_pdf.h"
 #include "qorvgraph.h"
+#include "sqliteshell.h"
 #include "statisticsset.h"
 #include "statsdbgenerator.h"
 #include "testmain.h"
@@ -31,7 +33,9 @@
 #include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -39,13 +43,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -231,6 +240,22 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The build's file of a language as the program's active translation, as vyrcom's language
+// menu leaves it (none for French), while it lives.
+struct ActiveLanguage
+{
+    explicit ActiveLanguage(const QString &code)
+    {
+        QDir().mkpath(QORV_LANGDIR());
+        QFile::remove(file);
+        chosen = code == QLatin1String("fr")
+                 || QFile::copy(QStringLiteral(VYR_BUILT_LANGUAGE_DIR) + QStringLiteral("/vyrgraph_%1.qm").arg(code), file);
+    }
+    ~ActiveLanguage() { QFile::remove(file); }
+    const QString file = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
+    bool chosen = false;
+};
+
 } // namespace
 
 // The progress dialogs shown while it exists: their titles and cancel buttons.
@@ -293,6 +318,10 @@ private slots:
     void nothingTickedKeepsTheList();
     void printFollowsThePage();
     void entryShowsProgressAndWarnings();
+    void loadingBoxFollowsTheRows_data();
+    void loadingBoxFollowsTheRows();
+    void placeAndComment_data();
+    void placeAndComment();
     void frameworkTextsInTheLanguage();
     void englishInstalled();
     void reportCoverInTheLanguage_data();
@@ -304,6 +333,11 @@ private slots:
     void fileKinds_data();
     void fileKinds();
     void lateDamagedVerdictClosesFile();
+    void damagedAndLockedFiles_data();
+    void damagedAndLockedFiles();
+    void lateVerdictWaitsForTheDialog_data();
+    void lateVerdictWaitsForTheDialog();
+    void campaignEndInEitherForm();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
 
@@ -311,6 +345,9 @@ private:
     QString threeCampaigns();
     QString tableDatabase(int rows);
     QString directionDatabase(const QString &name, QList<int> directions, bool directionColumn);
+    // One campaign of the 4th, 09:00 to 18:00, whose end is its last measure, with a table
+    // and index of vyrcom's bookkeeping written last: opening it writes nothing.
+    bool bookkeptDatabase(const QString &path, const QString &campaignEnd = QString());
     // The texts (or classes) of the dialogs answered.
     QStringList openDatabase(MainWindow &window, const QString &path, QList<DialogScript::Step> campaignSteps);
     QString writeReport(MainWindow &window, QList<bool> chosen, const QString &name);
@@ -601,7 +638,8 @@ void TestVyrgraphRun::postScriptRefused()
 }
 
 // Accepting the proposed name, before any export, writes the report into the documents
-// folder under the period's name, with its cover logo and undistorted pies.
+// folder under the period's name and the place (the first campaign's title), with its
+// cover logo and undistorted pies.
 void TestVyrgraphRun::reportFromTheProposedName()
 {
     MessageCapture quiet;
@@ -609,7 +647,7 @@ void TestVyrgraphRun::reportFromTheProposedName()
     MainWindow window;
     openDatabase(window, tableDatabase(3), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04.pdf");
+    const QString expected = documents + QStringLiteral("/2024-03-04_2024-03-04_Table.pdf");
     QFile::remove(expected);
     QString proposed;
     DialogScript::Step acceptAsProposed = [&proposed](QWidget *modal) {
@@ -877,6 +915,184 @@ void TestVyrgraphRun::entryShowsProgressAndWarnings()
     QVERIFY(!window.meanGraph());
 }
 
+// What a progress box showed each time its bar moved: its value, the measures read by
+// then, and where the box stood.
+class ProgressSteps : public QObject
+{
+public:
+    explicit ProgressSteps(const MainWindow &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~ProgressSteps() override { qApp->removeEventFilter(this); }
+    struct Step
+    {
+        int value;
+        int read;
+        QString title;
+        QRect box;
+    };
+    QList<Step> steps;
+    std::function<void(int, QWidget *)> onStep;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_watched.contains(dialog))
+            return false;
+        m_watched << dialog;
+        auto *bar = dialog->findChild<QProgressBar *>();
+        connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
+            // Back at -1: the bar's reset once it is full.
+            if (value < 0)
+                return;
+            steps.append({value, int(const_cast<MainWindow &>(m_window).statistics().measures().size()),
+                          dialog->windowTitle(), dialog->frameGeometry()});
+            if (onStep)
+                onStep(value, dialog);
+        });
+        return false;
+    }
+
+private:
+    const MainWindow &m_window;
+    QList<QPointer<QProgressDialog>> m_watched;
+};
+
+void TestVyrgraphRun::loadingBoxFollowsTheRows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fr") << "fr" << "Statistiques";
+    QTest::newRow("de") << "de" << "Statistiken";
+}
+
+// The box of a long load stands over the window, titled, and its bar moves every 1000
+// rows read, from 0 to full. VYR_LAYOUT_SHOTS names a folder for a picture of the screen
+// half-way through.
+void TestVyrgraphRun::loadingBoxFollowsTheRows()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
+    MessageCapture quiet;
+    GraphSession session(*qApp, built);
+    const QString path = QORV_DB_PATH() + QStringLiteral("long.db");
+    const int rows = 5500;
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 8).addSecs((rows - 1) * 6));
+        for (int row = 0; row < rows; ++row)
+            db.addMeasure(at(4, 8).addSecs(row * 6), 40 + row % 30, row % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.setLanguage(session.language());
+    window.show();
+    window.move(260, 170);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ProgressSteps progress(window);
+    const QString shots = qEnvironmentVariable("VYR_LAYOUT_SHOTS");
+    if (!shots.isEmpty())
+        progress.onStep = [&](int value, QWidget *box) {
+            // The screen as it shows then: the box drawn over the window where it stands.
+            if (value != 3000)
+                return;
+            QPixmap shot = window.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(box->geometry().topLeft() - window.geometry().topLeft(), box->grab());
+            painter.end();
+            shot.save(shots + QStringLiteral("/vyrgraph-%1-loading.png").arg(code));
+        };
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QCOMPARE(int(window.statistics().measures().size()), rows);
+
+    QList<int> values;
+    QList<int> read;
+    for (const ProgressSteps::Step &step : progress.steps) {
+        values << step.value;
+        read << step.read;
+        QCOMPARE(step.title, title);
+        const QPoint offset = step.box.center() - window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("box at %1,%2 %3x%4, window centre %5,%6")
+                                                               .arg(step.box.x()).arg(step.box.y())
+                                                               .arg(step.box.width()).arg(step.box.height())
+                                                               .arg(window.frameGeometry().center().x())
+                                                               .arg(window.frameGeometry().center().y())));
+    }
+    const QList<int> expected{0, 1000, 2000, 3000, 4000, 5000, rows};
+    QCOMPARE(values, expected);
+    QCOMPARE(read, expected);
+}
+
+void TestVyrgraphRun::placeAndComment_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("shownComment");
+
+    QTest::newRow("titled") << "site" << "Rue des Écoles, Lyon" << "Pose du 4 mars" << "Rue des Écoles, Lyon"
+                            << "Pose du 4 mars";
+    // As vyrcom makes a campaign of its own.
+    QTest::newRow("made by vyrcom") << "UNID42-Radar 1" << "auto - created on 2024-03-04T07:00:00" << "n/a"
+                                    << "auto - created on 2024-03-04T07:00:00" << "n/a";
+    // As the campaign editor stores a comment.
+    QTextDocument edited;
+    edited.setPlainText(QStringLiteral("Ligne 1\nLigne 2"));
+    QTest::newRow("edited comment") << "site" << "Lyon_Est" << edited.toHtml() << "Lyon_Est" << "Ligne 1\nLigne 2";
+    // Without a title the place comes from a statistics file's name.
+    QTest::newRow("untitled") << "2024-03-04_2024-03-04_Pasteur" << "" << "" << "Pasteur" << "";
+}
+
+// The criteria and every page of the report show the place and the comment of the file's
+// first campaign.
+void TestVyrgraphRun::placeAndComment()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, comment);
+    QFETCH(QString, place);
+    QFETCH(QString, shownComment);
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + file + QStringLiteral(".db");
+    {
+        StatsDbGenerator db(path);
+        addDayCampaign(db, 4, 1, at(4, 17, 30), title, comment);
+        addDayCampaign(db, 5, 1, at(5, 17, 30), QStringLiteral("Autre lieu"), QStringLiteral("Autre commentaire"));
+        for (int slot = 0; slot < 20; ++slot)
+            db.addMeasure(at(4, 8).addSecs(slot * 1800 + 60), 40 + slot, slot % 2);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    window.show();
+    // The list comes newest first: the campaign of the 4th, the first one, is the second row.
+    openDatabase(window, path, {[](QWidget *modal) {
+                     auto *list = qobject_cast<LstCampaign *>(modal);
+                     QVERIFY2(list, modal->metaObject()->className());
+                     list->rows().at(0)->setChecked(false);
+                     list->rows().at(1)->setChecked(true);
+                     list->accept();
+                 }});
+    QVERIFY(window.meanGraph());
+    QCOMPARE(window.findChild<QLineEdit *>("gb2_textEdit")->text(), place);
+    QCOMPARE(window.findChild<QTextEdit *>("gb1_textEdit")->toPlainText(), shownComment);
+
+    const QString report = writeReport(window, {true, false, false, false, false, false}, QStringLiteral("place.pdf"));
+    QCOMPARE(pdfPages(report), 2);
+    const QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")}).split('\n');
+    const QStringList places = lines.filter(QStringLiteral("Lieu de la mesure:"));
+    QCOMPARE(places.size(), 2);
+    for (const QString &line : places)
+        QCOMPARE(line.section(QStringLiteral("Lieu de la mesure:"), 1).trimmed(), place);
+    const QStringList comments = lines.filter(QStringLiteral("Commentaire:"));
+    QCOMPARE(comments.size(), 2);
+    for (const QString &line : comments)
+        QCOMPARE(line.section(QStringLiteral("Commentaire:"), 1).trimmed(), shownComment.section('\n', 0, 0));
+}
+
 // The framework's own buttons and dialogs speak the language found at start-up.
 void TestVyrgraphRun::frameworkTextsInTheLanguage()
 {
@@ -950,16 +1166,8 @@ void TestVyrgraphRun::reportCoverInTheLanguage()
     QFETCH(QString, code);
     QFETCH(QString, subtitle);
     const QString built = QStringLiteral(VYR_BUILT_LANGUAGE_DIR);
-    const QString chosen = QORV_LANGDIR() + QStringLiteral("vyrgraph.qm");
-    QVERIFY(QDir().mkpath(QORV_LANGDIR()));
-    QFile::remove(chosen);
-    if (code != QLatin1String("fr"))
-        QVERIFY(QFile::copy(built + QStringLiteral("/vyrgraph_%1.qm").arg(code), chosen));
-    struct Removed
-    {
-        QString file;
-        ~Removed() { QFile::remove(file); }
-    } removed {chosen};
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
 
     MessageCapture quiet;
     GraphSession session(*qApp, built);
@@ -1257,6 +1465,333 @@ void TestVyrgraphRun::lateDamagedVerdictClosesFile()
     QCOMPARE(window.windowTitle(), QStringLiteral("Vyrgraph"));
     QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 0);
     QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
+}
+
+bool TestVyrgraphRun::bookkeptDatabase(const QString &path, const QString &campaignEnd)
+{
+    QFile::remove(path);
+    {
+        StatsDbGenerator db(path);
+        StatsDbGenerator::Campaign campaign;
+        campaign.begin = timeText(4, 8);
+        campaign.end = campaignEnd.isEmpty() ? timeText(4, 18) : campaignEnd;
+        campaign.created = timeText(4, 7);
+        campaign.storeMode = 1;
+        const int id = db.addCampaign(campaign);
+        db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, timeText(4, 18),
+                      timeText(4, 18)});
+        for (int minute = 0; minute < 540; ++minute)
+            db.addMeasure(at(4, 9 + minute / 60, minute % 60), 50, minute % 2);
+        db.addMeasure(at(4, 18), 50, 0);
+        if (!db.write())
+            return false;
+    }
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bookkeeping"));
+        other.setDatabaseName(path);
+        ok = other.open();
+        QSqlQuery query(other);
+        ok = ok && query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_date ON measure(meas_date)"))
+             && query.exec(QStringLiteral("CREATE TABLE measure_batch (mb_id INTEGER PRIMARY KEY, mb_day TEXT)"))
+             && query.exec(QStringLiteral("CREATE INDEX idx_batch ON measure_batch(mb_day)"));
+        for (int day = 1; ok && day <= 20; ++day)
+            ok = query.exec(QStringLiteral("INSERT INTO measure_batch (mb_day) VALUES ('2024-03-%1')").arg(day));
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bookkeeping"));
+    return ok;
+}
+
+void TestVyrgraphRun::damagedAndLockedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    // When the integrity check may run: at once (""), once the campaigns are chosen, or once
+    // the opening has ended.
+    QTest::addColumn<QString>("checkRuns");
+    // The boxes in their order; %1 is the file.
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("shown");
+    const QString damaged = QStringLiteral("La base de statistiques %1 est endommagée : elle n'a été ni lue ni modifiée.");
+    const QString inUse =
+        QStringLiteral("La base de statistiques %1 est utilisée par un autre programme : elle n'a pas été modifiée.");
+    const QString openFailed = QStringLiteral("Erreur à l'ouverture de la base de données.\n");
+    const QString list = QStringLiteral("vyrgraph::LstCampaign");
+    const QString dialog = QStringLiteral("QFileDialog");
+    // The schema does not read: the open's box, with the connection's own text.
+    const QString malformed =
+        QStringLiteral("Error opening %1 : database disk image is malformed Impossible d'exécuter l'instruction ");
+    QTest::newRow("truncated mid-page") << "truncated" << "end" << QStringList{dialog, malformed, openFailed} << false;
+    QTest::newRow("header cut to 50 bytes") << "header" << "end" << QStringList{dialog, malformed, openFailed}
+                                            << false;
+    QTest::newRow("a folder") << "folder" << ""
+                              << QStringList{dialog, QStringLiteral("Error opening %1 : Not a file "), openFailed}
+                              << false;
+    QTest::newRow("page of the loaded period flipped")
+        << "period" << "end"
+        << QStringList{dialog, list,
+                       QStringLiteral("Lecture de la base de données %1 interrompue : database disk image is malformed"),
+                       QStringLiteral("Statistiques indisponibles"), damaged}
+        << false;
+    QTest::newRow("page outside the loaded period flipped")
+        << "outside" << "end" << QStringList{dialog, list, damaged} << false;
+    // The verdict known before the measures are opened: the refusal is told once, naming
+    // the file, between the loader's boxes.
+    QTest::newRow("damaged, verdict before the load")
+        << "period" << "campaigns"
+        << QStringList{dialog, list, damaged, QStringLiteral("Ouverture %1 impossible"),
+                       QStringLiteral("Statistiques indisponibles")}
+        << false;
+    QTest::newRow("hot rollback journal") << "journal" << "" << QStringList{dialog, list} << true;
+    QTest::newRow("write lock before the open") << "write" << "" << QStringList{dialog, inUse, list} << true;
+    QTest::newRow("write lock just after the open") << "write after" << "" << QStringList{dialog, inUse, list} << true;
+    QTest::newRow("exclusive lock before the open")
+        << "exclusive" << ""
+        << QStringList{dialog,
+                       QStringLiteral("Error opening %1 : database is locked Impossible d'exécuter l'instruction "),
+                       openFailed}
+        << false;
+    QTest::newRow("exclusive lock just after the open")
+        << "exclusive after" << "" << QStringList{dialog, inUse, openFailed} << false;
+}
+
+// What the user sees on opening a damaged, locked or unreadable file: every box names its
+// file, a sound or locked file is never called damaged, and the file keeps its bytes and
+// gets no file beside it (a hot journal: only the rollback SQLite makes).
+void TestVyrgraphRun::damagedAndLockedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, checkRuns);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, shown);
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    SqliteCheck::CheckedFiles::clear();
+    const QString folder = QORV_DB_PATH() + QStringLiteral("kinds/");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("site.db");
+    SqliteShell other;
+    bool lockAfterOpen = false;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("journal")) {
+        const QString original = QORV_DB_PATH() + QStringLiteral("original.db");
+        QVERIFY(bookkeptDatabase(original));
+        QVERIFY(SqliteShell::makeHotJournal(original, path, "UPDATE measure SET meas_speed = meas_speed + 1;"));
+        QFile::rename(original, folder + QStringLiteral("expected"));
+    } else {
+        // Locked files need a write (the campaign's end moved to its last measure): it
+        // never reaches them.
+        const bool locked = kind.startsWith(QLatin1String("write")) || kind.startsWith(QLatin1String("exclusive"));
+        QVERIFY(bookkeptDatabase(path, locked ? timeText(4, 20) : QString()));
+        if (kind == QLatin1String("truncated")) {
+            QFile file(path);
+            QVERIFY(file.resize(file.size() - 4096 - 1000));
+        } else if (kind == QLatin1String("header")) {
+            QFile file(path);
+            QVERIFY(file.resize(50));
+        } else if (kind == QLatin1String("period")) {
+            QVERIFY(damageIndexPage(path, QStringLiteral("idx_date")));
+        } else if (kind == QLatin1String("outside")) {
+            QVERIFY(damageIndexPage(path, QStringLiteral("idx_batch")));
+        }
+        lockAfterOpen = kind.endsWith(QLatin1String(" after"));
+        if (kind == QLatin1String("write"))
+            QVERIFY(other.holdWriteLock(path));
+        if (kind == QLatin1String("exclusive"))
+            QVERIFY(other.holdExclusiveLock(path));
+    }
+    const QByteArray before = QCryptographicHash::hash(
+        fileBytes(kind == QLatin1String("journal") ? folder + QStringLiteral("expected") : path),
+        QCryptographicHash::Sha1);
+    QFile::remove(folder + QStringLiteral("expected"));
+    if (lockAfterOpen) {
+        const bool exclusive = kind.startsWith(QLatin1String("exclusive"));
+        DatabaseManager::setOpenedHook([&other, path, exclusive](const QString &) {
+            DatabaseManager::setOpenedHook({});
+            exclusive ? other.holdExclusiveLock(path) : other.holdWriteLock(path);
+        });
+    }
+
+    MainWindow window;
+    std::unique_ptr<PoolHold> hold(checkRuns.isEmpty() ? nullptr : new PoolHold);
+    const auto answer = [&hold, checkRuns, path](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        if (checkRuns == QLatin1String("campaigns") && hold) {
+            hold.reset();
+            QTRY_COMPARE(SqliteCheck::CheckedFiles::stateOf(path), SqliteCheck::Soundness::Damaged);
+        }
+        qobject_cast<QDialog *>(modal)->accept();
+    };
+    // A damaged verdict held until the opening has ended comes after it.
+    const bool lateBox = checkRuns == QLatin1String("end") && boxes.last().contains(QStringLiteral("endommagée"));
+    QList<DialogScript::Step> steps;
+    for (int box = 1; box < boxes.size() - int(lateBox); ++box)
+        steps << answer;
+    // The dialog itself would open a folder: its name is given as typed.
+    steps.prepend(kind == QLatin1String("folder") ? chooseUnwritable(path) : chooseFile(path));
+    bool delivered = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &DamagedDatabases::instance(), &DamagedDatabases::found, [&delivered] { delivered = true; });
+    const auto unwatch = qScopeGuard([watch] {
+        QObject::disconnect(watch);
+        DatabaseManager::setOpenedHook({});
+    });
+    QStringList seen;
+    {
+        DialogScript script(steps);
+        QVERIFY(QMetaObject::invokeMethod(&window, "dataLoad"));
+        QVERIFY2(script.remaining() == 0, qPrintable(script.seen.join(" | ")));
+        seen = script.seen;
+    }
+    if (hold) {
+        // The verdict that comes once the opening has ended is told in a box of its own.
+        DialogScript late({answer});
+        hold.reset();
+        // Any box still to come comes with the damaged verdict's delivery.
+        QTRY_VERIFY(delivered);
+        seen << late.seen;
+    }
+    other.end();
+    for (QString &box : boxes)
+        box = box.contains(QLatin1String("%1")) ? box.arg(path) : box;
+    QCOMPARE(seen, boxes);
+    QCOMPARE(!window.databaseFile().isEmpty(), shown);
+    QCOMPARE(window.meanGraph() != nullptr, shown);
+    if (kind != QLatin1String("folder")) {
+        QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.db")});
+    }
+}
+
+// A late damaged verdict that comes while a dialog of an export or of the print is open
+// waits for the command to end: it writes its file whole, then the file is closed with
+// one message.
+void TestVyrgraphRun::lateVerdictWaitsForTheDialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("PDF report's save dialog") << "exportPdf";
+    QTest::newRow("print dialog") << "print";
+    QTest::newRow("CSV export's save dialog") << "exportCsv";
+}
+
+void TestVyrgraphRun::lateVerdictWaitsForTheDialog()
+{
+    QFETCH(QString, command);
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    SqliteCheck::CheckedFiles::clear();
+    const QString path = QORV_DB_PATH() + QStringLiteral("latedialog.db");
+    QVERIFY(bookkeptDatabase(path));
+    QVERIFY(damageIndexPage(path, QStringLiteral("idx_batch")));
+    const QString outputFolder = QDir::tempPath() + QStringLiteral("/late-output");
+    QDir(outputFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(outputFolder));
+    const QString output = outputFolder + (command == "exportCsv" ? "/intervals.csv" : "/report.pdf");
+
+    MainWindow window;
+    auto hold = std::make_unique<PoolHold>();
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QVERIFY(window.meanGraph());
+    const QString reference = QDir::tempPath() + QStringLiteral("/late-reference/intervals.csv");
+    QVERIFY(QDir().mkpath(QFileInfo(reference).absolutePath()));
+    QFile::remove(reference);
+    if (command == QLatin1String("exportCsv")) {
+        DialogScript script({chooseFile(reference)});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+    }
+    bool delivered = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &DamagedDatabases::instance(), &DamagedDatabases::found, [&delivered] { delivered = true; });
+    const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+    // In the dialog's own loop: the verdict comes and is delivered, then the dialog is answered.
+    const auto verdictThen = [&hold, &delivered](DialogScript::Step step) {
+        return [&hold, &delivered, step](QWidget *modal) {
+            hold.reset();
+            QTRY_VERIFY(delivered);
+            step(modal);
+        };
+    };
+    QList<DialogScript::Step> steps;
+    if (command == QLatin1String("exportPdf")) {
+        steps << reportBoxes({true, true, true, true, true, false}, {true, true, true, true, true, false})
+              << verdictThen(chooseFile(output));
+    } else if (command == QLatin1String("print")) {
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("page_1"));
+        steps << verdictThen([output](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintDialog *>(modal);
+            QVERIFY2(dialog, modal->metaObject()->className());
+            // To a file: the dialog takes its name from its own field.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            QVERIFY(name);
+            name->setText(output);
+            dialog->printer()->setOutputFileName(output);
+            dialog->accept();
+        });
+    } else {
+        steps << verdictThen(chooseFile(output));
+    }
+    steps << pressOk();
+    DialogScript script(steps);
+    QVERIFY(QMetaObject::invokeMethod(&window, command.toLatin1().constData()));
+    QTRY_COMPARE(script.remaining(), 0);
+    const QString damaged =
+        QStringLiteral("La base de statistiques %1 est endommagée : elle n'a été ni lue ni modifiée.").arg(path);
+    QCOMPARE(script.seen.last(), damaged);
+    QCOMPARE(script.seen.count(damaged), 1);
+    QVERIFY(window.databaseFile().isEmpty());
+    QVERIFY(!window.meanGraph());
+    // Written whole: every interval of the day, every page of the report.
+    if (command == QLatin1String("exportCsv")) {
+        QVERIFY(fileBytes(output).count('\n') > 1);
+        QCOMPARE(fileBytes(output), fileBytes(reference));
+    } else {
+        QCOMPARE(pdfPages(output), command == QLatin1String("print") ? 1 : 8);
+    }
+}
+
+// A campaign whose end is stored with a "T" before the time: its end moves to the last
+// measure of its last day, and that day is in the loaded period and the exports.
+void TestVyrgraphRun::campaignEndInEitherForm()
+{
+    MessageCapture quiet;
+    GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
+    const QString path = QORV_DB_PATH() + QStringLiteral("tform.db");
+    QFile::remove(path);
+    {
+        StatsDbGenerator db(path);
+        StatsDbGenerator::Campaign campaign;
+        campaign.begin = QStringLiteral("2024-03-04T00:00:00");
+        campaign.end = QStringLiteral("2024-03-05T00:00:00");
+        campaign.created = timeText(4, 7);
+        campaign.storeMode = 1;
+        const int id = db.addCampaign(campaign);
+        db.addDetail({id, at(4, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, timeText(4, 17),
+                      timeText(4, 17)});
+        db.addDetail({id, at(5, 0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 0, 1, timeText(5, 17),
+                      timeText(5, 17)});
+        for (int day = 4; day <= 5; ++day)
+            for (int hour = 9; hour <= 17; ++hour)
+                db.addMeasure(at(day, hour), 50, 0);
+        QVERIFY(db.write());
+    }
+    MainWindow window;
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QDateTime end;
+    QVERIFY(QMetaObject::invokeMethod(&window, "endDate", Q_RETURN_ARG(QDateTime, end)));
+    QCOMPARE(end, at(5, 17));
+    const QString output = QDir::tempPath() + QStringLiteral("/tform.csv");
+    QFile::remove(output);
+    DialogScript script({chooseFile(output)});
+    QMetaObject::invokeMethod(&window, "exportCsv");
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY2(fileBytes(output).contains("05/03/2024 17:00"), fileBytes(output).constData());
 }
 
 void TestVyrgraphRun::oneDirectionFiles_data()

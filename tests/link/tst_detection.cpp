@@ -15,10 +15,13 @@
 #include "windowtestmain.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QScreen>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using Access = MainWindowTestAccess;
@@ -70,6 +73,9 @@ private slots:
     void slowSignTold();
     void slowSignFoundAndRead();
     void progressNamesPortAndSpeed();
+    void probeBoxCentredAndMoving_data();
+    void probeBoxCentredAndMoving();
+    void headerShowsOnlyWhatWasRead();
     void automaticTriesUsbPortsFirst();
     void scannerChoice();
     void scannerRows_data();
@@ -346,8 +352,7 @@ void TestDetection::slowSignFoundAndRead()
     }
 }
 
-// With one port the bar stays at its start until both speeds were tried: the label names
-// the port and the speed of each try.
+// The label names the port and the speed of each try.
 void TestDetection::progressNamesPortAndSpeed()
 {
     m_sign->setSilent(true);
@@ -370,10 +375,159 @@ void TestDetection::progressNamesPortAndSpeed()
     m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
     watch.stop();
 
-    QCOMPARE(maximum, 1);
+    QVERIFY(maximum > 1);
     const QString asking = QStringLiteral("Interrogation du port '%1'...\nVitesse : %2 bauds").arg(m_sign->portName());
     const QStringList tries = labels.filter(QStringLiteral("Interrogation"));
     QCOMPARE(tries, (QStringList {asking.arg(460800), asking.arg(57600)}));
+}
+
+void TestDetection::probeBoxCentredAndMoving_data()
+{
+    QTest::addColumn<bool>("windowShown"); // false: at start-up, before the window shows
+    QTest::newRow("window shown") << true;
+    QTest::newRow("window not shown yet") << false;
+}
+
+// A silent port: the box stays over the middle of its window (of the screen before the
+// window shows) whatever its label, and its bar moves while each speed is waited for.
+void TestDetection::probeBoxCentredAndMoving()
+{
+    QFETCH(bool, windowShown);
+    struct Hide
+    {
+        QWidget *window;
+        ~Hide() { window->hide(); }
+    } hide {m_window.get()};
+    if (windowShown) {
+        m_window->setGeometry(QRect(QPoint(240, 130), m_window->minimumSizeHint().expandedTo(QSize(640, 480))));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    m_sign->setSilent(true);
+    struct Look
+    {
+        QPoint offset; // of the box's centre from the window's (or the screen's)
+        int value;
+        int maximum;
+        QString label;
+    };
+    QList<Look> looks;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const QRect area = windowShown ? m_window->frameGeometry() : m_window->screen()->availableGeometry();
+        for (QProgressDialog *box : m_window->findChildren<QProgressDialog *>()) {
+            if (!box->isVisible())
+                continue;
+            const Look look {box->frameGeometry().center() - area.center(), box->value(), box->maximum(),
+                             box->labelText()};
+            if (looks.isEmpty() || looks.last().value != look.value || looks.last().label != look.label
+                || looks.last().offset != look.offset)
+                looks << look;
+        }
+    });
+    watch.start(0);
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType);
+    watch.stop();
+
+    QVERIFY(!looks.isEmpty());
+    for (const Look &look : qAsConst(looks)) {
+        QVERIFY2(qAbs(look.offset.x()) <= 1 && qAbs(look.offset.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 off centre by %2, %3")
+                                .arg(look.label)
+                                .arg(look.offset.x())
+                                .arg(look.offset.y())));
+    }
+    // Each speed takes its share of the bar, and moves through it while the sign is waited for.
+    for (int baud : {460800, 57600}) {
+        QList<int> shares;
+        for (const Look &look : qAsConst(looks)) {
+            if (look.label.endsWith(QStringLiteral("%1 bauds").arg(baud)))
+                shares << look.value * 200 / look.maximum;
+        }
+        QVERIFY2(shares.size() > 2, qPrintable(QString::number(baud)));
+        const int start = baud == 460800 ? 0 : 100;
+        QVERIFY2(shares.constFirst() <= start + 10, qPrintable(QStringLiteral("%1: %2").arg(baud).arg(shares.constFirst())));
+        QVERIFY2(shares.constLast() >= start + 90, qPrintable(QStringLiteral("%1: %2").arg(baud).arg(shares.constLast())));
+        QVERIFY(std::is_sorted(shares.cbegin(), shares.cend()));
+    }
+}
+
+// A slow sign, detected and read: the headers give no name or revision before the sign was
+// asked for them, and no verdict before it was asked for its faults; they name the sign as
+// soon as it is identified, before the read ends.
+void TestDetection::headerShowsOnlyWhatWasRead()
+{
+    // Waits of 20 ms ticks: each answer comes late, well within its time-out.
+    VyrClock::setDelayScale(0.2);
+    struct Scale
+    {
+        ~Scale() { VyrClock::setDelayScale(0.05); }
+    } scaleBack;
+    m_sign->setAnswerDelay(VyrClock::delay(100));
+    struct Sample
+    {
+        bool identityAsked;
+        bool faultsAsked;
+        QString verdict;
+        QString name;
+        QString revision;
+        bool operator==(const Sample &other) const
+        {
+            return identityAsked == other.identityAsked && faultsAsked == other.faultsAsked
+                   && verdict == other.verdict && name == other.name && revision == other.revision;
+        }
+    };
+    QList<Sample> samples;
+    bool headersAgree = true;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        // Asked before looked at: what was not asked yet cannot have been answered.
+        const QList<QByteArray> asked = m_sign->requests();
+        const Sample sample {asked.contains("GIDEN"), asked.contains("GDFLT"), m_window->gb45_label_3->text(),
+                             m_window->gb45_label_2->text(), m_window->gb45_label_5->text()};
+        headersAgree = headersAgree && m_window->gb52_label_3->text() == sample.verdict
+                       && m_window->gb52_label_2->text() == sample.name
+                       && m_window->gb52_label_5->text() == sample.revision;
+        if (samples.isEmpty() || !(samples.last() == sample))
+            samples << sample;
+    });
+    watch.start(0);
+
+    MessageCapture log;
+    DetectionScript script;
+    m_window->detectPort({m_sign->portName()}, PortInfo::SerialType, true);
+    watch.stop();
+
+    QVERIFY(signPortOpen());
+    QVERIFY(m_sign->requests().contains("GDFLT"));
+    QVERIFY(headersAgree);
+    const QStringList verdicts {QStringLiteral("Votre matériel fonctionne correctement"),
+                                QStringLiteral("Votre matériel présente des erreurs")};
+    int unidentified = 0;
+    int identifiedBeforeFaults = 0;
+    for (const Sample &sample : qAsConst(samples)) {
+        const QString seen = QStringLiteral("%1 | %2 | %3").arg(sample.verdict, sample.name, sample.revision);
+        // No port open: the model's name under the question mark, as before any detection.
+        if (sample.verdict == QStringLiteral("Veuillez connecter votre matériel et lancer une détection"))
+            continue;
+        if (!sample.identityAsked) {
+            ++unidentified;
+            QVERIFY2(sample.name.isEmpty() && sample.revision.isEmpty(), qPrintable(seen));
+        }
+        if (!sample.faultsAsked) {
+            QVERIFY2(!verdicts.contains(sample.verdict), qPrintable(seen));
+            if (sample.name.trimmed() == QLatin1String("SIGN 1"))
+                ++identifiedBeforeFaults;
+        }
+    }
+    QVERIFY(unidentified > 0);
+    QVERIFY(identifiedBeforeFaults > 0);
+    QCOMPARE(m_window->gb45_label_2->text().trimmed(), QStringLiteral("SIGN 1"));
+    QCOMPARE(m_window->gb45_label_5->text(), QStringLiteral("450-V4"));
+    QVERIFY2(verdicts.contains(m_window->gb45_label_3->text()), qPrintable(m_window->gb45_label_3->text()));
 }
 
 void TestDetection::automaticTriesUsbPortsFirst()

@@ -95,6 +95,15 @@ const DialogEntry kDialogs[] = {
     {"DialogCRC", [](MainWindow &w) { return new QDialogCRC(&w); }},
     {"LogAuthentication", [](MainWindow &w) { return new LogAuthentication(&w); }},
     {"Audit", [](MainWindow &w) { return new Audit(&w); }},
+    {"Audit of a refused read",
+     [](MainWindow &w) {
+         // As the window shows it after a read that got none of the sign's parameters.
+         auto *audit = new Audit(&w);
+         audit->setStatusIcon(8);
+         audit->setStatusText(Access::readRefusedText(w));
+         audit->fitToColumns();
+         return audit;
+     }},
     {"VyrCloudTask", [](MainWindow &w) { return new VyrCloudTask(&w, QStringLiteral("1234")); }},
 };
 
@@ -134,6 +143,7 @@ private slots:
     void pages();
     void dialogs_data();
     void dialogs();
+    void auditStatusInTextColour();
 
 private:
     // The window in `code`, built as a start in that language builds it: its translation
@@ -211,6 +221,8 @@ void TestLayoutFit::useSign(bool connected)
     frame.setFirmwareRevision(QStringLiteral("560"));
     // The name a read gives, shown in the headers.
     frame.setDeviceName(QStringLiteral("CARREFOUR NORD"));
+    for (QorvFrame::FunctionCode code : {QorvFrame::GIDEN, QorvFrame::GDFLT, QorvFrame::GAFTY})
+        frame.parameterSources().setSource(code, 0, ParameterSources::Sign);
     // As after a read: the pages filled, the summary and the statistics counts shown.
     m_window->mapFrameToGui(&frame);
     m_window->refreshSummary();
@@ -292,6 +304,22 @@ void TestLayoutFit::dialogs()
     keepPicture(form.get(), language, QLatin1String(kDialogs[dialog].name));
     QVERIFY2(misfits.isEmpty() && french.isEmpty(),
              qPrintable(report(QLatin1String(kDialogs[dialog].name), language, misfits, french)));
+}
+
+// The status of the history window is what it reports: drawn as text, not greyed as a
+// disabled one.
+void TestLayoutFit::auditStatusInTextColour()
+{
+    useLanguage(QStringLiteral("fr"));
+    QVERIFY(m_window);
+    Audit audit(m_window.get());
+    audit.setStatusIcon(8);
+    audit.setStatusText(Access::readRefusedText(*m_window));
+    audit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&audit));
+    const QColor text = audit.palette().color(QPalette::Active, QPalette::WindowText);
+    QCOMPARE(audit.gb55_label_2->palette().color(QPalette::Active, QPalette::WindowText), text);
+    QVERIFY(audit.gb55_label_2->isEnabled());
 }
 
 VYR_WINDOW_TEST_MAIN(TestLayoutFit)

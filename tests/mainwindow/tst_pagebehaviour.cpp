@@ -180,6 +180,12 @@ void TestPageBehaviour::switchUnitsOffersErase()
     QFETCH(QString, answer);
     startSign();
     m_sign->addPrefixRule("STATS-CLEAR", "OK-STATS-CLEAR\r");
+    if (held) {
+        // The erase goes only once what the sign holds is stored: it holds one past day.
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        const qint64 morning = QDateTime(yesterday, QTime(10, 0)).toSecsSinceEpoch();
+        m_sign->setTrafficDays({{yesterday, {{morning, 48, 0}, {morning + 60, 52, 1}, {morning + 120, 61, 0}}}});
+    }
     {
         MessageCapture quiet;
         QString summary = held ? QStringLiteral("OK-STATS-INFO-SD-1-0-x-3-45%-121226")

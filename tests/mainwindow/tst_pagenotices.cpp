@@ -10,6 +10,7 @@
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "modalboxes.h"
+#include "modeflags.h"
 #include "simulatedsignrules.h"
 #include "spyrec.h"
 #include "windowtestmain.h"
@@ -62,6 +63,10 @@ private slots:
     void spyNoticeNeverOnLostLine();
     void menuMarksShownPage_data();
     void menuMarksShownPage();
+    void spyNoticeNotOfLastSign_data();
+    void spyNoticeNotOfLastSign();
+    void rowsOfferedAfterLineEnd_data();
+    void rowsOfferedAfterLineEnd();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -69,6 +74,9 @@ private:
     void readSpySign(SimulatedSign::Model model = SimulatedSign::V5, int revision = 511);
     // The row of the summary page, shown with its row marked.
     void showSummaryPage();
+    // The sign's line ends: "close" (closed by the user), "lost" (dropped while nothing
+    // runs) or "read" (dropped during a read); the box a lost line gives is answered.
+    void endLine(const QString &end);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -95,6 +103,8 @@ void TestPageNotices::cleanup()
     ModalBoxes boxes;
     MessageCapture quiet;
     closeSign(m_window.get(), m_sign);
+    QORV_DEBUGMODE() = false;
+    Access::offlineProfile(*m_window) = false;
 }
 
 void TestPageNotices::cleanupTestCase()
@@ -315,6 +325,93 @@ void TestPageNotices::menuMarksShownPage()
     QCOMPARE(page, 0);
     QCOMPARE(list->currentRow(), page);
     QCOMPARE(selectedRows(list), QList<int>{page});
+}
+
+void TestPageNotices::endLine(const QString &end)
+{
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    if (end == QLatin1String("close")) {
+        QMetaObject::invokeMethod(m_window.get(), "closePort");
+    } else if (end == QLatin1String("lost")) {
+        m_sign->hangUp();
+        QTRY_VERIFY(!boxes.sequence().isEmpty());
+    } else {
+        m_sign->hangUpOn("GTEMP");
+        m_window->getFrame(true);
+    }
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QVERIFY2(end == QLatin1String("close") || boxes.sequence().value(0).startsWith(QString::fromUtf8(kLineLost)),
+             qPrintable(boxes.sequence().join('|')));
+}
+
+void TestPageNotices::spyNoticeNotOfLastSign_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("port closed") << "close";
+    QTest::newRow("line lost") << "lost";
+    QTest::newRow("line lost during a read") << "read";
+}
+
+// The pages still hold the last sign's spy mode once its line has ended: a language change
+// then fills them again, and that is no sign to tell of.
+void TestPageNotices::spyNoticeNotOfLastSign()
+{
+    QFETCH(QString, end);
+    readSpySign();
+    endLine(end);
+    QCOMPARE(frame().spyRecord()->getSpyMode(), ushort(1));
+    ModalBoxes boxes;
+    MessageCapture quiet;
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.get(), &languageChange);
+    QCOMPARE(boxes.sequence(), QStringList());
+}
+
+void TestPageNotices::rowsOfferedAfterLineEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("page"); // shown when the line ends: 0 statistics, 7 summary
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<bool>("loaded"); // a parameters file loaded before
+    QTest::addColumn<bool>("offered");
+    for (int page : {0, 7}) {
+        const QByteArray shown = page == 0 ? "statistics page" : "summary page";
+        QTest::addRow("port closed, %s", shown.constData()) << "close" << page << false << false << false;
+        QTest::addRow("line lost, %s", shown.constData()) << "lost" << page << false << false << false;
+        QTest::addRow("line lost during a read, %s", shown.constData()) << "read" << page << false << false << false;
+    }
+    QTest::newRow("line lost in debug mode") << "lost" << 0 << true << false << true;
+    QTest::newRow("line lost, parameters file loaded") << "lost" << 0 << false << true << true;
+}
+
+// Without a sign the pages of the sign's parameters hold the last sign's values: they are
+// offered only in debug mode or with a parameters file loaded, whatever page was shown.
+void TestPageNotices::rowsOfferedAfterLineEnd()
+{
+    QFETCH(QString, end);
+    QFETCH(int, page);
+    QFETCH(bool, debug);
+    QFETCH(bool, loaded);
+    QFETCH(bool, offered);
+    readSpySign();
+    if (page == 7) {
+        showSummaryPage();
+    } else {
+        ModalBoxes boxes;
+        MessageCapture quiet;
+        m_window->listWidget->setCurrentRow(0);
+    }
+    QCOMPARE(m_window->stackedWidget->currentIndex(), page);
+    QORV_DEBUGMODE() = debug;
+    Access::offlineProfile(*m_window) = loaded;
+    endLine(end);
+    for (const char *title : {"Paramètres", "Messages", "Synthèse"}) {
+        const int row = m_window->menuRow(QString::fromUtf8(title));
+        QVERIFY2(row > 0, title);
+        QCOMPARE(bool(m_window->listWidget->item(row)->flags() & Qt::ItemIsEnabled), offered);
+    }
+    QCOMPARE(m_window->stackedWidget->currentIndex(), 0);
 }
 
 VYR_WINDOW_TEST_MAIN(TestPageNotices)

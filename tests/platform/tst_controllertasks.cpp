@@ -414,6 +414,7 @@ void TestControllerTasks::metaObjectOrder()
         "signal sessionClosed()",
         "signal sessionFailed()",
         "signal statUploadConfirmed(QString)",
+        "signal statUploadNotTaken(QString)",
         "public slot updateProgressBar()",
         "public slot getStatsAvailable()",
         "public slot updateFileList()",

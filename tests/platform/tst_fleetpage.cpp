@@ -112,6 +112,10 @@ private slots:
     void uploadFailureNamed_data();
     void uploadFailureNamed();
     void lostReplyClearedByItsTask();
+    void lostReplySettledByTheTaskList_data();
+    void lostReplySettledByTheTaskList();
+    void taskTextTakesTheFailureTipAway_data();
+    void taskTextTakesTheFailureTipAway();
     void failureNamedInTheBoxes_data();
     void failureNamedInTheBoxes();
     void unverifiedConnectionPicture();
@@ -639,12 +643,13 @@ void TestFleetPage::uploadFailureNamed_data()
     // The platform took the archive and made a task: only the reply did not come whole.
     QTest::newRow("accepted, reply cut short") << "cut short" << 200 << accepted << lost << true;
     QTest::newRow("closed once the archive was sent") << "hang up" << 200 << accepted << lost << true;
-    QTest::newRow("no answer in time") << "silence" << 200 << QByteArray()
-                                       << "Erreur de communication : la plateforme n'a pas répondu à temps" << false;
+    // The whole archive left: the platform may be working on it past the worker's patience.
+    QTest::newRow("silence once the archive was sent") << "silence" << 200 << QByteArray() << lost << true;
     QTest::newRow("refused certificate") << "untrusted certificate" << 200 << accepted
                                          << "Erreur de communication : le certificat de la plateforme a été refusé"
                                          << false;
-    QTest::newRow("unreached") << "unreached" << 200 << accepted << "Erreur de communication" << false;
+    QTest::newRow("unreached") << "unreached" << 200 << accepted
+                               << "Erreur de communication : la plateforme n'a pas pu être jointe" << false;
 }
 
 // What went wrong with an upload is named as it is: a refusal is the platform's, an error
@@ -718,6 +723,92 @@ void TestFleetPage::lostReplyClearedByItsTask()
     QVERIFY(!controller->uploadReplyLost(kSignA));
     QCOMPARE(action->toolTip(), QString());
     QCOMPARE(action->text(), QString("Traitement en attente"));
+}
+
+void TestFleetPage::lostReplySettledByTheTaskList_data()
+{
+    QTest::addColumn<QByteArray>("task"); // the sign's task in the list after the loss: key and status
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("the upload's own task") << QByteArray(R"("key":"k1","status":1)") << "Traitement en attente" << "";
+    // Only the task of an earlier upload: the platform kept nothing of this one.
+    QTest::newRow("an earlier task of the sign")
+        << QByteArray(R"("key":"k0","status":0)") << "Statistiques non reçues par la plateforme"
+        << "La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n'ont pas été "
+           "gardées";
+}
+
+// The platform stays silent once the whole archive has left: the reply is lost, and only
+// a task the upload created tells that the archive arrived. Either way the task list
+// settles it, and the archive kept for the question goes.
+void TestFleetPage::lostReplySettledByTheTaskList()
+{
+    QFETCH(QByteArray, task);
+    QFETCH(QString, action);
+    QFETCH(QString, tip);
+    const auto taskList = [](const QByteArray &keyAndStatus) {
+        return LocalHttpServer::Reply::json(R"({"task":[{)" + keyAndStatus + R"(,"id":7,"atmel":")"
+                                            + kSignA.toLatin1() + R"(","locked":false}]})");
+    };
+    // The sign's earlier upload: its task has ended.
+    server->setReply("task", taskList(R"("key":"k0","status":0)"));
+    qorvController *controller = windowReadyToUpload();
+    controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && server->requests().size() == 1, kWaitMs);
+    server->setReply("task", taskList(task));
+    server->setReply("statisticspush", LocalHttpServer::Reply::silent());
+    VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
+    const QString archive = controller->uploadArchivePath(kSignA);
+    QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
+
+    // The task list may settle the loss at once: what the row told and kept is read when the
+    // loss is told, after the window's own slot.
+    QString lostTip;
+    bool archiveKept = false;
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadFailed, &context, [&](const QString &, const QString &) {
+        lostTip = cell->toolTip();
+        archiveKept = QFile::exists(archive);
+    });
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !controller->uploadReplyLost(kSignA), kWaitMs);
+    QVERIFY2(lostTip.startsWith("Réponse perdue"), qPrintable(lostTip));
+    QVERIFY(archiveKept);
+
+    QCOMPARE(cell->text(), action);
+    QCOMPARE(cell->toolTip(), tip);
+    QVERIFY(!QFile::exists(archive));
+}
+
+void TestFleetPage::taskTextTakesTheFailureTipAway_data()
+{
+    QTest::addColumn<int>("status"); // of the sign's task in the next task list
+    QTest::addColumn<QString>("action");
+    QTest::newRow("no task running") << 0 << " ";
+    QTest::newRow("a task waiting") << 1 << "Traitement en attente";
+}
+
+// A refused upload leaves its reason in the row's tip; the task list's text that replaces
+// the failure's takes the reason with it.
+void TestFleetPage::taskTextTakesTheFailureTipAway()
+{
+    QFETCH(int, status);
+    QFETCH(QString, action);
+    server->setReply("statisticspush", LocalHttpServer::Reply::withStatus(403));
+    qorvController *controller = windowReadyToUpload();
+    QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QCOMPARE(cell->toolTip(), QString("Refusé par la plateforme (HTTP 403)"));
+
+    const QByteArray entry = R"({"key":"k1","id":7,"status":)" + QByteArray::number(status) + R"(,"atmel":")"
+                             + kSignA.toLatin1() + R"(","locked":false})";
+    server->setReply("task", LocalHttpServer::Reply::json("{\"task\":[" + entry + "]}"));
+    controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QCOMPARE(cell->text(), action);
+    QCOMPARE(cell->toolTip(), QString());
 }
 
 void TestFleetPage::failureNamedInTheBoxes_data()

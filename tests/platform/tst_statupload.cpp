@@ -262,9 +262,10 @@ void TestStatUpload::uploadReplies_data()
                               << "statUploadFailed(" + kId + ",Json parse error)" << true << QString();
     QTest::newRow("an empty body") << Reply::json("") << "statUploadFailed(" + kId + ",Json parse error)" << true
                                    << QString();
+    // The whole archive left: the platform may be working on it, only its tasks can tell.
     QTest::newRow("no answer") << Reply::silent()
                                << "statUploadFailed(" + kId
-                                      + ",Erreur de communication : la plateforme n'a pas répondu à temps)"
+                                      + ",Réponse perdue : la plateforme a peut-être reçu les statistiques)"
                                << true << QString();
 }
 

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // `count` vehicles of the day from 06:00 on, 62 s apart (even seconds, one per minute at
 // most), speeds 30 to 89, every third one outgoing; `seed` shifts the speeds.
 inline QList<SimulatedSign::Vehicle> recordedVehicles(const QDate &day, int count, int seed = 0)
@@ -51,6 +53,8 @@ public:
         m_timer.start(5);
     }
     QStringList boxes() const { return m_boxes; }
+    // Called with each box that has buttons, before it is answered.
+    void setOnBox(std::function<void(QMessageBox *)> onBox) { m_onBox = std::move(onBox); }
     QStringList questions() const { return m_questions; }
     QString busyText() const { return m_busy; }
     bool cancelled() const { return m_cancelled; }
@@ -85,6 +89,8 @@ private:
             return;
         }
         m_boxes << box->text();
+        if (m_onBox)
+            m_onBox(box);
         if (box->icon() == QMessageBox::Question)
             m_questions << box->text();
         QAbstractButton *chosen = box->defaultButton() ? box->defaultButton() : box->buttons().first();
@@ -100,6 +106,7 @@ private:
     QTimer m_timer;
     QList<QPair<QString, QMessageBox::StandardButton>> m_answers;
     QString m_cancelLabel;
+    std::function<void(QMessageBox *)> m_onBox;
     QStringList m_boxes;
     QStringList m_questions;
     QString m_busy;

@@ -194,14 +194,18 @@ void TestMeasureDao::mergeSlotCounts_data()
     QTest::addColumn<int>("outNow");
     QTest::addColumn<int>("added");
     QTest::addColumn<int>("inAfter");
-    QTest::newRow("slot grew") << 2 << 2 << 4 << 3 << 3 << 4;
-    // The split moved the other way: the count is right, the stored vehicles stay.
-    QTest::newRow("split moved") << 5 << 5 << 4 << 7 << 1 << 5;
-    QTest::newRow("slot unchanged") << 3 << 1 << 3 << 1 << 0 << 3;
-    QTest::newRow("fewer on the sign") << 3 << 1 << 1 << 1 << 0 << 3;
+    QTest::addColumn<int>("speedAfter");
+    // The slot the sign counts otherwise is stored as the sign now holds it: its count, its
+    // split and its mean speed.
+    QTest::newRow("slot grew") << 2 << 2 << 4 << 3 << 7 << 4 << 53;
+    QTest::newRow("split moved") << 5 << 5 << 4 << 7 << 11 << 4 << 53;
+    QTest::newRow("same count, other mean") << 3 << 1 << 3 << 1 << 4 << 3 << 53;
+    // Fewer on the sign: the stored vehicles stay as they are.
+    QTest::newRow("fewer on the sign") << 3 << 1 << 1 << 1 << 0 << 3 << 50;
 }
 
-// A condensed slot read while it filled: its speed is a mean that changes, its count only grows.
+// A condensed slot read while it filled: its speed is a mean that changes, its count only
+// grows.
 void TestMeasureDao::mergeSlotCounts()
 {
     QFETCH(int, inBefore);
@@ -210,6 +214,7 @@ void TestMeasureDao::mergeSlotCounts()
     QFETCH(int, outNow);
     QFETCH(int, added);
     QFETCH(int, inAfter);
+    QFETCH(int, speedAfter);
     const QDate day(2021, 6, 15);
     const quint32 slot = at(day, QTime(18, 30));
     auto slotBuffer = [slot](int count, quint8 speed) {
@@ -227,6 +232,8 @@ void TestMeasureDao::mergeSlotCounts()
     QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), added);
     QCOMPARE(dao.count(), std::max(inBefore + outBefore, inNow + outNow));
     QCOMPARE(rows(QStringLiteral("WHERE meas_direction = 0")).size(), inAfter);
+    QCOMPARE(rows(QStringLiteral("WHERE meas_speed <> %1").arg(speedAfter)).size(), 0);
+    QCOMPARE(dao.mergeDay(day, MeasureDao::Match::SlotCounts, MeasureDao::Scope::SinceErase), 0);
 }
 
 // The day the clocks go forward, the last hour of its buffer lies in the next calendar day:
@@ -273,8 +280,9 @@ void TestMeasureDao::mergeAfterErase()
     QCOMPARE(dao.count(), 7);
     // The same file again adds nothing, nor does it hide what the sign holds now.
     QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, erasedAt.addSecs(-60)), 0);
+    // Grown since, at another mean: the three rows of this period give way to the four.
     dao.setRecords(buffer({slot, slot, slot, slot}, 56), 0);
-    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 1);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 4);
     QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, erasedAt.addSecs(60)), 0);
     // A file of unknown capture time is compared with every row of the day.
     QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::Whole), 0);

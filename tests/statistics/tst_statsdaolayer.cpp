@@ -2,6 +2,7 @@
 #include "statistics/model/statsdaolayer.h"
 
 #include "app/core/apppaths.h"
+#include "app/core/checkedfiles.h"
 #include "damagedpage.h"
 #include "messagecapture.h"
 #include "statstestdb.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 QByteArray fileBytes(const QString &path)
@@ -31,6 +33,8 @@ private slots:
     void freshFileCreatesTablesInOrder();
     void damagedOrForeignRefused_data();
     void damagedOrForeignRefused();
+    void checkLeavesTheWindowServed_data();
+    void checkLeavesTheWindowServed();
     void everyTableOfTheSuiteAccepted();
     void newLayerOnAnotherFile();
     void secondLiveLayerRefused();
@@ -147,6 +151,36 @@ bool writeStatisticsFile(const QString &path)
     return ok && raw.exec(QStringLiteral("COMMIT"));
 }
 
+// An exclusive lock on a file, taken by a connection of the test's own, held until released
+// or the holder ends.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const QString &path)
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        holder.setDatabaseName(path);
+        m_held = holder.open() && QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ExclusiveLock()
+    {
+        release();
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_held)
+            QSqlQuery(QSqlDatabase::database(name(), false)).exec(QStringLiteral("ROLLBACK"));
+        m_held = false;
+    }
+
+private:
+    static QString name() { return QStringLiteral("test_lock_holder"); }
+    bool m_held = false;
+};
+
 } // namespace
 
 // A damaged page (here of the date index, which neither the schema nor a table's first row
@@ -200,6 +234,67 @@ void TestStatsDaoLayer::damagedOrForeignRefused()
     QVERIFY(!QSqlDatabase::contains(DatabaseManager::connectionName()));
     QVERIFY(!capture.contains(QStringLiteral("table created")));
     QCOMPARE(fileBytes(path), before);
+}
+
+// The page check of a file opened on the GUI thread runs on a worker while that thread
+// serves its events: a timer posted before the open is served while the verdict is still
+// pending. Another connection's lock keeps the check from ending before the timer has
+// released it, or, released only once the check has ended, makes it one that could not
+// check. Each verdict still reaches the open: sound opens, damaged refuses, could not check
+// opens and is not kept.
+void TestStatsDaoLayer::checkLeavesTheWindowServed_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("lockedThroughCheck");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("stateAfter");
+    QTest::newRow("sound") << false << false << true << int(SqliteCheck::Soundness::Sound);
+    QTest::newRow("damaged") << true << false << false << int(SqliteCheck::Soundness::Damaged);
+    QTest::newRow("could not check") << false << true << true << int(SqliteCheck::Soundness::Pending);
+}
+
+void TestStatsDaoLayer::checkLeavesTheWindowServed()
+{
+    QFETCH(bool, damaged);
+    QFETCH(bool, lockedThroughCheck);
+    QFETCH(bool, opens);
+    QFETCH(int, stateAfter);
+    const QString path = m_dir.filePath(QStringLiteral("served-%1.db").arg(QTest::currentDataTag()));
+    QVERIFY(writeStatisticsFile(path));
+    if (damaged)
+        QVERIFY(damageIndexPage(path, QStringLiteral("idx_date")));
+    ExclusiveLock lock(path);
+    QVERIFY(lock.isHeld());
+    bool opening = false;
+    bool servedDuringOpen = false;
+    SqliteCheck::Soundness stateWhenServed = SqliteCheck::Soundness::Sound;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        servedDuringOpen = opening;
+        stateWhenServed = SqliteCheck::CheckedFiles::stateOf(path);
+        if (lockedThroughCheck && stateWhenServed == SqliteCheck::Soundness::Pending) {
+            bool mustCheck = false;
+            const auto verdict = SqliteCheck::CheckedFiles::verdictFor(path, &mustCheck);
+            if (mustCheck) { // nobody checks it: it is left as unchecked
+                SqliteCheck::CheckedFiles::forget(verdict);
+                verdict->settle(SqliteCheck::Soundness::Unchecked, QString());
+            }
+            verdict->wait();
+        }
+        lock.release();
+    });
+    timer.start(0);
+    DatabaseManager manager;
+    opening = true;
+    const bool opened = manager.open(path);
+    opening = false;
+    QVERIFY(servedDuringOpen);
+    QCOMPARE(int(stateWhenServed), int(SqliteCheck::Soundness::Pending));
+    QCOMPARE(opened, opens);
+    QCOMPARE(manager.refusal().contains(QStringLiteral("endommagée")), damaged);
+    QCOMPARE(int(SqliteCheck::CheckedFiles::stateOf(path)), stateAfter);
+    manager.close();
 }
 
 // The tables either program makes, the bookkeeping of the measure batches and of the

@@ -20,6 +20,9 @@
 #include "windowsign.h"
 #include "windowtestmain.h"
 
+#include "filedialogchoice.h"
+#include "modalanswer.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -28,6 +31,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <numeric>
 
 struct MainWindowTestAccess
 {
@@ -204,6 +208,18 @@ private slots:
     void signClockBehindAtMidnight_data();
     void signClockBehindAtMidnight();
     void downloadLeavesRollbackJournal();
+    void runningDayWithNoBlock();
+    void runningSlotGrowsBeforeErase_data();
+    void runningSlotGrowsBeforeErase();
+    void secondDownloadAfterErase_data();
+    void secondDownloadAfterErase();
+    void pastDayGivenUpByEraseButton_data();
+    void pastDayGivenUpByEraseButton();
+    void lineOpenedWithoutReadAtMidnight_data();
+    void lineOpenedWithoutReadAtMidnight();
+    void modeChangeReadsAgainFirst();
+    void signAheadThenImport();
+    void fileBeforeEraseKept();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -219,6 +235,8 @@ private:
     QString status(const QDate &day) const;
     int requestsStarting(const QByteArray &prefix) const;
     QByteArray dayRead(const QDate &day);
+    // The computer's clock and the sign's, `signAhead` seconds apart.
+    void setNow(const QDateTime &now, int signAhead = 0);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -245,6 +263,7 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     QVERIFY(m_sign->isValid());
     m_sign->setTrafficDays(days, 64);
     m_sign->setCondensed(condensed);
+    m_sign->setSignTime(VyrClock::now());
     MessageCapture quiet;
     QVERIFY(openSign(*m_window, *m_sign));
     frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
@@ -334,7 +353,8 @@ void TestStatsDownload::emptySummary()
     m_window->gb58_label_27->setText(QStringLiteral("unchanged"));
     m_window->getStats();
     QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
-    QCOMPARE(m_sign->requests().size(), 1);
+    QCOMPARE(m_sign->requests(),
+             (QList<QByteArray>{"GTIME", model == SimulatedSign::V5 ? "STATS-INFO" : "STATS-INF"}));
     QVERIFY(m_window->isStatsDownloadComplete());
     // The statistics labels show the sign's database, made empty for it.
     QCOMPARE(m_window->gb58_label_24->text(), QStringLiteral(" - "));
@@ -367,7 +387,7 @@ void TestStatsDownload::secondDownloadResumes()
 {
     QFETCH(int, model);
     const QDate yesterday = Today.addDays(-1);
-    VyrClock::setFixedNow(Now.addDays(-1));
+    setNow(Now.addDays(-1));
     SimulatedSign::TrafficDays days = trafficDays(yesterday, 3);
     // Yesterday, while it was running, the sign held only its first vehicles.
     const QList<SimulatedSign::Vehicle> wholeDay = days.value(yesterday);
@@ -380,7 +400,7 @@ void TestStatsDownload::secondDownloadResumes()
         QCOMPARE(status(yesterday), QStringLiteral("2"));
     }
 
-    VyrClock::setFixedNow(Now);
+    setNow(Now);
     days[yesterday] = wholeDay;
     days.insert(Today, recordedVehicles(Today, 4, 9));
     m_sign->setTrafficDays(days, 64);
@@ -469,6 +489,13 @@ void TestStatsDownload::failedDayKeepsStatistics_data()
     QTest::newRow("V5, today") << int(SimulatedSign::V5) << 0;
     QTest::newRow("older sign, past day") << int(SimulatedSign::V4) << 2;
     QTest::newRow("older sign, today") << int(SimulatedSign::V4) << 0;
+}
+
+void TestStatsDownload::setNow(const QDateTime &now, int signAhead)
+{
+    VyrClock::setFixedNow(now);
+    if (m_sign)
+        m_sign->setSignTime(now.addSecs(signAhead));
 }
 
 QByteArray TestStatsDownload::dayRead(const QDate &day)
@@ -606,8 +633,14 @@ void TestStatsDownload::eraseOutcomes()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
     QCOMPARE(script.boxes(), boxes);
     QCOMPARE(m_sign->eraseCount(), erases);
-    // Nothing of the sign was stored in this session: the erase keeps its question alone.
-    QCOMPARE(requestsStarting("STATS-READ") + requestsStarting("STATS-LIST") + requestsStarting("STATS-INFO"), 0);
+    // Confirmed, the erase comes after the sign's clock, summary and list and a read of each
+    // listed day, stored; refused, nothing is asked.
+    const bool yes = answer == QMessageBox::Yes;
+    QCOMPARE(requestsStarting("GTIME"), yes ? 1 : 0);
+    QCOMPARE(requestsStarting("STATS-INFO"), yes ? 1 : 0);
+    QCOMPARE(requestsStarting("STATS-LIST"), yes ? 1 : 0);
+    QCOMPARE(requestsStarting("STATS-READ"), yes ? 2 : 0);
+    QCOMPARE(storedVehicles().size(), yes ? vehicleCount(trafficDays(Today, 2)) : 0);
     QCOMPARE(requestsStarting("STATS-CLEAR") > 0, answer == QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         QCOMPARE(script.busyText(),
@@ -619,7 +652,7 @@ void TestStatsDownload::eraseWaitsForSlowSign()
 {
     // 20 s on the sign's side (scaled): past the 3 s and 6 s time-outs, well inside 120 s.
     connectSign(SimulatedSign::V5, trafficDays(Today, 2));
-    m_sign->setAnswerDelay(VyrClock::delay(20000));
+    m_sign->setSlowAnswer("STATS-CLEAR", VyrClock::delay(20000));
     MessageCapture log;
     BoxScript script;
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats", Q_ARG(bool, true)));
@@ -846,7 +879,7 @@ void TestStatsDownload::clockChangeKeepsBothDays()
     QFETCH(QDate, change);
     QFETCH(int, model);
     QFETCH(bool, condensed);
-    VyrClock::setFixedNow(QDateTime(change.addDays(2), QTime(10, 0)));
+    setNow(QDateTime(change.addDays(2), QTime(10, 0)));
     SimulatedSign::TrafficDays days;
     days.insert(change, roundTheClock(change, 1));
     days.insert(change.addDays(1), roundTheClock(change.addDays(1), 2));
@@ -895,7 +928,7 @@ void TestStatsDownload::rereadAfterErase()
                                                {at(Today, QTime(18, 31, 20)), 58, 1}};
     const QList<SimulatedSign::Vehicle> after{{at(Today, QTime(18, 33, 4)), 70, 0}, {at(Today, QTime(18, 34)), 36, 1},
                                               {at(Today, QTime(20, 0)), 40, 0}};
-    VyrClock::setFixedNow(QDateTime(Today, QTime(18, 32)));
+    setNow(QDateTime(Today, QTime(18, 32)));
     connectSign(SimulatedSign::Model(model), {{Today, before}}, condensed);
     {
         MessageCapture log;
@@ -906,7 +939,7 @@ void TestStatsDownload::rereadAfterErase()
     }
 
     const QDate tomorrow = Today.addDays(1);
-    VyrClock::setFixedNow(QDateTime(tomorrow, QTime(10, 0)));
+    setNow(QDateTime(tomorrow, QTime(10, 0)));
     const QList<SimulatedSign::Vehicle> next = recordedVehicles(tomorrow, 4, 3);
     m_sign->setTrafficDays({{Today, erase ? after : before + after}, {tomorrow, next}}, 64);
     if (model == SimulatedSign::V5)
@@ -1159,6 +1192,7 @@ void TestStatsDownload::signClockBehindAtMidnight()
 
     // Ten minutes on: the sign's clock shows 00:08; its 23:59 vehicles and the new day's.
     VyrClock::setFixedNow(QDateTime(Today, QTime(0, 12)));
+    m_sign->setOverride("GTIME", "OK-TIME-00-08-0-15-12-26\r");
     days[signDay].append({QDateTime(signDay, QTime(23, 59, 10)).toSecsSinceEpoch(), 47, 0});
     days.insert(Today, {{QDateTime(Today, QTime(0, 4)).toSecsSinceEpoch(), 38, 1}});
     m_sign->setTrafficDays(days, 64);
@@ -1196,6 +1230,300 @@ void TestStatsDownload::downloadLeavesRollbackJournal()
     QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
     QCOMPARE(journalMode(m_dbPath), 1);
     QVERIFY(!QFile::exists(m_dbPath + QStringLiteral("-wal")));
+}
+
+// 00:10 by the sign's clock: it lists today with no block yet. The four vehicles it counts
+// after the download are read and stored before the erase button erases.
+void TestStatsDownload::runningDayWithNoBlock()
+{
+    setNow(QDateTime(Today, QTime(0, 10)));
+    connectSign(SimulatedSign::V5, {{Today.addDays(-1), recordedVehicles(Today.addDays(-1), 5)}, {Today, {}}});
+    QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    QCOMPARE(status(Today), QStringLiteral("2"));
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    m_sign->addVehicles(Today, {{at(QTime(0, 11)), 40, 0}, {at(QTime(0, 12, 2)), 55, 1}, {at(QTime(0, 14)), 61, 0},
+                                {at(QTime(0, 15, 4)), 33, 1}});
+    const SimulatedSign::TrafficDays whole = m_sign->trafficDays();
+    setNow(QDateTime(Today, QTime(0, 16)));
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QCOMPARE(vehiclesOn(Today), 4);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+}
+
+// The rows a condensed download stores, by group: a V5 slot's time and mean speed, an older
+// sign's half-hour, speed and direction.
+QStringList condensedGroups(const SimulatedSign::TrafficDays &days, bool v5)
+{
+    QMap<QString, QList<int>> groups;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const qint64 midnight = QDateTime(it.key(), QTime(0, 0)).toSecsSinceEpoch();
+        for (const SimulatedSign::Vehicle &v : it.value()) {
+            const int clock = QDateTime::fromSecsSinceEpoch(v.time).time().msecsSinceStartOfDay() / 1000;
+            if (v5)
+                groups[QString::number(midnight + clock / 300 * 300)].append(v.speed);
+            else
+                groups[QStringLiteral("%1 %2 %3").arg(midnight + clock / 1800 * 1800).arg(v.speed).arg(v.direction)].append(v.speed);
+        }
+    }
+    QStringList rows;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const QList<int> &speeds = it.value();
+        const int mean = (std::accumulate(speeds.begin(), speeds.end(), 0) + speeds.size() / 2) / speeds.size();
+        for (int i = 0; i < speeds.size(); ++i)
+            rows << (v5 ? QStringLiteral("%1 %2").arg(it.key()).arg(mean) : it.key());
+    }
+    rows.sort();
+    return rows;
+}
+
+void TestStatsDownload::runningSlotGrowsBeforeErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5 condensed") << int(SimulatedSign::V5);
+    QTest::newRow("older sign, half-hours") << int(SimulatedSign::V4);
+}
+
+// The running slot gets a faster vehicle while the erase question stands open: the re-read
+// stores what the sign now holds of it, its count and its speed, not only later rows.
+void TestStatsDownload::runningSlotGrowsBeforeErase()
+{
+    QFETCH(int, model);
+    const bool v5 = model == SimulatedSign::V5;
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> read{{at(QTime(18, 1)), 40, 0}, {at(QTime(18, 2, 4)), 44, 0},
+                                             {at(QTime(18, 20)), 52, 1}};
+    // Within the stored five-minute slot and half-hour, before the last stored time.
+    const QList<SimulatedSign::Vehicle> late{{at(QTime(18, 0, 30)), 63, 0}, {at(QTime(18, 3)), 40, 0}};
+    connectSign(SimulatedSign::Model(model), {{Today.addDays(-1), recordedVehicles(Today.addDays(-1), 3)}, {Today, read}},
+                v5);
+    m_sign->setHalfHourGroups(!v5);
+    frame().setStatisticsStorageMode(1);
+    m_sign->addVehiclesAfterRead(Today, late);
+    SimulatedSign::TrafficDays whole = m_sign->trafficDays();
+    whole[Today] += late;
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(m_sign->eraseCount(), 1);
+    const QString query = v5 ? QStringLiteral("SELECT meas_date || ' ' || meas_speed FROM measure WHERE meas_date > 0")
+                             : QStringLiteral("SELECT (meas_date - meas_date % 1800) || ' ' || meas_speed || ' ' || "
+                                              "meas_direction FROM measure WHERE meas_date > 0");
+    QStringList stored = RawStatsFile(m_dbPath).column(query);
+    stored.sort();
+    QCOMPARE(stored, condensedGroups(whole, v5));
+}
+
+void TestStatsDownload::secondDownloadAfterErase_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// A download, its erase, then the sign counts again: the second download of the session asks
+// the day list again and stores those vehicles before it says the transfer is done.
+void TestStatsDownload::secondDownloadAfterErase()
+{
+    QFETCH(int, model);
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        m_window->getStats();
+        QCOMPARE(m_sign->eraseCount(), 1);
+    }
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> later{{at(QTime(18, 40)), 48, 0}, {at(QTime(18, 41, 2)), 57, 1}};
+    m_sign->addVehicles(Today, later);
+    const QStringList expected = storedVehicles() + vehicleLines({{Today, later}});
+    setNow(QDateTime(Today, QTime(18, 45)));
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QStringList sorted = expected;
+    sorted.sort();
+    QCOMPARE(storedVehicles(), sorted);
+}
+
+void TestStatsDownload::pastDayGivenUpByEraseButton_data()
+{
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("the day given up") << true;
+    QTest::newRow("the day kept") << false;
+}
+
+// A past day over its cap can never be stored whole: the download names it and offers no
+// erase. The erase button names it in a second question: on "Oui" the running
+// day is read again (with what the sign counted meanwhile) and the sign is erased.
+void TestStatsDownload::pastDayGivenUpByEraseButton()
+{
+    QFETCH(bool, giveUp);
+    const QDate full = Today.addDays(-1);
+    connectSign(SimulatedSign::V5, {{full, recordedVehicles(full, 2)}, {Today, recordedVehicles(Today, 3)}}, true);
+    m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
+    {
+        MessageCapture log;
+        BoxScript boxes;
+        m_window->getStats();
+        QVERIFY(boxes.questions().isEmpty());
+        QCOMPARE(boxes.boxes().size(), 1);
+    }
+    const QList<SimulatedSign::Vehicle> late{{QDateTime(Today, QTime(18, 40)).toSecsSinceEpoch(), 50, 0}};
+    m_sign->addVehicles(Today, late);
+    const QString lost = QStringLiteral("l'effacement les perdra");
+    MessageCapture log;
+    BoxScript boxes({{lost, giveUp ? QMessageBox::Yes : QMessageBox::No}, {QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(boxes.questions().size(), 2);
+    QVERIFY2(boxes.questions().last().contains(QStringLiteral("14/12/2026 : plus de véhicules")),
+             qPrintable(boxes.questions().last()));
+    QCOMPARE(m_sign->eraseCount(), giveUp ? 1 : 0);
+    QCOMPARE(vehiclesOn(Today), 4);
+    QCOMPARE(vehiclesOn(full), 0);
+    // Given up, the day is not read again before the erase.
+    QCOMPARE(requestsStarting(dayRead(full)), 2);
+}
+
+void TestStatsDownload::lineOpenedWithoutReadAtMidnight_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// A line opened without a full read, the computer past midnight, the sign at 23:58: the
+// download asks the sign's clock itself, keeps the sign's day running, and the erase reads
+// it again with its last vehicles.
+void TestStatsDownload::lineOpenedWithoutReadAtMidnight()
+{
+    QFETCH(int, model);
+    const QDate signDay = Today.addDays(-1);
+    setNow(QDateTime(Today, QTime(0, 2)));
+    connectSign(SimulatedSign::Model(model), trafficDays(signDay, 2));
+    setNow(QDateTime(Today, QTime(0, 2)), -4 * 60);
+    frame().forgetSignClock();
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    QCOMPARE(status(signDay), QStringLiteral("2"));
+    m_sign->addVehicles(signDay, {{QDateTime(signDay, QTime(23, 59, 20)).toSecsSinceEpoch(), 47, 0}});
+    const SimulatedSign::TrafficDays whole = m_sign->trafficDays();
+    setNow(QDateTime(Today, QTime(0, 3)), -4 * 60 + 30);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+}
+
+// The recording mode changes with its save box ticked, and the sign counts on while the
+// download's question stands open: the change (which empties this sign) comes only after
+// those vehicles are stored, and the database notes the erase it made.
+void TestStatsDownload::modeChangeReadsAgainFirst()
+{
+    connectSign(SimulatedSign::V5, trafficDays(Today, 2));
+    m_sign->setModeChangeClears(true);
+    const QList<SimulatedSign::Vehicle> late{{QDateTime(Today, QTime(18, 31, 2)).toSecsSinceEpoch(), 44, 0},
+                                             {QDateTime(Today, QTime(18, 32)).toSecsSinceEpoch(), 58, 1}};
+    m_sign->addVehiclesAfterRead(Today, late);
+    SimulatedSign::TrafficDays whole = m_sign->trafficDays();
+    whole[Today] += late;
+    m_window->mapFrameToGui(&frame());
+    bool accepted = false;
+    QTimer dialogDriver;
+    connect(&dialogDriver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || accepted)
+            return;
+        accepted = true;
+        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
+        dialog->gb33_checkBox_1->setChecked(true);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    dialogDriver.start(5);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
+    m_window->statistics();
+    QVERIFY(accepted);
+    QVERIFY2(boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(m_sign->eraseCount(), 1);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"1"});
+}
+
+// A sign three minutes ahead of the computer, read, then erased; its day file (named by its
+// clock) imported afterwards adds nothing: the erase is dated by the same clock.
+void TestStatsDownload::signAheadThenImport()
+{
+    connectSign(SimulatedSign::V5, {{Today, recordedVehicles(Today, 7)}}, true);
+    setNow(Now, 3 * 60);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        m_window->getStats();
+        QCOMPARE(m_sign->eraseCount(), 1);
+    }
+    QCOMPARE(vehiclesOn(Today), 7);
+    const QString file = QORV_STATSDIR() + Unid + QStringLiteral("/20261215183300.bin");
+    QVERIFY2(QFile::exists(file), qPrintable(QDir(QORV_STATSDIR() + Unid).entryList().join(' ')));
+    ModalAnswer choice([file](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->importStats();
+    QVERIFY(choice.answered());
+    QVERIFY2(boxes.boxes().value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(vehiclesOn(Today), 7);
+}
+
+// Today read at 18:30, the sign erased at 18:32; the next day's download writes today's
+// complete file, which holds only what the sign kept after the erase: the file captured
+// before the erase stays beside it.
+void TestStatsDownload::fileBeforeEraseKept()
+{
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    setNow(QDateTime(Today, QTime(18, 30)));
+    connectSign(SimulatedSign::V5, {{Today, {{at(QTime(9, 0)), 50, 0}}}});
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    setNow(QDateTime(Today, QTime(18, 32)));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 1);
+    }
+    m_sign->addVehicles(Today, {{at(QTime(20, 0)), 44, 0}});
+    setNow(QDateTime(Today.addDays(1), QTime(10, 0)));
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    const QString folder = QORV_STATSDIR() + Unid + QLatin1Char('/');
+    const QStringList files = QDir(folder).entryList({QStringLiteral("20261215*.bin")}, QDir::Files);
+    QVERIFY2(files.contains(QStringLiteral("20261215235959.bin")), qPrintable(files.join(' ')));
+    QVERIFY2(files.contains(QStringLiteral("20261215183000.bin")), qPrintable(files.join(' ')));
+    QCOMPARE(status(Today), QStringLiteral("0"));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

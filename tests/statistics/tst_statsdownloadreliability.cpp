@@ -216,16 +216,16 @@ void TestStatsDownloadReliability::dropsAnywhere_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<Drop>("drop");
-    // First runs: V5, summary, go-ahead read of the first day, list, the nine other day
-    // reads; older signs, summary and ten day reads.
+    // First runs: V5, the sign's clock, summary, list and ten day reads; older signs, the
+    // sign's clock, summary and ten day reads.
     for (int model : {int(SimulatedSign::V5), int(SimulatedSign::V4)}) {
         const bool v5 = model == SimulatedSign::V5;
         const char *name = v5 ? "V5" : "older sign";
-        const int requests = v5 ? 12 : 11;
+        const int requests = v5 ? 13 : 12;
         for (int request = 0; request < requests; ++request)
             QTest::addRow("%s, after request %d", name, request) << model << Drop{request, 0, request % 2 == 1};
         // Inside the third day's answer: in its header, just after it, in the data, before its CR.
-        const int dayRequest = v5 ? 4 : 3;
+        const int dayRequest = v5 ? 5 : 4;
         for (int offset : {12, 40, 120, -1})
             QTest::addRow("%s, day answer at byte %d", name, offset) << model << Drop{dayRequest, offset, offset == 40};
     }

@@ -282,6 +282,8 @@ void TestStatsImport::downloadedFilesImport()
     SimulatedSign sign{SimulatedSign::Model(model)};
     QVERIFY(sign.isValid());
     sign.setTrafficDays(trafficDays(Today, 3), 64);
+    // The download names today's file by the sign's clock.
+    sign.setSignTime(VyrClock::now());
     QString db;
     {
         MessageCapture quiet;

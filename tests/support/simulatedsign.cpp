@@ -105,6 +105,25 @@ QByteArray dayBuffer(const QList<SimulatedSign::Vehicle> &vehicles, bool v5)
     return data;
 }
 
+// An older sign's condensed day buffer: one 4-byte group per half-hour of the clock, speed
+// and direction, with its count (the second direction marked by 0x20 in the count's high
+// byte).
+QByteArray halfHourBuffer(const QList<SimulatedSign::Vehicle> &vehicles)
+{
+    QMap<QPair<int, QPair<int, int>>, int> groups;
+    for (const DayVehicle &v : dayVehicles(vehicles))
+        ++groups[{v.hour * 2 + (v.minute >= 30 ? 1 : 0), {v.speed, v.direction}}];
+    QByteArray data;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const int count = std::min(it.value(), 1023);
+        data += char(0x80 + it.key().first);
+        data += char(it.key().second.first + 32);
+        data += char(0x40 | (it.key().second.second ? 0x20 : 0x00) | (count >> 6));
+        data += char(0x40 | (count & 0x3F));
+    }
+    return data;
+}
+
 // A condensed day buffer (a V5 sign recording in mode "C"): one 8-byte record per
 // five-minute slot of the clock that has vehicles, with their count, mean speed and
 // incoming share; slot size code 0, no acceleration, no long vehicle.
@@ -172,6 +191,9 @@ struct SimulatedSign::State
     SimulatedSign::TrafficDays days;
     int pauseInterval = 0;
     bool condensed = false;
+    bool halfHourGroups = false;
+    QDateTime signTime;
+    bool modeChangeClears = false;
     bool crLf = false;
     int erases = 0;
     // Vehicles that join a day once it has been read a number of times, and bytes that end
@@ -249,6 +271,8 @@ struct SimulatedSign::State
         const QList<SimulatedSign::Vehicle> vehicles = days.value(day);
         if (condensed && revision >= 500)
             return condensedBuffer(vehicles) + trailers.value(day);
+        if (halfHourGroups && revision < 500)
+            return halfHourBuffer(vehicles) + trailers.value(day);
         return dayBuffer(vehicles, revision >= 500) + trailers.value(day);
     }
 
@@ -415,6 +439,12 @@ struct SimulatedSign::State
         QByteArray reply = unknownAnswer;
         if (overrides.contains(request)) {
             reply = overrides.value(request);
+        } else if (request == "GTIME" && signTime.isValid()) {
+            reply = "OK-TIME-" + signTime.toString(QStringLiteral("hh-mm-ss-dd-MM-yy")).toLatin1() + '\r';
+        } else if (modeChangeClears && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
+            days.clear();
+            ++erases;
+            reply = "OK\r";
         } else if (!trafficAnswer(request, &reply)) {
             for (const Rule &r : qAsConst(rules)) {
                 if (r.prefix ? request.startsWith(r.request) : request == r.request) {
@@ -959,4 +989,44 @@ int SimulatedSign::lateAnswersHeld() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->heldAnswers.size();
+}
+
+void SimulatedSign::setHalfHourGroups(bool groups)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->halfHourGroups = groups;
+}
+
+void SimulatedSign::setSignTime(const QDateTime &now)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->signTime = now;
+}
+
+void SimulatedSign::setModeChangeClears(bool clears)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->modeChangeClears = clears;
+}
+
+void SimulatedSign::addVehicles(const QDate &day, const QList<Vehicle> &vehicles)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->days[day] += vehicles;
+}
+
+bool SimulatedSign::hasWaitingVehicles(const QDate &day) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->arrivals.contains(day);
+}
+
+void SimulatedSign::joinWaitingVehicles(const QDate &day)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const auto waiting = d->arrivals.find(day);
+    if (waiting == d->arrivals.end())
+        return;
+    d->days[day] += waiting->second;
+    d->arrivals.erase(waiting);
 }

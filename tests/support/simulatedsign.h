@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QMap>
 #include <QList>
 #include <QString>
@@ -140,6 +141,20 @@ public:
     void answerLate(const QByteArray &request, int count = 1, LateUntil until = LateUntil::NextRequest);
     void releaseLateAnswers();
     int lateAnswersHeld() const;
+
+    // Older signs: day buffers in the condensed layout (one group per half-hour, speed and
+    // direction, with its count) instead of two-way records.
+    void setHalfHourGroups(bool groups);
+    // GTIME answers with this time of the sign's clock (an invalid one gives the rules back).
+    void setSignTime(const QDateTime &now);
+    // A change of the recording mode (STATS-SCONF, STATS-SCF) empties the days, as an erase.
+    void setModeChangeClears(bool clears);
+    // The sign counts these vehicles now (a day it did not hold begins with them).
+    void addVehicles(const QDate &day, const QList<Vehicle> &vehicles);
+    // Whether vehicles given to addVehiclesAfterRead still wait for the day's reads.
+    bool hasWaitingVehicles(const QDate &day) const;
+    // The vehicles still waiting for the day's reads join it now.
+    void joinWaitingVehicles(const QDate &day);
 
     void dropAt(int requestIndex, int byteOffset = 0);
     void hangUpAt(int requestIndex);

@@ -1,0 +1,666 @@
+// Whole sessions of the window against the simulated sign, drawn at random from a seed: the
+// sign counts vehicles (across midnight, while a question stands open), its clock is off,
+// its line is cut, some answers are refused or never come, and the user downloads, answers
+// the questions, erases, imports the sign's day files and reopens the port. After every step
+// each vehicle the sign ever counted is still on the sign, or stored exactly once, or in a
+// day the user was told would be lost and chose to erase; nothing is stored twice nor
+// invented; a download said complete stored what the sign held when it began; an erase the
+// user confirmed either emptied the sign or was told why not.
+//
+// VYR_ERASE_SESSIONS sets the number of sessions (a fixed set by default), VYR_ERASE_SEED the
+// first seed; a failure prints its seed and steps, and VYR_ERASE_SEED=<seed>
+// VYR_ERASE_SESSIONS=1 replays it.
+#include "mainwindow.h"
+
+#include "apppaths.h"
+#include "clock.h"
+#include "filedialogchoice.h"
+#include "messagecapture.h"
+#include "modalanswer.h"
+#include "modeflags.h"
+#include "moderec.h"
+#include "portmanager.h"
+#include "simulatedsign.h"
+#include "statistics/model/statsdaolayer.h"
+#include "statsdayrecs.h"
+#include "statistics.h"
+#include "statsdownloadtest.h"
+#include "statssconfrec.h"
+#include "statstestdb.h"
+#include "windowsign.h"
+#include "windowtestmain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QSet>
+
+#include <memory>
+#include <numeric>
+#include <random>
+
+struct MainWindowTestAccess
+{
+    static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static QAction *eraseAction(MainWindow &w) { return w.eraseAct; }
+    static QRadioButton *kmh(MainWindow &w) { return w.gb13_radioButton_1; }
+    static QRadioButton *mph(MainWindow &w) { return w.gb13_radioButton_2; }
+};
+using Access = MainWindowTestAccess;
+
+namespace {
+
+const QDate FirstDay(2026, 12, 14);
+const char Unid[] = "0123456789AB";
+const int DefaultSessions = 40;
+
+using Key = QString;
+using Counts = QMap<Key, int>;
+
+// How a sign's storage keeps a vehicle, as the database rows give it back: detailed buffers
+// each vehicle, V5 condensed its five-minute slot, an older sign's condensed its half-hour,
+// speed and direction.
+enum class Storage { Detailed, Slots, HalfHours };
+
+Key vehicleKey(Storage storage, qint64 time, int speed, int direction)
+{
+    switch (storage) {
+    case Storage::Slots:
+        return QString::number(time - time % 300);
+    case Storage::HalfHours:
+        return QStringLiteral("%1 %2 %3").arg(time - time % 1800).arg(speed).arg(direction);
+    case Storage::Detailed:
+        break;
+    }
+    return QStringLiteral("%1 %2 %3").arg(time).arg(speed).arg(direction);
+}
+
+Counts keysOf(Storage storage, const SimulatedSign::TrafficDays &days, const QSet<QDate> &only = {})
+{
+    Counts counts;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        if (!only.isEmpty() && !only.contains(it.key()))
+            continue;
+        for (const SimulatedSign::Vehicle &v : it.value())
+            ++counts[vehicleKey(storage, v.time, v.speed, v.direction)];
+    }
+    return counts;
+}
+
+QString speedsText(const QList<int> &speeds)
+{
+    QStringList texts;
+    for (int speed : speeds)
+        texts << QString::number(speed);
+    return texts.join(QLatin1Char(','));
+}
+
+QString dayText(const QDate &day)
+{
+    return day.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+class TestEraseSessions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sessions();
+
+private:
+    bool runSession(quint32 seed);
+    bool step(int index);
+    bool check(const QString &after);
+    bool fail(const QString &what);
+    void advance(int seconds);
+    // Vehicles from `from` up to `last` (the sign's time now when negative).
+    void countVehicles(int count, qint64 from, qint64 last = -1);
+    void joinWaitingVehicles();
+    void noteCounted(const SimulatedSign::Vehicle &v);
+    // A condensed slot no longer on the sign and stored whole holds, for each period of the
+    // sign's recording, its vehicles at that period's mean speed.
+    bool checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign);
+    // The user closes the port and opens it again; a lost line is first plugged in again.
+    bool reopenPort(bool plugAgain);
+    QorvFrame &frame() const { return Access::frame(*m_window); }
+    QString databasePath() const { return statisticsDatabasePath(m_deviceFile); }
+    Counts storedKeys() const;
+    QByteArray dayRead(const QDate &day) const;
+    int random(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool chance(int percent) { return random(1, 100) <= percent; }
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<SimulatedSign> m_sign;
+    std::mt19937 m_random;
+    quint32 m_seed = 0;
+    QStringList m_steps;
+    QString m_failure;
+    QString m_deviceFile;
+    bool m_v5 = true;
+    Storage m_storage = Storage::Detailed;
+    QDateTime m_now;
+    int m_signAhead = 0;  // seconds the sign's clock is ahead of the computer's
+    qint64 m_counted = 0; // the sign's clock time up to which it has counted
+    Counts m_ledger;      // every vehicle the sign ever counted
+    Counts m_givenUp;     // vehicles of days the user chose to lose
+    Counts m_pendingLoss; // those of the days named in the question standing open
+    QMap<Key, QMap<int, QList<int>>> m_slotSpeeds; // speeds by slot and erase period
+    QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
+    qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
+    QStringList m_oldFiles; // day files captured in that layout
+    QSet<QDate> m_trailerDays; // days whose buffer ends with a refused record
+    int requestsStarting(const QByteArray &prefix) const
+    {
+        int count = 0;
+        for (const QByteArray &request : m_sign->requests())
+            count += request.startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+};
+
+void TestEraseSessions::initTestCase()
+{
+    VyrClock::setFixedNow(QDateTime(FirstDay, QTime(23, 0)));
+    VyrClock::setDelayScale(0.02);
+    MessageCapture quiet;
+    m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
+}
+
+void TestEraseSessions::cleanupTestCase()
+{
+    MessageCapture quiet;
+    closeSign(m_window.get(), m_sign);
+    m_window.reset();
+}
+
+void TestEraseSessions::sessions()
+{
+    const int count = qEnvironmentVariableIsSet("VYR_ERASE_SESSIONS") ? qEnvironmentVariableIntValue("VYR_ERASE_SESSIONS")
+                                                                       : DefaultSessions;
+    const quint32 first = qEnvironmentVariableIsSet("VYR_ERASE_SEED")
+                              ? quint32(qEnvironmentVariable("VYR_ERASE_SEED").toULong())
+                              : 1;
+    for (int i = 0; i < count; ++i) {
+        const quint32 seed = first + quint32(i);
+        if (!runSession(seed))
+            QFAIL(qPrintable(QStringLiteral("Session seed %1 failed: %2\nSteps:\n  %3\nReplay: VYR_ERASE_SEED=%1 "
+                                            "VYR_ERASE_SESSIONS=1")
+                                 .arg(seed)
+                                 .arg(m_failure, m_steps.join(QStringLiteral("\n  ")))));
+        if ((i + 1) % 500 == 0)
+            qInfo().noquote() << i + 1 << "sessions passed";
+    }
+}
+
+bool TestEraseSessions::fail(const QString &what)
+{
+    m_failure = what;
+    return false;
+}
+
+Counts TestEraseSessions::storedKeys() const
+{
+    Counts counts;
+    if (!QFile::exists(databasePath()))
+        return counts;
+    const QStringList rows = RawStatsFile(databasePath())
+                                 .column(QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction "
+                                                        "FROM measure WHERE meas_date > 0 AND meas_id > %1")
+                                             .arg(m_frozenRow));
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(' '));
+        ++counts[vehicleKey(m_storage, fields.value(0).toLongLong(), fields.value(1).toInt(), fields.value(2).toInt())];
+    }
+    return counts;
+}
+
+QByteArray TestEraseSessions::dayRead(const QDate &day) const
+{
+    const QByteArray date = day.toString(QStringLiteral("ddMMyy")).toLatin1();
+    return m_v5 ? "STATS-READ-08-" + date + "-0000" : "STATS-GPS-" + date;
+}
+
+void TestEraseSessions::advance(int seconds)
+{
+    m_now = m_now.addSecs(seconds);
+    VyrClock::setFixedNow(m_now);
+    m_sign->setSignTime(m_now.addSecs(m_signAhead));
+}
+
+// Vehicles at even seconds of the sign's clock; a day the sign's clock enters is listed
+// from its first second, vehicles or not.
+void TestEraseSessions::countVehicles(int count, qint64 from, qint64 last)
+{
+    const QDateTime signNow = m_now.addSecs(m_signAhead);
+    const qint64 until = last >= 0 ? std::min(last, signNow.toSecsSinceEpoch()) : signNow.toSecsSinceEpoch();
+    if (QDateTime::fromSecsSinceEpoch(m_counted).date() != signNow.date())
+        m_sign->addVehicles(signNow.date(), {});
+    for (int i = 0; i < count && from < until; ++i) {
+        qint64 time = std::uniform_int_distribution<qint64>(from, until)(m_random);
+        time -= time % 2;
+        const SimulatedSign::Vehicle v{time, random(20, 120), random(0, 1)};
+        m_sign->addVehicles(QDateTime::fromSecsSinceEpoch(time).date(), {v});
+        noteCounted(v);
+    }
+    m_counted = std::max(m_counted, signNow.toSecsSinceEpoch());
+}
+
+void TestEraseSessions::noteCounted(const SimulatedSign::Vehicle &v)
+{
+    const Key key = vehicleKey(m_storage, v.time, v.speed, v.direction);
+    ++m_ledger[key];
+    m_slotSpeeds[key][m_sign->eraseCount()].append(v.speed);
+}
+
+void TestEraseSessions::joinWaitingVehicles()
+{
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
+        m_sign->addVehicles(it.key(), it.value());
+        for (const SimulatedSign::Vehicle &v : it.value())
+            noteCounted(v);
+    }
+    m_waiting.clear();
+}
+
+bool TestEraseSessions::reopenPort(bool plugAgain)
+{
+    MessageCapture quiet;
+    QMetaObject::invokeMethod(m_window.get(), "closePort");
+    if (plugAgain) {
+        m_sign->hangUp();
+        if (!m_sign->reconnect())
+            return fail(QStringLiteral("the sign could not be plugged in again"));
+    }
+    m_sign->resume();
+    if (!openSign(*m_window, *m_sign))
+        return fail(QStringLiteral("the port did not open again"));
+    // A line opened without a full read: the window knows the sign's firmware, not its clock.
+    frame().forgetSignClock();
+    return true;
+}
+
+bool TestEraseSessions::runSession(quint32 seed)
+{
+    m_seed = seed;
+    m_random.seed(seed);
+    m_steps.clear();
+    m_failure.clear();
+    m_ledger.clear();
+    m_givenUp.clear();
+    m_slotSpeeds.clear();
+    m_waiting.clear();
+    m_frozenRow = 0;
+    m_oldFiles.clear();
+    m_trailerDays.clear();
+    m_v5 = chance(50);
+    const bool condensed = chance(50);
+    m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
+    m_signAhead = random(-15 * 60, 15 * 60);
+    m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
+    VyrClock::setFixedNow(m_now);
+    m_steps << QStringLiteral("%1 sign, %2, clock %3 s ahead, %4")
+                   .arg(m_v5 ? QStringLiteral("V5") : QStringLiteral("older"),
+                        condensed ? QStringLiteral("condensed") : QStringLiteral("detailed"))
+                   .arg(m_signAhead)
+                   .arg(m_now.toString(Qt::ISODate));
+
+    {
+        MessageCapture quiet;
+        closeSign(m_window.get(), m_sign);
+        m_sign.reset(new SimulatedSign(m_v5 ? SimulatedSign::V5 : SimulatedSign::V4));
+        if (!m_sign->isValid())
+            return fail(QStringLiteral("no pseudo-terminal"));
+        m_sign->setTrafficDays({}, 64);
+        m_sign->setCondensed(m_v5 && condensed);
+        m_sign->setHalfHourGroups(!m_v5 && condensed);
+        m_sign->addPrefixRule("STATS-SCONF", "OK\r");
+        m_sign->setSignTime(m_now.addSecs(m_signAhead));
+        if (!openSign(*m_window, *m_sign))
+            return fail(QStringLiteral("the port did not open"));
+        frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
+        frame().setUnid(QString::fromLatin1(Unid));
+        frame().setDeviceName(QStringLiteral("SIGN 1"));
+        frame().modeRecord()->setUnit(0);
+        frame().clearDeviceFaults();
+        frame().statsListRecord()->setDayMap({});
+        frame().statsSconfRecord()->setRecordingMode(!condensed);
+        frame().setStatisticsStorageMode(condensed ? 1 : 0);
+        frame().setStatisticsDirectionMode(1);
+        frame().forgetSignClock();
+        m_deviceFile = frame().getDeviceFileName();
+        QFile::remove(databasePath());
+        QDir(QORV_STATSDIR() + Unid).removeRecursively();
+        // The pages show this sign: a step that collects them (the unit switch) keeps it.
+        m_window->mapFrameToGui(&frame());
+        Access::kmh(*m_window)->setChecked(true);
+    }
+    // A day before the session, counted while nobody looked.
+    m_counted = m_now.addSecs(m_signAhead - 2 * 3600).toSecsSinceEpoch();
+    countVehicles(random(0, 12), m_counted);
+    const int steps = random(3, 8);
+    for (int i = 0; i < steps; ++i) {
+        if (!step(i))
+            return false;
+    }
+    return true;
+}
+
+bool TestEraseSessions::step(int index)
+{
+    // Time passes, the sign counts; the new day of its clock is listed at once. Now and
+    // then the step lands just past the sign's midnight, its new day still empty, or just
+    // past the computer's.
+    const qint64 from = m_counted;
+    const QDateTime signBefore = m_now.addSecs(m_signAhead);
+    const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
+    const qint64 toComputerMidnight = m_now.secsTo(QDateTime(m_now.date().addDays(1), QTime(0, 0)));
+    if (toComputerMidnight < 3 * 3600 && chance(15)) {
+        advance(int(toComputerMidnight) + random(0, 300));
+        countVehicles(random(0, 6), from);
+    } else if (toMidnight < 3 * 3600 && chance(25)) {
+        advance(int(toMidnight) + random(0, 600));
+        countVehicles(random(0, 6), from, signBefore.addSecs(toMidnight - 1).toSecsSinceEpoch());
+    } else {
+        const int minutes = random(0, 3) == 0 ? random(60, 200) : random(0, 25);
+        advance(minutes * 60 + random(0, 59));
+        countVehicles(random(0, 6), from);
+    }
+    const QDate signToday = m_now.addSecs(m_signAhead).date();
+    QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
+                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
+
+    // Faults of the sign for this step.
+    m_sign->clearRecords();
+    if (chance(12)) {
+        const int request = random(0, 12);
+        m_sign->hangUpAt(request);
+        line += QStringLiteral(" line cut at request %1;").arg(request);
+    }
+    QByteArray refusedDay;
+    const SimulatedSign::TrafficDays onSign = m_sign->trafficDays();
+    if (chance(12) && !onSign.isEmpty()) {
+        const QDate day = onSign.keys().at(random(0, onSign.size() - 1));
+        refusedDay = dayRead(day);
+        m_sign->setOverride(refusedDay, "ERR\r");
+        line += QStringLiteral(" read of %1 refused;").arg(dayText(day));
+    }
+    if (chance(5)) {
+        m_sign->setSilentFor(1, random(0, 6));
+        line += QStringLiteral(" one answer never comes;");
+    }
+    if (chance(8) && !onSign.isEmpty()) {
+        const QDate day = onSign.keys().at(random(0, onSign.size() - 1));
+        // A record the program refuses in each layout: a detailed minute of hour 25, a
+        // condensed slot 320, an older sign's minute 61 or half-hour 53.
+        QByteArray refused = QByteArray::fromHex("8ABD4552");
+        if (m_storage == Storage::Slots)
+            refused = QByteArray::fromHex("82C05280848080B2");
+        else if (m_v5)
+            refused = QByteArray::fromHex("594A8150");
+        else if (m_storage == Storage::HalfHours)
+            refused = QByteArray::fromHex("B5");
+        m_sign->setDayTrailer(day, refused);
+        m_trailerDays.insert(day);
+        line += QStringLiteral(" refused record in %1;").arg(dayText(day));
+    }
+    const bool eraseRefused = chance(5);
+    if (eraseRefused) {
+        m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
+        line += QStringLiteral(" erase refused;");
+    }
+    // Vehicles the sign counts while the step's first question stands open.
+    QList<SimulatedSign::Vehicle> late;
+    if (chance(40)) {
+        const qint64 signNow = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+        for (int i = random(1, 3); i > 0; --i) {
+            qint64 time = signNow - random(0, 120);
+            time -= time % 2;
+            if (QDateTime::fromSecsSinceEpoch(time).date() == signToday)
+                late.append({time, random(20, 120), random(0, 1)});
+        }
+        if (!late.isEmpty()) {
+            m_waiting[signToday] += late;
+            line += QStringLiteral(" %1 vehicle(s) counted while a question is open;").arg(late.size());
+        }
+    }
+
+    const Counts before = keysOf(m_storage, onSign);
+    const int erasesBefore = m_sign->eraseCount();
+    const bool yes = chance(60);
+    const bool giveUp = chance(50);
+    QString answered;
+    bool confirmed = false;
+    bool downloadDone = false;
+    // The questions: the erase's own one, the download's offer, the days that would be lost.
+    const QString lose = QStringLiteral("l'effacement les perdra");
+    int action = random(0, 99);
+    bool modeChanged = false;
+    MessageCapture log;
+    std::unique_ptr<BoxScript> boxes;
+    // The sign counts on while the question stands open; the days the user is about to give
+    // up: their vehicles on the sign at that moment.
+    auto watchLoss = [this, lose](QMessageBox *box) {
+        if (box->icon() == QMessageBox::Question)
+            joinWaitingVehicles();
+        if (!box->text().contains(lose))
+            return;
+        QSet<QDate> days;
+        for (const QString &textLine : box->text().split(QLatin1Char('\n'))) {
+            const QDate day = QDate::fromString(textLine.left(10), QStringLiteral("dd/MM/yyyy"));
+            if (day.isValid())
+                days.insert(day);
+        }
+        m_pendingLoss = keysOf(m_storage, m_sign->trafficDays(), days);
+    };
+    m_pendingLoss.clear();
+    const auto answers = QList<QPair<QString, QMessageBox::StandardButton>>{
+        {lose, giveUp ? QMessageBox::Yes : QMessageBox::No},
+        {QStringLiteral("effacer"), yes ? QMessageBox::Yes : QMessageBox::No}};
+    if (action < 40) {
+        line += QStringLiteral(" download, %1 to its erase").arg(yes ? "yes" : "no");
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        m_window->getStats();
+        downloadDone = boxes->questions().filter(QStringLiteral("Transfert terminé")).size() == 1;
+        confirmed = downloadDone && yes;
+    } else if (action < 60) {
+        line += QStringLiteral(" erase button, %1, %2 to giving days up").arg(yes ? "yes" : "no", giveUp ? "yes" : "no");
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        QMetaObject::invokeMethod(m_window.get(), "dropStats");
+        confirmed = yes;
+    } else if (action < 70) {
+        line += QStringLiteral(" erase menu, %1, %2 to giving days up").arg(yes ? "yes" : "no", giveUp ? "yes" : "no");
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        Access::eraseAction(*m_window)->trigger();
+        confirmed = yes;
+    } else if (action < 78) {
+        line += QStringLiteral(" unit switch, %1 to the erase").arg(yes ? "yes" : "no");
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        QRadioButton *other = Access::kmh(*m_window)->isChecked() ? Access::mph(*m_window) : Access::kmh(*m_window);
+        other->setChecked(true);
+        QMetaObject::invokeMethod(m_window.get(), "switchUnits");
+        confirmed = yes && !boxes->questions().isEmpty();
+    } else if (action < 84) {
+        QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        for (const QString &old : qAsConst(m_oldFiles))
+            files.removeAll(old);
+        if (files.isEmpty()) {
+            line += QStringLiteral(" nothing to import");
+        } else {
+            const QString file = QORV_STATSDIR() + Unid + QLatin1Char('/') + files.at(random(0, files.size() - 1));
+            line += QStringLiteral(" import of %1").arg(QFileInfo(file).fileName());
+            ModalAnswer choice([file](QWidget *modal) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                    chooseInFileDialog(dialog, file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+            });
+            boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+            m_window->importStats();
+        }
+    } else if (action < 95) {
+        // The recording mode changes, its save box ticked; the change empties this sign.
+        line += QStringLiteral(" recording mode changed, %1 to the download's erase").arg(yes ? "yes" : "no");
+        m_sign->setModeChangeClears(true);
+        QTimer dialogDriver;
+        bool accepted = false;
+        connect(&dialogDriver, &QTimer::timeout, [&accepted] {
+            auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || accepted)
+                return;
+            accepted = true;
+            (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)
+                ->setChecked(true);
+            if (dialog->gb33_checkBox_1->isEnabled())
+                dialog->gb33_checkBox_1->setChecked(true);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        dialogDriver.start(2);
+        boxes.reset(new BoxScript(answers));
+        boxes->setOnBox(watchLoss);
+        m_window->statistics();
+        m_sign->setModeChangeClears(false);
+        modeChanged = requestsStarting(m_v5 ? "STATS-SCONF" : "STATS-SCF") > 0 && m_sign->eraseCount() > erasesBefore;
+    } else {
+        line += QStringLiteral(" port closed and opened again");
+        m_steps << line;
+        if (!reopenPort(false))
+            return false;
+    }
+    if (boxes && !m_steps.contains(line))
+        m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const bool erased = m_sign->eraseCount() > erasesBefore;
+    if (erased && !m_pendingLoss.isEmpty()) {
+        for (auto it = m_pendingLoss.cbegin(); it != m_pendingLoss.cend(); ++it)
+            m_givenUp[it.key()] += it.value();
+    }
+
+    // The faults last this step only; a cut line is plugged in again.
+    if (!refusedDay.isEmpty())
+        m_sign->setOverride(refusedDay, QByteArray());
+    if (eraseRefused)
+        m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", QByteArray());
+    m_sign->setSilentFor(0);
+    m_sign->hangUpAt(-1);
+    waitForLinkNotices(*m_window);
+    if (m_window->isLineLost()) {
+        m_steps << QStringLiteral("   line lost: plugged in again");
+        if (!reopenPort(true))
+            return false;
+    }
+
+    if (!check(line)) {
+        if (qEnvironmentVariableIsSet("VYR_ERASE_LOG"))
+            m_failure += QStringLiteral("\nLog of the step:\n") + log.lines().join(QLatin1Char('\n'));
+        return false;
+    }
+    if (downloadDone) {
+        const Counts stored = storedKeys();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (stored.value(it.key()) < it.value())
+                return fail(QStringLiteral("a download said complete, yet %1 of %2 is stored, %3 on the sign when it began")
+                                .arg(stored.value(it.key()))
+                                .arg(it.key())
+                                .arg(it.value()));
+        }
+    }
+    if (modeChanged) {
+        // From now on the sign records in the other layout: what was stored so far is
+        // checked no more, and the files captured in the old layout are not imported.
+        m_steps << QStringLiteral("   the sign now records %1").arg(m_storage == Storage::Detailed ? "condensed" : "detailed");
+        if (QFile::exists(databasePath()))
+            m_frozenRow = RawStatsFile(databasePath())
+                              .column(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure"))
+                              .value(0)
+                              .toLongLong();
+        m_ledger.clear();
+        m_givenUp.clear();
+        m_slotSpeeds.clear();
+        m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
+        m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
+        m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
+        m_oldFiles = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
+        // A refused record of the old layout may read as vehicles in the new one.
+        for (const QDate &day : qAsConst(m_trailerDays))
+            m_sign->setDayTrailer(day, QByteArray());
+        m_trailerDays.clear();
+    }
+    if (erased) {
+        const int left = keysOf(m_storage, m_sign->trafficDays()).size();
+        if (left > 0)
+            return fail(QStringLiteral("the sign was erased, yet holds %1 vehicle key(s)").arg(left));
+    } else if (confirmed && boxes) {
+        const QStringList shown = boxes->boxes();
+        if (shown.isEmpty() || shown.last().startsWith(QStringLiteral("Effacement des statistiques effectué")))
+            return fail(QStringLiteral("an erase the user confirmed neither came nor was told"));
+    }
+    // Vehicles of a step that asked no question are counted after it all the same.
+    joinWaitingVehicles();
+    return true;
+}
+
+bool TestEraseSessions::check(const QString &after)
+{
+    const Counts stored = storedKeys();
+    const Counts onSign = keysOf(m_storage, m_sign->trafficDays());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value() > m_ledger.value(it.key()))
+            return fail(QStringLiteral("after \"%1\": %2 stored %3 times, counted %4 times")
+                            .arg(after, it.key())
+                            .arg(it.value())
+                            .arg(m_ledger.value(it.key())));
+    }
+    for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
+        const int missing = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_givenUp.value(it.key());
+        if (missing > 0)
+            return fail(QStringLiteral("after \"%1\": %2 counted %3 times, %4 stored, %5 on the sign, %6 given up")
+                            .arg(after, it.key())
+                            .arg(it.value())
+                            .arg(stored.value(it.key()))
+                            .arg(onSign.value(it.key()))
+                            .arg(m_givenUp.value(it.key())));
+    }
+    return m_storage != Storage::Slots || checkSlotSpeeds(after, stored, onSign);
+}
+
+bool TestEraseSessions::checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign)
+{
+    const QStringList rows = RawStatsFile(databasePath())
+                                 .column(QStringLiteral("SELECT meas_date || ' ' || meas_speed FROM measure WHERE "
+                                                        "meas_date > 0 AND meas_id > %1")
+                                             .arg(m_frozenRow));
+    QMap<Key, QList<int>> storedSpeeds;
+    for (const QString &row : rows)
+        storedSpeeds[row.section(QLatin1Char(' '), 0, 0)].append(row.section(QLatin1Char(' '), 1, 1).toInt());
+    for (auto it = m_slotSpeeds.cbegin(); it != m_slotSpeeds.cend(); ++it) {
+        const Key &slot = it.key();
+        if (onSign.value(slot) > 0 || m_givenUp.value(slot) > 0 || stored.value(slot) != m_ledger.value(slot))
+            continue;
+        QList<int> expected;
+        for (const QList<int> &speeds : it.value()) {
+            const int mean = (std::accumulate(speeds.begin(), speeds.end(), 0) + speeds.size() / 2) / speeds.size();
+            for (int i = 0; i < speeds.size(); ++i)
+                expected.append(mean);
+        }
+        QList<int> got = storedSpeeds.value(slot);
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        if (got != expected)
+            return fail(QStringLiteral("after \"%1\": slot %2 stored at speeds %3, the sign held %4")
+                            .arg(after, slot, speedsText(got), speedsText(expected)));
+    }
+    return true;
+}
+
+VYR_WINDOW_TEST_MAIN(TestEraseSessions)
+#include "tst_erasesessions.moc"
