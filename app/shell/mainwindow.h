@@ -713,8 +713,9 @@ private:
     // the line was lost or the caller cancelled.
     bool settleLine(QProgressDialog *progress);
     // The running attempt's wait: ends on its answer, once it is overdue, or on a cancel or
-    // a lost line; returns the XONs sent.
-    int waitForAnswer(QProgressDialog *progress, bool diagnostic);
+    // a lost line; returns the XONs sent. A statistics transfer's answer is waited for as
+    // long as it keeps arriving.
+    int waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code);
     // One answer's worth of a received chunk, given to the attempt it belongs to.
     void takeAnswerPiece(const QByteArray &piece);
     void appendAnswerBytes(QByteArray piece);

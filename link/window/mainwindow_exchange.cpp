@@ -94,6 +94,12 @@ QList<QByteArray> answerPieces(const QByteArray &chunk)
     return pieces;
 }
 
+// Binary answers may be long: while they keep arriving their wait has no end but silence.
+bool mayRunLong(QorvFrame::FunctionCode code)
+{
+    return isStatisticsTransfer(code);
+}
+
 bool hasStatisticsDump(QorvFrame::FunctionCode code)
 {
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS;
@@ -244,7 +250,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         if (pQtProgress)
             pQtProgress->stepEmission();
 
-        const int xonCount = waitForAnswer(progress, diagnostic);
+        const int xonCount = waitForAnswer(progress, code);
 
         if (fLineLost) {
             qWarning().noquote() << "Line to the sign lost while waiting for the answer to [" << shown << "] - [Abort]";
@@ -311,8 +317,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     return success;
 }
 
-int MainWindow::waitForAnswer(QProgressDialog *progress, bool diagnostic)
+int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code)
 {
+    const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
+    const bool bounded = !mayRunLong(code);
     int xonCount = 0;
     quint64 seen = iReceivedBytes;
     QElapsedTimer waited;
@@ -344,7 +352,7 @@ int MainWindow::waitForAnswer(QProgressDialog *progress, bool diagnostic)
             qDebug() << "No answer within the time-out: waiting for a late one";
         }
         outstandingAnswers.expire(lineNow());
-        const bool tooLong = waited.elapsed() >= limitMs;
+        const bool tooLong = bounded && waited.elapsed() >= limitMs;
         if (tooLong && !currentFrame.isAnswerComplete())
             qWarning() << "The answer still arrives after" << limitMs << "ms - given up";
         return currentFrame.isAnswerComplete() || outstandingAnswers.latestOverdue() || tooLong || cancelled
