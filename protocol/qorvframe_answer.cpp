@@ -66,8 +66,10 @@ bool QorvFrame::processAnswer(FunctionCode code)
     if (szBuffer.isEmpty())
         return false;
     stripLineEnd(szBuffer);
+    // The erase of the statistics is confirmed only in its own words: a plain "OK" left over
+    // from another request must not pass for it.
     if (szBuffer == QLatin1String("OK") || szBuffer == QLatin1String("OK-STORED"))
-        return true;
+        return code != STATS_CLEAR;
     if (szBuffer == QLatin1String("OK-CLOSE")) {
         qDebug().noquote() << "End of connection confirmed by device [Ok]";
         return true;

@@ -100,6 +100,13 @@ bool mayRunLong(QorvFrame::FunctionCode code)
     return isStatisticsTransfer(code);
 }
 
+// An answer that says nothing of the request it answers.
+bool isPlainAnswer(const QString &text)
+{
+    return text == QLatin1String("OK") || text == QLatin1String("OK-STORED") || text == QLatin1String("OK-CLOSE")
+           || text == QLatin1String("NO");
+}
+
 bool hasStatisticsDump(QorvFrame::FunctionCode code)
 {
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS;
@@ -302,7 +309,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         QCoreApplication::processEvents();
         if (decoded || (progress && progress->wasCanceled())) {
             success = decoded;
-            if (decoded && !diagnostic)
+            // An answer that names its request lets a later one of the same exchange be told
+            // by its words; a plain "OK" cannot be, so the attempts it may stand for keep
+            // their places until the sign is seen past them.
+            if (decoded && !diagnostic && !isPlainAnswer(currentFrame.answerText()))
                 outstandingAnswers.exchangeAnswered();
             break;
         }

@@ -60,6 +60,8 @@ private slots:
     void surplusAnswersDrained();
     void strayPausePointReleased_data();
     void strayPausePointReleased();
+    void surplusPlainAnswerConfirmsNothing_data();
+    void surplusPlainAnswerConfirmsNothing();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -591,6 +593,34 @@ void TestExchange::strayPausePointReleased()
     // The XON of the answer taken, then that of the late one.
     QCOMPARE(m_sign->received().count(char(0x63)), 2);
     QCOMPARE(m_sign->requests().mid(2), QList<QByteArray>{"GTIME"});
+}
+
+void TestExchange::surplusPlainAnswerConfirmsNothing_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("the next set command") << int(QorvFrame::SMODE) << QByteArray("SMODE");
+    QTest::newRow("the erase") << int(QorvFrame::STATS_CLEAR) << QByteArray("STATS-CL");
+}
+
+// A set command whose first two attempts are answered only once the sign gets the next
+// request: it takes the first "OK" that comes. The two others, past their windows, arrive
+// during the next request, which the sign refuses: a plain "OK" names no request, so that one
+// is never confirmed by them.
+void TestExchange::surplusPlainAnswerConfirmsNothing()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, request);
+    m_sign->addPrefixRule(request, "NO\r");
+    m_sign->answerLate("STIME", 2, SimulatedSign::LateUntil::OtherRequest);
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::STIME, &frame()));
+    QCOMPARE(m_sign->requests().size(), 3);
+    QCOMPARE(m_sign->lateAnswersHeld(), 2);
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::FunctionCode(code), &frame()));
+    QVERIFY(frame().isAnswerRefused());
+    QCOMPARE(m_sign->lateAnswersHeld(), 0);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)

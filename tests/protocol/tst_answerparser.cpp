@@ -65,6 +65,10 @@ void TestAnswerParser::acknowledgements()
     QVERIFY(process(frame, QorvFrame::SCLOS, QStringLiteral("OK-CLOSE")));
     QVERIFY(capture.contains(QStringLiteral("End of connection confirmed by device [Ok]")));
     QVERIFY(!process(frame, QorvFrame::GIDEN, QString()));
+    // The erase of the statistics answers in its own words only.
+    QVERIFY(!process(frame, QorvFrame::STATS_CLEAR, QStringLiteral("OK\r")));
+    QVERIFY(!process(frame, QorvFrame::STATS_CLEAR, QStringLiteral("OK-STORED\r")));
+    QVERIFY(!frame.isAnswerRefused());
 }
 
 void TestAnswerParser::refusal()
