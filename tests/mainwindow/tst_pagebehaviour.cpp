@@ -313,9 +313,10 @@ void TestPageBehaviour::testMode_data()
     QTest::newRow("both ways") << true << true << 4 << box;
     // Three silent tries of the start, then the stop all the same. The stop's first "OK"
     // names no request: it may be the unanswered start's late answer, so it confirms nothing
-    // and the stop goes once more.
+    // and the stop goes once more. Both ways, the copy's first "OK" may as well be the
+    // answer still owed to the stop's second try: the copy goes once more too.
     QTest::newRow("start failed") << false << false << 5 << QStringList();
-    QTest::newRow("start failed, both ways") << false << true << 6 << QStringList();
+    QTest::newRow("start failed, both ways") << false << true << 7 << QStringList();
 }
 
 void TestPageBehaviour::testMode()

@@ -133,10 +133,13 @@ void TestStatsLateAnswers::dayAnsweredAfterItsAttempts()
     QDir(QORV_STATSDIR() + Unid).removeRecursively();
 
     // Every attempt of that day's read goes unanswered, in each of its reads; its answers
-    // come when the sign gets the next request, ahead of that one's own.
+    // come when the sign gets the next request, ahead of that one's own, each after the
+    // latency of the sign's bridge.
     const QDate late = Today.addDays(-lateDay);
     const QByteArray request = (model == SimulatedSign::V5 ? "STATS-READ-" : "STATS-GPS-");
-    m_sign->answerLate(late.toString(QStringLiteral("ddMMyy")).toLatin1(), 3 * 4);
+    m_sign->answerLate(late.toString(QStringLiteral("ddMMyy")).toLatin1(), 3 * 4,
+                       SimulatedSign::LateUntil::OtherRequest);
+    m_sign->setAnswerDelay(VyrClock::delay(1000));
     // The erase, if offered, is accepted: the gate alone must hold it back.
     MessageCapture quiet;
     BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::Yes}});

@@ -226,17 +226,19 @@ struct SimulatedSign::State
         return true;
     }
 
-    // Under the lock. The held answers go out in order, each holding at its pause points
-    // until its XON as any answer does.
+    // Under the lock. The held answers go out in order, each after the sign's answer delay
+    // and holding at its pause points until its XON, as any answer does.
     void releaseHeld()
     {
         for (QByteArray reply : qAsConst(heldAnswers)) {
             bool afterXon = false;
+            bool first = true;
             while (!reply.isEmpty()) {
                 const int pause = reply.indexOf(PausePoint);
                 const QByteArray piece = pause < 0 ? reply : reply.left(pause + 1);
                 reply.remove(0, piece.size());
-                queue.push_back({piece, 0, afterXon});
+                queue.push_back({piece, first ? delayMs : 0, afterXon});
+                first = false;
                 afterXon = pause >= 0;
             }
         }
