@@ -716,6 +716,10 @@ private:
     // a lost line; returns the XONs sent. A statistics transfer's answer is waited for as
     // long as it keeps arriving.
     int waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code);
+    // One attempt's request written and owed its answer; false when it could not be written.
+    bool sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs);
+    // The attempt's answer, if whole, logged and decoded; true when the model took it.
+    bool decodeAttempt(QorvFrame::FunctionCode code, QorvFrame *source, int attempt, int xonCount);
     // One answer's worth of a received chunk, given to the attempt it belongs to.
     void takeAnswerPiece(const QByteArray &piece);
     void appendAnswerBytes(QByteArray piece);

@@ -212,7 +212,6 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         if (!diagnostic && !settleLine(progress))
             break;
         pTimeoutBar->setRange(0, source->getTimeout() * 10);
-        PortManager *manager = portManager();
         const bool diagnosticRunning = diagnostic && currentFrame.getGprsDiagnosticState() == 1;
         if (diagnostic) {
             qDebug().noquote() << "Flush blocked : GPRS diagnostic running ... [" << currentFrame.answerText()
@@ -233,25 +232,10 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         if (diagnosticRunning) {
             qDebug() << "Emission blocked : GPRS diagnostic running ..." << int(code) << "Status="
                      << currentFrame.getGprsDiagnosticState();
-        } else {
-            qDebug().noquote() << "Send=[" << shown << "]=" << bytes.size() << "(" << attempt << ")";
-            echoRequest(bytes);
-            // Owed from before the write: the write waits for the port thread in an event
-            // loop, where a quick answer may already arrive.
-            if (!diagnostic)
-                outstandingAnswers.sent(lineNow(), answerWindowMs(source->getTimeout()));
-            fTakingAnswer = true;
-            if (!manager || manager->write(bytes) <= 0) {
-                fTakingAnswer = false;
-                if (!diagnostic)
-                    outstandingAnswers.withdrawLatest();
-                qWarning().noquote() << "Write error packet lost=[" << shown << "]=" << bytes.size();
-                if (!fLineLost)
-                    pauseWithEvents(WriteErrorPauseMs);
-                if (fLineLost || (progress && progress->wasCanceled()))
-                    break;
-                continue;
-            }
+        } else if (!sendAttempt(bytes, attempt, diagnostic, answerWindowMs(source->getTimeout()))) {
+            if (fLineLost || (progress && progress->wasCanceled()))
+                break;
+            continue;
         }
 
         if (pQtProgress)
@@ -263,48 +247,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             qWarning().noquote() << "Line to the sign lost while waiting for the answer to [" << shown << "] - [Abort]";
             break;
         }
-        bool decoded = false;
-        if (!currentFrame.isAnswerComplete()) {
-            qDebug() << "Réception suspecte size=" << currentFrame.answerBytes().size();
-            qDebug().noquote() << "Réception suspecte Receive=[" << currentFrame.answerBytes().toHex() << "]";
-            qDebug() << "Fin de trame manquante";
-            if (pQtProgress)
-                pQtProgress->stepErrors();
-        } else {
-            fSignAnswered = true;
-            if (fShowReceived)
-                qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
-            if (xonCount > 0)
-                qDebug() << "Flow control : nb xon=" << xonCount;
-            if (QORV_DEBUGMODE() && QORV_RECORDMODE())
-                QorvFrame::appendTransactionLog(currentFrame.answerBytes(), QORV_LOGDIR() + QStringLiteral("trans.log"));
-            if (diagnostic) {
-                qDebug() << "Checking multi-packet GPRS audit responses ...";
-                if (currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic))) {
-                    currentFrame.processGprsDiagnosticAnswer(code);
-                    decoded = true;
-                }
-            } else {
-                decoded = currentFrame.processAnswer(code);
-            }
-            if (!decoded) {
-                // A data answer that names another request, or that cannot be read, may stand
-                // for an earlier one: this attempt's own may follow within its time-out, and is
-                // let come first. A refusal or an error word is the request's own.
-                if (!diagnostic && !currentFrame.isAnswerRefused()
-                    && currentFrame.answerText().startsWith(QLatin1String("OK-")))
-                    outstandingAnswers.owedAgain(lineNow(), VyrClock::delay(qMax(1, source->getTimeout()) * 1000));
-                qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
-                pauseWithEvents(DecodeErrorPauseMs);
-                qDebug() << "Fin inter-trame";
-            }
-        }
-        if (hasStatisticsDump(code) && QORV_DEBUGMODE()) {
-            qDebug().noquote() << "Data=[" << currentFrame.answerBytes().toHex(' ') << "]";
-            currentFrame.appendStatisticsLog(currentFrame.answerText(),
-                                             QStringLiteral("%1%2.log")
-                                                 .arg(QORV_LOGDIR(), currentFrame.getStatisticsFileName()));
-        }
+        const bool decoded = decodeAttempt(code, source, attempt, xonCount);
 
         QCoreApplication::processEvents();
         if (decoded || (progress && progress->wasCanceled())) {
@@ -325,6 +268,79 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                            hasStatisticsDump(code) ? QStringLiteral(" n/a ") : currentFrame.answerText(), success);
     pTimeoutBar->hide();
     return success;
+}
+
+// One attempt's request written, owed its answer from then on; false, after the pause of a
+// write error, when it could not be written.
+bool MainWindow::sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs)
+{
+    const QString shown = shownRequest(bytes.chopped(1));
+    qDebug().noquote() << "Send=[" << shown << "]=" << bytes.size() << "(" << attempt << ")";
+    echoRequest(bytes);
+    // Owed from before the write: the write waits for the port thread in an event loop,
+    // where a quick answer may already arrive.
+    if (!diagnostic)
+        outstandingAnswers.sent(lineNow(), windowMs);
+    fTakingAnswer = true;
+    PortManager *manager = portManager();
+    if (manager && manager->write(bytes) > 0)
+        return true;
+    fTakingAnswer = false;
+    if (!diagnostic)
+        outstandingAnswers.withdrawLatest();
+    qWarning().noquote() << "Write error packet lost=[" << shown << "]=" << bytes.size();
+    if (!fLineLost)
+        pauseWithEvents(WriteErrorPauseMs);
+    return false;
+}
+
+// The attempt's answer, if whole, logged and decoded into the main window's model.
+bool MainWindow::decodeAttempt(QorvFrame::FunctionCode code, QorvFrame *source, int attempt, int xonCount)
+{
+    const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
+    bool decoded = false;
+    if (!currentFrame.isAnswerComplete()) {
+        qDebug() << "Réception suspecte size=" << currentFrame.answerBytes().size();
+        qDebug().noquote() << "Réception suspecte Receive=[" << currentFrame.answerBytes().toHex() << "]";
+        qDebug() << "Fin de trame manquante";
+        if (pQtProgress)
+            pQtProgress->stepErrors();
+    } else {
+        fSignAnswered = true;
+        if (fShowReceived)
+            qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
+        if (xonCount > 0)
+            qDebug() << "Flow control : nb xon=" << xonCount;
+        if (QORV_DEBUGMODE() && QORV_RECORDMODE())
+            QorvFrame::appendTransactionLog(currentFrame.answerBytes(), QORV_LOGDIR() + QStringLiteral("trans.log"));
+        if (diagnostic) {
+            qDebug() << "Checking multi-packet GPRS audit responses ...";
+            if (currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic))) {
+                currentFrame.processGprsDiagnosticAnswer(code);
+                decoded = true;
+            }
+        } else {
+            decoded = currentFrame.processAnswer(code);
+        }
+        if (!decoded) {
+            // A data answer that names another request, or that cannot be read, may stand
+            // for an earlier one: this attempt's own may follow within its time-out, and is
+            // let come first. A refusal or an error word is the request's own.
+            if (!diagnostic && !currentFrame.isAnswerRefused()
+                && currentFrame.answerText().startsWith(QLatin1String("OK-")))
+                outstandingAnswers.owedAgain(lineNow(), VyrClock::delay(qMax(1, source->getTimeout()) * 1000));
+            qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
+            pauseWithEvents(DecodeErrorPauseMs);
+            qDebug() << "Fin inter-trame";
+        }
+    }
+    if (hasStatisticsDump(code) && QORV_DEBUGMODE()) {
+        qDebug().noquote() << "Data=[" << currentFrame.answerBytes().toHex(' ') << "]";
+        currentFrame.appendStatisticsLog(currentFrame.answerText(),
+                                         QStringLiteral("%1%2.log")
+                                             .arg(QORV_LOGDIR(), currentFrame.getStatisticsFileName()));
+    }
+    return decoded;
 }
 
 int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code)
