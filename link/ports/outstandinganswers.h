@@ -47,9 +47,11 @@ public:
     // cannot be read): its own may still follow, and is waited for before a new attempt.
     void owedAgain(qint64 now, qint64 windowMs);
 
-    // The running exchange got its answer. Its later attempts may still be answered and are
-    // waited for within their windows, but the sign may as well have answered once: past
-    // their windows they keep no place, lest every later request lose its answer to them.
+    // The running exchange got an answer that names its request. Its later attempts may still
+    // be answered and are waited for within their windows, but the sign may as well have
+    // answered once: past their windows they keep no place, lest every later request lose its
+    // answer to them; an answer of theirs that comes later still is told by its words. After a
+    // plain "OK", which names nothing, the caller does not call this: they keep their places.
     void exchangeAnswered();
 
     // Marks what is overdue by `now`; when the latest attempt of the running exchange has just
