@@ -48,7 +48,9 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
@@ -373,6 +375,8 @@ void TestVyrgraphRun::init()
 // from one test's database would shift the times the next one writes.
 void TestVyrgraphRun::cleanup()
 {
+    // A check still reading a file of this test would meet the next test's file of that name.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
     const QByteArray taken = DatabaseTimeZone::current();
     DatabaseTimeZone::apply(QByteArray());
     QVERIFY2(taken.isEmpty(), taken.constData());
@@ -1483,8 +1487,10 @@ bool TestVyrgraphRun::bookkeptDatabase(const QString &path, const QString &campa
         for (int minute = 0; minute < 540; ++minute)
             db.addMeasure(at(4, 9 + minute / 60, minute % 60), 50, minute % 2);
         db.addMeasure(at(4, 18), 50, 0);
-        if (!db.write())
+        if (!db.write()) {
+            qWarning() << "statistics file not written:" << db.errorText();
             return false;
+        }
     }
     bool ok = false;
     {
@@ -1497,6 +1503,8 @@ bool TestVyrgraphRun::bookkeptDatabase(const QString &path, const QString &campa
              && query.exec(QStringLiteral("CREATE INDEX idx_batch ON measure_batch(mb_day)"));
         for (int day = 1; ok && day <= 20; ++day)
             ok = query.exec(QStringLiteral("INSERT INTO measure_batch (mb_day) VALUES ('2024-03-%1')").arg(day));
+        if (!ok)
+            qWarning() << "bookkeeping not written:" << other.lastError().text() << query.lastError().text();
         query.finish();
         other.close();
     }
