@@ -56,13 +56,14 @@ bool askYesNo(QWidget *parent, const QString &text)
 // sign's own time (the clock its day files are named by): a day read again then gives only
 // what the sign recorded since, and a file captured before it is compared with what the
 // sign held then. False when the database exists but could not note it.
-bool recordSignErased(const QorvFrame &frame)
+bool recordSignErased(QorvFrame *frame)
 {
-    const QString path = statisticsDatabasePath(frame.getDeviceFileName());
+    const QDateTime erasedAt = frame->signEraseStamp();
+    const QString path = statisticsDatabasePath(frame->getDeviceFileName());
     if (path.isEmpty() || !QFile::exists(path))
         return true;
     StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (layer.isValid() && layer.measureDao.markSignErased(frame.signDateTime()))
+    if (layer.isValid() && layer.measureDao.markSignErased(erasedAt))
         return true;
     qCritical().noquote() << "Erase of the sign not recorded in" << path << "[Failed]";
     return false;
@@ -491,7 +492,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
-    const bool noted = !erased || recordSignErased(currentFrame);
+    const bool noted = !erased || recordSignErased(&currentFrame);
     delete busy;
     if (erased) {
         forgetSignStatistics();
@@ -550,7 +551,7 @@ void MainWindow::noteModeChangeErase()
     // and the next download asks again.
     if (!readSignStatistics(&failure) || currentFrame.getStatisticsCount() >= 1)
         return;
-    if (!recordSignErased(currentFrame))
+    if (!recordSignErased(&currentFrame))
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "
                                 "jour en cours comptés avant l'effacement peuvent manquer après le prochain "

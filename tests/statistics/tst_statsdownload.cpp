@@ -220,6 +220,8 @@ private slots:
     void modeChangeReadsAgainFirst();
     void signAheadThenImport();
     void fileBeforeEraseKept();
+    void readAgainInEraseMinute_data();
+    void readAgainInEraseMinute();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -237,6 +239,9 @@ private:
     QByteArray dayRead(const QDate &day);
     // The computer's clock and the sign's, `signAhead` seconds apart.
     void setNow(const QDateTime &now, int signAhead = 0);
+    // The user imports the statistics from that file; the boxes shown, none when the file
+    // dialog never came.
+    QStringList importFile(const QString &file);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -496,6 +501,20 @@ void TestStatsDownload::setNow(const QDateTime &now, int signAhead)
     VyrClock::setFixedNow(now);
     if (m_sign)
         m_sign->setSignTime(now.addSecs(signAhead));
+}
+
+QStringList TestStatsDownload::importFile(const QString &file)
+{
+    ModalAnswer choice([file](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->importStats();
+    return choice.answered() ? boxes.boxes() : QStringList();
 }
 
 QByteArray TestStatsDownload::dayRead(const QDate &day)
@@ -1480,17 +1499,8 @@ void TestStatsDownload::signAheadThenImport()
     QCOMPARE(vehiclesOn(Today), 7);
     const QString file = QORV_STATSDIR() + Unid + QStringLiteral("/20261215183300.bin");
     QVERIFY2(QFile::exists(file), qPrintable(QDir(QORV_STATSDIR() + Unid).entryList().join(' ')));
-    ModalAnswer choice([file](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            chooseInFileDialog(dialog, file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    MessageCapture log;
-    BoxScript boxes;
-    m_window->importStats();
-    QVERIFY(choice.answered());
-    QVERIFY2(boxes.boxes().value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(boxes.boxes().join('|')));
+    const QStringList shown = importFile(file);
+    QVERIFY2(shown.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(shown.join('|')));
     QCOMPARE(vehiclesOn(Today), 7);
 }
 
@@ -1524,6 +1534,42 @@ void TestStatsDownload::fileBeforeEraseKept()
     QVERIFY2(files.contains(QStringLiteral("20261215235959.bin")), qPrintable(files.join(' ')));
     QVERIFY2(files.contains(QStringLiteral("20261215183000.bin")), qPrintable(files.join(' ')));
     QCOMPARE(status(Today), QStringLiteral("0"));
+}
+
+void TestStatsDownload::readAgainInEraseMinute_data()
+{
+    QTest::addColumn<int>("later");
+    QTest::newRow("same second") << 0;
+    QTest::newRow("30 s later, the sign's clock reading the same minute") << 30;
+}
+
+// Erased at 18:30, then read again within that minute of the sign's clock: the day file of
+// the read after the erase is stamped after it, the file read before it stays, and the
+// folder imported adds nothing.
+void TestStatsDownload::readAgainInEraseMinute()
+{
+    QFETCH(int, later);
+    connectSign(SimulatedSign::V5, {{Today, recordedVehicles(Today, 2)}});
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 1);
+    }
+    m_sign->addVehicles(Today, {{QDateTime(Today, QTime(18, 30, 20)).toSecsSinceEpoch(), 51, 0}});
+    setNow(Now.addSecs(later));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    QCOMPARE(vehiclesOn(Today), 3);
+    const QString folder = QORV_STATSDIR() + Unid + QLatin1Char('/');
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    const QStringList shown = importFile(folder + files.last());
+    QVERIFY2(shown.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(shown.join('|')));
+    QCOMPARE(vehiclesOn(Today), 3);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)
