@@ -717,6 +717,8 @@ public:
     QDateTime signStamp(const QDateTime &after = QDateTime());
     // The stamp of an erase of the sign's statistics memory, made now.
     QDateTime signEraseStamp();
+    // The stamps given so far do not hold for the sign of the model from now on.
+    void forgetSignStamps();
     void setTimeZone(const QString &ianaId);
     QString getTimeZone() const;
     int getTimeZoneIndex() const;

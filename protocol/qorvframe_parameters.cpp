@@ -500,9 +500,8 @@ QDateTime QorvFrame::signDateTime() const
 QDateTime QorvFrame::signStamp(const QDateTime &after)
 {
     if (szStampedUnid != getUnid()) {
+        forgetSignStamps();
         szStampedUnid = getUnid();
-        dtLastSignStamp = QDateTime();
-        dtLastSignErase = QDateTime();
     }
     // Within the minute a clock answer leaves open; a sign whose clock was set back further
     // is taken at its word.
@@ -518,6 +517,13 @@ QDateTime QorvFrame::signStamp(const QDateTime &after)
     }
     dtLastSignStamp = stamp;
     return stamp;
+}
+
+void QorvFrame::forgetSignStamps()
+{
+    szStampedUnid.clear();
+    dtLastSignStamp = QDateTime();
+    dtLastSignErase = QDateTime();
 }
 
 QDateTime QorvFrame::signEraseStamp()

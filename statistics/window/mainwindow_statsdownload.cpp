@@ -205,6 +205,19 @@ bool MainWindow::readSignStatistics(QString *failure)
             *failure = tr("L'horloge du radar n'a pas pu être lue : ses statistiques sont conservées.");
         return false;
     }
+    // The layout of the day buffers is the sign's recording mode as the sign says it now: a
+    // change whose answer was lost may have switched it.
+    const int layout = currentFrame.getStatisticsStorageMode();
+    if (!exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("Le mode d'enregistrement du radar n'a pas pu être lu : ses statistiques sont conservées.");
+        return false;
+    }
+    if (currentFrame.getStatisticsStorageMode() != layout) {
+        qWarning() << "The sign records in another layout than the one known:" << layout << "->"
+                   << currentFrame.getStatisticsStorageMode();
+        noteLayoutChange();
+    }
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
         if (!isLineLost())
             *failure = tr("Le résumé des statistiques du radar n'a pas pu être lu.");
@@ -543,14 +556,11 @@ bool MainWindow::storeBeforeModeChange()
     return false;
 }
 
-void MainWindow::noteModeChangeErase()
+void MainWindow::noteLayoutChange()
 {
-    const LinkSequence sequence(*this);
-    QString failure;
-    // The sign tells whether the new mode cleared its memory; unknown, nothing is noted
-    // and the next download asks again.
-    if (!readSignStatistics(&failure) || currentFrame.getStatisticsCount() >= 1)
-        return;
+    // What the sign records from now on is compared only with what was stored in its new
+    // layout, as after an erase: a vehicle stored in the old layout never stands for one of
+    // the new (and a sign that changes its layout empties its memory).
     if (!recordSignErased(&currentFrame))
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "

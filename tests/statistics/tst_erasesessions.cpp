@@ -333,6 +333,7 @@ bool TestEraseSessions::runSession(quint32 seed)
         frame().setStatisticsStorageMode(condensed ? 1 : 0);
         frame().setStatisticsDirectionMode(1);
         frame().forgetSignClock();
+        frame().forgetSignStamps();
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();

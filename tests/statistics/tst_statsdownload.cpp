@@ -222,6 +222,8 @@ private slots:
     void fileBeforeEraseKept();
     void readAgainInEraseMinute_data();
     void readAgainInEraseMinute();
+    void downloadAsksRecordingMode_data();
+    void downloadAsksRecordingMode();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -280,6 +282,8 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     frame().statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
     frame().setStatisticsStorageMode(condensed ? 1 : 0);
     frame().setStatisticsDirectionMode(1);
+    // A sign of this test's own: what the window stamped for an earlier test's does not hold.
+    frame().forgetSignStamps();
     if (model == SimulatedSign::V5)
         QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
     m_dbPath = databasePath();
@@ -359,7 +363,8 @@ void TestStatsDownload::emptySummary()
     m_window->getStats();
     QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
     QCOMPARE(m_sign->requests(),
-             (QList<QByteArray>{"GTIME", model == SimulatedSign::V5 ? "STATS-INFO" : "STATS-INF"}));
+             (model == SimulatedSign::V5 ? QList<QByteArray>{"GTIME", "STATS-GCONF", "STATS-INFO"}
+                                          : QList<QByteArray>{"GTIME", "STATS-GCF", "STATS-INF"}));
     QVERIFY(m_window->isStatsDownloadComplete());
     // The statistics labels show the sign's database, made empty for it.
     QCOMPARE(m_window->gb58_label_24->text(), QStringLiteral(" - "));
@@ -1570,6 +1575,58 @@ void TestStatsDownload::readAgainInEraseMinute()
     const QStringList shown = importFile(folder + files.last());
     QVERIFY2(shown.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(shown.join('|')));
     QCOMPARE(vehiclesOn(Today), 3);
+}
+
+void TestStatsDownload::downloadAsksRecordingMode_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5, five-minute slots") << int(SimulatedSign::V5);
+    QTest::newRow("older sign, half-hour groups") << int(SimulatedSign::V4);
+}
+
+// A detailed day stored, then the sign switched to condensed storage without the window
+// knowing (the answer to the change was lost) and counted on, a vehicle in a half-hour,
+// at a speed and a way that one stored before has: the download reads the new layout and
+// stores every new vehicle.
+void TestStatsDownload::downloadAsksRecordingMode()
+{
+    QFETCH(int, model);
+    const bool v5 = model == SimulatedSign::V5;
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> before{{at(QTime(6, 0)), 30, 0}, {at(QTime(6, 1, 2)), 37, 0}};
+    const QList<SimulatedSign::Vehicle> after{{at(QTime(6, 10)), 30, 0}, {at(QTime(18, 20)), 55, 1}};
+    connectSign(SimulatedSign::Model(model), {{Today, before}});
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    m_sign->setTrafficDays({{Today, after}}, 64);
+    m_sign->setCondensed(v5);
+    m_sign->setHalfHourGroups(!v5);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    QCOMPARE(frame().getStatisticsStorageMode(), 1);
+    // Slots keep their time, half-hour groups their half-hour, speed and way.
+    const auto key = [v5](qint64 time, int speed, int direction) {
+        return v5 ? QString::number(time - time % 300)
+                  : QStringLiteral("%1 %2 %3").arg(time - time % 1800).arg(speed).arg(direction);
+    };
+    QStringList expected;
+    for (const SimulatedSign::Vehicle &v : before + after)
+        expected << key(v.time, v.speed, v.direction);
+    QStringList stored;
+    for (const QString &line : storedVehicles()) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        stored << key(fields.value(0).toLongLong(), fields.value(1).toInt(), fields.value(2).toInt());
+    }
+    expected.sort();
+    stored.sort();
+    QCOMPARE(stored, expected);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)
