@@ -56,6 +56,7 @@ void QorvFrame::init()
 
     nTimeout = 3;
     forgetSignClock();
+    forgetSignStamps();
     fMessageDurationSum = true;
     fDangerReminder = true;
     fMessageModule = true;

@@ -706,6 +706,19 @@ public:
     bool isSignClockKnown() const { return dtSignClock.isValid(); }
     // The sign's clock is unknown again (a new line, another sign).
     void forgetSignClock();
+    // A clock answer of the sign: its time to the minute, read now.
+    void noteSignClock(const QDateTime &read);
+    // A time of the sign's clock that stamps what the sign held or did (a day's capture, an
+    // erase): never earlier than an earlier stamp for this sign, even across a new line or a
+    // clock answer that reads the same minute again, and later than its last erase and than
+    // `after` (an erase known from elsewhere), unless the sign's clock was set back by more
+    // than a minute. What was read after an erase is then never taken for what was read
+    // before it.
+    QDateTime signStamp(const QDateTime &after = QDateTime());
+    // The stamp of an erase of the sign's statistics memory, made now.
+    QDateTime signEraseStamp();
+    // The stamps given so far do not hold for the sign of the model from now on.
+    void forgetSignStamps();
     void setTimeZone(const QString &ianaId);
     QString getTimeZone() const;
     int getTimeZoneIndex() const;
@@ -1104,6 +1117,10 @@ private:
     // What the sign's clock read at its last clock answer, and the computer's time then.
     QDateTime dtSignClock;
     QDateTime dtSignClockRead;
+    // The last stamp and erase stamp given for the sign of that identifier.
+    QString szStampedUnid;
+    QDateTime dtLastSignStamp;
+    QDateTime dtLastSignErase;
     int nGprsDiagnosticStep = 0;
     int nGprsDiagnosticState = 4;
     bool fModemOk = false;

@@ -415,10 +415,8 @@ bool QorvFrame::answerGtime(const QStringList &t, const QString &, bool)
         computeClockDrift(currentDateTime());
         // The pages may change dtDevice; the sign's own clock is kept apart, with the moment
         // it was read, so that the statistics know which of the sign's days still runs.
-        if (date.isValid()) {
-            dtSignClock = QDateTime(date, time);
-            dtSignClockRead = currentDateTime();
-        }
+        if (date.isValid())
+            noteSignClock(QDateTime(date, time));
     }
     return true;
 }

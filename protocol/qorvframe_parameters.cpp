@@ -497,6 +497,51 @@ QDateTime QorvFrame::signDateTime() const
     return dtSignClock.addSecs(dtSignClockRead.secsTo(now));
 }
 
+QDateTime QorvFrame::signStamp(const QDateTime &after)
+{
+    if (szStampedUnid != getUnid()) {
+        forgetSignStamps();
+        szStampedUnid = getUnid();
+    }
+    // Within the minute a clock answer leaves open; a sign whose clock was set back further
+    // is taken at its word.
+    QDateTime stamp = signDateTime();
+    const auto withinMinute = [&stamp](const QDateTime &floor) {
+        return floor.isValid() && floor >= stamp && stamp.secsTo(floor) < 60;
+    };
+    if (withinMinute(dtLastSignStamp))
+        stamp = dtLastSignStamp;
+    for (const QDateTime &erase : {dtLastSignErase, after}) {
+        if (withinMinute(erase))
+            stamp = erase.addSecs(1);
+    }
+    dtLastSignStamp = stamp;
+    return stamp;
+}
+
+void QorvFrame::forgetSignStamps()
+{
+    szStampedUnid.clear();
+    dtLastSignStamp = QDateTime();
+    dtLastSignErase = QDateTime();
+}
+
+QDateTime QorvFrame::signEraseStamp()
+{
+    dtLastSignErase = signStamp();
+    return dtLastSignErase;
+}
+
+void QorvFrame::noteSignClock(const QDateTime &read)
+{
+    // The answer gives the minute only: the estimate run on from an earlier answer within
+    // that minute is the closer one, and reading the clock again never sets it back.
+    const QDateTime before = isSignClockKnown() ? signDateTime() : QDateTime();
+    const bool sameMinute = before.isValid() && before >= read && before < read.addSecs(60);
+    dtSignClock = sameMinute ? before : read;
+    dtSignClockRead = currentDateTime();
+}
+
 void QorvFrame::forgetSignClock()
 {
     dtSignClock = QDateTime();

@@ -3790,6 +3790,10 @@ Möchten Sie die Statistiken trotzdem löschen?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>Die Statistikdatenbank konnte das Löschen der Anzeige nicht vermerken: Die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>Der Aufzeichnungsmodus der Anzeige konnte nicht gelesen werden: ihre Statistiken bleiben erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

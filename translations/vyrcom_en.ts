@@ -3790,6 +3790,10 @@ Do you want to erase the statistics anyway?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>The statistics database could not record the sign&apos;s erase: the vehicles of the current day counted before the erasing may be missing after the next download.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>The sign&apos;s recording mode could not be read: its statistics are kept.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

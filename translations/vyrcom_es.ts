@@ -3790,6 +3790,10 @@ Voulez-vous quand même effacer les statistiques ?</source>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>La base de datos de estadísticas no ha podido registrar el borrado del radar: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>No se ha podido leer el modo de registro del radar: sus estadísticas se conservan.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3790,6 +3790,10 @@ Haluatko silti poistaa tilastot?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>Tilastotietokanta ei voinut merkitä tutkan poistoa: ennen poistoa lasketut kuluvan päivän ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>Tutkan tallennustilaa ei voitu lukea: sen tilastot säilytetään.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3790,6 +3790,10 @@ Vuoi comunque cancellare le statistiche?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>Il database di statistiche non ha potuto registrare la cancellazione del radar: i veicoli del giorno in corso contati prima della cancellazione potrebbero mancare dopo il prossimo scaricamento.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>Impossibile leggere la modalità di registrazione del radar: le sue statistiche sono conservate.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

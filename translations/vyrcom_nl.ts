@@ -3790,6 +3790,10 @@ Wilt u de statistieken toch wissen?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>De statistiekdatabase kon het wissen van de radar niet vastleggen: de voertuigen van de huidige dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>De opnamemodus van de radar kon niet worden gelezen: de statistieken blijven bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -3790,6 +3790,10 @@ Czy mimo to usunąć statystyki?</translation>
         <source>La base de statistiques n&apos;a pas pu noter l&apos;effacement du radar : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation>Baza statystyk nie mogła odnotować usunięcia statystyk radaru: po następnym pobraniu może brakować pojazdów bieżącego dnia policzonych przed usunięciem.</translation>
     </message>
+    <message>
+        <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
+        <translation>Nie udało się odczytać trybu rejestracji radaru: jego statystyki zostają zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

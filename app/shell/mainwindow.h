@@ -936,8 +936,9 @@ private:
     // that is not complete is read and handed to its recorder. Without a progress dialog
     // nothing is shown and nothing cancels.
     void walkStatsDays(DatabaseManager *db, const QString &fileName, QProgressDialog *progress, StatsDayWalk *walk);
-    // The sign's clock, its summary and (V5) its day list, asked afresh; false, with the
-    // user's text in `failure` (empty once the line is lost), when one could not be read.
+    // The sign's clock, its recording mode, its summary and (V5) its day list, asked afresh;
+    // false, with the user's text in `failure` (empty once the line is lost), when one could
+    // not be read.
     bool readSignStatistics(QString *failure);
     // The gate before every erase of the sign's memory: the clock, the summary and the day
     // list again, then every listed day that is not complete read and stored. True when
@@ -955,10 +956,11 @@ private:
     // The box saying that the gate held the erase (or the mode change) back, and why.
     void tellStatisticsKept(const StatsDayWalk &walk, const QString &failure, const QString &kept);
     // A change of the recording mode may clear the sign's memory: the gate first, right
-    // before it is sent (false once the user was told why not), and the erase noted after
-    // it when the sign is left empty.
+    // before it is sent (false once the user was told why not).
     bool storeBeforeModeChange();
-    void noteModeChangeErase();
+    // The sign records in another layout (a mode change sent, or found by a download): the
+    // database starts a new period of the sign's recording, as at an erase.
+    void noteLayoutChange();
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;

@@ -216,17 +216,13 @@ void MainWindow::statistics()
                 newStorage = -1;
             }
         }
-        // What the gate left the sign holding: the change may have erased it.
-        const bool saved = newStorage >= 0 && pStatistics->gb33_checkBox_1->isChecked()
-                           && currentFrame.getStatisticsCount() >= 1;
         if (newStorage >= 0) {
             qDebug() << "New mode";
             currentFrame.setStatisticsStorageMode(newStorage);
             qDebug() << "Sending new mode to device";
             mapFrameToGui(&currentFrame);
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
-                if (saved)
-                    noteModeChangeErase();
+                noteLayoutChange();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
             } else {
                 // The sign kept its mode: a later send of all parameters must not switch it

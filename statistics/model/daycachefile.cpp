@@ -64,9 +64,8 @@ bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, co
     }
     // The sign's clock decides, not the computer's: a sign a few minutes behind at midnight
     // still records the day the computer has left.
-    const QDateTime signNow = frame->signDateTime();
-    const bool complete = day < signNow.date();
-    const QString name = fileName(day, signNow, complete);
+    const bool complete = day < frame->signDate();
+    const QString name = fileName(day, frame->signStamp(lastErase), complete);
     if (!frame->saveRawStatistics(frameType, frame->answerText(), dir + name, origin, version))
         return false;
     if (complete)

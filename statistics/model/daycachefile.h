@@ -21,9 +21,9 @@ QString folder(const QString &unid);
 QString fileName(const QDate &day, const QDateTime &capture, bool complete);
 // Writes the model's received answer as the day's cache file, the frame type being the low
 // byte of the command that read it; the day is complete when it is before the sign's
-// today (QorvFrame::signDate), and a running day is named after the sign's time. The
-// origin and version texts go into the file; `lastErase` is the sign's last erase, by its
-// clock. False, with a log line, when nothing could be written (unsafe UNID, folder or
+// today (QorvFrame::signDate), and a running day is named after a stamp of the sign's
+// clock (QorvFrame::signStamp), later than `lastErase`, the sign's last erase by its
+// clock. The origin and version texts go into the file. False, with a log line, when nothing could be written (unsafe UNID, folder or
 // file error).
 bool write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin, const QString &version,
            const QDateTime &lastErase = QDateTime());

@@ -56,13 +56,14 @@ bool askYesNo(QWidget *parent, const QString &text)
 // sign's own time (the clock its day files are named by): a day read again then gives only
 // what the sign recorded since, and a file captured before it is compared with what the
 // sign held then. False when the database exists but could not note it.
-bool recordSignErased(const QorvFrame &frame)
+bool recordSignErased(QorvFrame *frame)
 {
-    const QString path = statisticsDatabasePath(frame.getDeviceFileName());
+    const QDateTime erasedAt = frame->signEraseStamp();
+    const QString path = statisticsDatabasePath(frame->getDeviceFileName());
     if (path.isEmpty() || !QFile::exists(path))
         return true;
     StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (layer.isValid() && layer.measureDao.markSignErased(frame.signDateTime()))
+    if (layer.isValid() && layer.measureDao.markSignErased(erasedAt))
         return true;
     qCritical().noquote() << "Erase of the sign not recorded in" << path << "[Failed]";
     return false;
@@ -203,6 +204,19 @@ bool MainWindow::readSignStatistics(QString *failure)
         if (!isLineLost())
             *failure = tr("L'horloge du radar n'a pas pu être lue : ses statistiques sont conservées.");
         return false;
+    }
+    // The layout of the day buffers is the sign's recording mode as the sign says it now: a
+    // change whose answer was lost may have switched it.
+    const int layout = currentFrame.getStatisticsStorageMode();
+    if (!exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("Le mode d'enregistrement du radar n'a pas pu être lu : ses statistiques sont conservées.");
+        return false;
+    }
+    if (currentFrame.getStatisticsStorageMode() != layout) {
+        qWarning() << "The sign records in another layout than the one known:" << layout << "->"
+                   << currentFrame.getStatisticsStorageMode();
+        noteLayoutChange();
     }
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
         if (!isLineLost())
@@ -491,7 +505,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
     const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
-    const bool noted = !erased || recordSignErased(currentFrame);
+    const bool noted = !erased || recordSignErased(&currentFrame);
     delete busy;
     if (erased) {
         forgetSignStatistics();
@@ -542,15 +556,12 @@ bool MainWindow::storeBeforeModeChange()
     return false;
 }
 
-void MainWindow::noteModeChangeErase()
+void MainWindow::noteLayoutChange()
 {
-    const LinkSequence sequence(*this);
-    QString failure;
-    // The sign tells whether the new mode cleared its memory; unknown, nothing is noted
-    // and the next download asks again.
-    if (!readSignStatistics(&failure) || currentFrame.getStatisticsCount() >= 1)
-        return;
-    if (!recordSignErased(currentFrame))
+    // What the sign records from now on is compared only with what was stored in its new
+    // layout, as after an erase: a vehicle stored in the old layout never stands for one of
+    // the new (and a sign that changes its layout empties its memory).
+    if (!recordSignErased(&currentFrame))
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "
                                 "jour en cours comptés avant l'effacement peuvent manquer après le prochain "

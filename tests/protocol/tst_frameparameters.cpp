@@ -1,6 +1,7 @@
 #include "qorvframe.h"
 #include "caldrec.h"
 
+#include "clock.h"
 #include "messagecapture.h"
 #include "testmain.h"
 
@@ -16,6 +17,9 @@ private slots:
     void constrainTricolorSpeeds();
     void clockDrift_data();
     void clockDrift();
+    void signClockReadAgain_data();
+    void signClockReadAgain();
+    void signStamps();
     void modeLimit_data();
     void modeLimit();
     void shortId_data();
@@ -114,6 +118,60 @@ void TestFrameParameters::clockDrift()
     frame.setDeviceDateTime(device);
     frame.computeClockDrift(reference);
     QCOMPARE(frame.getClockDrift(), drift);
+}
+
+// The sign's clock read at 18:30 then again `later` seconds on, reading `second`: an
+// answer of the same minute never sets the estimate back, another minute is taken as read.
+void TestFrameParameters::signClockReadAgain_data()
+{
+    QTest::addColumn<int>("later");
+    QTest::addColumn<QTime>("second");
+    QTest::addColumn<QTime>("estimate");
+    QTest::newRow("same minute read again") << 50 << QTime(18, 30) << QTime(18, 30, 50);
+    QTest::newRow("next minute") << 50 << QTime(18, 31) << QTime(18, 31);
+    QTest::newRow("sign set back") << 50 << QTime(18, 10) << QTime(18, 10);
+    QTest::newRow("sign set ahead") << 50 << QTime(19, 0) << QTime(19, 0);
+}
+
+void TestFrameParameters::signClockReadAgain()
+{
+    QFETCH(int, later);
+    QFETCH(QTime, second);
+    QFETCH(QTime, estimate);
+    const QDate day(2026, 12, 15);
+    const QDateTime start(day, QTime(9, 0));
+    VyrClock::setFixedNow(start);
+    QorvFrame frame;
+    frame.noteSignClock(QDateTime(day, QTime(18, 30)));
+    VyrClock::setFixedNow(start.addSecs(later));
+    frame.noteSignClock(QDateTime(day, second));
+    QCOMPARE(frame.signDateTime(), QDateTime(day, estimate));
+    VyrClock::setFixedNow(QDateTime());
+}
+
+// Stamps of one sign never run back within the minute a clock answer leaves open, even when
+// its clock is read again on a new line, and each comes after the sign's last erase; a clock
+// set back further, or another sign, starts afresh.
+void TestFrameParameters::signStamps()
+{
+    const QDateTime at(QDate(2026, 12, 15), QTime(18, 30));
+    VyrClock::setFixedNow(at);
+    QorvFrame frame;
+    frame.setUnid(QStringLiteral("0123456789AB"));
+    frame.noteSignClock(at);
+    QCOMPARE(frame.signStamp(), at);
+    QCOMPARE(frame.signEraseStamp(), at);
+    QCOMPARE(frame.signStamp(), at.addSecs(1));
+    frame.forgetSignClock();
+    frame.noteSignClock(at);
+    QCOMPARE(frame.signStamp(), at.addSecs(1));
+    QCOMPARE(frame.signStamp(at.addSecs(30)), at.addSecs(31));
+    frame.setUnid(QStringLiteral("0123456789AC"));
+    QCOMPARE(frame.signStamp(), at);
+    QCOMPARE(frame.signEraseStamp(), at);
+    frame.noteSignClock(at.addSecs(-120));
+    QCOMPARE(frame.signStamp(), at.addSecs(-120));
+    VyrClock::setFixedNow(QDateTime());
 }
 
 void TestFrameParameters::modeLimit_data()

@@ -55,6 +55,7 @@ namespace {
 const QDate FirstDay(2026, 12, 14);
 const char Unid[] = "0123456789AB";
 const int DefaultSessions = 40;
+const double DelayScale = 0.02;
 
 using Key = QString;
 using Counts = QMap<Key, int>;
@@ -128,6 +129,9 @@ private:
     bool checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign);
     // The user closes the port and opens it again; a lost line is first plugged in again.
     bool reopenPort(bool plugAgain);
+    // Opens the port on the sign at once: the port's guard against reconnecting too soon to
+    // one device (a sleep of its delay clock) is no part of what a session checks.
+    bool openPortNow();
     QorvFrame &frame() const { return Access::frame(*m_window); }
     QString databasePath() const { return statisticsDatabasePath(m_deviceFile); }
     Counts storedKeys() const;
@@ -167,7 +171,7 @@ private:
 void TestEraseSessions::initTestCase()
 {
     VyrClock::setFixedNow(QDateTime(FirstDay, QTime(23, 0)));
-    VyrClock::setDelayScale(0.02);
+    VyrClock::setDelayScale(DelayScale);
     MessageCapture quiet;
     m_window.reset(new MainWindow(QStringLiteral("fr"), nullptr, nullptr));
 }
@@ -278,11 +282,19 @@ bool TestEraseSessions::reopenPort(bool plugAgain)
             return fail(QStringLiteral("the sign could not be plugged in again"));
     }
     m_sign->resume();
-    if (!openSign(*m_window, *m_sign))
+    if (!openPortNow())
         return fail(QStringLiteral("the port did not open again"));
     // A line opened without a full read: the window knows the sign's firmware, not its clock.
     frame().forgetSignClock();
     return true;
+}
+
+bool TestEraseSessions::openPortNow()
+{
+    VyrClock::setDelayScale(DelayScale / 200);
+    const bool opened = openSign(*m_window, *m_sign);
+    VyrClock::setDelayScale(DelayScale);
+    return opened;
 }
 
 bool TestEraseSessions::runSession(quint32 seed)
@@ -321,7 +333,7 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setHalfHourGroups(!m_v5 && condensed);
         m_sign->addPrefixRule("STATS-SCONF", "OK\r");
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
-        if (!openSign(*m_window, *m_sign))
+        if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
         frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
         frame().setUnid(QString::fromLatin1(Unid));
@@ -333,6 +345,7 @@ bool TestEraseSessions::runSession(quint32 seed)
         frame().setStatisticsStorageMode(condensed ? 1 : 0);
         frame().setStatisticsDirectionMode(1);
         frame().forgetSignClock();
+        frame().forgetSignStamps();
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();

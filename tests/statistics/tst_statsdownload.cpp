@@ -220,6 +220,10 @@ private slots:
     void modeChangeReadsAgainFirst();
     void signAheadThenImport();
     void fileBeforeEraseKept();
+    void readAgainInEraseMinute_data();
+    void readAgainInEraseMinute();
+    void downloadAsksRecordingMode_data();
+    void downloadAsksRecordingMode();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -237,6 +241,9 @@ private:
     QByteArray dayRead(const QDate &day);
     // The computer's clock and the sign's, `signAhead` seconds apart.
     void setNow(const QDateTime &now, int signAhead = 0);
+    // The user imports the statistics from that file; the boxes shown, none when the file
+    // dialog never came.
+    QStringList importFile(const QString &file);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -275,6 +282,8 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     frame().statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
     frame().setStatisticsStorageMode(condensed ? 1 : 0);
     frame().setStatisticsDirectionMode(1);
+    // A sign of this test's own: what the window stamped for an earlier test's does not hold.
+    frame().forgetSignStamps();
     if (model == SimulatedSign::V5)
         QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame()));
     m_dbPath = databasePath();
@@ -354,7 +363,8 @@ void TestStatsDownload::emptySummary()
     m_window->getStats();
     QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
     QCOMPARE(m_sign->requests(),
-             (QList<QByteArray>{"GTIME", model == SimulatedSign::V5 ? "STATS-INFO" : "STATS-INF"}));
+             (model == SimulatedSign::V5 ? QList<QByteArray>{"GTIME", "STATS-GCONF", "STATS-INFO"}
+                                          : QList<QByteArray>{"GTIME", "STATS-GCF", "STATS-INF"}));
     QVERIFY(m_window->isStatsDownloadComplete());
     // The statistics labels show the sign's database, made empty for it.
     QCOMPARE(m_window->gb58_label_24->text(), QStringLiteral(" - "));
@@ -496,6 +506,20 @@ void TestStatsDownload::setNow(const QDateTime &now, int signAhead)
     VyrClock::setFixedNow(now);
     if (m_sign)
         m_sign->setSignTime(now.addSecs(signAhead));
+}
+
+QStringList TestStatsDownload::importFile(const QString &file)
+{
+    ModalAnswer choice([file](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    MessageCapture log;
+    BoxScript boxes;
+    m_window->importStats();
+    return choice.answered() ? boxes.boxes() : QStringList();
 }
 
 QByteArray TestStatsDownload::dayRead(const QDate &day)
@@ -1480,17 +1504,8 @@ void TestStatsDownload::signAheadThenImport()
     QCOMPARE(vehiclesOn(Today), 7);
     const QString file = QORV_STATSDIR() + Unid + QStringLiteral("/20261215183300.bin");
     QVERIFY2(QFile::exists(file), qPrintable(QDir(QORV_STATSDIR() + Unid).entryList().join(' ')));
-    ModalAnswer choice([file](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            chooseInFileDialog(dialog, file);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    MessageCapture log;
-    BoxScript boxes;
-    m_window->importStats();
-    QVERIFY(choice.answered());
-    QVERIFY2(boxes.boxes().value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(boxes.boxes().join('|')));
+    const QStringList shown = importFile(file);
+    QVERIFY2(shown.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(shown.join('|')));
     QCOMPARE(vehiclesOn(Today), 7);
 }
 
@@ -1524,6 +1539,94 @@ void TestStatsDownload::fileBeforeEraseKept()
     QVERIFY2(files.contains(QStringLiteral("20261215235959.bin")), qPrintable(files.join(' ')));
     QVERIFY2(files.contains(QStringLiteral("20261215183000.bin")), qPrintable(files.join(' ')));
     QCOMPARE(status(Today), QStringLiteral("0"));
+}
+
+void TestStatsDownload::readAgainInEraseMinute_data()
+{
+    QTest::addColumn<int>("later");
+    QTest::newRow("same second") << 0;
+    QTest::newRow("30 s later, the sign's clock reading the same minute") << 30;
+}
+
+// Erased at 18:30, then read again within that minute of the sign's clock: the day file of
+// the read after the erase is stamped after it, the file read before it stays, and the
+// folder imported adds nothing.
+void TestStatsDownload::readAgainInEraseMinute()
+{
+    QFETCH(int, later);
+    connectSign(SimulatedSign::V5, {{Today, recordedVehicles(Today, 2)}});
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 1);
+    }
+    m_sign->addVehicles(Today, {{QDateTime(Today, QTime(18, 30, 20)).toSecsSinceEpoch(), 51, 0}});
+    setNow(Now.addSecs(later));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    QCOMPARE(vehiclesOn(Today), 3);
+    const QString folder = QORV_STATSDIR() + Unid + QLatin1Char('/');
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    const QStringList shown = importFile(folder + files.last());
+    QVERIFY2(shown.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(shown.join('|')));
+    QCOMPARE(vehiclesOn(Today), 3);
+}
+
+void TestStatsDownload::downloadAsksRecordingMode_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5, five-minute slots") << int(SimulatedSign::V5);
+    QTest::newRow("older sign, half-hour groups") << int(SimulatedSign::V4);
+}
+
+// A detailed day stored, then the sign switched to condensed storage without the window
+// knowing (the answer to the change was lost) and counted on, a vehicle in a half-hour,
+// at a speed and a way that one stored before has: the download reads the new layout and
+// stores every new vehicle.
+void TestStatsDownload::downloadAsksRecordingMode()
+{
+    QFETCH(int, model);
+    const bool v5 = model == SimulatedSign::V5;
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> before{{at(QTime(6, 0)), 30, 0}, {at(QTime(6, 1, 2)), 37, 0}};
+    const QList<SimulatedSign::Vehicle> after{{at(QTime(6, 10)), 30, 0}, {at(QTime(18, 20)), 55, 1}};
+    connectSign(SimulatedSign::Model(model), {{Today, before}});
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    m_sign->setTrafficDays({{Today, after}}, 64);
+    m_sign->setCondensed(v5);
+    m_sign->setHalfHourGroups(!v5);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    QCOMPARE(frame().getStatisticsStorageMode(), 1);
+    // Slots keep their time, half-hour groups their half-hour, speed and way.
+    const auto key = [v5](qint64 time, int speed, int direction) {
+        return v5 ? QString::number(time - time % 300)
+                  : QStringLiteral("%1 %2 %3").arg(time - time % 1800).arg(speed).arg(direction);
+    };
+    QStringList expected;
+    for (const SimulatedSign::Vehicle &v : before + after)
+        expected << key(v.time, v.speed, v.direction);
+    QStringList stored;
+    for (const QString &line : storedVehicles()) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        stored << key(fields.value(0).toLongLong(), fields.value(1).toInt(), fields.value(2).toInt());
+    }
+    expected.sort();
+    stored.sort();
+    QCOMPARE(stored, expected);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

@@ -307,6 +307,7 @@ void TestStatsDownloadReliability::killedInsideDayStore()
     QVERIFY(m_sign->isValid());
     m_sign->setRevision(509);
     m_sign->setTrafficDays({{day, recordedVehicles(day, 1)}}); // listed with one block
+    m_sign->setCondensed(true);
     const QByteArray field = day.toString(QStringLiteral("ddMMyy")).toLatin1();
     m_sign->setOverride("STATS-READ-08-" + field + "-0000", "OK-STATS-READ-08-" + field + "-0000-"
                                                                 + QByteArray::number(buffer.size(), 16).rightJustified(6, '0')

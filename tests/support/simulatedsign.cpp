@@ -307,7 +307,9 @@ struct SimulatedSign::State
         const QDate first = days.isEmpty() ? QDate(2024, 1, 1) : days.firstKey();
         const QDate last = days.isEmpty() ? first : days.lastKey();
         if (revision >= 500) {
-            if (request == "STATS-INFO") {
+            if (request == "STATS-GCONF") {
+                *reply = QByteArray("OK-STATS-GCONF-") + (condensed ? "C" : "D") + "-15-111-00-00\r";
+            } else if (request == "STATS-INFO") {
                 *reply = "OK-STATS-INFO-SD-1-0-x-" + QByteArray::number(days.size()) + "-45%-" + ddMMyy(first) + '\r';
             } else if (request.startsWith("STATS-LIST-")) {
                 *reply = "OK-STATS-LIST-" + request.mid(11) + '-' + QByteArray::number(days.size());
@@ -350,7 +352,7 @@ struct SimulatedSign::State
             ++erases;
             *reply = "OK-STATS-CLR\r";
         } else if (request == "STATS-GCF") {
-            *reply = "OK-STATS-GCF-SECOND\r";
+            *reply = halfHourGroups ? "OK-STATS-GCF-30MNTE\r" : "OK-STATS-GCF-SECOND\r";
         } else {
             return false;
         }

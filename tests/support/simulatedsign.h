@@ -46,7 +46,8 @@
 // times (wall-clock hour and minute), as a sign records them. setCondensed gives V5 day
 // buffers in the condensed layout (one record per five-minute slot) instead. The sign can
 // count on after a read (addVehiclesAfterRead) and end a day's buffer with bytes of the
-// test's (setDayTrailer).
+// test's (setDayTrailer). Its recording mode answers follow the layout: STATS-GCONF "C" or
+// "D", STATS-GCF "30MNTE" with half-hour groups, else "SECOND".
 //
 // Line end: every answer ends with CR; setCrLf(true) adds an LF after it, as signs whose
 // answers end in CR LF send them.
