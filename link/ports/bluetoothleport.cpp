@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -118,6 +119,24 @@ bool BluetoothLePort::waitFor(Condition condition, int productionMs)
             QThread::msleep(qMin<qint64>(10, qMax<qint64>(1, deadline.remainingTime())));
     }
     return condition();
+}
+
+bool BluetoothLePort::waitForBridge()
+{
+    const auto connected = [this] {
+        return m_done && m_session && m_bridge && m_sessionPid == m_bridge->processId();
+    };
+    if (connected())
+        return true;
+    // The limit goes through the clock's seam, so that a test can end this wait on the
+    // bridge's connection alone, whatever the time the machine takes to start a program.
+    bool expired = false;
+    QTimer limit;
+    connect(&limit, &QTimer::timeout, this, [&expired] { expired = true; });
+    VyrClock::startLimit(limit, 10000);
+    while (!connected() && !expired)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return connected();
 }
 
 bool BluetoothLePort::startServer()
@@ -365,9 +384,11 @@ bool BluetoothLePort::open()
         return false;
     qInfo() << "Initializing remote driver";
     // Only the bridge of this open counts, not a session left by an earlier one.
-    if (!waitFor([this] { return m_done && m_session && m_bridge && m_sessionPid == m_bridge->processId(); },
-                 10000)) {
+    if (!waitForBridge()) {
         qWarning() << "Connection established failed";
+        // A bridge that connects after this open gave up would bring a session nobody
+        // opened: no keep-alive, no record of the connection.
+        endBridge();
         return false;
     }
     qInfo() << "Connection established successfully" << m_name << m_address;
@@ -442,7 +463,8 @@ bool BluetoothLePort::status(QString &text)
 
 bool BluetoothLePort::isOpen(const QString &)
 {
-    return m_session && m_session->isConnected();
+    // A session is the open link only once open() has taken it as such.
+    return m_opened && m_session && m_session->isConnected();
 }
 
 void BluetoothLePort::flush()

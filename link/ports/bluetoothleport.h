@@ -90,6 +90,8 @@ private:
     int sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type);
     // Processes this thread's events until the condition holds or the wait ends.
     template <typename Condition> bool waitFor(Condition condition, int productionMs);
+    // Waits for the bridge of the latest open to connect back.
+    bool waitForBridge();
     void dropSession();
 
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;

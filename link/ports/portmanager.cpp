@@ -300,6 +300,9 @@ bool PortManager::openDevice(const QString &address, int keepAliveSeconds)
 bool PortManager::openNow(const QString &address, int keepAliveSeconds)
 {
     m_keepAlivePeriod = 0;
+    // The keep-alive period of a new link runs from its own first write (its login), never
+    // from the last write on the link before it.
+    m_lastCompleteWrite = QDateTime();
     if (!m_current) {
         qCritical() << "Device=" << address << "Cannot open port - initialization failure";
         return false;

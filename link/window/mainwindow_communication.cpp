@@ -149,7 +149,8 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
     resetLineState();
     // A new line may lead to another sign: its clock and this session's downloads are unknown.
     currentFrame.forgetSignClock();
-    if (manager->openDevice(szPort, keepAlive)) {
+    const bool opened = manager->openDevice(szPort, keepAlive);
+    if (opened) {
         fPortOpen = true;
         fLineLost = false;
         fLineLostReported = false;
@@ -166,7 +167,9 @@ bool MainWindow::openPort(QString szPort, bool fKeepAlive, int profile)
         qWarning() << "Cannot write the port settings into" << QORV_SETTINGSFILE();
     fShowReceived = true;
 
-    const bool open = manager->isOpen(QString());
+    // Only the open's own answer counts: a link it gave up on is not taken, even if the
+    // port has come up since, for it has no keep-alive and no record of the connection.
+    const bool open = opened && manager->isOpen(QString());
     enablePortCommands(open);
     return open;
 }

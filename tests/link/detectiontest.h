@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,36 @@ struct InjectedInventory
     {
         QMutexLocker locker(&mutex);
         return bluetoothScanMs;
+    }
+
+    // A held scan keeps the port thread until the test releases it, so that the test acts
+    // while the inventory waits, whatever the machine's speed.
+    QWaitCondition scanReleased;
+    bool holdScans = false;
+    bool scanWaiting = false;
+    void holdScan()
+    {
+        QMutexLocker locker(&mutex);
+        holdScans = true;
+    }
+    bool isScanWaiting() const
+    {
+        QMutexLocker locker(&mutex);
+        return scanWaiting;
+    }
+    void releaseScan()
+    {
+        QMutexLocker locker(&mutex);
+        holdScans = false;
+        scanReleased.wakeAll();
+    }
+    void waitWhileHeld()
+    {
+        QMutexLocker locker(&mutex);
+        scanWaiting = holdScans;
+        while (holdScans)
+            scanReleased.wait(&mutex);
+        scanWaiting = false;
     }
 };
 
@@ -104,6 +135,7 @@ public:
     {
         if (const int ms = m_inventory->scanMs())
             QThread::msleep(ulong(ms));
+        m_inventory->waitWhileHeld();
         emit scanCompleted();
     }
 

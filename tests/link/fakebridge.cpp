@@ -27,6 +27,7 @@
 namespace {
 
 const char SignEnvironment[] = "VYR_FAKE_BRIDGE_SIGN";
+const char GateEnvironment[] = "VYR_FAKE_BRIDGE_GATE";
 
 // The sign's terminal, raw and non-blocking; -1 when it cannot be opened.
 int openSignLine(const QString &path)
@@ -68,6 +69,16 @@ int main(int argc, char *argv[])
     if (server.isEmpty())
         return 1;
 
+    // Gate mode: when VYR_FAKE_BRIDGE_GATE names a FIFO, the bridge connects only once the
+    // test opens that FIFO, so that it can come back after the open gave up on it.
+    const QByteArray gate = qgetenv(GateEnvironment);
+    if (!gate.isEmpty()) {
+        const int fd = ::open(gate.constData(), O_RDONLY);
+        if (fd >= 0)
+            ::close(fd);
+        std::printf("fake bridge passed its gate\n");
+        std::fflush(stdout);
+    }
     KepInternalSocket session(server);
     const QString signPath = qEnvironmentVariable(SignEnvironment);
     const int signLine = signPath.isEmpty() ? -1 : openSignLine(signPath);

@@ -13,10 +13,15 @@
 #include "simulatedsignrules.h"
 #include "windowtestmain.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Access = MainWindowTestAccess;
 
@@ -29,6 +34,7 @@ QByteArray joinedRequests(const QList<QByteArray> &requests)
 const QString kName = QStringLiteral("VASK-0A1B");
 const QString kAddress = QStringLiteral("00:1A:7D:DA:71:13");
 const char kRelayVariable[] = "VYR_FAKE_BRIDGE_SIGN";
+const char kGateVariable[] = "VYR_FAKE_BRIDGE_GATE";
 } // namespace
 
 class TestBleDetection : public QObject
@@ -46,6 +52,7 @@ private slots:
     void keepAliveOfSession();
     void resetReopensSameSign();
     void lostLinkClosesPort();
+    void bridgeAfterOpenGaveUpIsNoLink();
 
 private:
     // The detection through the scanner and the login dialog, which the user answers with
@@ -82,6 +89,9 @@ void TestBleDetection::init()
     m_inventory->set({}, {PortInfo(PortInfo::BluetoothLeType, kName, kAddress)});
     Access::authenticationStore(*m_window)->removePassword(kName);
     QFile::remove(QORV_DEVICESFILE());
+    // The bridge's start is a program's start: the open waits for its connection, however
+    // long the machine takes, and gives up only when a test says so.
+    VyrClock::holdLimits(true);
 }
 
 void TestBleDetection::cleanup()
@@ -89,6 +99,8 @@ void TestBleDetection::cleanup()
     MessageCapture quiet;
     QMetaObject::invokeMethod(m_window.get(), "closePort");
     qunsetenv(kRelayVariable);
+    qunsetenv(kGateVariable);
+    VyrClock::holdLimits(false);
     m_sign.reset();
 }
 
@@ -230,6 +242,43 @@ void TestBleDetection::lostLinkClosesPort()
     // Told once: whatever else the port had to say has come by now.
     waitForLinkNotices(*m_window);
     QCOMPARE(script.boxes().size(), 1);
+}
+
+// The bridge connects back only after the open gave up on it: the window does not take the
+// late session as its link, which would have no keep-alive and no record of the connection.
+void TestBleDetection::bridgeAfterOpenGaveUpIsNoLink()
+{
+    ComMonitoring history(QORV_CONNECTIONFILE());
+    history.deleteDevice(kAddress);
+    QVERIFY(history.saveDeviceList(QORV_CONNECTIONFILE()));
+    const QByteArray gate = QFile::encodeName(QDir::tempPath() + QStringLiteral("/bridge-gate"));
+    QFile::remove(QFile::decodeName(gate));
+    QCOMPARE(::mkfifo(gate.constData(), 0600), 0);
+    qputenv(kGateVariable, gate);
+    MessageCapture log;
+    // The open gives up as soon as it waits for its bridge, which is held at its gate.
+    QTimer giveUp;
+    connect(&giveUp, &QTimer::timeout, this, [&giveUp] {
+        if (VyrClock::fireHeldLimits() > 0)
+            giveUp.stop();
+    });
+    giveUp.start(1);
+    QVERIFY(m_window->portManager()->selectPort(PortInfo::BluetoothLeType));
+    const bool opened = m_window->openPort(kAddress, true);
+    giveUp.stop();
+    QVERIFY(!opened);
+    QVERIFY(log.contains(QStringLiteral("Connection established failed")));
+
+    // Opening the FIFO as a writer lets the bridge, if it still runs, pass its gate.
+    const int writer = ::open(gate.constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    QTRY_VERIFY(log.contains(QStringLiteral("Client connection established"))
+                || log.contains(QStringLiteral("Ending the bridge process")));
+    ::close(writer);
+    QVERIFY(!m_window->portManager()->isOpen(QString()));
+    QCOMPARE(m_window->portManager()->keepAlivePeriod(), 0);
+    QVERIFY(!ComMonitoring(QORV_CONNECTIONFILE()).lastConnection(kAddress).isValid());
+    QVERIFY(!m_window->bt_closeport->isEnabled());
 }
 
 VYR_WINDOW_TEST_MAIN(TestBleDetection)

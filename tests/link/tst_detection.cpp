@@ -789,8 +789,17 @@ void TestDetection::dropEndsDetection()
 void TestDetection::secondStartIgnored()
 {
     m_inventory->set({listedPort(m_sign->portName(), QStringLiteral("U1"))});
-    m_inventory->setBluetoothScanMs(300);
-    QTimer::singleShot(100, m_window.get(), [this] { m_window->gb45_toolButton_3->click(); });
+    // The second press comes while the scan holds the port thread, then the scan ends.
+    m_inventory->holdScan();
+    QTimer second;
+    connect(&second, &QTimer::timeout, this, [this, &second] {
+        if (!m_inventory->isScanWaiting())
+            return;
+        second.stop();
+        m_window->gb45_toolButton_3->click();
+        m_inventory->releaseScan();
+    });
+    second.start(1);
     MessageCapture log;
     DetectionScript script;
     m_window->gb45_toolButton_3->click();

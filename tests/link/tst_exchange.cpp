@@ -5,6 +5,7 @@
 #include "caldrec.h"
 #include "crenrec.h"
 #include "clock.h"
+#include "latereleaseonmessage.h"
 #include "messagecapture.h"
 #include "messagehandler.h"
 #include "setvrec.h"
@@ -384,12 +385,15 @@ void TestExchange::lateAnswersTaken()
     const auto secondCode = QorvFrame::FunctionCode(second);
     if (!secondAnswer.isEmpty())
         m_sign->addRule(QorvFrame::commandWord(secondCode).toLatin1(), secondAnswer);
-    // The 3 s time-out is 600 ms here; the answers come 300 ms after it.
-    m_sign->setAnswerDelay(VyrClock::delay(3000) + 300);
+    // The answer is held until the engine's time-out has passed by its own count.
+    const auto firstCode = QorvFrame::FunctionCode(first);
+    m_sign->answerLate(QorvFrame::commandWord(firstCode).toLatin1(), 1, SimulatedSign::LateUntil::Released);
     MessageCapture capture;
-    QVERIFY(m_window->exchangeFrame(QorvFrame::FunctionCode(first), &frame()));
+    {
+        LateReleaseOnMessage release(*m_sign, capture, QStringLiteral("No answer within the time-out"));
+        QVERIFY(m_window->exchangeFrame(firstCode, &frame()));
+    }
     QCOMPARE(m_sign->requests().size(), 1);
-    m_sign->setAnswerDelay(0);
     QCOMPARE(m_window->exchangeFrame(secondCode, &frame()), secondDone);
     QCOMPARE(count(capture, QStringLiteral("Late answer taken as the answer of its request")), 1);
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 0);

@@ -32,6 +32,7 @@ private slots:
     void keepAliveWaitsForLongWrite();
     void keepAliveSilent();
     void keepAliveSendsGtimeAndTakesItsAnswer();
+    void keepAliveOfNewLinkWaitsForItsFirstWrite();
     void reconnectionGuard();
     void reconnectionGuardBounded_data();
     void reconnectionGuardBounded();
@@ -302,6 +303,25 @@ void TestPortManager::keepAliveSendsGtimeAndTakesItsAnswer()
     FakePort::inject(m_record->port, "late\r");
     settle();
     QCOMPARE(readyRead.count(), 1);
+}
+
+// A reopened link is quiet until its own first write, however long ago the link before it
+// last wrote: a keep-alive must not come before the new session's login.
+void TestPortManager::keepAliveOfNewLinkWaitsForItsFirstWrite()
+{
+    MessageCapture log;
+    startWithFake();
+    QVERIFY(manager()->openDevice("dev", 10));
+    manager()->write("GIDEN\r");
+    VyrClock::advance(60000);
+    QVERIFY(manager()->openDevice("other", 10));
+    tickKeepAlive();
+    QCOMPARE(m_record->writesCopy(), QList<QByteArray>{"GIDEN\r"});
+
+    manager()->write("SBTPW-1234-030\r");
+    VyrClock::advance(10001);
+    tickKeepAlive();
+    QCOMPARE(m_record->writesCopy().last(), QByteArray("GTIME\r"));
 }
 
 void TestPortManager::reconnectionGuard()

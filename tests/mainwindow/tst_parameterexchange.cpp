@@ -4,6 +4,7 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "latereleaseonmessage.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "modalboxes.h"
@@ -563,13 +564,19 @@ void TestParameterExchange::slowRecordLeftUnread()
 {
     QFETCH(bool, slow);
     startSign(SimulatedSign::V4, 137);
+    // A slow answer is held until the engine's time-out has passed by its own count.
     if (slow)
-        m_sign->setSlowAnswer("GMODE", VyrClock::delay(3000) * 3 / 2);
+        m_sign->answerLate("GMODE", 1, SimulatedSign::LateUntil::Released);
     else
         m_sign->answerLate("GMODE", 3, SimulatedSign::LateUntil::OtherRequest);
     ModalBoxes boxes;
     MessageCapture capture;
-    m_window->getFrame(true);
+    {
+        std::unique_ptr<LateReleaseOnMessage> release;
+        if (slow)
+            release.reset(new LateReleaseOnMessage(*m_sign, capture, QStringLiteral("No answer within the time-out")));
+        m_window->getFrame(true);
+    }
     const Words requests = m_sign->requests();
     QCOMPARE(requests.count("GMODE"), slow ? 1 : 3);
     QCOMPARE(requests.count("GTIME"), 1);

@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -438,7 +439,8 @@ void TestStatsDownloadReliability::dropEndsDownload()
 {
     const SimulatedSign::TrafficDays days = tenDays();
     startV5Sign(days);
-    m_sign->hangUpOn("STATS-READ-08-" + Today.addDays(-5).toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000");
+    const QByteArray hungUp = "STATS-READ-08-" + Today.addDays(-5).toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000";
+    m_sign->hangUpOn(hungUp);
     MessageCapture capture;
     BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
     m_window->getStats();
@@ -446,7 +448,15 @@ void TestStatsDownloadReliability::dropEndsDownload()
     QVERIFY2(boxes.boxes().constFirst().startsWith(QStringLiteral("La liaison avec le radar a été perdue.")),
              qPrintable(boxes.boxes().join('|')));
     QVERIFY(!m_window->isStatsDownloadComplete());
-    QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
+    // From the request the sign hangs up on, no wait may end as a time-out: the lost line is
+    // told as such. A time-out before it (a slow read on a loaded machine, tried again) is
+    // another matter.
+    const QStringList lines = capture.lines();
+    const QString hangUpSend = QStringLiteral("Send=[ %1 ]").arg(QString::fromLatin1(hungUp));
+    const auto hangUp = std::find_if(lines.cbegin(), lines.cend(),
+                                     [&](const QString &line) { return line.contains(hangUpSend); });
+    QVERIFY(hangUp != lines.cend());
+    QVERIFY(lines.mid(int(hangUp - lines.cbegin())).filter(QStringLiteral("Fin de trame manquante")).isEmpty());
     QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));
     QCOMPARE(statuses().filter(QStringLiteral(" 0")).size(), 4);
 }
