@@ -27,6 +27,18 @@ inline QList<SimulatedSign::Vehicle> recordedVehicles(const QDate &day, int coun
     return vehicles;
 }
 
+// `count` days up to `lastDay`, each with vehicles of its own: the day `back` days before
+// the last has firstCount + countStep * back of them, so their counts tell the days apart.
+inline SimulatedSign::TrafficDays trafficDaysUpTo(const QDate &lastDay, int count, int firstCount, int countStep)
+{
+    SimulatedSign::TrafficDays days;
+    for (int back = count - 1; back >= 0; --back) {
+        const QDate day = lastDay.addDays(-back);
+        days.insert(day, recordedVehicles(day, firstCount + countStep * back, back));
+    }
+    return days;
+}
+
 // The "date speed direction" lines of the vehicles, in time order.
 inline QStringList vehicleLines(const SimulatedSign::TrafficDays &days)
 {

@@ -34,17 +34,6 @@ const QDateTime Now(Today, QTime(18, 30));
 const char Unid[] = "0123456789AB";
 const char EraseOffer[] = "Transfert terminé";
 
-// Ten days up to today, each with its own vehicles.
-SimulatedSign::TrafficDays tenDays()
-{
-    SimulatedSign::TrafficDays days;
-    for (int back = 9; back >= 0; --back) {
-        const QDate day = Today.addDays(-back);
-        days.insert(day, recordedVehicles(day, 30 + 3 * back, back));
-    }
-    return days;
-}
-
 // How long the erase's busy box (a message box without buttons) stays on the screen: from
 // its show to its end.
 class BusyBoxTime : public QObject
@@ -244,7 +233,7 @@ void TestStatsDownloadReliability::dropsAnywhere()
         SimulatedSignRules::setRevision(*m_sign, 509);
         m_sign->setRevision(509);
     }
-    const SimulatedSign::TrafficDays days = tenDays();
+    const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 10, 30, 3);
     m_sign->setTrafficDays(days, 16);
     detect();
     QVERIFY(m_window->portManager()->isOpen(QString()));
@@ -437,7 +426,7 @@ void TestStatsDownloadReliability::busyDayAtLineSpeed()
 // that says so, and the days stored before stay stored.
 void TestStatsDownloadReliability::dropEndsDownload()
 {
-    const SimulatedSign::TrafficDays days = tenDays();
+    const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 10, 30, 3);
     startV5Sign(days);
     const QByteArray hungUp = "STATS-READ-08-" + Today.addDays(-5).toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000";
     m_sign->hangUpOn(hungUp);
@@ -465,7 +454,7 @@ void TestStatsDownloadReliability::dropEndsDownload()
 // limit, and the failure is told with its cause.
 void TestStatsDownloadReliability::dropAtEraseEndsBusyBox()
 {
-    startV5Sign(tenDays());
+    startV5Sign(trafficDaysUpTo(Today, 10, 30, 3));
     m_sign->hangUpOn("STATS-CLEAR");
     // The erase's limit at a tenth of its 120 s: a bound of a tenth of that leaves a loaded
     // machine a second for the hang-up to reach the window, and a wait that misses the lost

@@ -27,17 +27,6 @@ const QDateTime Now(Today, QTime(18, 30));
 const char Unid[] = "0123456789AB";
 const char EraseOffer[] = "Transfert terminé";
 
-// Five days up to today, each with vehicles of its own (their count tells them apart).
-SimulatedSign::TrafficDays fiveDays()
-{
-    SimulatedSign::TrafficDays days;
-    for (int back = 4; back >= 0; --back) {
-        const QDate day = Today.addDays(-back);
-        days.insert(day, recordedVehicles(day, 20 + 5 * back, back));
-    }
-    return days;
-}
-
 } // namespace
 
 class TestStatsLateAnswers : public QObject
@@ -126,7 +115,7 @@ void TestStatsLateAnswers::dayAnsweredAfterItsAttempts()
         SimulatedSignRules::setRevision(*m_sign, 509);
         m_sign->setRevision(509);
     }
-    const SimulatedSign::TrafficDays days = fiveDays();
+    const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 5, 20, 5);
     m_sign->setTrafficDays(days, 16);
     detect();
     QFile::remove(databasePath());
