@@ -4,6 +4,7 @@
 // and a script that answers the boxes of a download as they open.
 
 #include "simulatedsign.h"
+#include "simulatedsignrules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,22 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+// A simulated sign of the model with its rules; a V5 runs the newest firmware this program
+// supports, which a detection reads in full. Null when its port could not be made.
+inline std::unique_ptr<SimulatedSign> statisticsSign(SimulatedSign::Model model)
+{
+    std::unique_ptr<SimulatedSign> sign(new SimulatedSign(model));
+    if (!sign->isValid())
+        return nullptr;
+    SimulatedSignRules::load(*sign, model);
+    if (model == SimulatedSign::V5) {
+        SimulatedSignRules::setRevision(*sign, 509);
+        sign->setRevision(509);
+    }
+    return sign;
+}
 
 // `count` vehicles of the day from 06:00 on, 62 s apart (even seconds, one per minute at
 // most), speeds 30 to 89, every third one outgoing; `seed` shifts the speeds.

@@ -225,14 +225,8 @@ void TestStatsDownloadReliability::dropsAnywhere()
 {
     QFETCH(int, model);
     QFETCH(Drop, drop);
-    m_sign.reset(new SimulatedSign(SimulatedSign::Model(model)));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, SimulatedSign::Model(model));
-    if (model == SimulatedSign::V5) {
-        // The newest firmware this program supports: a detection reads it in full.
-        SimulatedSignRules::setRevision(*m_sign, 509);
-        m_sign->setRevision(509);
-    }
+    m_sign = statisticsSign(SimulatedSign::Model(model));
+    QVERIFY(m_sign);
     const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 10, 30, 3);
     m_sign->setTrafficDays(days, 16);
     detect();
@@ -377,11 +371,8 @@ void TestStatsDownloadReliability::killedInsideDayStore()
 
 void TestStatsDownloadReliability::startV5Sign(const SimulatedSign::TrafficDays &days)
 {
-    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
-    SimulatedSignRules::setRevision(*m_sign, 509);
-    m_sign->setRevision(509);
+    m_sign = statisticsSign(SimulatedSign::V5);
+    QVERIFY(m_sign);
     m_sign->setTrafficDays(days);
     detect();
     QVERIFY(m_window->portManager()->isOpen(QString()));
@@ -486,11 +477,8 @@ void TestStatsDownloadReliability::fullSizeDaysArriveWhole()
     // The days of a busy road (three vehicles every 2 s, the time step of the sign's records,
     // from 01:00): each answer is over 150 KB, with a pause point every 4 KB as the sign sends
     // it. A chunk read out of order would still pass the size check but lose vehicles.
-    m_sign.reset(new SimulatedSign(SimulatedSign::V5));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
-    SimulatedSignRules::setRevision(*m_sign, 509);
-    m_sign->setRevision(509);
+    m_sign = statisticsSign(SimulatedSign::V5);
+    QVERIFY(m_sign);
     SimulatedSign::TrafficDays days;
     for (int back = 2; back >= 0; --back) {
         const QDate day = Today.addDays(-back);

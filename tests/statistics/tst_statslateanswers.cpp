@@ -108,13 +108,8 @@ void TestStatsLateAnswers::dayAnsweredAfterItsAttempts()
 {
     QFETCH(int, model);
     QFETCH(int, lateDay);
-    m_sign.reset(new SimulatedSign(SimulatedSign::Model(model)));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, SimulatedSign::Model(model));
-    if (model == SimulatedSign::V5) {
-        SimulatedSignRules::setRevision(*m_sign, 509);
-        m_sign->setRevision(509);
-    }
+    m_sign = statisticsSign(SimulatedSign::Model(model));
+    QVERIFY(m_sign);
     const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 5, 20, 5);
     m_sign->setTrafficDays(days, 16);
     detect();
