@@ -108,6 +108,11 @@ public:
     // `source` builds the request. One exchange at a time: a nested call is refused.
     bool exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress = nullptr,
                        bool flag = false);
+    // The statistics erase (STATS-CLEAR) of the current sign. NotConfirmed: the request went
+    // out but no answer confirmed it (silence, a dropped line, a bare "OK"), so the sign may
+    // have erased; Failed: the sign did not erase (never sent, or refused in its own words).
+    enum class EraseAnswer { Confirmed, NotConfirmed, Failed };
+    EraseAnswer exchangeStatsClear();
     QorvFrame *currentFrameAddress() { return &currentFrame; }
     // The line to the sign as the running operation sees it: lost from the port's report of
     // a dropped line until the next open. An exchange on a lost line fails at once, without

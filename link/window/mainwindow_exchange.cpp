@@ -152,6 +152,11 @@ bool MainWindow::writeXon()
     return false;
 }
 
+MainWindow::EraseAnswer MainWindow::exchangeStatsClear()
+{
+    return exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame) ? EraseAnswer::Confirmed : EraseAnswer::Failed;
+}
+
 bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress, bool flag)
 {
     // The request builder takes no flag; callers keep passing it.

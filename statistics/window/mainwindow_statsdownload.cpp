@@ -504,7 +504,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     busy->show();
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
-    const bool erased = exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame);
+    const bool erased = exchangeStatsClear() == EraseAnswer::Confirmed;
     const bool noted = !erased || recordSignErased(&currentFrame);
     delete busy;
     if (erased) {
