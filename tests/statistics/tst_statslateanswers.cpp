@@ -178,8 +178,8 @@ void TestStatsLateAnswers::olderSignDayAnswersQueued()
     QStringList expected;
     for (auto it = days.cbegin(); it != days.cend(); ++it)
         expected << it.key().toString(QStringLiteral("ddMMyy"));
-    QCOMPARE(dayReads, expected);
     QCOMPARE(storedVehicleLines(databasePath()), vehicleLines(days));
+    QCOMPARE(dayReads, expected);
     QVERIFY(m_window->isStatsDownloadComplete());
     QCOMPARE(m_sign->eraseCount(), 0);
 }
