@@ -474,7 +474,8 @@ public slots:
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
-    // A late answer to the statistics erase (takeLateEraseAnswer) has come.
+    // A late answer to the statistics erase (takeLateEraseAnswer) has come. Emitted as its
+    // bytes are read, also during another exchange's wait: a slot starts no exchange.
     void lateEraseAnswerArrived(MainWindow::EraseAnswer answer);
 
 protected slots:

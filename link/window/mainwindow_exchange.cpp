@@ -4,7 +4,12 @@
 // that answer could take: an answer that comes late is its request's when nothing was sent
 // since, and is read and thrown away when it belongs to an earlier request or attempt, so
 // that it is never taken for the answer of another; a line that drops ends the exchange at
-// once.
+// once. An attempt whose answer names nothing (a plain "OK", an older sign's day) stays owed
+// until its answer came or a later request's answer, told by its words, shows the sign past
+// it: before such a request, while such answers are owed, the sign's clock is read for that.
+// The erase is written once and waits its own time-out; an older sign's day read is waited
+// for again, not sent again, while its answer may still come; a statistics answer is whole at
+// the size its header announces.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -230,22 +235,23 @@ bool MainWindow::writeXon()
 MainWindow::EraseAnswer MainWindow::exchangeStatsClear()
 {
     const EraseAnswer answer = runExchange(QorvFrame::STATS_CLEAR, &currentFrame, nullptr);
+    const QString text = currentFrame.answerText();
     switch (answer) {
     case EraseAnswer::Confirmed:
         qDebug() << "Statistics erase confirmed by the sign [Ok]";
         break;
     case EraseAnswer::NotConfirmed:
         qWarning().noquote() << "Statistics erase sent but not confirmed:"
-                             << (fLineLost                               ? QStringLiteral("the line dropped after the request")
-                                 : !currentFrame.isAnswerComplete()      ? QStringLiteral("no answer within its time-out")
-                                 : isPlainAnswer(currentFrame.answerText()) ? QStringLiteral("a bare \"%1\" answered it").arg(currentFrame.answerText())
-                                                                            : QStringLiteral("its answer [%1] confirms nothing").arg(currentFrame.answerText()))
+                             << (fLineLost ? QStringLiteral("the line dropped after the request")
+                                 : !currentFrame.isAnswerComplete()
+                                     ? QStringLiteral("no answer within its time-out")
+                                     : QStringLiteral("its answer [%1] does not confirm it").arg(text))
                              << "- the sign may have erased its statistics";
         break;
     case EraseAnswer::Failed:
         qWarning().noquote() << "Statistics erase not done:"
-                             << (currentFrame.isAnswerRefused() ? QStringLiteral("the sign refused it")
-                                                                : QStringLiteral("the request could not be sent"));
+                             << (text == QLatin1String("NO") ? QStringLiteral("the sign refused it")
+                                                             : QStringLiteral("the request was not sent"));
         break;
     }
     return answer;
