@@ -441,8 +441,11 @@ void MainWindow::askWhereTheSignIs(QProgressDialog *progress)
     currentFrame.setFlowPaused(false);
     pTimeoutBar->setRange(0, ClockProbeSeconds * 10);
     const QByteArray bytes = QorvFrame::commandWord(QorvFrame::GTIME).toLatin1() + '\r';
+    const QorvFrame::FunctionCode request = runningCode;
+    runningCode = QorvFrame::GTIME;
     if (sendAttempt(bytes, 1, false, answerWindowMs(ClockProbeSeconds), OutstandingAnswers::AnswerKind()))
         waitForAnswer(progress, QorvFrame::GTIME);
+    runningCode = request;
     if (currentFrame.isAnswerComplete())
         qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
     outstandingAnswers.beginExchange();

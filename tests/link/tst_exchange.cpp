@@ -70,6 +70,8 @@ private slots:
     void strayBytesLeaveTheSettle();
     void statisticsAnswerEndsAtItsSize_data();
     void statisticsAnswerEndsAtItsSize();
+    void namelessAnswersPassedByTheClock_data();
+    void namelessAnswersPassedByTheClock();
 
 private:
     void useV5();
@@ -849,6 +851,34 @@ void TestExchange::statisticsAnswerEndsAtItsSize()
     } else {
         QCOMPARE(frame().getStatisticsRecords().size(), DayVehicles.size());
     }
+}
+
+void TestExchange::namelessAnswersPassedByTheClock_data()
+{
+    QTest::addColumn<bool>("answeredLate"); // the clock setting's answers come once the sign gets another request
+    QTest::newRow("never answered") << false;
+    QTest::newRow("answered late") << true;
+}
+
+// A set command whose three attempts went unanswered: an "OK" that comes later could be theirs
+// or the next set command's. The clock is read first; its answer, which names its request,
+// comes after any of theirs and shows the sign past them: the next command's "OK" is its own.
+void TestExchange::namelessAnswersPassedByTheClock()
+{
+    QFETCH(bool, answeredLate);
+    m_sign->addPrefixRule("SMODE", "OK\r");
+    if (answeredLate)
+        m_sign->answerLate("STIME", 3, SimulatedSign::LateUntil::OtherRequest);
+    else
+        m_sign->setSilentFor(3);
+    MessageCapture capture;
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::STIME, &frame()));
+    QVERIFY(m_window->exchangeFrame(QorvFrame::SMODE, &frame()));
+    QList<QByteArray> words;
+    for (const QByteArray &request : m_sign->requests())
+        words << request.left(5);
+    QCOMPARE(words, (QList<QByteArray>{"STIME", "STIME", "STIME", "GTIME", "SMODE"}));
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), answeredLate ? 3 : 0);
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)
