@@ -113,6 +113,12 @@ public:
     // have erased; Failed: the sign did not erase (never sent, or refused in its own words).
     enum class EraseAnswer { Confirmed, NotConfirmed, Failed };
     EraseAnswer exchangeStatsClear();
+    // The sign's answer to an erase that exchangeStatsClear() reported NotConfirmed, come
+    // later (logged, never taken for another request's): Confirmed in the erase's own words,
+    // Failed for the sign's refusal "NO", NotConfirmed for a bare "OK" or words that tell
+    // nothing. Given once: false when none came since the last erase request was written.
+    // lateEraseAnswerArrived() tells the same as it comes.
+    bool takeLateEraseAnswer(EraseAnswer *answer);
     QorvFrame *currentFrameAddress() { return &currentFrame; }
     // The line to the sign as the running operation sees it: lost from the port's report of
     // a dropped line until the next open. An exchange on a lost line fails at once, without
@@ -468,6 +474,9 @@ public slots:
 signals:
     // Answer to a dialog that asked for one command: 0 done, -1 no device port open.
     void transmissionDone(QorvFrame::FunctionCode frameId, int status);
+    // A late answer to the statistics erase (takeLateEraseAnswer) has come. Emitted as its
+    // bytes are read, also during another exchange's wait: a slot starts no exchange.
+    void lateEraseAnswerArrived(MainWindow::EraseAnswer answer);
 
 protected slots:
     void sendFrameManual();
@@ -722,7 +731,33 @@ private:
     // long as it keeps arriving.
     int waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code);
     // One attempt's request written and owed its answer; false when it could not be written.
-    bool sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs);
+    bool sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs,
+                     const OutstandingAnswers::AnswerKind &kind);
+    // The exchange behind exchangeFrame and exchangeStatsClear: Confirmed when an attempt's
+    // answer was decoded; NotConfirmed only for a request written once (the erase) that no
+    // answer confirmed nor refused.
+    EraseAnswer runExchange(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress);
+    EraseAnswer runAttempts(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress,
+                            const QByteArray &bytes);
+    // Before a request whose answer names nothing, while answers that name nothing are still
+    // owed to earlier ones: the sign's clock is read, so that its answer, which names itself,
+    // shows the sign past them.
+    void askWhereTheSignIs(QProgressDialog *progress);
+    // Whose answer a piece begins: false when it is held until more bytes tell, or thrown
+    // away as the answer of no owed attempt.
+    bool placeAnswerHead(const QByteArray &piece);
+    // Bytes of an owed answer that no wait takes: read and thrown away, a late erase answer noted.
+    void discardOwedAnswer(const QByteArray &piece);
+    void noteLateEraseAnswer(const QByteArray &head);
+    // A statistics answer whose bytes reached the size its header announces ends there;
+    // `rest` gets the bytes after it.
+    bool endAtAnnouncedSize(QByteArray *rest);
+    QorvFrame::FunctionCode runningCode = QorvFrame::GIDEN;
+    QByteArray heldAnswerHead;      // the first bytes of an answer, until they tell whose it is
+    bool fUnowedAnswer = false;     // the rest of an answer no owed attempt may get is arriving
+    bool fLineEndMayFollow = false; // an answer ended at its announced size: its line end is its own
+    bool fLateEraseAnswer = false;
+    EraseAnswer lateEraseAnswer = EraseAnswer::NotConfirmed;
     // The attempt's answer, if whole, logged and decoded; true when the model took it.
     bool decodeAttempt(QorvFrame::FunctionCode code, QorvFrame *source, int attempt, int xonCount);
     // One answer's worth of a received chunk, given to the attempt it belongs to.

@@ -104,6 +104,9 @@ void MainWindow::resetLineState()
     outstandingAnswers.clear();
     lateAnswerHead.clear();
     iLateAnswerSize = 0;
+    heldAnswerHead.clear();
+    fUnowedAnswer = false;
+    fLineEndMayFollow = false;
     fSignAnswered = false;
 }
 

@@ -4,7 +4,12 @@
 // that answer could take: an answer that comes late is its request's when nothing was sent
 // since, and is read and thrown away when it belongs to an earlier request or attempt, so
 // that it is never taken for the answer of another; a line that drops ends the exchange at
-// once.
+// once. An attempt whose answer names nothing (a plain "OK", an older sign's day) stays owed
+// until its answer came or a later request's answer, told by its words, shows the sign past
+// it: before such a request, while such answers are owed, the sign's clock is read for that.
+// The erase is written once and waits its own time-out; an older sign's day read is waited
+// for again, not sent again, while its answer may still come; a statistics answer is whole at
+// the size its header announces.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -24,6 +29,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr int Attempts = 3;
@@ -38,6 +46,8 @@ const char EndOfDiagnostic[] = "ENDED";
 constexpr int LateAnswerFactor = 2;
 constexpr int DrainLimitMs = 30000;
 constexpr int LateAnswerShown = 80;
+// The time-out of the clock read that shows where the sign is among the answers owed.
+constexpr int ClockProbeSeconds = 3;
 
 bool isStatisticsTransfer(QorvFrame::FunctionCode code)
 {
@@ -112,6 +122,76 @@ bool hasStatisticsDump(QorvFrame::FunctionCode code)
     return code == QorvFrame::STATS_GET || code == QorvFrame::STATS_GPS;
 }
 
+// The mark of the erase's attempt among those owed an answer.
+constexpr int EraseTag = 1;
+
+// What an attempt's answer says of its request. A read's data answer names it; an older
+// sign's day names no day; a command whose only answer is a plain word names nothing; the
+// erase may get a bare "OK" as well as its own words.
+OutstandingAnswers::AnswerKind answerKind(QorvFrame::FunctionCode code)
+{
+    OutstandingAnswers::AnswerKind kind;
+    if (code == QorvFrame::STATS_CLEAR) {
+        kind.namesRequest = false;
+        kind.ownAnswers = {"OK-STATS-CLEAR", "OK-STATS-CLR", "OK-STATS-NOMEM"};
+        kind.tag = EraseTag;
+    } else if (hasStatisticsDump(code)) {
+        kind.namesRequest = false;
+        kind.ownAnswers = {"OK-STATS-GPS-", "OK-STATS-GET-"};
+    } else if (!QorvFrame::answerRow(code) && code != QorvFrame::GDGSM_DIAG) {
+        kind.namesRequest = false;
+    }
+    return kind;
+}
+
+bool isHexDigits(const QByteArray &bytes)
+{
+    return !bytes.isEmpty()
+           && std::all_of(bytes.begin(), bytes.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+}
+
+bool isDecimalDigits(const QByteArray &bytes)
+{
+    return !bytes.isEmpty()
+           && std::all_of(bytes.begin(), bytes.end(), [](char c) { return std::isdigit(uchar(c)) != 0; });
+}
+
+// The whole size of a statistics answer as its header announces it, without its line end:
+// an older sign's header holds 8 decimal digits, a V5 day read's 6 hexadecimal ones. -1 while
+// the header is still arriving, or for other answers; the header's own length when it
+// cannot be read, so that the answer ends there.
+qint64 announcedAnswerSize(QorvFrame::FunctionCode code, const QByteArray &bytes)
+{
+    if (hasStatisticsDump(code)) {
+        // "OK-STATS-GPS-", the length, then "-" and the data unless the length is 0.
+        constexpr int Header = 21;
+        if (bytes.size() < Header)
+            return -1;
+        const QByteArray digits = bytes.mid(13, 8);
+        if ((!bytes.startsWith("OK-STATS-GPS-") && !bytes.startsWith("OK-STATS-GET-")) || !isDecimalDigits(digits))
+            return Header;
+        const qint64 length = digits.toLongLong();
+        return length == 0 ? Header : Header + 1 + length;
+    }
+    if (code == QorvFrame::STATS_READ) {
+        // "OK-STATS-READ-bs-ddMMyy-bbbb-ssssss-", then the data.
+        constexpr int Header = 36;
+        if (bytes.size() < Header)
+            return -1;
+        const QByteArray digits = bytes.mid(29, 6);
+        if (!bytes.startsWith("OK-STATS-READ-") || bytes.at(35) != '-' || !isHexDigits(digits))
+            return Header;
+        return Header + digits.toLongLong(nullptr, 16);
+    }
+    return -1;
+}
+
+bool isLineEndOnly(const QByteArray &bytes)
+{
+    return !bytes.isEmpty()
+           && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
 // What logs and the console may show of a request: its command word alone when it carries
 // the session password.
 QString shownRequest(const QByteArray &bytes)
@@ -154,16 +234,52 @@ bool MainWindow::writeXon()
 
 MainWindow::EraseAnswer MainWindow::exchangeStatsClear()
 {
-    return exchangeFrame(QorvFrame::STATS_CLEAR, &currentFrame) ? EraseAnswer::Confirmed : EraseAnswer::Failed;
+    const EraseAnswer answer = runExchange(QorvFrame::STATS_CLEAR, &currentFrame, nullptr);
+    const QString text = currentFrame.answerText();
+    switch (answer) {
+    case EraseAnswer::Confirmed:
+        qDebug() << "Statistics erase confirmed by the sign [Ok]";
+        break;
+    case EraseAnswer::NotConfirmed:
+        qWarning().noquote() << "Statistics erase sent but not confirmed:"
+                             << (fLineLost ? QStringLiteral("the line dropped after the request")
+                                 : !currentFrame.isAnswerComplete()
+                                     ? QStringLiteral("no answer within its time-out")
+                                     : QStringLiteral("its answer [%1] does not confirm it").arg(text))
+                             << "- the sign may have erased its statistics";
+        break;
+    case EraseAnswer::Failed:
+        qWarning().noquote() << "Statistics erase not done:"
+                             << (text == QLatin1String("NO") ? QStringLiteral("the sign refused it")
+                                                             : QStringLiteral("the request was not sent"));
+        break;
+    }
+    return answer;
+}
+
+bool MainWindow::takeLateEraseAnswer(EraseAnswer *answer)
+{
+    if (!fLateEraseAnswer)
+        return false;
+    fLateEraseAnswer = false;
+    if (answer)
+        *answer = lateEraseAnswer;
+    return true;
 }
 
 bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress, bool flag)
 {
     // The request builder takes no flag; callers keep passing it.
     Q_UNUSED(flag)
+    return runExchange(code, source, progress) == EraseAnswer::Confirmed;
+}
+
+MainWindow::EraseAnswer MainWindow::runExchange(QorvFrame::FunctionCode code, QorvFrame *source,
+                                                QProgressDialog *progress)
+{
     if (fExchangeRunning) {
         qWarning() << "Exchange of code" << int(code) << "refused: another exchange waits for its answer";
-        return false;
+        return EraseAnswer::Failed;
     }
     // Held from here: the box of an unbuildable request runs an event loop too.
     fExchangeRunning = true;
@@ -179,7 +295,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     if (fLineLost) {
         qWarning().noquote() << "Frame [" << QorvFrame::commandWord(code)
                              << "] not sent: the line to the sign is lost - [Abort]";
-        return false;
+        return EraseAnswer::Failed;
     }
 
     fShowReceived = !isStatisticsTransfer(code);
@@ -195,7 +311,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
     if (!source->buildRequest(ushort(source->getMode()), code, &request)) {
         QMessageBox::critical(this, tr("Vyrcom"), tr("Erreur interne - contactez votre revendeur"), QMessageBox::Ok);
         pTimeoutBar->hide();
-        return false;
+        return EraseAnswer::Failed;
     }
 
     if (code == QorvFrame::GTIME && fDetecting) {
@@ -205,17 +321,49 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         currentFrame.setTimeout(LongTimeoutSeconds);
     }
 
-    const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
-    fGprsDiagnosticExchange = diagnostic;
+    fGprsDiagnosticExchange = code == QorvFrame::GDGSM_DIAG;
+    runningCode = code;
     const QByteArray bytes = request.toLatin1() + '\r';
-    const QString shown = shownRequest(request.toLatin1());
-    bool success = false;
     outstandingAnswers.beginExchange();
+    const EraseAnswer end = runAttempts(code, source, progress, bytes);
+    const bool success = end == EraseAnswer::Confirmed;
+
+    if (!success)
+        qWarning().noquote() << "Frame [" << shownRequest(request.toLatin1()) << "] not supported";
+    if (pAudit && code != QorvFrame::SBTPW)
+        pAudit->addHistory(int(code), currentFrame.getFunctionDescription(code), request,
+                           hasStatisticsDump(code) ? QStringLiteral(" n/a ") : currentFrame.answerText(), success);
+    pTimeoutBar->hide();
+    return end;
+}
+
+MainWindow::EraseAnswer MainWindow::runAttempts(QorvFrame::FunctionCode code, QorvFrame *source,
+                                                QProgressDialog *progress, const QByteArray &bytes)
+{
+    const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
+    // The erase is written once: an answer that may come late must not meet a second one.
+    const bool writtenOnce = code == QorvFrame::STATS_CLEAR;
+    // An older sign's day answer names no day: while the answer of an attempt may still come,
+    // another one is not sent, lest two answers of one day stand for two days.
+    const bool waitsForOwed = hasStatisticsDump(code);
+    const QString shown = shownRequest(bytes.chopped(1));
+    const OutstandingAnswers::AnswerKind kind = answerKind(code);
+    bool written = false;
+    bool success = false;
+    bool refused = false;
+    bool probed = false;
 
     for (int attempt = 1; attempt <= Attempts && !fLineLost; ++attempt) {
+        const bool waitAgain = written && waitsForOwed && outstandingAnswers.waitAgain(lineNow());
         // For the GPRS diagnostic the sign's packets belong to the request that runs.
-        if (!diagnostic && !settleLine(progress))
+        if (!waitAgain && !diagnostic && !settleLine(progress))
             break;
+        if (!waitAgain && !diagnostic && !probed && !kind.namesRequest && outstandingAnswers.namelessOwed()) {
+            probed = true;
+            askWhereTheSignIs(progress);
+            if (fLineLost || (progress && progress->wasCanceled()))
+                break;
+        }
         pTimeoutBar->setRange(0, source->getTimeout() * 10);
         const bool diagnosticRunning = diagnostic && currentFrame.getGprsDiagnosticState() == 1;
         if (diagnostic) {
@@ -234,13 +382,20 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
         currentFrame.setAnswerComplete(false);
         currentFrame.setFlowPaused(false);
 
-        if (diagnosticRunning) {
+        if (waitAgain) {
+            qDebug().noquote() << "The answer to [" << shown << "] may still come: waited for again, not sent again ("
+                               << attempt << ")";
+        } else if (diagnosticRunning) {
             qDebug() << "Emission blocked : GPRS diagnostic running ..." << int(code) << "Status="
                      << currentFrame.getGprsDiagnosticState();
-        } else if (!sendAttempt(bytes, attempt, diagnostic, answerWindowMs(source->getTimeout()))) {
+        } else if (!sendAttempt(bytes, attempt, diagnostic, answerWindowMs(source->getTimeout()), kind)) {
             if (fLineLost || (progress && progress->wasCanceled()))
                 break;
             continue;
+        } else {
+            written = true;
+            if (writtenOnce)
+                fLateEraseAnswer = false;
         }
 
         if (pQtProgress)
@@ -253,6 +408,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
             break;
         }
         const bool decoded = decodeAttempt(code, source, attempt, xonCount);
+        refused = currentFrame.isAnswerComplete() && currentFrame.isAnswerRefused();
 
         QCoreApplication::processEvents();
         if (decoded || (progress && progress->wasCanceled())) {
@@ -264,20 +420,41 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
                 outstandingAnswers.exchangeAnswered();
             break;
         }
+        if (written && writtenOnce)
+            break;
     }
+    if (success)
+        return EraseAnswer::Confirmed;
+    // Sent and not refused in the sign's own words: the sign may have done it.
+    return written && writtenOnce && !refused ? EraseAnswer::NotConfirmed : EraseAnswer::Failed;
+}
 
-    if (!success)
-        qWarning().noquote() << "Frame [" << shown << "] not supported";
-    if (pAudit && code != QorvFrame::SBTPW)
-        pAudit->addHistory(int(code), currentFrame.getFunctionDescription(code), request,
-                           hasStatisticsDump(code) ? QStringLiteral(" n/a ") : currentFrame.answerText(), success);
-    pTimeoutBar->hide();
-    return success;
+void MainWindow::askWhereTheSignIs(QProgressDialog *progress)
+{
+    qDebug() << "Answers that name no request are still owed: the sign's clock is asked first";
+    // An exchange of its own, earlier than the request's: its answer, late or not, is never
+    // that one's.
+    outstandingAnswers.beginExchange();
+    currentFrame.setAnswerText(QString());
+    currentFrame.setAnswerBytes(QByteArray());
+    currentFrame.setAnswerComplete(false);
+    currentFrame.setFlowPaused(false);
+    pTimeoutBar->setRange(0, ClockProbeSeconds * 10);
+    const QByteArray bytes = QorvFrame::commandWord(QorvFrame::GTIME).toLatin1() + '\r';
+    const QorvFrame::FunctionCode request = runningCode;
+    runningCode = QorvFrame::GTIME;
+    if (sendAttempt(bytes, 1, false, answerWindowMs(ClockProbeSeconds), OutstandingAnswers::AnswerKind()))
+        waitForAnswer(progress, QorvFrame::GTIME);
+    runningCode = request;
+    if (currentFrame.isAnswerComplete())
+        qDebug().noquote() << "Receive=[" << currentFrame.answerText() << "]";
+    outstandingAnswers.beginExchange();
 }
 
 // One attempt's request written, owed its answer from then on; false, after the pause of a
 // write error, when it could not be written.
-bool MainWindow::sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs)
+bool MainWindow::sendAttempt(const QByteArray &bytes, int attempt, bool diagnostic, qint64 windowMs,
+                             const OutstandingAnswers::AnswerKind &kind)
 {
     const QString shown = shownRequest(bytes.chopped(1));
     qDebug().noquote() << "Send=[" << shown << "]=" << bytes.size() << "(" << attempt << ")";
@@ -285,7 +462,7 @@ bool MainWindow::sendAttempt(const QByteArray &bytes, int attempt, bool diagnost
     // Owed from before the write: the write waits for the port thread in an event loop,
     // where a quick answer may already arrive.
     if (!diagnostic)
-        outstandingAnswers.sent(lineNow(), windowMs);
+        outstandingAnswers.sent(lineNow(), windowMs, kind);
     fTakingAnswer = true;
     PortManager *manager = portManager();
     if (manager && manager->write(bytes) > 0)
@@ -331,7 +508,8 @@ bool MainWindow::decodeAttempt(QorvFrame::FunctionCode code, QorvFrame *source, 
             // A data answer that names another request, or that cannot be read, may stand
             // for an earlier one: this attempt's own may follow within its time-out, and is
             // let come first. A refusal or an error word is the request's own.
-            if (!diagnostic && !currentFrame.isAnswerRefused()
+            // The erase asks nothing again: its attempt's answer, whatever it says, was its own.
+            if (!diagnostic && code != QorvFrame::STATS_CLEAR && !currentFrame.isAnswerRefused()
                 && currentFrame.answerText().startsWith(QLatin1String("OK-")))
                 outstandingAnswers.owedAgain(lineNow(), VyrClock::delay(qMax(1, source->getTimeout()) * 1000));
             qDebug() << "Error : Remaining try #" << (Attempts - attempt) << "- waiting " << 500 << " ms.";
@@ -351,18 +529,23 @@ bool MainWindow::decodeAttempt(QorvFrame::FunctionCode code, QorvFrame *source, 
 int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode code)
 {
     const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
-    const bool bounded = !mayRunLong(code);
+    // The erase waits its own answer time-out, counted from the request or from its answer's
+    // last byte, whatever else the line brings.
+    const bool erase = code == QorvFrame::STATS_CLEAR;
+    const bool bounded = !mayRunLong(code) && !erase;
     int xonCount = 0;
     quint64 seen = iReceivedBytes;
+    int answerSize = 0;
     QElapsedTimer waited;
     waited.start();
     const qint64 limitMs = VyrClock::delay(DrainLimitMs);
     bool late = false;
     fTakingAnswer = true;
     waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
-        if (iReceivedBytes != seen) {
+        if (erase ? currentFrame.answerBytes().size() != answerSize : iReceivedBytes != seen) {
             // Still arriving: the count starts again, as after a pause of the sign.
             seen = iReceivedBytes;
+            answerSize = currentFrame.answerBytes().size();
             pTimeoutBar->setValue(0);
         }
         if (currentFrame.isFlowPaused()) {
@@ -371,13 +554,19 @@ int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode
             pTimeoutBar->setValue(0);
         }
         const bool cancelled = progress && progress->wasCanceled();
+        const bool timedOut = pTimeoutBar->value() >= pTimeoutBar->maximum();
         if (diagnostic) {
             if (currentFrame.isAnswerComplete() && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
                 currentFrame.setAnswerComplete(false);
-            return pTimeoutBar->value() >= pTimeoutBar->maximum() || currentFrame.isAnswerComplete() || cancelled
-                   || fLineLost;
+            return timedOut || currentFrame.isAnswerComplete() || cancelled || fLineLost;
         }
-        if (!late && pTimeoutBar->value() >= pTimeoutBar->maximum()) {
+        if (erase) {
+            if (timedOut && !currentFrame.isAnswerComplete())
+                qWarning() << "No answer to the statistics erase within its time-out of"
+                           << pTimeoutBar->maximum() / 10 << "s";
+            return currentFrame.isAnswerComplete() || timedOut || cancelled || fLineLost;
+        }
+        if (!late && timedOut) {
             // A slow sign is slow, not silent: its answer is still this request's.
             late = true;
             qDebug() << "No answer within the time-out: waiting for a late one";
@@ -436,18 +625,39 @@ void MainWindow::appendReceived(QByteArray chunk)
         pExchangeWait->quit();
 }
 
-void MainWindow::takeAnswerPiece(const QByteArray &piece)
+void MainWindow::takeAnswerPiece(const QByteArray &received)
 {
+    const QByteArray piece = heldAnswerHead + received;
+    heldAnswerHead.clear();
     const bool ends = endsAnswer(piece);
+    if (fLineEndMayFollow) {
+        fLineEndMayFollow = false;
+        // The line end of an answer that ended at its announced size.
+        if (isLineEndOnly(piece))
+            return;
+    }
+    if (fUnowedAnswer) {
+        discardLateBytes(piece);
+        fUnowedAnswer = !ends;
+        return;
+    }
+    if (!placeAnswerHead(piece))
+        return;
     const qint64 now = lineNow();
     switch (outstandingAnswers.owner()) {
     case OutstandingAnswers::Owner::Current:
         if (fTakingAnswer && !currentFrame.isAnswerComplete()) {
             appendAnswerBytes(piece);
-            if (ends)
+            QByteArray rest;
+            if (ends) {
                 outstandingAnswers.answerEnded();
-            else
+            } else if (endAtAnnouncedSize(&rest)) {
+                outstandingAnswers.answerEnded();
+                if (!rest.isEmpty())
+                    takeAnswerPiece(rest);
+            } else {
                 outstandingAnswers.answerBegun();
+            }
             return;
         }
         break;
@@ -465,11 +675,82 @@ void MainWindow::takeAnswerPiece(const QByteArray &piece)
     case OutstandingAnswers::Owner::Earlier:
         break;
     }
+    discardOwedAnswer(piece);
+}
+
+bool MainWindow::placeAnswerHead(const QByteArray &piece)
+{
+    for (;;) {
+        switch (outstandingAnswers.placeAnswer(piece)) {
+        case OutstandingAnswers::Place::Oldest:
+            return true;
+        case OutstandingAnswers::Place::Undecided:
+            heldAnswerHead = piece;
+            return false;
+        case OutstandingAnswers::Place::Later:
+            qWarning().noquote() << "Answer of a later request [" << shownRequest(piece.left(LateAnswerShown).trimmed())
+                                 << "]: the sign is past an earlier one, taken as unanswered";
+            outstandingAnswers.passOldest();
+            break;
+        case OutstandingAnswers::Place::Unowed:
+            // Of a request no longer owed an answer: it moves no attempt's place.
+            discardLateBytes(piece);
+            fUnowedAnswer = !endsAnswer(piece);
+            return false;
+        }
+    }
+}
+
+void MainWindow::discardOwedAnswer(const QByteArray &piece)
+{
+    const QByteArray head = (lateAnswerHead + piece).left(LateAnswerShown);
     discardLateBytes(piece);
-    if (ends)
-        outstandingAnswers.answerEnded();
-    else
+    if (!endsAnswer(piece)) {
         outstandingAnswers.answerBegun();
+        return;
+    }
+    int tag = 0;
+    outstandingAnswers.answerEnded(&tag);
+    if (tag == EraseTag)
+        noteLateEraseAnswer(head);
+}
+
+void MainWindow::noteLateEraseAnswer(const QByteArray &head)
+{
+    const QString text = QString::fromLatin1(head).trimmed();
+    if (text.startsWith(QLatin1String("OK-STATS-CLEAR")) || text.startsWith(QLatin1String("OK-STATS-CLR"))
+        || text.startsWith(QLatin1String("OK-STATS-NOMEM"))) {
+        lateEraseAnswer = EraseAnswer::Confirmed;
+        qWarning().noquote() << "Late answer of the statistics erase [" << text << "]: the sign has erased its statistics";
+    } else if (text == QLatin1String("NO")) {
+        lateEraseAnswer = EraseAnswer::Failed;
+        qWarning().noquote() << "Late answer of the statistics erase [NO]: the sign refused the erase";
+    } else {
+        lateEraseAnswer = EraseAnswer::NotConfirmed;
+        qWarning().noquote() << "Late answer of the statistics erase [" << text << "]: it does not tell whether the sign erased";
+    }
+    fLateEraseAnswer = true;
+    emit lateEraseAnswerArrived(lateEraseAnswer);
+}
+
+bool MainWindow::endAtAnnouncedSize(QByteArray *rest)
+{
+    QByteArray bytes = currentFrame.answerBytes();
+    const qint64 size = announcedAnswerSize(runningCode, bytes);
+    if (size < 0 || bytes.size() < size)
+        return false;
+    *rest = bytes.mid(int(size));
+    if (!rest->isEmpty()) {
+        bytes.truncate(int(size));
+        currentFrame.setAnswerBytes(bytes);
+        const int zero = bytes.indexOf('\0');
+        currentFrame.setAnswerText(QString::fromUtf8(zero >= 0 ? bytes.left(zero) : bytes));
+        qWarning() << "Statistics answer ended at the size its header announces:" << size << "bytes, the"
+                   << rest->size() << "bytes after it are not its own";
+    }
+    currentFrame.setAnswerComplete(true);
+    fLineEndMayFollow = rest->isEmpty();
+    return true;
 }
 
 void MainWindow::appendAnswerBytes(QByteArray chunk)
@@ -512,7 +793,7 @@ bool MainWindow::settleLine(QProgressDialog *progress)
     // The port is never flushed: what it still holds reaches the wait that follows, where a
     // pause point among it is answered.
     outstandingAnswers.expire(lineNow());
-    if (!currentFrame.isFlowPaused() && !outstandingAnswers.awaiting())
+    if (!currentFrame.isFlowPaused() && !outstandingAnswers.awaiting() && heldAnswerHead.isEmpty())
         return !fLineLost;
     qDebug() << "Draining the line: answers of earlier requests are still owed";
     const qint64 limitMs = VyrClock::delay(DrainLimitMs);
@@ -534,8 +815,10 @@ bool MainWindow::settleLine(QProgressDialog *progress)
     });
     if (!drained)
         return false;
-    if (iLateAnswerSize > 0)
-        qWarning() << "Late answer left incomplete size=" << iLateAnswerSize << "- [Ignore]";
+    if (iLateAnswerSize > 0 || !heldAnswerHead.isEmpty())
+        qWarning() << "Late answer left incomplete size=" << iLateAnswerSize + heldAnswerHead.size() << "- [Ignore]";
+    heldAnswerHead.clear();
+    fUnowedAnswer = false;
     qDebug() << "Line drained in" << drain.elapsed() << "ms [Ok]";
     lateAnswerHead.clear();
     iLateAnswerSize = 0;

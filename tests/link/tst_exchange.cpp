@@ -63,8 +63,18 @@ private slots:
     void strayPausePointReleased();
     void surplusPlainAnswerConfirmsNothing_data();
     void surplusPlainAnswerConfirmsNothing();
+    void eraseWrittenOnce_data();
+    void eraseWrittenOnce();
+    void lateEraseAnswerNoted_data();
+    void lateEraseAnswerNoted();
+    void strayBytesLeaveTheSettle();
+    void statisticsAnswerEndsAtItsSize_data();
+    void statisticsAnswerEndsAtItsSize();
+    void namelessAnswersPassedByTheClock_data();
+    void namelessAnswersPassedByTheClock();
 
 private:
+    void useV5();
     QorvFrame &frame() { return Access::frame(*m_window); }
     int historyRows() { return Access::audit(*m_window)->historyLines().size(); }
     int count(const MessageCapture &capture, const QString &fragment) const;
@@ -94,6 +104,7 @@ void TestExchange::init()
 
 void TestExchange::cleanup()
 {
+    VyrClock::setDelayScale(0.2);
     MessageCapture quiet;
     closeSign(m_window.get(), m_sign);
     QORV_DEBUGMODE() = false;
@@ -105,6 +116,13 @@ void TestExchange::cleanupTestCase()
 {
     MessageCapture quiet;
     m_window.reset();
+}
+
+void TestExchange::useV5()
+{
+    SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
+    m_sign->setRevision(511);
+    frame().setFirmwareRevision(QStringLiteral("511"));
 }
 
 int TestExchange::count(const MessageCapture &capture, const QString &fragment) const
@@ -555,12 +573,11 @@ void TestExchange::surplusAnswersDrained()
     QVERIFY(!m_window->exchangeFrame(QorvFrame::STATS_CLEAR, &frame()));
     QVERIFY(frame().isAnswerRefused());
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
-    // The refusal is the erase's own: asked again as any refusal, never taken for an acceptance.
+    // The refusal is the erase's own, never taken for an acceptance; the erase is written once.
     // The surplus answers come past their window: the first attempt of the day read, which got
     // one of them, goes unanswered and the day is asked once more.
     QCOMPARE(m_sign->requests().mid(3),
-             (QList<QByteArray>{"STATS-READ-08-101226-0000", "STATS-READ-08-101226-0000", "STATS-CLEAR",
-                                "STATS-CLEAR", "STATS-CLEAR"}));
+             (QList<QByteArray>{"STATS-READ-08-101226-0000", "STATS-READ-08-101226-0000", "STATS-CLEAR"}));
 }
 
 void TestExchange::strayPausePointReleased_data()
@@ -625,6 +642,243 @@ void TestExchange::surplusPlainAnswerConfirmsNothing()
     QVERIFY(frame().isAnswerRefused());
     QCOMPARE(m_sign->lateAnswersHeld(), 0);
     QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 2);
+}
+
+namespace {
+const QList<SimulatedSign::Vehicle> DayVehicles = {{QDateTime(LateDay, QTime(8, 0)).toSecsSinceEpoch(), 64, 0},
+                                                   {QDateTime(LateDay, QTime(8, 1)).toSecsSinceEpoch(), 71, 1}};
+} // namespace
+
+void TestExchange::eraseWrittenOnce_data()
+{
+    QTest::addColumn<bool>("v5");
+    // Seconds after the request at which the sign answers: -1 never. Timed by the sign, or
+    // held until the window's wait has counted them.
+    QTest::addColumn<int>("answerAt");
+    QTest::addColumn<bool>("timedBySign");
+    QTest::addColumn<bool>("bareOk");
+    QTest::addColumn<QByteArray>("answer"); // empty: the sign's own
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("erases");
+    using E = MainWindow::EraseAnswer;
+    QTest::newRow("answered at 45 s") << true << 45 << true << false << QByteArray() << int(E::Confirmed) << 1;
+    QTest::newRow("answered at 75 s") << true << 75 << false << false << QByteArray() << int(E::Confirmed) << 1;
+    QTest::newRow("answered at 100 s") << true << 100 << false << false << QByteArray() << int(E::Confirmed) << 1;
+    QTest::newRow("older sign, at 100 s") << false << 100 << false << false << QByteArray() << int(E::Confirmed) << 1;
+    QTest::newRow("no answer") << true << -1 << false << false << QByteArray() << int(E::NotConfirmed) << 1;
+    QTest::newRow("a bare OK") << true << 0 << false << true << QByteArray() << int(E::NotConfirmed) << 1;
+    QTest::newRow("a bare OK at 75 s") << true << 75 << false << true << QByteArray() << int(E::NotConfirmed) << 1;
+    QTest::newRow("refused") << true << 0 << false << false << QByteArray("NO\r") << int(E::Failed) << 0;
+}
+
+// The erase waits its own answer time-out, and is written once whatever comes of it: a late
+// confirmation is taken, silence and a bare "OK" leave it not confirmed, a refusal failed.
+void TestExchange::eraseWrittenOnce()
+{
+    QFETCH(bool, v5);
+    QFETCH(int, answerAt);
+    QFETCH(bool, timedBySign);
+    QFETCH(bool, bareOk);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, outcome);
+    QFETCH(int, erases);
+    VyrClock::setDelayScale(0.01); // the erase's 120 s become 1.2 s
+    if (v5)
+        useV5();
+    const QByteArray word = v5 ? "STATS-CLEAR" : "STATS-CLR";
+    m_sign->setTrafficDays({{LateDay, DayVehicles}});
+    m_sign->setEraseAnswersBareOk(bareOk);
+    if (!answer.isEmpty())
+        m_sign->setOverride(word, answer);
+    std::unique_ptr<LateReleaseWhen> release;
+    if (answerAt > 0 && timedBySign) {
+        m_sign->setEraseAnswerDelay(VyrClock::delay(answerAt * 1000));
+    } else if (answerAt != 0) {
+        m_sign->answerLate(word, 1, SimulatedSign::LateUntil::Released);
+        // As late as that by the count of the erase's wait (tenths of a second of its 120 s
+        // time-out), whatever the pace of its timers.
+        QProgressBar *count = Access::timeoutBar(*m_window);
+        if (answerAt > 0)
+            release.reset(new LateReleaseWhen(
+                *m_sign, [count, answerAt] { return count->maximum() == 1200 && count->value() >= answerAt * 10; }));
+    }
+    MessageCapture capture;
+    QCOMPARE(int(m_window->exchangeStatsClear()), outcome);
+    QCOMPARE(m_sign->requests(), QList<QByteArray>{word});
+    QCOMPARE(m_sign->eraseCount(), erases);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 0);
+}
+
+void TestExchange::lateEraseAnswerNoted_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // empty: the sign's own words; "OK": a bare one
+    QTest::addColumn<int>("comes");         // 0 never, 1 between two exchanges, 2 during the next one's drain
+    QTest::addColumn<int>("noted");         // the late answer as the window tells it, -1 none
+    using E = MainWindow::EraseAnswer;
+    QTest::newRow("confirmed between two exchanges") << QByteArray() << 1 << int(E::Confirmed);
+    QTest::newRow("confirmed during the next drain") << QByteArray() << 2 << int(E::Confirmed);
+    QTest::newRow("a bare OK") << QByteArray("OK") << 1 << int(E::NotConfirmed);
+    QTest::newRow("refused") << QByteArray("NO\r") << 2 << int(E::Failed);
+    QTest::newRow("never") << QByteArray() << 0 << -1;
+}
+
+// The erase's answer after its wait: noted for the window once, never the next request's;
+// the next request gets its own answer, also when the erase's never comes.
+void TestExchange::lateEraseAnswerNoted()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, comes);
+    QFETCH(int, noted);
+    VyrClock::setDelayScale(0.01);
+    useV5();
+    m_sign->setTrafficDays({{LateDay, DayVehicles}});
+    m_sign->setEraseAnswersBareOk(answer == "OK");
+    if (!answer.isEmpty() && answer != "OK")
+        m_sign->setOverride("STATS-CLEAR", answer);
+    m_sign->answerLate("STATS-CLEAR", 1, SimulatedSign::LateUntil::Released);
+    QObject context;
+    int signalled = 0;
+    auto signalledAnswer = MainWindow::EraseAnswer::NotConfirmed;
+    connect(m_window.get(), &MainWindow::lateEraseAnswerArrived, &context, [&](MainWindow::EraseAnswer late) {
+        ++signalled;
+        signalledAnswer = late;
+    });
+    MessageCapture capture;
+    QCOMPARE(m_window->exchangeStatsClear(), MainWindow::EraseAnswer::NotConfirmed);
+    if (comes == 1) {
+        m_sign->releaseLateAnswers();
+        QTRY_COMPARE(signalled, 1);
+    }
+    {
+        std::unique_ptr<LateReleaseOnMessage> release;
+        if (comes == 2)
+            release.reset(new LateReleaseOnMessage(*m_sign, capture, QStringLiteral("Draining the line")));
+        QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    }
+    QCOMPARE(frame().getDeviceDateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+    QCOMPARE(m_sign->requests(), (QList<QByteArray>{"STATS-CLEAR", "GTIME"}));
+    QCOMPARE(signalled, noted >= 0 ? 1 : 0);
+    auto late = MainWindow::EraseAnswer::Confirmed;
+    QCOMPARE(m_window->takeLateEraseAnswer(&late), noted >= 0);
+    if (noted >= 0) {
+        QCOMPARE(int(late), noted);
+        QCOMPARE(int(signalledAnswer), noted);
+    }
+    QVERIFY(!m_window->takeLateEraseAnswer(&late));
+}
+
+// Bytes without a line end that keep coming between two exchanges: the settle before the
+// next request waits for them as for one stray answer, timed from its first byte, and then
+// sends; the sign falls silent when it gets the request.
+void TestExchange::strayBytesLeaveTheSettle()
+{
+    VyrClock::setDelayScale(0.05); // the stray answer's 6 s become 300 ms, the drain's 30 s cap 1.5 s
+    MessageCapture capture;
+    QVERIFY(m_window->exchangeFrame(QorvFrame::GTIME, &frame()));
+    for (const QorvFrame::FunctionCode code : {QorvFrame::GUNID, QorvFrame::GIDEN}) {
+        QList<int> moments;
+        for (int second = 0; second < 40; ++second)
+            moments << VyrClock::delay(1000 * second);
+        const quint64 received = Access::receivedBytes(*m_window);
+        m_sign->sendStrayBytes("~#", moments, true);
+        QTRY_VERIFY(Access::receivedBytes(*m_window) > received);
+        QVERIFY(m_window->exchangeFrame(code, &frame()));
+    }
+    QVERIFY(frame().answerText().startsWith(QLatin1String("OK-IDEN-")));
+    QCOMPARE(count(capture, QStringLiteral("The line still carries data after")), 0);
+    QVERIFY(count(capture, QStringLiteral("Line drained")) >= 2);
+    // A stray byte may meet a request on the line and spoil its answer once: it is asked again.
+    QList<QByteArray> words = m_sign->requests();
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    QCOMPARE(words, (QList<QByteArray>{"GTIME", "GUNID", "GIDEN"}));
+    QVERIFY(m_sign->requests().size() <= 5);
+}
+
+void TestExchange::statisticsAnswerEndsAtItsSize_data()
+{
+    QTest::addColumn<bool>("v5");
+    QTest::addColumn<int>("sizeShortBy"); // the data sent fall short of the announced size by this
+    QTest::addColumn<QByteArray>("after"); // what the sign sends after the data, without a line end
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<int>("requests");
+    const QByteArray endless(480, 'z');
+    QTest::newRow("older sign, bytes that never stop") << false << 0 << endless << true << 1;
+    QTest::newRow("V5 day read, bytes that never stop") << true << 0 << endless << true << 1;
+    // Stalled before its size: the wait ends on the silence. The answer had begun, so the day
+    // is asked again; that second answer, taken for the rest of the first, never begins, and
+    // the second attempt is waited for again, not written a third time.
+    QTest::newRow("older sign, stalled") << false << 10 << QByteArray() << false << 2;
+}
+
+// A statistics answer is whole at the size its header announces, whatever follows it; one
+// that stops short of it ends after the time-out.
+void TestExchange::statisticsAnswerEndsAtItsSize()
+{
+    QFETCH(bool, v5);
+    QFETCH(int, sizeShortBy);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, done);
+    QFETCH(int, requests);
+    VyrClock::setDelayScale(0.05); // a day read's 6 s become 300 ms
+    const QByteArray day = LateDay.toString(QStringLiteral("ddMMyy")).toLatin1();
+    const QByteArray data = SimulatedSign::encodeDay(LateDay, DayVehicles, v5);
+    const int size = data.size() + sizeShortBy;
+    QByteArray request, answer;
+    QorvFrame::FunctionCode code;
+    if (v5) {
+        useV5();
+        code = QorvFrame::STATS_READ;
+        frame().statsReadRecord()->setDay(LateDay);
+        frame().statsReadRecord()->setBlock(0);
+        request = "STATS-READ-08-" + day + "-0000";
+        answer = "OK-STATS-READ-08-" + day + "-0000-" + QByteArray::number(size, 16).rightJustified(6, '0') + '-';
+    } else {
+        code = QorvFrame::STATS_GPS;
+        frame().setStatisticsReadDate(LateDay);
+        request = "STATS-GPS-" + day;
+        answer = "OK-STATS-GPS-" + QByteArray::number(size).rightJustified(8, '0') + '-';
+    }
+    m_sign->setOverride(request, answer + data + after);
+    // Eight bytes a second: the bytes after the data go on for a minute.
+    m_sign->setSplitAnswers(8, VyrClock::delay(1000));
+    MessageCapture capture;
+    QCOMPARE(m_window->exchangeFrame(code, &frame()), done);
+    QCOMPARE(m_sign->requests().size(), requests);
+    if (!done)
+        return;
+    if (v5) {
+        QCOMPARE(frame().statsReadRecord()->getData(), data);
+    } else {
+        QCOMPARE(frame().getStatisticsRecords().size(), DayVehicles.size());
+    }
+}
+
+void TestExchange::namelessAnswersPassedByTheClock_data()
+{
+    QTest::addColumn<bool>("answeredLate"); // the clock setting's answers come once the sign gets another request
+    QTest::newRow("never answered") << false;
+    QTest::newRow("answered late") << true;
+}
+
+// A set command whose three attempts went unanswered: an "OK" that comes later could be theirs
+// or the next set command's. The clock is read first; its answer, which names its request,
+// comes after any of theirs and shows the sign past them: the next command's "OK" is its own.
+void TestExchange::namelessAnswersPassedByTheClock()
+{
+    QFETCH(bool, answeredLate);
+    m_sign->addPrefixRule("SMODE", "OK\r");
+    if (answeredLate)
+        m_sign->answerLate("STIME", 3, SimulatedSign::LateUntil::OtherRequest);
+    else
+        m_sign->setSilentFor(3);
+    MessageCapture capture;
+    QVERIFY(!m_window->exchangeFrame(QorvFrame::STIME, &frame()));
+    QVERIFY(m_window->exchangeFrame(QorvFrame::SMODE, &frame()));
+    QList<QByteArray> words;
+    for (const QByteArray &request : m_sign->requests())
+        words << request.left(5);
+    QCOMPARE(words, (QList<QByteArray>{"STIME", "STIME", "STIME", "GTIME", "SMODE"}));
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), answeredLate ? 3 : 0);
 }
 
 VYR_WINDOW_TEST_MAIN(TestExchange)

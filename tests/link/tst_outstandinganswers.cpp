@@ -11,7 +11,20 @@ private slots:
     void answersGoToTheirAttempts_data();
     void answersGoToTheirAttempts();
     void keepsNoMoreThanItsLimit();
+    void placesAnswersByTheirWords_data();
+    void placesAnswersByTheirWords();
 };
+
+namespace {
+// An older sign's day read: its answer names no day.
+OutstandingAnswers::AnswerKind dayRead()
+{
+    OutstandingAnswers::AnswerKind kind;
+    kind.namesRequest = false;
+    kind.ownAnswers = {"OK-STATS-GPS-"};
+    return kind;
+}
+} // namespace
 
 void TestOutstandingAnswers::answersGoToTheirAttempts_data()
 {
@@ -19,7 +32,9 @@ void TestOutstandingAnswers::answersGoToTheirAttempts_data()
     // 100 ms), 'w' 60 ms pass, 'x' a byte arrives, 'g' the oldest answer begins, 'a' an
     // answer ends (its owner noted: C current, E earlier, N nobody), 'r' the answer was
     // another's and the attempt's own is owed again, 'q' a stray answer begins, 'u' the
-    // latest attempt could not be written, 'd' the exchange got its answer.
+    // latest attempt could not be written, 'd' the exchange got its answer, 'S' an attempt
+    // whose answer cannot name its request is written, 'W' the latest attempt is waited for
+    // again.
     // Then the owners noted, whether an answer is still awaited, whether the latest attempt
     // is overdue, and how many are owed.
     QTest::addColumn<QString>("script");
@@ -60,6 +75,19 @@ void TestOutstandingAnswers::answersGoToTheirAttempts_data()
     // the request's.
     QTest::newRow("stray answer never ended") << "qwwesa" << "C" << false << false << 0;
     QTest::newRow("owed again, never came") << "esarwwsa" << "CC" << false << false << 0;
+    // Later stray bytes join a stray answer without keeping it owed past its window from its
+    // first byte.
+    QTest::newRow("stray bytes keep coming") << "qxwxw" << "" << false << false << 0;
+    // An attempt whose answer cannot be told from another's keeps its place past its window,
+    // whatever the attempts after it do: its answer, if it comes, is never a later request's.
+    QTest::newRow("untold, never answered") << "eSwwesww" << "" << false << true << 2;
+    QTest::newRow("untold, its late answer") << "eSwwesa" << "E" << true << false << 1;
+    // Won by the first attempt's answer: the second one's, which could be any day's, keeps
+    // its place after the exchange, and the next request's first answer is not taken for it.
+    QTest::newRow("untold, won, the surplus comes late") << "eSwwSadwwwwesaa" << "CEC" << false << false << 0;
+    // An overdue attempt waited for again instead of being written again.
+    QTest::newRow("untold, waited for again") << "eSwwW" << "" << true << false << 1;
+    QTest::newRow("untold, waited for again, answered") << "eSwwWwa" << "C" << false << false << 0;
 }
 
 void TestOutstandingAnswers::answersGoToTheirAttempts()
@@ -109,6 +137,12 @@ void TestOutstandingAnswers::answersGoToTheirAttempts()
         case 'd':
             answers.exchangeAnswered();
             break;
+        case 'S':
+            answers.sent(now, 100, dayRead());
+            break;
+        case 'W':
+            QVERIFY(answers.waitAgain(now));
+            break;
         default:
             QFAIL("unknown step");
         }
@@ -129,6 +163,58 @@ void TestOutstandingAnswers::keepsNoMoreThanItsLimit()
     QVERIFY(answers.owedCount() <= 16);
     answers.expire(1000);
     QVERIFY(!answers.awaiting());
+}
+
+void TestOutstandingAnswers::placesAnswersByTheirWords_data()
+{
+    // The oldest owed attempt ("told": its answer names its request; "day": an older sign's
+    // day read; "set": a set command answered by a plain word; "erase"), the attempt after it
+    // ("" none), the first bytes of an answer, and where they go.
+    QTest::addColumn<QString>("oldest");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("place");
+    using P = OutstandingAnswers::Place;
+    QTest::newRow("told takes anything") << "told" << "told" << QByteArray("OK-TIME-1") << int(P::Oldest);
+    QTest::newRow("a day's answer") << "day" << "" << QByteArray("OK-STATS-GPS-00000004-") << int(P::Oldest);
+    QTest::newRow("a day's answer, cut short") << "day" << "told" << QByteArray("OK-STATS-G") << int(P::Undecided);
+    QTest::newRow("a day read refused") << "day" << "told" << QByteArray("NO\r") << int(P::Oldest);
+    QTest::newRow("the clock past a day read") << "day" << "told" << QByteArray("OK-TIME-14-30-00\r") << int(P::Later);
+    QTest::newRow("the summary past a day read") << "day" << "told" << QByteArray("OK-STATS-INF-") << int(P::Later);
+    QTest::newRow("no one's answer") << "day" << "" << QByteArray("OK-TIME-14-30-00\r") << int(P::Unowed);
+    QTest::newRow("no one's, a later day read") << "day" << "day" << QByteArray("OK-TIME-1") << int(P::Unowed);
+    QTest::newRow("a plain OK, whole") << "set" << "told" << QByteArray("OK\r") << int(P::Oldest);
+    QTest::newRow("a plain OK, not yet ended") << "set" << "told" << QByteArray("OK") << int(P::Undecided);
+    QTest::newRow("stored") << "set" << "told" << QByteArray("OK-STORED\r") << int(P::Oldest);
+    QTest::newRow("an error word") << "set" << "told" << QByteArray("ERR\r") << int(P::Oldest);
+    QTest::newRow("a read past a set command") << "set" << "told" << QByteArray("OK-UNID-0123") << int(P::Later);
+    QTest::newRow("the erase's own") << "erase" << "told" << QByteArray("OK-STATS-CLR\r") << int(P::Oldest);
+    QTest::newRow("a bare OK to the erase") << "erase" << "told" << QByteArray("OK\r") << int(P::Oldest);
+}
+
+void TestOutstandingAnswers::placesAnswersByTheirWords()
+{
+    QFETCH(QString, oldest);
+    QFETCH(QString, later);
+    QFETCH(QByteArray, head);
+    QFETCH(int, place);
+    const auto kindOf = [](const QString &name) {
+        OutstandingAnswers::AnswerKind kind;
+        if (name == QLatin1String("day"))
+            return dayRead();
+        kind.namesRequest = name == QLatin1String("told");
+        if (name == QLatin1String("erase"))
+            kind.ownAnswers = {"OK-STATS-CLEAR", "OK-STATS-CLR", "OK-STATS-NOMEM"};
+        return kind;
+    };
+    OutstandingAnswers answers;
+    answers.beginExchange();
+    answers.sent(0, 100, kindOf(oldest));
+    if (!later.isEmpty()) {
+        answers.beginExchange();
+        answers.sent(10, 100, kindOf(later));
+    }
+    QCOMPARE(int(answers.placeAnswer(head)), place);
 }
 
 QTEST_GUILESS_MAIN(TestOutstandingAnswers)

@@ -311,12 +311,12 @@ void TestPageBehaviour::testMode_data()
     const QStringList box{QString::fromUtf8(kTestBox)};
     QTest::newRow("one way") << true << false << 2 << box;
     QTest::newRow("both ways") << true << true << 4 << box;
-    // Three silent tries of the start, then the stop all the same. The stop's first "OK"
-    // names no request: it may be the unanswered start's late answer, so it confirms nothing
-    // and the stop goes once more. Both ways, the copy's first "OK" may as well be the
-    // answer still owed to the stop's second try: the copy goes once more too.
+    // Three silent tries of the start, then the stop all the same. An "OK" names no request:
+    // the stop's could be the unanswered start's late answer, so the sign's clock is read
+    // first, and its answer shows the sign past the start; then the stop, and both ways its
+    // copy, each go once.
     QTest::newRow("start failed") << false << false << 5 << QStringList();
-    QTest::newRow("start failed, both ways") << false << true << 7 << QStringList();
+    QTest::newRow("start failed, both ways") << false << true << 6 << QStringList();
 }
 
 void TestPageBehaviour::testMode()
@@ -340,6 +340,7 @@ void TestPageBehaviour::testMode()
     // The stop is the last STEST with a zero speed (before its STSTS copy both ways).
     const QByteArray stop = requests.value(requestCount - (bothWays ? 2 : 1));
     QVERIFY2(stop.startsWith("STEST-") && stop.split('-').value(4) == "0", stop.constData());
+    QCOMPARE(requests.value(3) == "GTIME", !startAnswered);
     QCOMPARE(frame().getTestSpeed(), 7);
     m_window->gb16_checkBox_1->setChecked(false);
 }

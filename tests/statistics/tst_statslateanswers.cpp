@@ -39,6 +39,7 @@ private slots:
     void cleanupTestCase();
     void dayAnsweredAfterItsAttempts_data();
     void dayAnsweredAfterItsAttempts();
+    void olderSignDayAnswersQueued();
 
 private:
     void detect();
@@ -147,6 +148,39 @@ void TestStatsLateAnswers::dayAnsweredAfterItsAttempts()
         QVERIFY2(!stored.contains(line), qPrintable(line));
     QVERIFY(dayStatus(late) != QLatin1String("0"));
     QVERIFY(!m_window->isStatsDownloadComplete());
+    QCOMPARE(m_sign->eraseCount(), 0);
+}
+
+// An older sign that answers each day read 13 s after it takes it up, more than twice the
+// day's 6 s time-out, serving the requests in the order it got them. Its day answer names no
+// day: every day is stored under its own date, each read once.
+void TestStatsLateAnswers::olderSignDayAnswersQueued()
+{
+    m_sign = statisticsSign(SimulatedSign::V4);
+    QVERIFY(m_sign);
+    const SimulatedSign::TrafficDays days = trafficDaysUpTo(Today, 4, 20, 5);
+    m_sign->setTrafficDays(days);
+    detect();
+    QFile::remove(databasePath());
+    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+
+    VyrClock::setDelayScale(0.05); // the 13 s become 650 ms, the day's time-out 300 ms
+    m_sign->setDayReadDelay(VyrClock::delay(13000));
+    MessageCapture quiet;
+    BoxScript boxes; // the erase offered at the end is declined
+    m_window->getStats();
+    VyrClock::setDelayScale(0.02);
+
+    QStringList dayReads;
+    for (const QByteArray &sent : m_sign->requests())
+        if (sent.startsWith("STATS-GPS-"))
+            dayReads << QString::fromLatin1(sent.mid(10));
+    QStringList expected;
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        expected << it.key().toString(QStringLiteral("ddMMyy"));
+    QCOMPARE(storedVehicleLines(databasePath()), vehicleLines(days));
+    QCOMPARE(dayReads, expected);
+    QVERIFY(m_window->isStatsDownloadComplete());
     QCOMPARE(m_sign->eraseCount(), 0);
 }
 

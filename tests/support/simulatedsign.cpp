@@ -39,6 +39,14 @@ struct Segment
     bool afterXon;
 };
 
+// Bytes the sign sends on their own at a moment (sendStrayBytes).
+struct Stray
+{
+    Clock::time_point due;
+    QByteArray bytes;
+    bool untilRequest;
+};
+
 constexpr char PausePoint = 0x1C;
 
 QByteArray ddMMyy(const QDate &day)
@@ -215,6 +223,48 @@ struct SimulatedSign::State
     int lateToHold = 0;
     SimulatedSign::LateUntil lateUntil = SimulatedSign::LateUntil::NextRequest;
     QList<QByteArray> heldAnswers;
+    // The erase, waiting day reads, stray bytes.
+    int eraseDelayMs = 0;
+    bool eraseBareOk = false;
+    int dayReadDelayMs = 0;
+    std::deque<Stray> strays;
+
+    // Under the lock: how long the sign takes to answer the erase or a day read once it
+    // takes it up (0: as any request).
+    int takesToAnswer(const QByteArray &request) const
+    {
+        if (request == "STATS-CLEAR" || request == "STATS-CLR")
+            return eraseDelayMs;
+        if (request.startsWith("STATS-GPS-") || request.startsWith("STATS-GET-") || request.startsWith("STATS-READ-"))
+            return dayReadDelayMs;
+        return 0;
+    }
+
+    // Under the lock: a request arrived.
+    void dropStraysOnRequest()
+    {
+        strays.erase(std::remove_if(strays.begin(), strays.end(), [](const Stray &s) { return s.untilRequest; }),
+                     strays.end());
+    }
+
+    // Writes the stray bytes that are due; returns how long the loop may sleep.
+    int sendDueStrays()
+    {
+        for (;;) {
+            QByteArray bytes;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (strays.empty())
+                    return 200;
+                const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(strays.front().due - Clock::now());
+                if (wait.count() > 0)
+                    return int(wait.count());
+                bytes = strays.front().bytes;
+                strays.pop_front();
+            }
+            writeAll(bytes);
+        }
+    }
 
     // Under the lock. The answer to a request chosen to come late is kept back.
     bool holdLate(const QByteArray &request, const QByteArray &reply)
@@ -330,7 +380,7 @@ struct SimulatedSign::State
             } else if (request == "STATS-CLEAR") {
                 days.clear();
                 ++erases;
-                *reply = "OK-STATS-CLEAR\r";
+                *reply = eraseBareOk ? "OK\r" : "OK-STATS-CLEAR\r";
             } else {
                 return false;
             }
@@ -350,7 +400,7 @@ struct SimulatedSign::State
         } else if (request == "STATS-CLR") {
             days.clear();
             ++erases;
-            *reply = "OK-STATS-CLR\r";
+            *reply = eraseBareOk ? "OK\r" : "OK-STATS-CLR\r";
         } else if (request == "STATS-GCF") {
             *reply = halfHourGroups ? "OK-STATS-GCF-30MNTE\r" : "OK-STATS-GCF-SECOND\r";
         } else {
@@ -468,7 +518,7 @@ struct SimulatedSign::State
             return;
         bool first = true;
         bool afterXon = false;
-        const int delay = slowAnswers.value(request, delayMs);
+        const int delay = takesToAnswer(request) > 0 ? takesToAnswer(request) : slowAnswers.value(request, delayMs);
         int resumeDelay = slowResumes.take(request);
         while (!reply.isEmpty()) {
             const int pause = reply.indexOf(PausePoint);
@@ -530,7 +580,7 @@ struct SimulatedSign::State
                     return;
                 fd = hungUp ? -1 : master;
             }
-            const int sleepMs = sendDueSegments();
+            const int sleepMs = std::min(sendDueSegments(), sendDueStrays());
             pollfd fds[2] = {{wakeRead, POLLIN, 0}, {fd, POLLIN, 0}};
             const int ready = ::poll(fds, fd >= 0 ? 2 : 1, sleepMs);
             if (ready <= 0)
@@ -569,6 +619,7 @@ struct SimulatedSign::State
                     if (request.isEmpty())
                         continue;
                     requests << request;
+                    dropStraysOnRequest();
                     if (requests.size() - 1 == hangUpIndex || (!hangUpRequest.isEmpty() && request == hangUpRequest)) {
                         hangUpIndex = -1;
                         hangUpRequest.clear();
@@ -1033,4 +1084,40 @@ void SimulatedSign::joinWaitingVehicles(const QDate &day)
         return;
     d->days[day] += waiting->second;
     d->arrivals.erase(waiting);
+}
+
+void SimulatedSign::setEraseAnswerDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->eraseDelayMs = std::max(0, ms);
+}
+
+void SimulatedSign::setEraseAnswersBareOk(bool bare)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->eraseBareOk = bare;
+}
+
+void SimulatedSign::setDayReadDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->dayReadDelayMs = std::max(0, ms);
+}
+
+void SimulatedSign::sendStrayBytes(const QByteArray &bytes, const QList<int> &momentsMs, bool untilRequest)
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        const auto now = Clock::now();
+        for (int ms : momentsMs)
+            d->strays.push_back({now + std::chrono::milliseconds(std::max(0, ms)), bytes, untilRequest});
+        std::stable_sort(d->strays.begin(), d->strays.end(), [](const Stray &a, const Stray &b) { return a.due < b.due; });
+    }
+    d->wake();
+}
+
+int SimulatedSign::strayBytesPending() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return int(d->strays.size());
 }

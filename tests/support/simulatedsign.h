@@ -157,6 +157,24 @@ public:
     // The vehicles still waiting for the day's reads join it now.
     void joinWaitingVehicles(const QDate &day);
 
+    // The erase, day reads that wait, stray bytes; each off until a test asks. Times are
+    // milliseconds of the line: a test passes VyrClock::delay() of the sign's real time.
+    // The sign serves its requests one at a time, in the order it heard them: it takes one up
+    // when it is heard or, while it still answers earlier ones, once it has answered them.
+    // The erase (STATS-CLEAR, STATS-CLR) is answered `ms` after the sign takes it up (a sign
+    // takes up to 120 s); it erases when heard. 0: at once.
+    void setEraseAnswerDelay(int ms);
+    // The erase is answered with a bare "OK" instead of its own words; it still erases.
+    void setEraseAnswersBareOk(bool bare);
+    // Each day read (STATS-GPS, STATS-GET, STATS-READ) is answered `ms` after the sign takes
+    // it up. 0: as any request.
+    void setDayReadDelay(int ms);
+    // Sends `bytes` on their own, once at each moment (`momentsMs` after this call), outside
+    // any answer (give them no line end to leave them unended); with `untilRequest`, the
+    // moments still to come are dropped once a request arrives.
+    void sendStrayBytes(const QByteArray &bytes, const QList<int> &momentsMs, bool untilRequest = false);
+    int strayBytesPending() const;
+
     void dropAt(int requestIndex, int byteOffset = 0);
     void hangUpAt(int requestIndex);
     void hangUpOn(const QByteArray &request);
