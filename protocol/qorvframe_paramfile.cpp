@@ -13,18 +13,16 @@
 #include "spyrec.h"
 #include "testrec.h"
 #include "tricrec.h"
-#include "savefile.h"
+#include "framefile.h"
 #include "sentparameters.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
-constexpr qint32 kMagic = qint32(0xA0B0C0D0);
 constexpr qint32 kWrittenRevision = 32;
 constexpr qint32 kIncompatibleRevision = 3;
 constexpr int kModeCount = 7;
@@ -90,15 +88,10 @@ bool QorvFrame::setRadarModelFromFile(const QString &text)
 
 bool QorvFrame::fSave(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << translated("File open error") << file.errorString();
+    FrameFileWriter writer(path);
+    if (!writer.open(kWrittenRevision))
         return false;
-    }
-    qDebug() << "Ecriture parametres MODE";
-    QDataStream out(&file);
-    out << kMagic << kWrittenRevision;
-    out.setVersion(QDataStream::Qt_4_0);
+    QDataStream &out = writer.stream();
 
     const int savedMode = nMode;
     out << idenRecord()->getIdentification() << idenRecord()->getRevision() << qint16(nMode);
@@ -169,12 +162,7 @@ bool QorvFrame::fSave(const QString &path)
     const QString antenna = wRadarModel == 2 ? getFileRadarModelName() + szAntennaModel : getFileRadarModelName();
     qDebug().noquote() << "Saving antenna model [" + antenna + "]";
     out << antenna << ambrRecord()->getAmberMode();
-
-    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
-        qCritical().noquote() << translated("File write error") << path << file.errorString();
-        return false;
-    }
-    return true;
+    return writer.commit();
 }
 
 bool QorvFrame::fLoad(const QString &path, bool flag)
@@ -193,7 +181,7 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
     qint32 magic = 0;
     qint32 revision = 0;
     in >> magic;
-    if (magic != kMagic) {
+    if (magic != kFrameFileMagic) {
         qCritical().noquote() << translated("Bad file format");
         return false;
     }
@@ -215,7 +203,7 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
         qCritical().noquote() << translated("Bad serialization key");
         return false;
     }
-    in.setVersion(QDataStream::Qt_4_0);
+    in.setVersion(kFrameFileStreamVersion);
 
     // Everything goes into a copy; the model takes it only when the file read well.
     QorvFrame loaded(*this);
