@@ -970,6 +970,15 @@ private:
 
     // False for a stream cut short or a value out of range; *outOfRange then names the field.
     bool readParametersBody(class QDataStream &in, qint32 revision, QString *outOfRange);
+    // The parts of that body, in file order.
+    void readFileIdentity(class ParametersFileFields &fields);
+    void readModeSpeeds(ParametersFileFields &fields);
+    void readOperatingHours(ParametersFileFields &fields);
+    void readSignSettings(ParametersFileFields &fields);
+    void readLuminosityCurves(ParametersFileFields &fields);
+    void readTricolourSettings(ParametersFileFields &fields);
+    void readSpyAndFlash(ParametersFileFields &fields);
+    void readAntennaAndAmber(ParametersFileFields &fields);
     bool readRawStatistics(FunctionCode expected, const QString &path, const QString &dumpPath);
     void logRefusedRecords() const;
     QByteArray rawStatisticsData(qint8 frameType, const QString &answer) const;

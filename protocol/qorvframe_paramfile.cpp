@@ -13,18 +13,16 @@
 #include "spyrec.h"
 #include "testrec.h"
 #include "tricrec.h"
-#include "savefile.h"
+#include "framefile.h"
 #include "sentparameters.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
-constexpr qint32 kMagic = qint32(0xA0B0C0D0);
 constexpr qint32 kWrittenRevision = 32;
 constexpr qint32 kIncompatibleRevision = 3;
 constexpr int kModeCount = 7;
@@ -90,15 +88,10 @@ bool QorvFrame::setRadarModelFromFile(const QString &text)
 
 bool QorvFrame::fSave(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << translated("File open error") << file.errorString();
+    FrameFileWriter writer(path);
+    if (!writer.open(kWrittenRevision))
         return false;
-    }
-    qDebug() << "Ecriture parametres MODE";
-    QDataStream out(&file);
-    out << kMagic << kWrittenRevision;
-    out.setVersion(QDataStream::Qt_4_0);
+    QDataStream &out = writer.stream();
 
     const int savedMode = nMode;
     out << idenRecord()->getIdentification() << idenRecord()->getRevision() << qint16(nMode);
@@ -169,12 +162,7 @@ bool QorvFrame::fSave(const QString &path)
     const QString antenna = wRadarModel == 2 ? getFileRadarModelName() + szAntennaModel : getFileRadarModelName();
     qDebug().noquote() << "Saving antenna model [" + antenna + "]";
     out << antenna << ambrRecord()->getAmberMode();
-
-    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
-        qCritical().noquote() << translated("File write error") << path << file.errorString();
-        return false;
-    }
-    return true;
+    return writer.commit();
 }
 
 bool QorvFrame::fLoad(const QString &path, bool flag)
@@ -193,7 +181,7 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
     qint32 magic = 0;
     qint32 revision = 0;
     in >> magic;
-    if (magic != kMagic) {
+    if (magic != kFrameFileMagic) {
         qCritical().noquote() << translated("Bad file format");
         return false;
     }
@@ -215,7 +203,7 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
         qCritical().noquote() << translated("Bad serialization key");
         return false;
     }
-    in.setVersion(QDataStream::Qt_4_0);
+    in.setVersion(kFrameFileStreamVersion);
 
     // Everything goes into a copy; the model takes it only when the file read well.
     QorvFrame loaded(*this);
@@ -230,177 +218,76 @@ bool QorvFrame::fLoad(const QString &path, bool flag)
     return true;
 }
 
-bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *outOfRange)
+// Reads the fields of a parameters file's body in their order. Every number is checked as
+// the sign's answers are, against what the request that sends it can carry: the first one
+// out of range is named in *outOfRange, and refuses the whole file once it is read.
+class ParametersFileFields
 {
-    // Every number is checked as the sign's answers are, against what the request that sends
-    // it can carry: the first one out of range refuses the whole file.
-    outOfRange->clear();
-    auto check = [outOfRange](int value, int minimum, int maximum, const QString &field) {
-        if (outOfRange->isEmpty() && (value < minimum || value > maximum))
-            *outOfRange = translated(QT_TRANSLATE_NOOP("QorvFrame", "%1 vaut %2, hors de %3 à %4")).arg(field).arg(value).arg(minimum).arg(maximum);
+public:
+    ParametersFileFields(QDataStream &in, QString *outOfRange)
+        : m_in(in)
+        , m_outOfRange(outOfRange)
+    {
+        m_outOfRange->clear();
+    }
+
+    int check(int value, int minimum, int maximum, const QString &field)
+    {
+        if (m_outOfRange->isEmpty() && (value < minimum || value > maximum))
+            *m_outOfRange = translated(QT_TRANSLATE_NOOP("QorvFrame", "%1 vaut %2, hors de %3 à %4")).arg(field).arg(value).arg(minimum).arg(maximum);
         return value;
-    };
-    auto word = [&in]() {
-        qint16 value = 0;
-        in >> value;
-        return value;
-    };
-    auto checked = [&](const char *field, int minimum, int maximum, int number = 0) {
+    }
+
+    // The next word, checked under the translated `field`; its %1 takes `number` when given.
+    int checked(const char *field, int minimum, int maximum, int number = 0)
+    {
         const QString name = number > 0 ? translated(field).arg(number) : translated(field);
         return check(word(), minimum, maximum, name);
-    };
-    auto flag = [&in]() {
-        bool value = false;
-        in >> value;
-        return value;
-    };
-    auto text = [&in]() {
-        QString value;
-        in >> value;
-        return value;
-    };
+    }
 
+    template <typename T>
+    T next()
+    {
+        T value {};
+        m_in >> value;
+        return value;
+    }
+    qint16 word() { return next<qint16>(); }
+    bool flag() { return next<bool>(); }
+    QString text() { return next<QString>(); }
+
+    // False once a field was cut short or damaged.
+    bool isComplete() const { return m_in.status() == QDataStream::Ok; }
+
+private:
+    QDataStream &m_in;
+    QString *m_outOfRange;
+};
+
+bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *outOfRange)
+{
+    ParametersFileFields fields(in, outOfRange);
     const int savedMode = nMode;
-    const ushort savedGain = gradrRecord()->getGain();
-    qDebug() << "Current Gain=" << savedGain;
+    qDebug() << "Current Gain=" << gradrRecord()->getGain();
 
-    setDeviceName(text());
-    const QString firmware = text();
-    if (!firmware.isEmpty()) {
-        bool number = false;
-        const int value = firmware.toInt(&number, 10);
-        check(number ? value : -1, kLowestFirmwareRevision, kHighestFirmwareRevision,
-              translated(QT_TRANSLATE_NOOP("QorvFrame", "la révision du logiciel interne")));
-    }
-    setFirmwareRevision(firmware);
-    // Superseded: the mode in force before the load comes back at its end.
-    setMode(word());
-
-    SetvRec *setv = setvRecord();
-    for (int m = 1; m <= kModeCount; ++m) {
-        setMode(m);
-        setMode(checked(QT_TRANSLATE_NOOP("QorvFrame", "le numéro du mode %1"), 1, kModeCount, m));
-        const int mode = nMode;
-        setv->setSpeedThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse changement de couleur du mode %1"), 0, kMaxSpeed, mode)));
-        setv->setMinDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse minimum d'affichage du mode %1"), 0, kMaxSpeed, mode)));
-        setv->setMaxDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de blocage de l'affichage du mode %1"), 0, kMaxSpeed, mode)));
-        setv->setBlinkingDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse déclenchement clignotement du mode %1"), 0, kMaxSpeed, mode)));
-        for (int i = 1; i <= kMessageSpeeds; ++i) {
-            const QString name = translated(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du message %1 du mode %2")).arg(i).arg(mode);
-            setv->setMsgDisplaySpeed(ushort(i), ushort(check(word(), 0, kMaxSpeed, name)));
-        }
-        setv->setRelaySpeedThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du relais du mode %1"), 0, kMaxSpeed, mode)));
-        setv->setRelayEnableDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'activation du relais du mode %1"), 0, kMaxDuration, mode)));
-        setv->setSpeedDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage de la vitesse du mode %1"), 0, kMaxDuration, mode)));
-        setv->setSmileDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage complémentaire du mode %1"), 0, kMaxDuration, mode)));
-        setv->setMessageDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage du message du mode %1"), 0, kMaxDuration, mode)));
-        setv->setBlinkingDisplayDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée de clignotement du mode %1"), 0, kMaxDuration, mode)));
-        setSmileDisplayEnabled(flag());
-        qDebug() << "Mode=" << m << "SmileDisplayEnable=" << (isSmileDisplayEnabled() ? "true" : "false");
-    }
-
-    PlhrRec *plhr = plhrRecord();
-    for (int range = 0; range < kOperatingRanges; ++range) {
-        QTime start, end;
-        in >> start >> end;
-        plhr->setRangeStart(range, start);
-        plhr->setRangeEnd(range, end);
-    }
-    for (int day = 0; day < kOperatingDays; ++day)
-        plhr->setDayEnabled(day, flag());
-    ModeRec *mode = modeRecord();
-    mode->setFlashScheduled(flag());
-    for (int point = 0; point < kSpeedPoints; ++point) {
-        setPointsCount(ushort(point), ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le nombre de points %1"), 0, 99, point + 1)));
-        setPointsSpeed(ushort(point), ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse des points %1"), 0, kMaxSpeed, point + 1)));
-    }
-    mode->setSpeedReference(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la référence de vitesse"), 0, 1)));
-    mode->setDisplayMode(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'affichage alternatif"), 0, 4)));
-    mode->setFlashEnabled(flag());
-    mode->setUnit(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'unité de vitesse"), 0, 2)));
-    setBusLevel1Ttl(flag());
-    setBusLevel2Ttl(flag());
-    setBusLevel3Ttl(flag());
-    const ushort gain = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le gain du radar"), 0, 999));
-    gradrRecord()->setGain(gain);
-    afdlRecord()->setAutoShutdown(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le délai d'auto-extinction"), 0, 99)));
-    afdlRecord()->setAutoTest(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage à la mise sous tension"), 0, 99)));
-    PowrRec *powr = powrRecord();
-    powr->setGoodThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie bonne"), 0, 999)));
-    powr->setLowThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie faible"), 0, 999)));
-    powr->setShutdownThreshold(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'extinction"), 0, 999)));
-    wPowerLevelThreshold = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de niveau de puissance"), 0, 999));
-    TestRec *test = testRecord();
-    test->setSpeedStart(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de début du test"), 0, 250));
-    test->setSpeedStop(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de fin du test"), 0, 250));
-    test->setSpeedStep(checked(QT_TRANSLATE_NOOP("QorvFrame", "le pas de vitesse du test"), 1, 99));
-    test->setSpeed(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du test"), 0, 9));
-    setLuminosity(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité"), 0, 999)));
-    for (int level = 0; level < kLuminosityLevels; ++level) {
-        const int maximum = level < 2 ? 999 : 9999;
-        const ushort low = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil bas de luminosité %1"), 0, maximum, level + 1));
-        const ushort high = ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil haut de luminosité %1"), 0, maximum, level + 1));
-        setLuminosityThresholds(ushort(level), low, high);
-    }
-    wSpeedOffset = short(checked(QT_TRANSLATE_NOOP("QorvFrame", "l'offset de vitesse"), -9, 9));
-    setStatisticsDirectionMode(short(checked(QT_TRANSLATE_NOOP("QorvFrame", "le sens des statistiques"), 0, 1)));
-    aftyRecord()->setResolutionIndex(checked(QT_TRANSLATE_NOOP("QorvFrame", "la résolution de l'afficheur texte"), -1, 2));
-
-    forEachLuminosityMap([&](int display, int energy, int colour) {
-        const QString curve = getLuminosityLevelText(display, energy, colour);
-        LuminosityCurve curvePoints;
-        for (int point = 0; point < kLuminosityPoints; ++point) {
-            qint32 key = 0, level = 0;
-            in >> key >> level;
-            qDebug() << "Unserialization :" << display << energy << colour << key << level;
-            check(key, 0, kMaxLuminosityKey, translated(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité ambiante de la courbe %1")).arg(curve));
-            check(level, 0, kMaxLuminosityLevel, translated(QT_TRANSLATE_NOOP("QorvFrame", "le niveau de la courbe %1")).arg(curve));
-            curvePoints.insert(key, level);
-        }
-        setAdvancedLuminosity(display, energy, colour, curvePoints);
-    });
-
-    for (int m = 1; m <= kModeCount; ++m) {
-        setMode(m);
-        setv->setMidDisplaySpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'avertissement du mode %1"), 0, kMaxSpeed, m)));
-    }
-    tricRecord()->setTriColor(flag());
+    readFileIdentity(fields);
+    readModeSpeeds(fields);
+    readOperatingHours(fields);
+    readSignSettings(fields);
+    // Put back once the antenna model is read, which sets the radar model again.
+    const ushort gain = gradrRecord()->getGain();
+    readLuminosityCurves(fields);
+    readTricolourSettings(fields);
     qDebug() << "bool QorvFrame::fLoad(QString, bool)" << "Restoring savedMode to" << savedMode;
     setMode(savedMode);
-
-    spyRecord()->setSpyMode(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le mode espion"), 0, 2)));
-    spyRecord()->setSpyFrequency(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la fréquence du mode espion"), 0, 99)));
-    setFlashTriggerSpeed(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du flash"), 0, kMaxSpeed)));
-    setFlashPauseBefore(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause avant le flash"), 0, 9)));
-    setFlashDuration(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée du flash"), 0, 9)));
-    setFlashPauseAfter(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause après le flash"), 0, 9)));
-    setFlashPower(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "la puissance du flash"), 0, 99)));
-    setFlashMessage(ushort(checked(QT_TRANSLATE_NOOP("QorvFrame", "le message du flash"), 0, 50)));
-    const int autoMessage = word();
-    // The standard message is one of 0 to 51, or 59.
-    check(autoMessage == 59 ? 51 : autoMessage, 0, 51, translated(QT_TRANSLATE_NOOP("QorvFrame", "le message standard du flash")));
-    setFlashAutoMessage(ushort(autoMessage));
-    setFlashEnabled(flag());
-    fFlashAutoMessage = flag();
-    fFlashMessage51 = flag();
-    if (in.status() != QDataStream::Ok) {
+    readSpyAndFlash(fields);
+    if (!fields.isComplete()) {
         // Cut short: the fields it lacks read as 0, which says nothing of their range.
         outOfRange->clear();
         return false;
     }
 
-    // Older files of revision 32 end here or after the antenna model.
-    const QString antenna = text();
-    if (in.status() == QDataStream::Ok) {
-        qDebug().noquote() << "\tRadar antenna model" << antenna;
-        setRadarModelFromFile(antenna);
-    } else {
-        qWarning() << "unserialize error" << "- radar antenna model kept";
-    }
-    ambrRecord()->setAmberMode(false);
-    const bool amber = flag();
-    if (in.status() == QDataStream::Ok)
-        ambrRecord()->setAmberMode(amber);
+    readAntennaAndAmber(fields);
     if (!outOfRange->isEmpty()) {
         qCritical().noquote() << "Parameters file refused:" << *outOfRange;
         return false;
@@ -412,4 +299,160 @@ bool QorvFrame::readParametersBody(QDataStream &in, qint32 revision, QString *ou
     qDebug() << "Loading parameters MODE [Done]";
     nParametersFileRevision = revision;
     return true;
+}
+
+void QorvFrame::readFileIdentity(ParametersFileFields &fields)
+{
+    setDeviceName(fields.text());
+    const QString firmware = fields.text();
+    if (!firmware.isEmpty()) {
+        bool number = false;
+        const int value = firmware.toInt(&number, 10);
+        fields.check(number ? value : -1, kLowestFirmwareRevision, kHighestFirmwareRevision,
+                     translated(QT_TRANSLATE_NOOP("QorvFrame", "la révision du logiciel interne")));
+    }
+    setFirmwareRevision(firmware);
+    // Superseded: the mode in force before the load comes back at its end.
+    setMode(fields.word());
+}
+
+void QorvFrame::readModeSpeeds(ParametersFileFields &fields)
+{
+    SetvRec *setv = setvRecord();
+    for (int m = 1; m <= kModeCount; ++m) {
+        setMode(m);
+        setMode(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le numéro du mode %1"), 1, kModeCount, m));
+        const int mode = nMode;
+        setv->setSpeedThreshold(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse changement de couleur du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setMinDisplaySpeed(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse minimum d'affichage du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setMaxDisplaySpeed(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de blocage de l'affichage du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setBlinkingDisplaySpeed(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse déclenchement clignotement du mode %1"), 0, kMaxSpeed, mode)));
+        for (int i = 1; i <= kMessageSpeeds; ++i) {
+            const QString name = translated(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du message %1 du mode %2")).arg(i).arg(mode);
+            setv->setMsgDisplaySpeed(ushort(i), ushort(fields.check(fields.word(), 0, kMaxSpeed, name)));
+        }
+        setv->setRelaySpeedThreshold(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du relais du mode %1"), 0, kMaxSpeed, mode)));
+        setv->setRelayEnableDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'activation du relais du mode %1"), 0, kMaxDuration, mode)));
+        setv->setSpeedDisplayDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage de la vitesse du mode %1"), 0, kMaxDuration, mode)));
+        setv->setSmileDisplayDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage complémentaire du mode %1"), 0, kMaxDuration, mode)));
+        setv->setMessageDisplayDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage du message du mode %1"), 0, kMaxDuration, mode)));
+        setv->setBlinkingDisplayDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée de clignotement du mode %1"), 0, kMaxDuration, mode)));
+        setSmileDisplayEnabled(fields.flag());
+        qDebug() << "Mode=" << m << "SmileDisplayEnable=" << (isSmileDisplayEnabled() ? "true" : "false");
+    }
+}
+
+void QorvFrame::readOperatingHours(ParametersFileFields &fields)
+{
+    PlhrRec *plhr = plhrRecord();
+    for (int range = 0; range < kOperatingRanges; ++range) {
+        const QTime start = fields.next<QTime>();
+        const QTime end = fields.next<QTime>();
+        plhr->setRangeStart(range, start);
+        plhr->setRangeEnd(range, end);
+    }
+    for (int day = 0; day < kOperatingDays; ++day)
+        plhr->setDayEnabled(day, fields.flag());
+}
+
+void QorvFrame::readSignSettings(ParametersFileFields &fields)
+{
+    ModeRec *mode = modeRecord();
+    mode->setFlashScheduled(fields.flag());
+    for (int point = 0; point < kSpeedPoints; ++point) {
+        setPointsCount(ushort(point), ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le nombre de points %1"), 0, 99, point + 1)));
+        setPointsSpeed(ushort(point), ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse des points %1"), 0, kMaxSpeed, point + 1)));
+    }
+    mode->setSpeedReference(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la référence de vitesse"), 0, 1)));
+    mode->setDisplayMode(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "l'affichage alternatif"), 0, 4)));
+    mode->setFlashEnabled(fields.flag());
+    mode->setUnit(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "l'unité de vitesse"), 0, 2)));
+    setBusLevel1Ttl(fields.flag());
+    setBusLevel2Ttl(fields.flag());
+    setBusLevel3Ttl(fields.flag());
+    gradrRecord()->setGain(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le gain du radar"), 0, 999)));
+    afdlRecord()->setAutoShutdown(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le délai d'auto-extinction"), 0, 99)));
+    afdlRecord()->setAutoTest(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée d'affichage à la mise sous tension"), 0, 99)));
+    PowrRec *powr = powrRecord();
+    powr->setGoodThreshold(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie bonne"), 0, 999)));
+    powr->setLowThreshold(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de batterie faible"), 0, 999)));
+    powr->setShutdownThreshold(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'extinction"), 0, 999)));
+    wPowerLevelThreshold = ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil de niveau de puissance"), 0, 999));
+    TestRec *test = testRecord();
+    test->setSpeedStart(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de début du test"), 0, 250));
+    test->setSpeedStop(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de fin du test"), 0, 250));
+    test->setSpeedStep(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le pas de vitesse du test"), 1, 99));
+    test->setSpeed(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse du test"), 0, 9));
+    setLuminosity(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité"), 0, 999)));
+    for (int level = 0; level < kLuminosityLevels; ++level) {
+        const int maximum = level < 2 ? 999 : 9999;
+        const ushort low = ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil bas de luminosité %1"), 0, maximum, level + 1));
+        const ushort high = ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil haut de luminosité %1"), 0, maximum, level + 1));
+        setLuminosityThresholds(ushort(level), low, high);
+    }
+    wSpeedOffset = short(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "l'offset de vitesse"), -9, 9));
+    setStatisticsDirectionMode(short(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le sens des statistiques"), 0, 1)));
+    aftyRecord()->setResolutionIndex(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la résolution de l'afficheur texte"), -1, 2));
+}
+
+void QorvFrame::readLuminosityCurves(ParametersFileFields &fields)
+{
+    forEachLuminosityMap([&](int display, int energy, int colour) {
+        const QString curve = getLuminosityLevelText(display, energy, colour);
+        LuminosityCurve curvePoints;
+        for (int point = 0; point < kLuminosityPoints; ++point) {
+            const qint32 key = fields.next<qint32>();
+            const qint32 level = fields.next<qint32>();
+            qDebug() << "Unserialization :" << display << energy << colour << key << level;
+            fields.check(key, 0, kMaxLuminosityKey, translated(QT_TRANSLATE_NOOP("QorvFrame", "la luminosité ambiante de la courbe %1")).arg(curve));
+            fields.check(level, 0, kMaxLuminosityLevel, translated(QT_TRANSLATE_NOOP("QorvFrame", "le niveau de la courbe %1")).arg(curve));
+            curvePoints.insert(key, level);
+        }
+        setAdvancedLuminosity(display, energy, colour, curvePoints);
+    });
+}
+
+void QorvFrame::readTricolourSettings(ParametersFileFields &fields)
+{
+    SetvRec *setv = setvRecord();
+    for (int m = 1; m <= kModeCount; ++m) {
+        setMode(m);
+        setv->setMidDisplaySpeed(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le seuil d'avertissement du mode %1"), 0, kMaxSpeed, m)));
+    }
+    tricRecord()->setTriColor(fields.flag());
+}
+
+void QorvFrame::readSpyAndFlash(ParametersFileFields &fields)
+{
+    spyRecord()->setSpyMode(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le mode espion"), 0, 2)));
+    spyRecord()->setSpyFrequency(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la fréquence du mode espion"), 0, 99)));
+    setFlashTriggerSpeed(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la vitesse de déclenchement du flash"), 0, kMaxSpeed)));
+    setFlashPauseBefore(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause avant le flash"), 0, 9)));
+    setFlashDuration(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la durée du flash"), 0, 9)));
+    setFlashPauseAfter(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la pause après le flash"), 0, 9)));
+    setFlashPower(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "la puissance du flash"), 0, 99)));
+    setFlashMessage(ushort(fields.checked(QT_TRANSLATE_NOOP("QorvFrame", "le message du flash"), 0, 50)));
+    const int autoMessage = fields.word();
+    // The standard message is one of 0 to 51, or 59.
+    fields.check(autoMessage == 59 ? 51 : autoMessage, 0, 51, translated(QT_TRANSLATE_NOOP("QorvFrame", "le message standard du flash")));
+    setFlashAutoMessage(ushort(autoMessage));
+    setFlashEnabled(fields.flag());
+    fFlashAutoMessage = fields.flag();
+    fFlashMessage51 = fields.flag();
+}
+
+void QorvFrame::readAntennaAndAmber(ParametersFileFields &fields)
+{
+    // Older files of revision 32 end here or after the antenna model.
+    const QString antenna = fields.text();
+    if (fields.isComplete()) {
+        qDebug().noquote() << "\tRadar antenna model" << antenna;
+        setRadarModelFromFile(antenna);
+    } else {
+        qWarning() << "unserialize error" << "- radar antenna model kept";
+    }
+    ambrRecord()->setAmberMode(false);
+    const bool amber = fields.flag();
+    if (fields.isComplete())
+        ambrRecord()->setAmberMode(amber);
 }

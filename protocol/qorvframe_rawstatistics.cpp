@@ -3,20 +3,18 @@
 
 #include "clock.h"
 #include "idenrec.h"
+#include "framefile.h"
 #include "moderec.h"
-#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
 
-constexpr qint32 kMagic = qint32(0xA0B0C0D0);
 constexpr qint32 kWrittenRevision = 50;
 constexpr qint32 kMinimumRevision = 7;
 constexpr qint32 kDoubleBufferRevision = 11;
@@ -114,7 +112,7 @@ bool readRecord(const QString &path, int expected, RecordPart part, RawStatistic
     QDataStream in(&file);
     qint32 magic = 0;
     in >> magic;
-    if (magic != kMagic) {
+    if (magic != kFrameFileMagic) {
         qCritical().noquote() << translated("Bad file format");
         return false;
     }
@@ -124,7 +122,7 @@ bool readRecord(const QString &path, int expected, RecordPart part, RawStatistic
         qWarning() << "serialization error - abort" << record->revision << kMinimumRevision;
         return false;
     }
-    in.setVersion(QDataStream::Qt_4_0);
+    in.setVersion(kFrameFileStreamVersion);
     if (!readField(in, &record->frameType, "frame type"))
         return false;
     if (expected != kAnyFrameType) {
@@ -177,24 +175,14 @@ QByteArray QorvFrame::rawStatisticsData(qint8 frameType, const QString &answer) 
 bool QorvFrame::saveRawStatistics(qint8 frameType, const QString &answer, const QString &path, const QString &origin,
                                   const QString &software)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << translated("File open error") << file.errorString();
+    FrameFileWriter writer(path);
+    if (!writer.open(kWrittenRevision))
         return false;
-    }
-    qDebug() << "Ecriture parametres MODE";
-    QDataStream out(&file);
-    out << kMagic << kWrittenRevision;
-    out.setVersion(QDataStream::Qt_4_0);
-    out << frameType << idenRecord()->getRevision() << idenRecord()->getIdentification() << szUnid
+    writer.stream() << frameType << idenRecord()->getRevision() << idenRecord()->getIdentification() << szUnid
         << getFileRadarModelName() + szAntennaModel << origin << software << qint8(getStatisticsStorageMode())
         << qint8(getStatisticsDirectionMode()) << qint8(modeRecord()->getUnit()) << answer
         << rawStatisticsData(frameType, answer);
-    if (out.status() != QDataStream::Ok || !commitSaveFile(file)) {
-        qCritical().noquote() << translated("File write error") << path << file.errorString();
-        return false;
-    }
-    return true;
+    return writer.commit();
 }
 
 qint8 QorvFrame::readStatisticsFrameType(const QString &path)
@@ -209,7 +197,7 @@ qint8 QorvFrame::readStatisticsFrameType(const QString &path)
     QDataStream in(&file);
     qint32 magic = 0, revision = 0;
     in >> magic;
-    if (magic != kMagic) {
+    if (magic != kFrameFileMagic) {
         qCritical().noquote() << translated("Bad file format");
         return 0;
     }
@@ -218,7 +206,7 @@ qint8 QorvFrame::readStatisticsFrameType(const QString &path)
         qCritical() << "serialization error - abort" << revision << kMinimumRevision;
         return 0;
     }
-    in.setVersion(QDataStream::Qt_4_0);
+    in.setVersion(kFrameFileStreamVersion);
     qint8 frameType = 0;
     in >> frameType;
     if (streamFailed(in, 1))

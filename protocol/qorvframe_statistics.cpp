@@ -36,6 +36,40 @@ bool isLineNoise(int byte)
     return byte < 0x20;
 }
 
+// The first byte of a record: 0x80 and up, to the last half-hour slot of the day (condensed)
+// or its last hour (extended).
+constexpr int kFirstRecordByte = 0x80;
+constexpr int kLastSlotByte = kFirstRecordByte + 47;
+constexpr int kLastHourByte = kFirstRecordByte + 23;
+constexpr int kCutShort = -1;
+
+// Walks a day buffer record by record and returns how many parts of it were refused. Any
+// byte that starts no record is passed over, refused unless it is line noise. A record has at
+// least two bytes; readRecord(pos, &refused) reads the one that starts at pos, counts what of
+// it it refuses, and returns where the next may start, or kCutShort when the buffer ends
+// inside it: that record is refused and the walk ends.
+template <typename ReadRecord>
+int scanRecords(const QByteArray &records, int lastRecordByte, ReadRecord readRecord)
+{
+    const int size = records.size();
+    int refused = 0;
+    int pos = 0;
+    while (pos < size) {
+        const int first = quint8(records.at(pos));
+        if (first < kFirstRecordByte || first > lastRecordByte) {
+            ++pos;
+            refused += isLineNoise(first) ? 0 : 1;
+            continue;
+        }
+        pos = pos + 1 < size ? readRecord(pos, &refused) : kCutShort;
+        if (pos == kCutShort) {
+            ++refused;
+            break;
+        }
+    }
+    return refused;
+}
+
 quint16 storedSpeed(int speedByte, bool secondDirection)
 {
     return quint16(speedByte - 32 + (secondDirection ? 256 : 0));
@@ -189,35 +223,21 @@ bool QorvFrame::parseCondensedStatistics(const QByteArray &records, bool inOut)
     const qint64 dayStart = localMidnight(getStatisticsReadDate());
     const int size = records.size();
     auto at = [&records](int i) { return int(quint8(records.at(i))); };
-    nStatisticsRefused = 0;
-    int pos = 0;
-    while (pos < size) {
+    // A half-hour's slot, its speed and its vehicle count in two bytes.
+    nStatisticsRefused = scanRecords(records, kLastSlotByte, [&](int pos, int *refused) {
         const int slot = at(pos);
-        if (slot < 0x80 || slot > 0xAF) {
-            ++pos;
-            nStatisticsRefused += isLineNoise(slot) ? 0 : 1;
-            continue;
-        }
-        if (pos + 1 >= size) {
-            ++nStatisticsRefused;
-            break;
-        }
         const int speed = at(pos + 1);
         if (speed > 0xE7) {
-            pos += 2;
-            ++nStatisticsRefused;
-            continue;
+            ++*refused;
+            return pos + 2;
         }
-        if (pos + 2 >= size) {
-            ++nStatisticsRefused;
-            break;
-        }
+        if (pos + 2 >= size)
+            return kCutShort;
         const int high = at(pos + 2);
         const int low = pos + 3 < size ? at(pos + 3) : 0;
         if (!(high & 0x40) || !(low & 0x40)) {
-            pos += 2;
-            ++nStatisticsRefused;
-            continue;
+            ++*refused;
+            return pos + 2;
         }
         const bool second = inOut && (high & 0x20);
         const int count = ((high - (second ? 0x60 : 0x40)) << 6) | (low - 0x40);
@@ -228,8 +248,8 @@ bool QorvFrame::parseCondensedStatistics(const QByteArray &records, bool inOut)
             for (int k = 0; k < count; ++k)
                 rgStatistics.insert(base + k * step, storedSpeed(speed, second));
         }
-        pos += 4;
-    }
+        return pos + 4;
+    });
     logRefusedRecords();
     return true;
 }
@@ -240,38 +260,24 @@ bool QorvFrame::parseExtendedStatistics(const QByteArray &records, bool inOut)
     const qint64 dayStart = localMidnight(getStatisticsReadDate());
     const int size = records.size();
     auto at = [&records](int i) { return int(quint8(records.at(i))); };
-    nStatisticsRefused = 0;
-    int pos = 0;
-    while (pos < size) {
+    // An hour and a minute, then each vehicle of that minute as its second and its speed.
+    nStatisticsRefused = scanRecords(records, kLastHourByte, [&](int pos, int *refused) {
         const int hourByte = at(pos);
-        if (hourByte < 0x80 || hourByte > 0x97) {
-            ++pos;
-            nStatisticsRefused += isLineNoise(hourByte) ? 0 : 1;
-            continue;
-        }
-        if (pos + 1 >= size) {
-            ++nStatisticsRefused;
-            break;
-        }
         const int minuteByte = at(pos + 1);
         if (!(minuteByte & 0x80)) {
-            pos += 2;
-            ++nStatisticsRefused;
-            continue;
+            ++*refused;
+            return pos + 2;
         }
         const int clock = (hourByte - 0x80) * 3600 + (minuteByte - 0x80) * 60;
         // A minute no hour has is no reading of the sign's clock: its records are refused,
         // never moved into the next hour or the next day.
         const bool minuteRefused = minuteByte - 0x80 > 59;
         if (minuteRefused)
-            ++nStatisticsRefused;
+            ++*refused;
         int p = pos + 2;
-        bool truncated = false;
         while (p < size && (at(p) & 0x40)) {
-            if (p + 1 >= size) {
-                truncated = true;
-                break;
-            }
+            if (p + 1 >= size)
+                return kCutShort;
             const int secondsByte = at(p);
             bool second = false;
             int seconds = secondsByte - 0x40;
@@ -283,17 +289,13 @@ bool QorvFrame::parseExtendedStatistics(const QByteArray &records, bool inOut)
             if (minuteRefused)
                 continue;
             if (clock + seconds >= kSecondsPerDay) {
-                ++nStatisticsRefused; // after 23:59:59: no time of this day
+                ++*refused; // after 23:59:59: no time of this day
                 continue;
             }
             rgStatistics.insert(dayStart + clock + seconds, storedSpeed(at(p - 1), second));
         }
-        if (truncated) {
-            ++nStatisticsRefused;
-            break;
-        }
-        pos = p;
-    }
+        return p;
+    });
     logRefusedRecords();
     return true;
 }

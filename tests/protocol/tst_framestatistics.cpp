@@ -24,6 +24,8 @@ private slots:
     void condensedRecords();
     void extendedRecords_data();
     void extendedRecords();
+    void refusedParts_data();
+    void refusedParts();
     void vehicleTimesOnChangeDays_data();
     void vehicleTimesOnChangeDays();
     void firstAndLastOfDay();
@@ -235,6 +237,49 @@ void TestFrameStatistics::extendedRecords()
         QCOMPARE(got.at(i).first, times.at(i));
         QCOMPARE(int(got.at(i).second), values.at(i));
     }
+}
+
+void TestFrameStatistics::refusedParts_data()
+{
+    // What of a day buffer is passed over unread, and so leaves the day read in part; line
+    // noise between records is not.
+    QTest::addColumn<bool>("condensed");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("vehicles");
+    QTest::addColumn<int>("refused");
+
+    QTest::newRow("condensed, line noise") << true << QByteArray("\x81\x52\x40\x41\r\n\x82\x52\x40\x41", 10) << 2 << 0;
+    QTest::newRow("condensed, last slot") << true << QByteArray("\xAF\x52\x40\x41", 4) << 1 << 0;
+    QTest::newRow("condensed, count 0") << true << QByteArray("\x81\x52\x40\x40", 4) << 0 << 0;
+    QTest::newRow("condensed, no slot 0xB0") << true << QByteArray("\xB0\x81\x52\x40\x41", 5) << 1 << 1;
+    QTest::newRow("condensed, no slot 0x7F") << true << QByteArray("\x7F\x81\x52\x40\x41", 5) << 1 << 1;
+    QTest::newRow("condensed, speed too high") << true << QByteArray("\x81\xE8\x81\x52\x40\x41", 6) << 1 << 1;
+    QTest::newRow("condensed, cut after the slot") << true << QByteArray("\x81\x52\x40\x41\x81", 5) << 1 << 1;
+    QTest::newRow("condensed, cut after the speed") << true << QByteArray("\x81\x52\x40\x41\x81\x52", 6) << 1 << 1;
+    // The record is refused, then its lone count byte starts none.
+    QTest::newRow("condensed, cut in the count") << true << QByteArray("\x81\x52\x40\x41\x81\x52\x40", 7) << 1 << 2;
+
+    QTest::newRow("extended, line noise") << false << QByteArray("\x8A\x85\x4A\x52\r\n\x8B\x80\x40\x54", 10) << 2 << 0;
+    QTest::newRow("extended, last hour") << false << QByteArray("\x97\xBB\x40\x54", 4) << 1 << 0;
+    QTest::newRow("extended, no hour 0x98") << false << QByteArray("\x98\x8A\x85\x4A\x52", 5) << 1 << 1;
+    QTest::newRow("extended, minute byte without bit 7") << false << QByteArray("\x8A\x05\x8B\x80\x40\x54", 6)
+                                                         << 1 << 1;
+    QTest::newRow("extended, minute 60 and its vehicles")
+        << false << QByteArray("\x8A\xBC\x4A\x52\x4B\x53\x8B\x80\x40\x54", 10) << 1 << 1;
+    QTest::newRow("extended, past 23:59:59") << false << QByteArray("\x97\xBB\x7B\x52\x7C\x53", 6) << 1 << 1;
+    QTest::newRow("extended, pair cut by the end") << false << QByteArray("\x8A\x85\x4A\x52\x4B", 5) << 1 << 1;
+    QTest::newRow("extended, hour byte at the end") << false << QByteArray("\x10\x8A", 2) << 0 << 1;
+}
+
+void TestFrameStatistics::refusedParts()
+{
+    QFETCH(bool, condensed);
+    QFETCH(QByteArray, data);
+    QFETCH(int, vehicles);
+    QFETCH(int, refused);
+    QVERIFY(condensed ? frame.parseCondensedStatistics(data, false) : frame.parseExtendedStatistics(data, false));
+    QCOMPARE(frame.getStatisticsRecordCount(), vehicles);
+    QCOMPARE(frame.getStatisticsRefusedCount(), refused);
 }
 
 void TestFrameStatistics::vehicleTimesOnChangeDays_data()

@@ -341,6 +341,8 @@ void TestParametersFile::outOfRangeRefused_data()
     QTest::newRow("firmware revision not a number") << 0 << 0 << "5x1"
                                                     << "la révision du logiciel interne vaut -1, hors de 100 à 998";
     QTest::newRow("firmware revision 511") << 0 << 0 << "511" << QString();
+    QTest::newRow("firmware and threshold: the first named") << kModeOneThreshold << 256 << "999"
+                                                             << "la révision du logiciel interne vaut 999, hors de 100 à 998";
     QTest::newRow("flash pause 12") << kFlashPauseBefore << 12 << QString()
                                     << "la pause avant le flash vaut 12, hors de 0 à 9";
     QTest::newRow("flash pause 7") << kFlashPauseBefore << 7 << QString() << QString();
