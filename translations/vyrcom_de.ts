@@ -3794,6 +3794,16 @@ Möchten Sie die Statistiken trotzdem löschen?</translation>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
         <translation>Der Aufzeichnungsmodus der Anzeige konnte nicht gelesen werden: ihre Statistiken bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Envoi des statistiques non confirmé</source>
+        <comment>statistics upload</comment>
+        <translation>Übertragung der Statistiken nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>La réponse de la plateforme a été perdue et ses traitements ne permettent pas de savoir si elle a reçu les statistiques : l&apos;archive envoyée est gardée</source>
+        <comment>statistics upload</comment>
+        <translation>Die Antwort der Plattform ging verloren und ihre Verarbeitungen lassen nicht erkennen, ob sie die Statistiken erhalten hat: das gesendete Archiv bleibt erhalten</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5903,6 +5913,11 @@ Möchten Sie fortfahren?</translation>
         <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
         <comment>statistics upload</comment>
         <translation>Antwort verloren: die Plattform hat die Statistiken möglicherweise erhalten</translation>
+    </message>
+    <message>
+        <source>Une tâche de la plateforme est en cours pour ce radar</source>
+        <comment>statistics upload</comment>
+        <translation>Für diese Anzeige läuft eine Aufgabe der Plattform</translation>
     </message>
 </context>
 <context>

@@ -3794,6 +3794,16 @@ Voulez-vous quand même effacer les statistiques ?</source>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
         <translation>No se ha podido leer el modo de registro del radar: sus estadísticas se conservan.</translation>
     </message>
+    <message>
+        <source>Envoi des statistiques non confirmé</source>
+        <comment>statistics upload</comment>
+        <translation>Envío de las estadísticas no confirmado</translation>
+    </message>
+    <message>
+        <source>La réponse de la plateforme a été perdue et ses traitements ne permettent pas de savoir si elle a reçu les statistiques : l&apos;archive envoyée est gardée</source>
+        <comment>statistics upload</comment>
+        <translation>La respuesta de la plataforma se ha perdido y sus procesamientos no permiten saber si ha recibido las estadísticas: el archivo enviado se conserva</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5903,6 +5913,11 @@ Voulez-vous continuer ?</source>
         <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
         <comment>statistics upload</comment>
         <translation>Respuesta perdida: es posible que la plataforma haya recibido las estadísticas</translation>
+    </message>
+    <message>
+        <source>Une tâche de la plateforme est en cours pour ce radar</source>
+        <comment>statistics upload</comment>
+        <translation>Hay una tarea de la plataforma en curso para este radar</translation>
     </message>
 </context>
 <context>

@@ -3794,6 +3794,16 @@ Vuoi comunque cancellare le statistiche?</translation>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
         <translation>Impossibile leggere la modalità di registrazione del radar: le sue statistiche sono conservate.</translation>
     </message>
+    <message>
+        <source>Envoi des statistiques non confirmé</source>
+        <comment>statistics upload</comment>
+        <translation>Invio delle statistiche non confermato</translation>
+    </message>
+    <message>
+        <source>La réponse de la plateforme a été perdue et ses traitements ne permettent pas de savoir si elle a reçu les statistiques : l&apos;archive envoyée est gardée</source>
+        <comment>statistics upload</comment>
+        <translation>La risposta della piattaforma è andata persa e le sue elaborazioni non permettono di sapere se ha ricevuto le statistiche: l&apos;archivio inviato viene conservato</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5903,6 +5913,11 @@ Continuare?</translation>
         <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
         <comment>statistics upload</comment>
         <translation>Risposta persa: la piattaforma potrebbe aver ricevuto le statistiche</translation>
+    </message>
+    <message>
+        <source>Une tâche de la plateforme est en cours pour ce radar</source>
+        <comment>statistics upload</comment>
+        <translation>È in corso un&apos;attività della piattaforma per questo radar</translation>
     </message>
 </context>
 <context>

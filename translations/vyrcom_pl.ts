@@ -3794,6 +3794,16 @@ Czy mimo to usunąć statystyki?</translation>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
         <translation>Nie udało się odczytać trybu rejestracji radaru: jego statystyki zostają zachowane.</translation>
     </message>
+    <message>
+        <source>Envoi des statistiques non confirmé</source>
+        <comment>statistics upload</comment>
+        <translation>Wysłanie statystyk niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>La réponse de la plateforme a été perdue et ses traitements ne permettent pas de savoir si elle a reçu les statistiques : l&apos;archive envoyée est gardée</source>
+        <comment>statistics upload</comment>
+        <translation>Odpowiedź platformy została utracona, a jej przetwarzanie nie pozwala stwierdzić, czy otrzymała statystyki: wysłane archiwum zostaje zachowane</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5903,6 +5913,11 @@ Czy chcesz kontynuować?</translation>
         <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
         <comment>statistics upload</comment>
         <translation>Odpowiedź utracona: platforma mogła otrzymać statystyki</translation>
+    </message>
+    <message>
+        <source>Une tâche de la plateforme est en cours pour ce radar</source>
+        <comment>statistics upload</comment>
+        <translation>Dla tego radaru trwa zadanie platformy</translation>
     </message>
 </context>
 <context>
