@@ -155,8 +155,11 @@ private:
     // A window whose first sign may upload: connection type 1, the platform's days known, a
     // task list read (from the server given, when it answers); the requests so far forgotten.
     qorvController *windowReadyToUpload(LocalHttpServer *platform = nullptr);
-    // The first sign's upload sent, its reply lost to the platform's silence (30 s become
-    // 1.5 s), and every reply that follows handled.
+    // The next upload waits a tenth of the worker's 30 s for its reply, every other request
+    // the whole time: the delay is scaled for the upload's request alone.
+    void shortenUploadPatience();
+    // The first sign's upload sent, its reply lost to the platform's silence, and every reply
+    // that follows handled.
     void uploadLosingItsReply();
 
     std::unique_ptr<LocalHttpServer> server;
@@ -629,10 +632,20 @@ qorvController *TestFleetPage::windowReadyToUpload(LocalHttpServer *platform)
     return controller;
 }
 
+void TestFleetPage::shortenUploadPatience()
+{
+    qorvController *controller = Access::controller(*window);
+    QObject::connect(controller, &qorvController::statUploadStart, controller, [] {
+        VyrClock::setDelayScale(0.1);
+        // The upload's request leaves in the call that told its start.
+        QMetaObject::invokeMethod(qApp, [] { VyrClock::setDelayScale(1.0); }, Qt::QueuedConnection);
+    });
+}
+
 void TestFleetPage::uploadLosingItsReply()
 {
     server->setReply("statisticspush", LocalHttpServer::Reply::silent());
-    VyrClock::setDelayScale(0.05);
+    shortenUploadPatience();
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !Access::controller(*window)->uploadReplyLost(kSignA), kWaitMs);
@@ -655,8 +668,6 @@ LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
         PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:%1/").arg(port), "127.0.0.1");
         return nullptr;
     }
-    if (transport == "silence")
-        VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
     return server.get();
 }
 
@@ -714,6 +725,8 @@ void TestFleetPage::uploadFailureNamed()
         platform->setReply("statisticspush", answer);
     }
     qorvController *controller = windowReadyToUpload(platform);
+    if (transport == "silence")
+        shortenUploadPatience();
     MessageCapture log;
     // The task list asked after a lost reply may settle it at once: the row and the loss are
     // read when the failure is told, after the window's own slot.
@@ -919,7 +932,7 @@ void TestFleetPage::replyWithoutTaskListKeepsTheLoss()
     qorvController *controller = windowReadyToUpload();
     server->setReply("task", LocalHttpServer::Reply::json("{}"));
     server->setReply("statisticspush", LocalHttpServer::Reply::silent());
-    VyrClock::setDelayScale(0.05);
+    shortenUploadPatience();
     window->localDeviceSynchronized(0, 2);
     // The window asks the task list in the slot that closes the busy window.
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window) && repliesHandled(*window), kWaitMs);
@@ -978,6 +991,8 @@ void TestFleetPage::failureNamedInTheBoxes()
     QFETCH(QString, why);
     LocalHttpServer *platform = failingPlatform(transport);
     QVERIFY(platform);
+    if (transport == "silence")
+        VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
     setPassReplies(*platform);
     const LocalHttpServer::Reply failing =
         transport == "silence" ? LocalHttpServer::Reply::silent() : LocalHttpServer::Reply::withStatus(500, "{}");
