@@ -3794,6 +3794,16 @@ Czy mimo to usunąć statystyki?</translation>
         <source>Le mode d&apos;enregistrement du radar n&apos;a pas pu être lu : ses statistiques sont conservées.</source>
         <translation>Nie udało się odczytać trybu rejestracji radaru: jego statystyki zostają zachowane.</translation>
     </message>
+    <message>
+        <source>Envoi des statistiques non confirmé</source>
+        <comment>statistics upload</comment>
+        <translation>Wysłanie statystyk niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>La réponse de la plateforme a été perdue et ses traitements ne permettent pas de savoir si elle a reçu les statistiques : l&apos;archive envoyée est gardée</source>
+        <comment>statistics upload</comment>
+        <translation>Odpowiedź platformy została utracona, a jej przetwarzanie nie pozwala stwierdzić, czy otrzymała statystyki: wysłane archiwum zostaje zachowane</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>
@@ -5465,7 +5475,7 @@ z tą wersją VYRCOM.
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Veuillez sélectionner votre matériel dans la liste &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;ci-dessous et cliquer sur OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Wybierz urządzenie z listy &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;poniżej i kliknij OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot; font-family:&apos;Titillium Web&apos;; font-size:8pt;&quot;&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;Wybierz urządzenie z listy poniżej&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;;&quot;&gt;i kliknij OK&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Port</source>
@@ -5903,6 +5913,11 @@ Czy chcesz kontynuować?</translation>
         <source>Réponse perdue : la plateforme a peut-être reçu les statistiques</source>
         <comment>statistics upload</comment>
         <translation>Odpowiedź utracona: platforma mogła otrzymać statystyki</translation>
+    </message>
+    <message>
+        <source>Une tâche de la plateforme est en cours pour ce radar</source>
+        <comment>statistics upload</comment>
+        <translation>Dla tego radaru trwa zadanie platformy</translation>
     </message>
 </context>
 <context>

@@ -1265,5 +1265,13 @@ p, li { white-space: pre-wrap; }
         <source>Time</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 h</source>
+        <translation>Number of vehicles per %1 h</translation>
+    </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 min</source>
+        <translation>Number of vehicles per %1 min</translation>
+    </message>
 </context>
 </TS>

@@ -1265,5 +1265,13 @@ p, li { white-space: pre-wrap; }
         <source>Time</source>
         <translation>Aika</translation>
     </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 h</source>
+        <translation>Ajoneuvojen määrä %1 tunnin jaksoissa</translation>
+    </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 min</source>
+        <translation>Ajoneuvojen määrä %1 minuutin jaksoissa</translation>
+    </message>
 </context>
 </TS>

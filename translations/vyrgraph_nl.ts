@@ -1265,5 +1265,13 @@ p, li { white-space: pre-wrap; }
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 h</source>
+        <translation>Aantal voertuigen per %1 uur</translation>
+    </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 min</source>
+        <translation>Aantal voertuigen per %1 min</translation>
+    </message>
 </context>
 </TS>

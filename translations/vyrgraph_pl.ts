@@ -1265,5 +1265,13 @@ p, li { white-space: pre-wrap; }
         <source>Time</source>
         <translation>Czas</translation>
     </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 h</source>
+        <translation>Liczba pojazdów na %1 h</translation>
+    </message>
+    <message>
+        <source>Nombre de véhicules par tranche de %1 min</source>
+        <translation>Liczba pojazdów na %1 min</translation>
+    </message>
 </context>
 </TS>

@@ -1030,6 +1030,7 @@ public slots:
     void statUploadFailed(QString szId, QString szReason);
     void statUploadConfirmed(QString szId);
     void statUploadNotTaken(QString szId);
+    void statUploadUnconfirmed(QString szId);
     void taskChanged(QString szTask, bool completed = false);
     void progressShowHideRows();
     // Inserts or renames the connected sign's product record; always false.
@@ -1062,7 +1063,10 @@ private:
     void progressShowHideRow(int row);
     // One fleet row's cells, as the fill makes them.
     void insertFleetRow(int row, const QString &szId);
+    // The row's Action text and its tip; a lost upload the task list settled keeps telling
+    // how in their place, until the sign's next upload starts.
     void setActionText(int row, const QString &text);
+    void setActionTip(int row, const QString &tip);
     void showStatusBox(const QString &text);
     // Why the platform did not tell: the controller's known failure, else the last ping's,
     // else that it has not answered yet.

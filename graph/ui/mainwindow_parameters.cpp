@@ -315,7 +315,8 @@ void MainWindow::createGraph()
     titles[0] = tr("Véhicules entrants %1").arg(vehicles[0]);
     titles[1] = tr("Véhicules sortants %1").arg(vehicles[1]);
     m_vehicleGraph = new qorvGraph(page_2_view, m_statistics.histogramCurves(), titles, start.toSecsSinceEpoch(),
-                                   end.toSecsSinceEpoch(), qorvGraph::VehicleKind, stepped, units);
+                                   end.toSecsSinceEpoch(), m_statistics.filter(), qorvGraph::VehicleKind, stepped,
+                                   units);
     qDebug() << "Nb vehicules : Max value " << m_statistics.maxSpeedOfAll();
     page_2->layout()->addWidget(m_vehicleGraph);
     connect(m_vehicleGraph, SIGNAL(meantimeChanged(QDateTime,QDateTime)), this,

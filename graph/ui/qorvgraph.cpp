@@ -48,17 +48,27 @@ qorvGraph::qorvGraph(QWidget *parent, const StatisticsSet::Curves &curves, const
 }
 
 qorvGraph::qorvGraph(QWidget *parent, const StatisticsSet::Histograms &series, const QMap<int, QString> &titles,
-                     qint64 start, qint64 end, int kind, bool stepped, const QString &unitsText)
+                     qint64 start, qint64 end, int filter, int kind, bool stepped, const QString &unitsText)
     : QwtPlot(parent)
     , m_fStepped(stepped)
     , m_szUnits(unitsText)
 {
     if (kind == VehicleKind)
-        buildVehicleGraph(series, titles, start, end);
+        buildVehicleGraph(series, titles, start, end, filter);
 }
 
 // The map does not own the bars: the plot deletes its attached items.
 qorvGraph::~qorvGraph() = default;
+
+QString qorvGraph::vehiclesTitle(int filter)
+{
+    // The unit stays abbreviated, so that no language needs a plural form of it.
+    if (filter == 3600)
+        return tr("Nombre de véhicules par heure");
+    if (filter > 0 && filter % 3600 == 0)
+        return tr("Nombre de véhicules par tranche de %1 h").arg(filter / 3600);
+    return tr("Nombre de véhicules par tranche de %1 min").arg(filter / 60);
+}
 
 QwtPlotZoomer *qorvGraph::zoomer() const
 {
@@ -185,11 +195,11 @@ void qorvGraph::buildSpeedGraph(const StatisticsSet::Curves &curves, const QMap<
 }
 
 void qorvGraph::buildVehicleGraph(const StatisticsSet::Histograms &series, const QMap<int, QString> &titles,
-                                  qint64 start, qint64 end)
+                                  qint64 start, qint64 end, int filter)
 {
     applyCanvasLook();
 
-    QwtText plotTitle(tr("Nombre de véhicules par heure"));
+    QwtText plotTitle(vehiclesTitle(filter));
     plotTitle.setFont(QFont("Arial", 10));
     plotTitle.setColor(titleColour);
     QwtPlot::setTitle(plotTitle);

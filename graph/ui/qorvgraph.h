@@ -34,11 +34,15 @@ public:
 
     qorvGraph(QWidget *parent, const StatisticsSet::Curves &curves, const QMap<int, QString> &titles, qint64 first,
               qint64 last, int filter, int vehicleDivider, int kind, bool stepped, const QString &unitsText);
+    // `filter` is the length in seconds of the intervals whose vehicles the bars count.
     qorvGraph(QWidget *parent, const StatisticsSet::Histograms &series, const QMap<int, QString> &titles,
-              qint64 start, qint64 end, int kind, bool stepped, const QString &unitsText);
+              qint64 start, qint64 end, int filter, int kind, bool stepped, const QString &unitsText);
     ~qorvGraph() override;
 
     static const QVector<QColor> &palette();
+    // The vehicle plot's title names what a bar counts: the vehicles of one interval of
+    // `filter` seconds, in minutes unless the interval is a whole number of hours.
+    static QString vehiclesTitle(int filter);
 
     // Divides [start, end] into day, week, month, two-month or year ticks; records the kind.
     QwtScaleDiv scaleDivision(qint64 start, qint64 end);
@@ -82,7 +86,7 @@ private:
     void buildSpeedGraph(const StatisticsSet::Curves &curves, const QMap<int, QString> &titles, qint64 first,
                          qint64 last);
     void buildVehicleGraph(const StatisticsSet::Histograms &series, const QMap<int, QString> &titles, qint64 start,
-                           qint64 end);
+                           qint64 end, int filter);
     void insertCheckableLegend(QwtPlot::LegendPosition position);
     void connectLegend();
     void setupZoomerPens(QwtPlotZoomer *zoomer);

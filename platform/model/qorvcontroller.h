@@ -155,9 +155,21 @@ public:
     QString accountFailure(QString szId) const { return accountFailures.value(szId, passFailure); }
     QString connectionFailure(QString szId) const { return connectionFailures.value(szId, passFailure); }
     // The sign's last upload lost its reply after the archive had left: the platform may have
-    // taken it. Cleared by the next upload, or by a task list that shows the sign: with a task
-    // newer than the upload (statUploadConfirmed), or with older ones only (statUploadNotTaken).
+    // taken it. Cleared by the next upload, or by the next task list: a task of the sign whose
+    // key no list had shown before the upload left confirms it (statUploadConfirmed); no task
+    // of the sign, or only such older ones, tells it was not taken (statUploadNotTaken); a task
+    // that cannot be told from an older one, the upload having left before any task list was
+    // read, leaves it unconfirmed (statUploadUnconfirmed), the archive kept.
     bool uploadReplyLost(QString szId) const { return lostUploads.contains(szId); }
+    // How the task list settled the sign's lost upload, kept until its next upload starts.
+    enum class LostUploadSettlement { None, NotTaken, Unconfirmed };
+    LostUploadSettlement lostUploadSettlement(QString szId) const
+    {
+        return lostUploadSettlements.value(szId, LostUploadSettlement::None);
+    }
+    // Whether a task list of the session was read since the sign was pooled: only then can
+    // an older task of the sign be told from the one its next upload makes.
+    bool taskListRead(QString szId) const { return taskListsRead.contains(szId); }
     // Whether the fleet page offers the sign's upload: once the platform told its connection
     // type (the upload itself says when that type allows none).
     bool uploadOffered(QString szId) const { return !szId.isEmpty() && connectionKnown(szId); }
@@ -212,6 +224,9 @@ signals:
     // The sign's task list shows no task of the upload whose reply was lost: the platform
     // did not take it.
     void statUploadNotTaken(QString szId);
+    // The sign's task list shows a task that may be older than the upload whose reply was
+    // lost: whether the platform took it stays unknown.
+    void statUploadUnconfirmed(QString szId);
 
 public slots:
     void updateProgressBar();
@@ -278,7 +293,8 @@ public:
     Q_INVOKABLE void verifyAccount(QString szId = QStringLiteral("000000000000"));
     // Packs the sign's days that the platform lacks, within the pack window, into
     // "<statistics root>stats_upload-<UNID>.dbz1" and posts it. Every upload that starts
-    // ends with statUploadSucceed or statUploadFailed.
+    // ends with statUploadSucceed or statUploadFailed. With a session and no task list read
+    // yet for the sign, the session's task list is asked first and the upload waits for it.
     Q_INVOKABLE void pushStatistics(QString szId = QStringLiteral("000000000000"));
     // The share, in percent, of the days from the sign's first stored day up to its last one
     // that have a complete day file; -1 for a sign not pooled.
@@ -332,11 +348,21 @@ private:
     // One task entry of a progress or task reply for sign szId, whose record held status
     // previous before it: the record, the lock state (task replies), the key and the signal.
     void applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock);
-    // The keys of the sign's active task and of its task record, when known.
+    // Every key a task list or progress reply showed for the sign, its active task's and its
+    // task record's.
     QStringList knownTaskKeys(const QString &szId) const;
+    // The upload itself, its sign pooled and selected.
+    void sendStatistics(const QString &szId);
+    // The uploads that waited for a task list go on, the list read or not.
+    void resumeUploadsAwaitingTaskList();
+    // A task entry of the sign after its upload's reply was lost: its own task confirms it.
+    void judgeLostUpload(const QString &szId, const QString &key);
+    // At the end of a task reply: the listed signs' losses that no task of theirs confirmed.
+    void settleLostUploads(const QStringList &signs);
     // A task list told whether the lost upload arrived: its archive is no longer needed.
     void settleLostUpload(const QString &szId);
     void lostUploadNotTaken(const QString &szId);
+    void lostUploadUnconfirmed(const QString &szId);
     // Why an upload failed, for the user: a refusal or an error answer of the platform with
     // its own words, a reply lost once the archive had left (silence included), or an
     // unreached platform, no answer in time or a refused certificate after
@@ -377,8 +403,15 @@ private:
     QMap<QString, QString> connectionFailures;
     QString passFailure;
     QSet<QString> lostUploads;
-    // The task keys of each sign known when its last upload left.
+    // The task keys of each sign known when its last upload left; none when it left before
+    // any task list was read.
     QHash<QString, QStringList> tasksBeforeUpload;
+    QHash<QString, QSet<QString>> seenTaskKeys;
+    QSet<QString> taskListsRead;
+    QSet<QString> uploadsAwaitingTaskList;
+    // The signs whose loss a task entry of the reply being read left in doubt.
+    QSet<QString> doubtfulLosses;
+    QHash<QString, LostUploadSettlement> lostUploadSettlements;
     QString paramFileDir;
     QString statsRoot;
     int progressCounter = 0; // never shown: updateProgressBar counts, timerChanged tells

@@ -108,8 +108,7 @@ void qorvController::handle_resultProgress(HttpRequestWorker *worker)
                     applyTaskEntry(id, entry, previous, false);
             }
             // The sign's own list answered without the task of its last upload.
-            if (lostUploads.contains(id))
-                lostUploadNotTaken(id);
+            settleLostUploads({id});
         }
     }
     worker->release();
@@ -139,12 +138,12 @@ void qorvController::handle_resultProgressFull(HttpRequestWorker *worker)
     }
     setTask(tr("Done", "Progress check"), true);
     worker->release();
+    resumeUploadsAwaitingTaskList();
 }
 
 void qorvController::parseTaskList(QVariantMap reply)
 {
     logReplyTree(nullptr, reply);
-    QSet<QString> listed;
     for (const QVariant &element : taskEntries(reply)) {
         const QVariantMap entry = element.toMap();
         if (entryText(entry, "key").isEmpty()) {
@@ -159,14 +158,46 @@ void qorvController::parseTaskList(QVariantMap reply)
         // Here each entry is judged against the status the one before it wrote.
         const TaskInfo *task = taskPool.value(sign, nullptr);
         applyTaskEntry(sign, entry, task ? task->getStatus() : -1, true);
-        listed.insert(sign);
     }
-    // A sign listed only with tasks older than its last upload: the platform did not keep
-    // what that upload sent. A sign not listed may still get its task.
-    for (const QString &sign : qAsConst(listed)) {
-        if (lostUploads.contains(sign))
+    // A reply without a task list tells nothing of the signs' tasks.
+    if (reply.value(QStringLiteral("task")).type() != QVariant::List)
+        return;
+    // The session's list holds every task of every sign pooled here: a sign it does not
+    // name has none, and its next upload can tell an older task from its own.
+    const QStringList pooled = framePool.keys();
+    for (const QString &sign : pooled)
+        taskListsRead.insert(sign);
+    // A lost upload that no task of its sign confirmed, its sign listed or not: not taken,
+    // or unconfirmed when a task of the sign could not be placed.
+    settleLostUploads(lostUploads.values());
+}
+
+void qorvController::judgeLostUpload(const QString &szId, const QString &key)
+{
+    const auto before = tasksBeforeUpload.constFind(szId);
+    if (before == tasksBeforeUpload.cend()) {
+        qDebug() << "szId=" << szId << "Task" << masked(key) << "may be older than the upload whose reply was lost [Doubt]";
+        doubtfulLosses.insert(szId);
+    } else if (before->contains(key)) {
+        qDebug() << "szId=" << szId << "Task" << masked(key) << "older than the upload whose reply was lost [Ignore]";
+    } else {
+        qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
+        settleLostUpload(szId);
+        emit statUploadConfirmed(szId);
+    }
+}
+
+void qorvController::settleLostUploads(const QStringList &signs)
+{
+    for (const QString &sign : signs) {
+        if (!lostUploads.contains(sign))
+            continue;
+        if (doubtfulLosses.contains(sign))
+            lostUploadUnconfirmed(sign);
+        else
             lostUploadNotTaken(sign);
     }
+    doubtfulLosses.clear();
 }
 
 void qorvController::settleLostUpload(const QString &szId)
@@ -181,7 +212,18 @@ void qorvController::lostUploadNotTaken(const QString &szId)
 {
     qWarning() << "szId=" << szId << "No task of the upload whose reply was lost: not taken by the platform";
     settleLostUpload(szId);
+    lostUploadSettlements.insert(szId, LostUploadSettlement::NotTaken);
     emit statUploadNotTaken(szId);
+}
+
+void qorvController::lostUploadUnconfirmed(const QString &szId)
+{
+    // No later list can tell better: the question is closed, the archive stays.
+    qWarning() << "szId=" << szId << "A task of the sign may be older than the upload whose reply was lost: unconfirmed";
+    lostUploads.remove(szId);
+    tasksBeforeUpload.remove(szId);
+    lostUploadSettlements.insert(szId, LostUploadSettlement::Unconfirmed);
+    emit statUploadUnconfirmed(szId);
 }
 
 void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entry, int previous, bool withLock)
@@ -233,15 +275,9 @@ void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entr
              << "status=" << status << "progress=" << task->getProgress() << "message" << masked(task->getMessage())
              << "updated=" << task->getUpdated().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
-    if (lostUploads.contains(szId)) {
-        if (tasksBeforeUpload.value(szId).contains(key)) {
-            qDebug() << "szId=" << szId << "Task" << masked(key) << "older than the upload whose reply was lost [Ignore]";
-        } else {
-            qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
-            settleLostUpload(szId);
-            emit statUploadConfirmed(szId);
-        }
-    }
+    seenTaskKeys[szId].insert(key);
+    if (lostUploads.contains(szId))
+        judgeLostUpload(szId, key);
 
     if (!hasActiveTask(szId)) {
         qDebug() << "szId=" << szId << "Task not available";

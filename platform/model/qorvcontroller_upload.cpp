@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 const char kPushSignature[] = "void qorvController::pushStatistics(QString)";
 const char kUploadReplySignature[] = "void qorvController::handle_resultStatUpload(HttpRequestWorker*)";
@@ -55,14 +57,14 @@ QString qorvController::uploadFailureReason(const HttpRequestWorker *worker) con
 
 QStringList qorvController::knownTaskKeys(const QString &szId) const
 {
-    QStringList keys;
+    QSet<QString> keys = seenTaskKeys.value(szId);
     if (taskKeys.contains(szId))
-        keys << taskKeys.value(szId);
+        keys.insert(taskKeys.value(szId));
     if (const TaskInfo *task = taskPool.value(szId, nullptr)) {
-        if (!task->getKey().isEmpty() && !keys.contains(task->getKey()))
-            keys << task->getKey();
+        if (!task->getKey().isEmpty())
+            keys.insert(task->getKey());
     }
-    return keys;
+    return keys.values();
 }
 
 void qorvController::abandonUpload(const QString &szId, const QString &reason)
@@ -78,6 +80,41 @@ void qorvController::pushStatistics(QString szId)
         emit statUploadFailed(szId, tr("Radar inconnu", "statistics upload"));
         return;
     }
+    // Should the reply be lost, only the keys a task list showed before the archive left
+    // tell an older task of the sign from the one this upload makes.
+    if (!taskListsRead.contains(szId) && !sessionId.isEmpty()) {
+        qDebug() << "szId=" << szId << "No task list read yet: asked before the upload";
+        uploadsAwaitingTaskList.insert(szId);
+        verifyProgressFull();
+        return;
+    }
+    sendStatistics(szId);
+}
+
+void qorvController::resumeUploadsAwaitingTaskList()
+{
+    const QSet<QString> waiting = std::exchange(uploadsAwaitingTaskList, QSet<QString>());
+    for (const QString &sign : waiting) {
+        if (!setCurrentFrame(sign)) {
+            emit statUploadFailed(sign, tr("Radar inconnu", "statistics upload"));
+            continue;
+        }
+        // The list may show a task the caller's check could not know of.
+        if (hasActiveTask(sign)) {
+            qDebug() << "szId=" << sign << "Task running on the platform: upload [Abort]";
+            abandonUpload(sign, tr("Une tâche de la plateforme est en cours pour ce radar", "statistics upload"));
+            continue;
+        }
+        if (!taskListsRead.contains(sign))
+            qWarning() << "szId=" << sign << "Task list not read: a lost reply would stay unconfirmed";
+        sendStatistics(sign);
+    }
+}
+
+void qorvController::sendStatistics(const QString &szId)
+{
+    // A new upload: how the last lost one was settled is no longer the row's news.
+    lostUploadSettlements.remove(szId);
     setTask(tr("Envoi des statistiques"), false);
     const QString dir = SignFilePath::build(statsRoot, szId, QString());
     const QString archivePath = uploadArchivePath(szId);
@@ -89,7 +126,10 @@ void qorvController::pushStatistics(QString szId)
 
     lostUploads.remove(szId);
     // A task known now is an earlier one: it can never tell that this upload arrived.
-    tasksBeforeUpload.insert(szId, knownTaskKeys(szId));
+    if (taskListsRead.contains(szId))
+        tasksBeforeUpload.insert(szId, knownTaskKeys(szId));
+    else
+        tasksBeforeUpload.remove(szId);
     emit statUploadStart(szId);
     qDebug() << "Statistics pack strategy " << statPacks;
     createStatPack(szId, statPacks);

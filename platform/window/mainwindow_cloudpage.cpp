@@ -49,6 +49,7 @@ void MainWindow::initCloudPage()
         {SIGNAL(statUploadFailed(QString, QString)), SLOT(statUploadFailed(QString, QString))},
         {SIGNAL(statUploadConfirmed(QString)), SLOT(statUploadConfirmed(QString))},
         {SIGNAL(statUploadNotTaken(QString)), SLOT(statUploadNotTaken(QString))},
+        {SIGNAL(statUploadUnconfirmed(QString)), SLOT(statUploadUnconfirmed(QString))},
         {SIGNAL(checkConnectionSucceed(QString)), SLOT(checkConnectionSucceed(QString))},
         {SIGNAL(checkConnectionFailed(QString, QString)), SLOT(checkConnectionFailed(QString, QString))},
         {SIGNAL(taskProgressChanged(QString, int)), SLOT(taskProgressChanged(QString, int))},

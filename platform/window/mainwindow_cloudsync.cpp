@@ -50,11 +50,39 @@ QString MainWindow::currentDeviceId()
 
 void MainWindow::setActionText(int row, const QString &text)
 {
-    // A tip explains the text it came with: a new text never keeps an earlier failure's.
-    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4)) {
-        item->setText(text);
-        item->setToolTip(QString());
+    QTableWidgetItem *item = gb73_tableWidget->item(row, 4);
+    if (!item)
+        return;
+    const QTableWidgetItem *sign = gb73_tableWidget->item(row, 1);
+    using Settlement = qorvController::LostUploadSettlement;
+    switch (sign ? pController->lostUploadSettlement(sign->text()) : Settlement::None) {
+    case Settlement::NotTaken:
+        item->setText(tr("Statistiques non reçues par la plateforme", "statistics upload"));
+        item->setToolTip(tr("La plateforme ne montre aucun traitement de cet envoi : les statistiques "
+                            "envoyées n'ont pas été gardées",
+                            "statistics upload"));
+        return;
+    case Settlement::Unconfirmed:
+        item->setText(tr("Envoi des statistiques non confirmé", "statistics upload"));
+        item->setToolTip(tr("La réponse de la plateforme a été perdue et ses traitements ne permettent pas "
+                            "de savoir si elle a reçu les statistiques : l'archive envoyée est gardée",
+                            "statistics upload"));
+        return;
+    case Settlement::None:
+        break;
     }
+    // A tip explains the text it came with: a new text never keeps an earlier failure's.
+    item->setText(text);
+    item->setToolTip(QString());
+}
+
+void MainWindow::setActionTip(int row, const QString &tip)
+{
+    const QTableWidgetItem *sign = gb73_tableWidget->item(row, 1);
+    if (sign && pController->lostUploadSettlement(sign->text()) != qorvController::LostUploadSettlement::None)
+        return;
+    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
+        item->setToolTip(tip);
 }
 
 QString MainWindow::platformFailure(const QString &known) const
@@ -178,8 +206,8 @@ void MainWindow::statListSucceed(QString szId)
     qDebug() << "szId=" << szId << "onStatListSucceed [Ok]";
     synchronizeHelper(szId);
     const int row = deviceRow(szId);
-    if (QTableWidgetItem *item = row < 0 ? nullptr : gb73_tableWidget->item(row, 4))
-        item->setToolTip(QString());
+    if (row >= 0)
+        setActionTip(row, QString());
 }
 
 void MainWindow::statListFailed(QString szId, QString szReason)
@@ -187,8 +215,8 @@ void MainWindow::statListFailed(QString szId, QString szReason)
     qDebug() << "szId=" << szId << "onStatListFailed [Failed]" << szReason;
     synchronizeHelper(szId);
     const int row = deviceRow(szId);
-    if (QTableWidgetItem *item = row < 0 ? nullptr : gb73_tableWidget->item(row, 4))
-        item->setToolTip(szReason);
+    if (row >= 0)
+        setActionTip(row, szReason);
 }
 
 void MainWindow::showStatusBox(const QString &text)
@@ -422,8 +450,7 @@ void MainWindow::statUploadFailed(QString szId, QString szReason)
         // The refresh writes the task status, empty without a task: the failure, and its
         // reason, stay in the row instead of leaving no trace once the busy window closes.
         setActionText(row, tr("Erreur téléchargement des statistiques", "statistics upload"));
-        if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
-            item->setToolTip(szReason);
+        setActionTip(row, szReason);
     }
     closeBusyWindow();
     // The platform may have taken the archive: its task list tells (statUploadConfirmed).
@@ -444,13 +471,17 @@ void MainWindow::statUploadNotTaken(QString szId)
 {
     qWarning() << "szId=" << szId << "Statistics upload not taken by the platform";
     const int row = deviceRow(szId);
-    if (row < 0)
-        return;
-    setActionText(row, tr("Statistiques non reçues par la plateforme", "statistics upload"));
-    if (QTableWidgetItem *item = gb73_tableWidget->item(row, 4))
-        item->setToolTip(tr("La plateforme ne montre aucun traitement de cet envoi : les statistiques "
-                            "envoyées n'ont pas été gardées",
-                            "statistics upload"));
+    // The controller holds the settlement: the row's text and tip tell it.
+    if (row >= 0)
+        setActionText(row, QString());
+}
+
+void MainWindow::statUploadUnconfirmed(QString szId)
+{
+    qWarning() << "szId=" << szId << "Statistics upload unconfirmed by the platform's tasks";
+    const int row = deviceRow(szId);
+    if (row >= 0)
+        setActionText(row, QString());
 }
 
 void MainWindow::taskChanged(QString szTask, bool completed)

@@ -142,7 +142,7 @@ void TestQorvGraph::legendTogglesItems()
     QVERIFY(plot->curve(1)->isVisible());
 
     std::unique_ptr<qorvGraph> vehicles(
-        new qorvGraph(nullptr, twoSeries(), {{0, "in"}, {1, "out"}}, day0, day0 + 86399, 2, false, "Km/h"));
+        new qorvGraph(nullptr, twoSeries(), {{0, "in"}, {1, "out"}}, day0, day0 + 86399, 3600, 2, false, "Km/h"));
     QCOMPARE(vehicles->plotLayout()->legendPosition(), QwtPlot::RightLegend);
     QVERIFY(legendLabel(vehicles.get(), vehicles->histogram(0))->isChecked());
     QVERIFY(legendLabel(vehicles.get(), vehicles->histogram(1))->isChecked());
@@ -161,7 +161,7 @@ void TestQorvGraph::retitling()
 
     StatisticsSet::Histograms oneDirection;
     oneDirection[0] = twoSeries().value(0);
-    qorvGraph vehicles(nullptr, oneDirection, {{0, "in"}}, day0, day0 + 86399, 2, false, "Km/h");
+    qorvGraph vehicles(nullptr, oneDirection, {{0, "in"}}, day0, day0 + 86399, 3600, 2, false, "Km/h");
     vehicles.updateHistogram({{0, "new"}, {1, "none"}}); // direction 1 has no bars
     QCOMPARE(vehicles.histogram(0)->title().text(), QString("new"));
     QVERIFY(!vehicles.histogram(1));
@@ -222,7 +222,7 @@ void TestQorvGraph::kepZoomerRules()
 
 void TestQorvGraph::vehicleZoomKeepsLowerBound()
 {
-    qorvGraph vehicles(nullptr, twoSeries(), {}, day0, day0 + 86399, 2, false, "Km/h");
+    qorvGraph vehicles(nullptr, twoSeries(), {}, day0, day0 + 86399, 3600, 2, false, "Km/h");
     QVERIFY(!dynamic_cast<KepZoomer *>(vehicles.zoomer()));
     QSignalSpy spy(&vehicles, &qorvGraph::meantimeChanged);
     vehicles.zoomer()->zoom(QRectF(day0 + 3600.0, 10, 7200.0, 3));
@@ -329,7 +329,8 @@ void TestQorvGraph::renderPlots()
     max.setTitle("Vitesses maximum");
     qorvGraph vehicles(nullptr, set.histogramCurves(), {{0, "Entrant"}, {1, "Sortant"}},
                        chartLocal("2024-03-04 00:00:00").toSecsSinceEpoch(),
-                       chartLocal("2024-03-06 23:59:59").toSecsSinceEpoch(), 2, stepped, set.unitsText());
+                       chartLocal("2024-03-06 23:59:59").toSecsSinceEpoch(), set.filter(), 2, stepped,
+                       set.unitsText());
 
     const QList<QPair<qorvGraph *, QString>> plots{
         {&mean, "mean-speeds.png"}, {&max, "max-speeds.png"}, {&vehicles, "vehicles.png"}};
@@ -356,8 +357,8 @@ void TestQorvGraph::renderYearVehiclePlot()
         series[0].append(IntervalSample{double(200 + (d * 37) % 90), t, t + 43200});
         series[1].append(IntervalSample{double(150 + (d * 53) % 70), t + 43200, t + 86400});
     }
-    qorvGraph vehicles(nullptr, series, {{0, "Entrant"}, {1, "Sortant"}}, start, start + 90 * 86400LL, 2, false,
-                       "Km/h");
+    qorvGraph vehicles(nullptr, series, {{0, "Entrant"}, {1, "Sortant"}}, start, start + 90 * 86400LL, 43200, 2,
+                       false, "Km/h");
     QCOMPARE(vehicles.timeScale(), int(YEAR_SCALE));
     auto *draw = static_cast<DayScaleDraw *>(vehicles.axisScaleDraw(QwtPlot::xBottom));
     QCOMPARE(draw->timeScale(), int(YEAR_SCALE));

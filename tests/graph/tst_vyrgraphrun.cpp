@@ -31,6 +31,7 @@
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
@@ -328,6 +329,8 @@ private slots:
     void englishInstalled();
     void reportCoverInTheLanguage_data();
     void reportCoverInTheLanguage();
+    void vehiclesTitleNamesTheInterval_data();
+    void vehiclesTitleNamesTheInterval();
     void mixedStoreModes();
     void exportFailuresAreShown();
     void failedReportKeepsThePrevious();
@@ -1187,6 +1190,59 @@ void TestVyrgraphRun::reportCoverInTheLanguage()
     QVERIFY2(cover.contains(subtitle), qPrintable(cover));
     if (code != QLatin1String("fr"))
         QVERIFY2(!cover.contains(QStringLiteral("Statistiques")), qPrintable(cover));
+}
+
+void TestVyrgraphRun::vehiclesTitleNamesTheInterval_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("minutes"); // as typed into the interval dialog
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fr 30 min") << "fr" << 30 << "Nombre de véhicules par tranche de 30 min";
+    QTest::newRow("fr 60 min") << "fr" << 60 << "Nombre de véhicules par heure";
+    QTest::newRow("fr 90 min") << "fr" << 90 << "Nombre de véhicules par tranche de 90 min";
+    QTest::newRow("fr 120 min") << "fr" << 120 << "Nombre de véhicules par tranche de 2 h";
+    QTest::newRow("de 30 min") << "de" << 30 << "Anzahl der Fahrzeuge pro 30 min";
+    QTest::newRow("de 60 min") << "de" << 60 << "Anzahl der Fahrzeuge pro Stunde";
+    QTest::newRow("de 90 min") << "de" << 90 << "Anzahl der Fahrzeuge pro 90 min";
+    QTest::newRow("de 120 min") << "de" << 120 << "Anzahl der Fahrzeuge pro 2 h";
+}
+
+// Each bar counts the vehicles of one interval of the chosen length: the chart's title says
+// which, in the window and on its page of the report.
+void TestVyrgraphRun::vehiclesTitleNamesTheInterval()
+{
+    QFETCH(QString, code);
+    QFETCH(int, minutes);
+    QFETCH(QString, title);
+    const ActiveLanguage active(code);
+    QVERIFY(active.chosen);
+
+    MessageCapture quiet;
+    GraphSession session(*qApp, QStringLiteral(VYR_BUILT_LANGUAGE_DIR));
+    MainWindow window;
+    window.setLanguage(session.language());
+    openDatabase(window, tableDatabase(8), {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    {
+        DialogScript script({[minutes](QWidget *modal) {
+            auto *input = qobject_cast<QInputDialog *>(modal);
+            QVERIFY2(input, modal->metaObject()->className());
+            input->setIntValue(minutes);
+            input->accept();
+        }});
+        QVERIFY(QMetaObject::invokeMethod(&window, "setFilter"));
+        QCOMPARE(script.remaining(), 0);
+    }
+    QVERIFY(window.vehicleGraph());
+    QCOMPARE(window.vehicleGraph()->title().text(), title);
+
+    const QString report = writeReport(window, {false, false, true, false, false, false},
+                                       QStringLiteral("vehicles-%1-%2.pdf").arg(code).arg(minutes));
+    QCOMPARE(pdfPages(report), 2);
+    const QString page =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
+                                          QStringLiteral("-l"), QStringLiteral("2"), report, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC);
+    QVERIFY2(page.contains(title), qPrintable(page));
 }
 
 // Ticked campaigns of two store modes: the second is left out, with the warning.

@@ -1,7 +1,8 @@
 // Every text of vyrcom's window fits where it is shown: the eleven pages (those the menu
 // hides too), and every dialog the window opens, at their own size, with the program's font
-// and style sheet, in French and in each language whose translation the build holds. In
-// those languages, no text shown is a French source text left untranslated.
+// and style sheet, in French and in each language whose translation the build holds; a text
+// written in lines keeps each line whole. In those languages, no text shown is a French
+// source text left untranslated.
 #include "mainwindowaccess.h"
 
 #include "advluminosity.h"
@@ -38,6 +39,7 @@
 #include "windowtestmain.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTranslator>
 
@@ -144,6 +146,8 @@ private slots:
     void dialogs_data();
     void dialogs();
     void auditStatusInTextColour();
+    void lineBrokenByTheWidth_data();
+    void lineBrokenByTheWidth();
 
 private:
     // The window in `code`, built as a start in that language builds it: its translation
@@ -320,6 +324,41 @@ void TestLayoutFit::auditStatusInTextColour()
     const QColor text = audit.palette().color(QPalette::Active, QPalette::WindowText);
     QCOMPARE(audit.gb55_label_2->palette().color(QPalette::Active, QPalette::WindowText), text);
     QVERIFY(audit.gb55_label_2->isEnabled());
+}
+
+void TestLayoutFit::lineBrokenByTheWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("broken");
+    const QString lines = "<p>Bitte wählen Sie Ihr Gerät in der Liste</p><p>unten aus und klicken Sie auf OK</p>";
+    QTest::newRow("lines with room") << lines << 400 << false;
+    QTest::newRow("lines, the label narrower") << lines << 150 << true;
+    QTest::newRow("plain lines, the label narrower") << "Bitte wählen Sie Ihr Gerät\nund klicken Sie auf OK" << 100
+                                                     << true;
+    // Prose is laid out to the label's width: its lines are the label's, not the text's.
+    QTest::newRow("a sentence") << "Bitte wählen Sie Ihr Gerät in der Liste unten aus und klicken Sie auf OK." << 150
+                                << false;
+    QTest::newRow("a sentence to each paragraph")
+        << "<p>Wählen Sie die Sprache für VyrCom.</p><p>Sie können sie später ändern.</p>" << 100 << false;
+}
+
+// The label's width breaks a line its text was written in: the text is reported.
+void TestLayoutFit::lineBrokenByTheWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, broken);
+    QWidget form;
+    auto *label = new QLabel(text, &form);
+    label->setWordWrap(true);
+    label->setGeometry(0, 0, width, 200);
+    form.resize(width, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QStringList misfits = TextFit::misfits(&form);
+    QCOMPARE(misfits.filter("width breaks").size(), broken ? 1 : 0);
+    QVERIFY2(misfits.size() == misfits.filter("width breaks").size(), qPrintable(misfits.join('\n')));
 }
 
 VYR_WINDOW_TEST_MAIN(TestLayoutFit)

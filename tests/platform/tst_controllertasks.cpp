@@ -415,6 +415,7 @@ void TestControllerTasks::metaObjectOrder()
         "signal sessionFailed()",
         "signal statUploadConfirmed(QString)",
         "signal statUploadNotTaken(QString)",
+        "signal statUploadUnconfirmed(QString)",
         "public slot updateProgressBar()",
         "public slot getStatsAvailable()",
         "public slot updateFileList()",

@@ -77,6 +77,27 @@ bool repliesHandled(MainWindow &w)
     return Access::controller(w)->findChildren<HttpRequestWorker *>().isEmpty();
 }
 
+// One entry of the session's task list: a task of a sign, not locking it.
+QByteArray taskEntry(const QString &sign, const QByteArray &key, int status)
+{
+    return R"({"key":")" + key + R"(","id":7,"status":)" + QByteArray::number(status) + R"(,"atmel":")"
+           + sign.toLatin1() + R"(","locked":false})";
+}
+
+LocalHttpServer::Reply taskList(const QByteArrayList &entries = {})
+{
+    return LocalHttpServer::Reply::json(R"({"task":[)" + entries.join(',') + "]}");
+}
+
+// The names of the requests the server got, in order.
+QStringList requestNames(const LocalHttpServer &server)
+{
+    QStringList names;
+    for (const LocalHttpServer::Request &request : server.requests())
+        names << request.name;
+    return names;
+}
+
 } // namespace
 
 // The fleet page against the local HTTPS server, on a statistics root of two signs and a
@@ -114,6 +135,10 @@ private slots:
     void lostReplyClearedByItsTask();
     void lostReplySettledByTheTaskList_data();
     void lostReplySettledByTheTaskList();
+    void earlierTaskConfirmsNothing_data();
+    void earlierTaskConfirmsNothing();
+    void notReceivedUntilTheNextUpload();
+    void replyWithoutTaskListKeepsTheLoss();
     void taskTextTakesTheFailureTipAway_data();
     void taskTextTakesTheFailureTipAway();
     void failureNamedInTheBoxes_data();
@@ -127,8 +152,15 @@ private:
     // Points the window at a platform that fails as the row says, the local server for the
     // failures of an answer; returns the server that gets the requests.
     LocalHttpServer *failingPlatform(const QString &transport);
-    // A window whose first sign may upload: connection type 1, the platform's days known.
-    qorvController *windowReadyToUpload();
+    // A window whose first sign may upload: connection type 1, the platform's days known, a
+    // task list read (from the server given, when it answers); the requests so far forgotten.
+    qorvController *windowReadyToUpload(LocalHttpServer *platform = nullptr);
+    // The next upload waits a tenth of the worker's 30 s for its reply, every other request
+    // the whole time: the delay is scaled for the upload's request alone.
+    void shortenUploadPatience();
+    // The first sign's upload sent, its reply lost to the platform's silence, and every reply
+    // that follows handled.
+    void uploadLosingItsReply();
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<LocalHttpServer> other; // a platform of one test, e.g. with an untrusted certificate
@@ -423,12 +455,7 @@ void TestFleetPage::uploadOutcome()
     QFETCH(int, status);
     QFETCH(QString, action);
     QFETCH(bool, taskListAsked);
-    buildWindow();
-    qorvController *controller = Access::controller(*window);
-    controller->setConnectionType(kSignA, 1);
-    controller->setServerFiles(kSignA, {});
-    // The task list names its session.
-    controller->setSession(QString::fromLatin1(kSession));
+    qorvController *controller = windowReadyToUpload();
     if (reply.isEmpty()) {
         controller->removeFrame(kSignA);
     } else {
@@ -590,7 +617,7 @@ void TestFleetPage::sessionIdNeverLogged()
         QVERIFY2(!line.contains(QString::fromLatin1(kSession)), qPrintable(line));
 }
 
-qorvController *TestFleetPage::windowReadyToUpload()
+qorvController *TestFleetPage::windowReadyToUpload(LocalHttpServer *platform)
 {
     buildWindow();
     qorvController *controller = Access::controller(*window);
@@ -598,7 +625,30 @@ qorvController *TestFleetPage::windowReadyToUpload()
     controller->setServerFiles(kSignA, {});
     // The task list names its session.
     controller->setSession(QString::fromLatin1(kSession));
+    controller->verifyProgressFull();
+    if (!QTest::qWaitFor([this] { return repliesHandled(*window); }, kWaitMs))
+        qWarning("the task list read before the upload got no reply");
+    (platform ? platform : server.get())->clearRequests();
     return controller;
+}
+
+void TestFleetPage::shortenUploadPatience()
+{
+    qorvController *controller = Access::controller(*window);
+    QObject::connect(controller, &qorvController::statUploadStart, controller, [] {
+        VyrClock::setDelayScale(0.1);
+        // The upload's request leaves in the call that told its start.
+        QMetaObject::invokeMethod(qApp, [] { VyrClock::setDelayScale(1.0); }, Qt::QueuedConnection);
+    });
+}
+
+void TestFleetPage::uploadLosingItsReply()
+{
+    server->setReply("statisticspush", LocalHttpServer::Reply::silent());
+    shortenUploadPatience();
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !Access::controller(*window)->uploadReplyLost(kSignA), kWaitMs);
 }
 
 LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
@@ -618,8 +668,6 @@ LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
         PlatformAddress::setForTesting(QStringLiteral("https://127.0.0.1:%1/").arg(port), "127.0.0.1");
         return nullptr;
     }
-    if (transport == "silence")
-        VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
     return server.get();
 }
 
@@ -676,66 +724,76 @@ void TestFleetPage::uploadFailureNamed()
         setPassReplies(*platform);
         platform->setReply("statisticspush", answer);
     }
-    qorvController *controller = windowReadyToUpload();
+    qorvController *controller = windowReadyToUpload(platform);
+    if (transport == "silence")
+        shortenUploadPatience();
     MessageCapture log;
+    // The task list asked after a lost reply may settle it at once: the row and the loss are
+    // read when the failure is told, after the window's own slot.
+    QString action;
+    QString tip;
+    bool lost = false;
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadFailed, &context, [&](const QString &, const QString &) {
+        action = cellText(*window, 0, 4);
+        tip = window->gb73_tableWidget->item(0, 4)->toolTip();
+        lost = controller->uploadReplyLost(kSignA);
+    });
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
-    QCOMPARE(cellText(*window, 0, 4), QString("Erreur téléchargement des statistiques"));
-    QCOMPARE(window->gb73_tableWidget->item(0, 4)->toolTip(), shown);
-    QCOMPARE(controller->uploadReplyLost(kSignA), taskListAsked);
+    QCOMPARE(action, QString("Erreur téléchargement des statistiques"));
+    QCOMPARE(tip, shown);
+    QCOMPARE(lost, taskListAsked);
     // Once every reply is handled, a task list asked would have reached the platform.
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
     bool asked = false;
     for (const LocalHttpServer::Request &request : platform ? platform->requests() : QList<LocalHttpServer::Request>())
         asked = asked || request.name == "task";
     QCOMPARE(asked, taskListAsked);
+    // That list shows no task of the sign: the platform kept nothing of the upload.
+    if (taskListAsked)
+        QCOMPARE(cellText(*window, 0, 4), QString("Statistiques non reçues par la plateforme"));
     if (transport == "untrusted certificate")
         QVERIFY(log.contains("warning\tSSL error"));
 }
 
-// The task list that shows the sign's task after a lost reply clears the failure; one
-// that does not show it leaves the failure as it is.
+// The task list that shows the sign's task after a lost reply clears the failure.
 void TestFleetPage::lostReplyClearedByItsTask()
 {
     LocalHttpServer::Reply cut = LocalHttpServer::Reply::json(R"({"prod_id":"0123456789AB","data":[{"key":"k1"}]})");
     cut.cutAfterBytes = 12;
     server->setReply("statisticspush", cut);
     qorvController *controller = windowReadyToUpload();
+    // The list the window asks once the reply is lost holds the upload's task.
+    server->setReply("task", taskList({taskEntry(kSignA, "k1", 1)}));
     QTableWidgetItem *action = window->gb73_tableWidget->item(0, 4);
+    QString lostTip;
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadFailed, &context,
+                     [&](const QString &, const QString &) { lostTip = action->toolTip(); });
     window->localDeviceSynchronized(0, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
-    QVERIFY(action->toolTip().startsWith("Réponse perdue"));
-    QCOMPARE(action->text(), QString("Erreur téléchargement des statistiques"));
-
-    // Only the other sign's task: the loss stays told.
-    const QByteArray entry = R"({"key":"k1","id":7,"status":1,"atmel":"%1","locked":false})";
-    server->setReply("task", LocalHttpServer::Reply::json("{\"task\":[" + QByteArray(entry).replace("%1", kSignB.toLatin1())
-                                                          + "]}"));
-    controller->verifyProgressFull();
-    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
-    QVERIFY(controller->uploadReplyLost(kSignA));
-    QVERIFY(action->toolTip().startsWith("Réponse perdue"));
-
-    server->setReply("task", LocalHttpServer::Reply::json("{\"task\":[" + QByteArray(entry).replace("%1", kSignA.toLatin1())
-                                                          + "]}"));
-    controller->verifyProgressFull();
-    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
-    QVERIFY(!controller->uploadReplyLost(kSignA));
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !controller->uploadReplyLost(kSignA), kWaitMs);
+    QVERIFY2(lostTip.startsWith("Réponse perdue"), qPrintable(lostTip));
+    QCOMPARE(requestNames(*server), (QStringList{"statisticspush", "task"}));
     QCOMPARE(action->toolTip(), QString());
     QCOMPARE(action->text(), QString("Traitement en attente"));
 }
 
 void TestFleetPage::lostReplySettledByTheTaskList_data()
 {
-    QTest::addColumn<QByteArray>("task"); // the sign's task in the list after the loss: key and status
+    QTest::addColumn<QByteArrayList>("tasks"); // the task list after the loss
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("the upload's own task") << QByteArray(R"("key":"k1","status":1)") << "Traitement en attente" << "";
+    const QString notReceived = "Statistiques non reçues par la plateforme";
+    const QString notKept = "La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n'ont "
+                            "pas été gardées";
+    QTest::newRow("the upload's own task") << QByteArrayList{taskEntry(kSignA, "k1", 1)} << "Traitement en attente"
+                                           << "";
     // Only the task of an earlier upload: the platform kept nothing of this one.
-    QTest::newRow("an earlier task of the sign")
-        << QByteArray(R"("key":"k0","status":0)") << "Statistiques non reçues par la plateforme"
-        << "La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n'ont pas été "
-           "gardées";
+    QTest::newRow("an earlier task of the sign") << QByteArrayList{taskEntry(kSignA, "k0", 0)} << notReceived
+                                                 << notKept;
+    QTest::newRow("no task at all") << QByteArrayList() << notReceived << notKept;
+    QTest::newRow("only another sign's task") << QByteArrayList{taskEntry(kSignB, "k1", 1)} << notReceived << notKept;
 }
 
 // The platform stays silent once the whole archive has left: the reply is lost, and only
@@ -743,21 +801,13 @@ void TestFleetPage::lostReplySettledByTheTaskList_data()
 // settles it, and the archive kept for the question goes.
 void TestFleetPage::lostReplySettledByTheTaskList()
 {
-    QFETCH(QByteArray, task);
+    QFETCH(QByteArrayList, tasks);
     QFETCH(QString, action);
     QFETCH(QString, tip);
-    const auto taskList = [](const QByteArray &keyAndStatus) {
-        return LocalHttpServer::Reply::json(R"({"task":[{)" + keyAndStatus + R"(,"id":7,"atmel":")"
-                                            + kSignA.toLatin1() + R"(","locked":false}]})");
-    };
     // The sign's earlier upload: its task has ended.
-    server->setReply("task", taskList(R"("key":"k0","status":0)"));
+    server->setReply("task", taskList({taskEntry(kSignA, "k0", 0)}));
     qorvController *controller = windowReadyToUpload();
-    controller->verifyProgressFull();
-    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && server->requests().size() == 1, kWaitMs);
-    server->setReply("task", taskList(task));
-    server->setReply("statisticspush", LocalHttpServer::Reply::silent());
-    VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
+    server->setReply("task", taskList(tasks));
     const QString archive = controller->uploadArchivePath(kSignA);
     QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
 
@@ -770,15 +820,127 @@ void TestFleetPage::lostReplySettledByTheTaskList()
         lostTip = cell->toolTip();
         archiveKept = QFile::exists(archive);
     });
-    window->localDeviceSynchronized(0, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !controller->uploadReplyLost(kSignA), kWaitMs);
+    uploadLosingItsReply();
     QVERIFY2(lostTip.startsWith("Réponse perdue"), qPrintable(lostTip));
     QVERIFY(archiveKept);
+    QCOMPARE(requestNames(*server), (QStringList{"statisticspush", "task"}));
 
     QCOMPARE(cell->text(), action);
     QCOMPARE(cell->toolTip(), tip);
     QVERIFY(!QFile::exists(archive));
+}
+
+void TestFleetPage::earlierTaskConfirmsNothing_data()
+{
+    QTest::addColumn<QByteArray>("firstList"); // the list the upload asks first: its entries, or "fails"
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("archiveKept");
+    const QStringList lost{"task", "statisticspush", "task"};
+    const QByteArray earlier = taskEntry(kSignA, "k0", 0);
+    QTest::newRow("the list read first") << earlier << lost << "Statistiques non reçues par la plateforme"
+                                         << "La plateforme ne montre aucun traitement de cet envoi : les "
+                                            "statistiques envoyées n'ont pas été gardées"
+                                         << false;
+    // Of the earlier tasks the list showed, the one that was not its last is known too.
+    QTest::newRow("two tasks read first") << earlier + ',' + taskEntry(kSignA, "k9", 0) << lost
+                                          << "Statistiques non reçues par la plateforme"
+                                          << "La plateforme ne montre aucun traitement de cet envoi : les "
+                                             "statistiques envoyées n'ont pas été gardées"
+                                          << false;
+    // Without the sign's earlier keys its finished task tells nothing either way.
+    QTest::newRow("the first list failed") << QByteArray("fails") << lost << "Envoi des statistiques non confirmé"
+                                           << "La réponse de la plateforme a été perdue et ses traitements ne "
+                                              "permettent pas de savoir si elle a reçu les statistiques : "
+                                              "l'archive envoyée est gardée"
+                                           << true;
+    // The first list shows a task the window could not know of: nothing leaves while it runs.
+    QTest::newRow("a task running") << taskEntry(kSignA, "k0", 2) << QStringList{"task"}
+                                    << "Erreur téléchargement des statistiques"
+                                    << "Une tâche de la plateforme est en cours pour ce radar" << false;
+}
+
+// Started again, the window knows none of the sign's tasks, while the platform holds the one
+// of an earlier upload, finished: the first upload reads the task list before its archive
+// leaves, so that this task cannot pass for the upload's own once its reply is lost.
+void TestFleetPage::earlierTaskConfirmsNothing()
+{
+    QFETCH(QByteArray, firstList);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, action);
+    QFETCH(QString, tip);
+    QFETCH(bool, archiveKept);
+    const LocalHttpServer::Reply earlier = taskList({taskEntry(kSignA, "k0", 0)});
+    server->setReply("task", firstList == "fails" ? LocalHttpServer::Reply::withStatus(500, "{}")
+                                                  : taskList({firstList}));
+    buildWindow();
+    qorvController *controller = Access::controller(*window);
+    controller->setConnectionType(kSignA, 1);
+    controller->setServerFiles(kSignA, {});
+    controller->setSession(QString::fromLatin1(kSession));
+    // Once the upload leaves, the platform lists the earlier task.
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadStart, &context,
+                     [&] { server->setReply("task", earlier); });
+    uploadLosingItsReply();
+
+    QCOMPARE(requestNames(*server), requests);
+    QCOMPARE(cellText(*window, 0, 4), action);
+    QCOMPARE(window->gb73_tableWidget->item(0, 4)->toolTip(), tip);
+    QCOMPARE(QFile::exists(controller->uploadArchivePath(kSignA)), archiveKept);
+}
+
+// Told that the platform did not keep the upload, the row goes on saying so through the task
+// and statistics lists that follow; the sign's next upload starts a new story.
+void TestFleetPage::notReceivedUntilTheNextUpload()
+{
+    server->setReply("task", taskList({taskEntry(kSignA, "k0", 0)}));
+    qorvController *controller = windowReadyToUpload();
+    uploadLosingItsReply();
+    QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
+    const QString notReceived = "Statistiques non reçues par la plateforme";
+    QCOMPARE(cell->text(), notReceived);
+    const QString tip = cell->toolTip();
+    QVERIFY2(tip.startsWith("La plateforme ne montre aucun traitement"), qPrintable(tip));
+
+    controller->verifyProgressFull();
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    controller->verifyStatistics(kSignA);
+    QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window), kWaitMs);
+    QCOMPARE(requestNames(*server), (QStringList{"statisticspush", "task", "task", "statisticslist"}));
+    QCOMPARE(cell->text(), notReceived);
+    QCOMPARE(cell->toolTip(), tip);
+
+    server->setReply("statisticspush", LocalHttpServer::Reply::json(R"({"data":[{"key":"k1"}]})"));
+    server->setReply("task", taskList({taskEntry(kSignA, "k1", 1)}));
+    QString started;
+    QObject context;
+    QObject::connect(controller, &qorvController::statUploadStart, &context,
+                     [&] { started = cell->text() + '|' + cell->toolTip(); });
+    window->localDeviceSynchronized(0, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window) && repliesHandled(*window), kWaitMs);
+    QCOMPARE(started, QString("Téléchargement des statistiques|"));
+    QCOMPARE(cell->text(), QString("Traitement en attente"));
+    QCOMPARE(cell->toolTip(), QString());
+}
+
+// A task reply without its list says nothing of the sign's tasks: the loss stays told, its
+// archive kept.
+void TestFleetPage::replyWithoutTaskListKeepsTheLoss()
+{
+    qorvController *controller = windowReadyToUpload();
+    server->setReply("task", LocalHttpServer::Reply::json("{}"));
+    server->setReply("statisticspush", LocalHttpServer::Reply::silent());
+    shortenUploadPatience();
+    window->localDeviceSynchronized(0, 2);
+    // The window asks the task list in the slot that closes the busy window.
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window) && repliesHandled(*window), kWaitMs);
+    QCOMPARE(requestNames(*server), (QStringList{"statisticspush", "task"}));
+    QVERIFY(controller->uploadReplyLost(kSignA));
+    QVERIFY(QFile::exists(controller->uploadArchivePath(kSignA)));
+    QCOMPARE(cellText(*window, 0, 4), QString("Erreur téléchargement des statistiques"));
+    QVERIFY(window->gb73_tableWidget->item(0, 4)->toolTip().startsWith("Réponse perdue"));
 }
 
 void TestFleetPage::taskTextTakesTheFailureTipAway_data()
@@ -829,6 +991,8 @@ void TestFleetPage::failureNamedInTheBoxes()
     QFETCH(QString, why);
     LocalHttpServer *platform = failingPlatform(transport);
     QVERIFY(platform);
+    if (transport == "silence")
+        VyrClock::setDelayScale(0.05); // the worker's 30 s of silence become 1.5 s
     setPassReplies(*platform);
     const LocalHttpServer::Reply failing =
         transport == "silence" ? LocalHttpServer::Reply::silent() : LocalHttpServer::Reply::withStatus(500, "{}");

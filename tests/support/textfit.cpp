@@ -20,7 +20,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <cmath>
@@ -315,7 +317,53 @@ private:
                    label->toolTip());
             return;
         }
+        if (wrap) {
+            const QStringList lines = laidOutLines(label, text, rich, -1);
+            const int shown = laidOutLines(label, text, rich, room.width()).size();
+            if (shown > lines.size() && writtenInLines(lines)) {
+                misfit(label, text,
+                       QStringLiteral("the label's width breaks its %1 lines into %2").arg(lines.size()).arg(shown),
+                       label->toolTip());
+                return;
+            }
+        }
         place(label, text, alignedRect(needed, room, alignment), label->toolTip());
+    }
+
+    // The lines the label lays its text out in at `width` (-1: only at its own line breaks).
+    static QStringList laidOutLines(const QLabel *label, const QString &text, bool rich, int width)
+    {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        if (rich)
+            document.setHtml(text);
+        else
+            document.setPlainText(text);
+        document.setTextWidth(width);
+        document.size(); // lays the document out
+        QStringList lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines << block.text().mid(line.textStart(), line.textLength());
+            }
+        }
+        return lines;
+    }
+
+    // Whether the text was broken into lines by hand: a line ends inside its sentence and
+    // the next goes on with it. Such lines are meant to be read as they are written.
+    static bool writtenInLines(const QStringList &lines)
+    {
+        static const QString sentenceEnds = QStringLiteral(".!?:;\u2026");
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (!line.isEmpty() && !lines.at(i + 1).trimmed().isEmpty() && !sentenceEnds.contains(line.back()))
+                return true;
+        }
+        return false;
     }
 
     static QSize iconAndText(const QAbstractButton *button)

@@ -16,7 +16,9 @@ class QWidget;
 // a check box's, a radio button's, a group box's title) runs into a neighbour when another
 // widget (a sibling of it or of a parent, drawn above or below it) draws within 2 px of its
 // left or right end, or over it; a push button's text keeps 2 px from the button's frame.
-// A word-wrapped label needs the height of its lines and room for its longest word. Texts drawn in a graphics view (the axis labels of
+// A word-wrapped label needs the height of its lines and room for its longest word; a text
+// written in lines (one that breaks a sentence from one line to the next) needs room for each
+// line whole, so that the label's width never breaks one again. Texts drawn in a graphics view (the axis labels of
 // a chart) are cut when they end in an ellipsis.
 //
 // A text that a widget elides (a combo box's item, a tab) is accepted when the tool tip
