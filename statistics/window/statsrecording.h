@@ -1,6 +1,7 @@
 #pragma once
 // Small rules shared by the window's statistics download, recording, check and import.
 
+#include "daystatus.h"
 #include "protocol/qorvframe.h"
 
 #include <QDateTime>
@@ -37,15 +38,6 @@ enum class Shortfall {
     NotStored,    // read, but its store (vehicles or bookkeeping) failed
 };
 using Shortfalls = QMap<QDate, Shortfall>;
-
-// The one rule of a complete day, for both firmware roads: the sign's own clock has passed
-// its end and its last read was whole and stored (status 0). The running day, a day read
-// in part, refused, failed or over its cap never is; the gate before every erase reads
-// again every listed day that is not.
-inline bool isDayComplete(int status, const QDate &day, const QDate &signToday)
-{
-    return status == 0 && signToday.isValid() && day < signToday;
-}
 
 } // namespace StatsRecording
 
