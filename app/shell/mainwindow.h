@@ -985,6 +985,11 @@ private:
     // every listed day is stored whole; otherwise `walk` names what is not and `failure`
     // says why nothing could be read.
     bool storeBeforeErase(StatsDayWalk *walk, QString *failure);
+    // The sign's clock, summary and (V5) day list asked again right before the erase.
+    bool readSignDaysAgain(QString *failure);
+    // The gate's verdict on a walk that stored every day it went through: `failure` says
+    // why not to erase, or the walk names the days not stored.
+    void judgeErase(StatsDayWalk *walk, QString *failure);
     // Whatever asks for the erase: the gate, then the erase and its notes. With `mayForce`
     // (the erase button and the menu), past days that cannot be stored whole may be given
     // up once a question has named them.

@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "databasemanager.h"
 #include "daycachefile.h"
+#include "erasegate.h"
 #include "link/ports/portmanager.h"
 #include "qorvcampaign.h"
 #include "service/model/diagnostic.h"
@@ -34,6 +35,8 @@ using namespace StatsRecording;
 
 constexpr int kDefaultTimeoutSeconds = 3;
 constexpr int kDayReadTimeoutSeconds = 6;
+// Times the gate reads the sign's list again for days begun while it read.
+constexpr int kGateListRounds = 3;
 const char kDayFormat[] = "dd/MM/yyyy";
 const qint8 kV4FrameType = qint8(QorvFrame::STATS_GPS & 0xFF);
 
@@ -110,6 +113,56 @@ int walkDayPosition(QorvFrame &frame, const QDate &day)
         return int(frame.getStatisticsStartDate().daysTo(day)) + 1;
     const QMap<QDate, int> days = frame.statsListRecord()->getDayMap();
     return int(std::distance(days.constBegin(), days.upperBound(day)));
+}
+
+// The days a walk goes through, as the sign gives them now.
+QList<QDate> walkDays(QorvFrame &frame)
+{
+    if (frame.isV5Firmware())
+        return frame.statsListRecord()->getDayMap().keys();
+    QList<QDate> days;
+    const int count = walkDayCount(frame);
+    for (int i = 0; i < count; ++i)
+        days.append(frame.getStatisticsStartDate().addDays(i));
+    return days;
+}
+
+// Days the sign holds now that the walk has not gone through (one it began meanwhile).
+bool holdsUnwalkedDays(QorvFrame &frame, const StatsDayWalk &walk)
+{
+    for (const QDate &day : walkDays(frame)) {
+        if (!walk.walkedDays.contains(day))
+            return true;
+    }
+    return false;
+}
+
+// What the gate learned of the sign and of its walk, for its verdict.
+EraseGate::Facts gateFacts(QorvFrame &frame, const StatsDayWalk &walk)
+{
+    EraseGate::Facts facts;
+    facts.listedDays = walkDays(frame);
+    for (const QDate &day : walk.walkedDays) {
+        if (!walk.shortfalls.contains(day))
+            facts.storedWhole.insert(day);
+    }
+    if (frame.isV5Firmware()) {
+        facts.listCount = frame.statsListRecord()->getDayCount();
+        facts.summaryDaysStored = frame.statsInfoRecord()->getDaysStored();
+        facts.daysWalked = walk.walkedDays.size();
+    }
+    return facts;
+}
+
+// The download's progress dialog, also shown by the gate while it reads before an erase.
+void prepareProgress(QProgressDialog *progress)
+{
+    progress->setWindowTitle(MainWindow::tr("Vyrcom"));
+    progress->setLabel(new QLabel(MainWindow::tr("Statistiques")));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+    QCoreApplication::processEvents();
 }
 
 // Only the past days may be given up at the user's word: the running day is read again
@@ -263,12 +316,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
 
     // Its value counts the days gone through, out of those the walk goes through.
     QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
-    progress.setWindowTitle(tr("Vyrcom"));
-    progress.setLabel(new QLabel(tr("Statistiques")));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setValue(0);
-    QCoreApplication::processEvents();
+    prepareProgress(&progress);
 
     qDebug() << "database opened";
     StatsDayWalk walk;
@@ -376,7 +424,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         currentFrame.setStatisticsReadDate(day);
         walk->walkedDays.insert(day);
         const int status = db->isNewDatabase() ? 1 : campaign.getDetailStatus(db, kProductId, day);
-        if (isDayComplete(status, day, signToday) || walk->givenUp.contains(day)) {
+        if (isStoredDayComplete(status, day, signToday, db->database()) || walk->givenUp.contains(day)) {
             qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
             walk->showDay(day, true);
             continue;
@@ -429,14 +477,77 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         return false;
     }
     qDebug() << "Reading every day that is not complete before the erase";
-    walkStatsDays(&db, path, nullptr, walk);
+    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    prepareProgress(&progress);
+    walkStatsDays(&db, path, &progress, walk);
+    // A day the sign began while the gate read would be erased unread: the clock, the
+    // summary and the list are asked again right before the erase, and what is new walked.
+    for (int round = 0; round < kGateListRounds && walk->storedEverything() && !isLineLost(); ++round) {
+        if (!readSignDaysAgain(failure) || !holdsUnwalkedDays(currentFrame, *walk))
+            break;
+        qDebug() << "The sign holds days begun during the reading: read before the erase";
+        progress.setMaximum(walkDayCount(currentFrame));
+        walkStatsDays(&db, path, &progress, walk);
+    }
     db.close();
+    progress.reset();
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
-    if (!walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty())
+    if (walk->cancelled)
+        *failure = tr("Lecture des statistiques du radar interrompue.");
+    else if (!walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty() && failure->isEmpty())
         *failure = tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.");
+    if (walk->storedEverything() && failure->isEmpty() && !isLineLost())
+        judgeErase(walk, failure);
     for (auto it = walk->shortfalls.cbegin(); it != walk->shortfalls.cend(); ++it)
         qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not stored whole:" << int(it.value());
-    return walk->storedEverything() && !isLineLost();
+    return walk->storedEverything() && failure->isEmpty() && !isLineLost();
+}
+
+bool MainWindow::readSignDaysAgain(QString *failure)
+{
+    const bool v5 = currentFrame.isV5Firmware();
+    if (!exchangeFrame(QorvFrame::GTIME, &currentFrame) || !currentFrame.isSignClockKnown()
+        || !exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("Le résumé des statistiques du radar n'a pas pu être relu avant l'effacement.");
+        return false;
+    }
+    if (!v5)
+        return true;
+    currentFrame.statsListRecord()->setDayMap({});
+    if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("La liste des jours du radar n'a pas pu être relue avant l'effacement.");
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::judgeErase(StatsDayWalk *walk, QString *failure)
+{
+    const EraseGate::Facts facts = gateFacts(currentFrame, *walk);
+    const EraseGate::Verdict verdict = EraseGate::judge(facts);
+    switch (verdict.reason) {
+    case EraseGate::Reason::None:
+        return;
+    case EraseGate::Reason::EraseUnsettled:
+        *failure = tr("Un effacement précédent du radar n'est pas encore confirmé.");
+        return;
+    case EraseGate::Reason::CountsDisagree:
+        qWarning() << "Days of the sign: listed" << facts.listedDays.size() << "list count" << facts.listCount
+                   << "summary" << facts.summaryDaysStored << "walked" << facts.daysWalked;
+        *failure = tr("Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en "
+                      "compte %3, %4 ont été lus.")
+                       .arg(facts.listedDays.size())
+                       .arg(facts.listCount)
+                       .arg(facts.summaryDaysStored)
+                       .arg(facts.daysWalked);
+        return;
+    case EraseGate::Reason::DaysNotStored:
+        for (const QDate &day : verdict.notStored)
+            walk->shortfalls.insert(day, Shortfall::Unread);
+        return;
+    }
 }
 
 void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)

@@ -200,7 +200,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     walk->walkedDays.insert(day);
     walk->shortfalls.remove(day);
     CampaignDetailsRec row = dayRow(layer->campaignDetailsDao, day, campaignId);
-    if (isDayComplete(row.getStatus(), day, today) || walk->givenUp.contains(day)) {
+    if (isStoredDayComplete(row.getStatus(), day, today, layer->database()) || walk->givenUp.contains(day)) {
         qDebug().noquote() << "Recording statistics for" << day.toString(QStringLiteral("dd/MM/yyyy"))
                            << "already completed - download skip";
         return true;
@@ -223,14 +223,16 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     currentFrame.statsReadRecord()->setBlock(0);
     if (walk->showDay)
         walk->showDay(day, false);
-    if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
-        // A lost line is no attempt of the day's: it is read at the next download.
-        if (isLineLost()) {
-            qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
-            walk->walkedDays.remove(day);
-            passed.cancel();
-            return true;
-        }
+    const bool read = exchangeFrame(QorvFrame::STATS_READ, &currentFrame);
+    // A lost line is no attempt of the day's: it is read at the next download.
+    if (!read && isLineLost()) {
+        qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+        walk->walkedDays.remove(day);
+        passed.cancel();
+        return true;
+    }
+    // A day listed with blocks whose read announces no data gave nothing: it is no empty day.
+    if (!read || currentFrame.statsReadRecord()->getData().isEmpty()) {
         row.setStatus(3);
         row.setAttempt(row.getAttempt() + 1);
         if (!layer->campaignDetailsDao.update(row))
@@ -420,7 +422,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             qDebug() << "Campaign closed sooner. Stored MaxHour="
                      << QDateTime::fromSecsSinceEpoch(storedTime, Qt::LocalTime) << "Real maxHour=" << parsedLatest
                      << "[Reopened]";
-        if (!reopened && isDayComplete(status, day, pCFrame->signDate())) {
+        if (!reopened && isStoredDayComplete(status, day, pCFrame->signDate(), pstatsDB->database())) {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "already completed - skip";
         } else {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;

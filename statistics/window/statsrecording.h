@@ -2,6 +2,7 @@
 // Small rules shared by the window's statistics download, recording, check and import.
 
 #include "daystatus.h"
+#include "measurebatchdao.h"
 #include "protocol/qorvframe.h"
 
 #include <QDateTime>
@@ -28,6 +29,13 @@ inline int storeMode(const QorvFrame &frame)
     bool ok = false;
     const int mode = frame.getAntennaModel().toInt(&ok);
     return ok && mode != 0 ? mode : 1;
+}
+
+// A day complete by its row, as long as the sign's memory was not erased since it was stored:
+// the database is asked only when the row says complete.
+inline bool isStoredDayComplete(int status, const QDate &day, const QDate &signToday, QSqlDatabase *database)
+{
+    return isDayComplete(status, day, signToday) && !MeasureBatchDao(database).storedBeforeLastErase(day);
 }
 
 // Why a day the sign lists is not stored whole: its erase waits, and the user is told.

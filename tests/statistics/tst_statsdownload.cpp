@@ -658,11 +658,12 @@ void TestStatsDownload::eraseOutcomes()
     QCOMPARE(script.boxes(), boxes);
     QCOMPARE(m_sign->eraseCount(), erases);
     // Confirmed, the erase comes after the sign's clock, summary and list and a read of each
-    // listed day, stored; refused, nothing is asked.
+    // listed day, stored, then the clock, summary and list once more right before it;
+    // refused, nothing is asked.
     const bool yes = answer == QMessageBox::Yes;
-    QCOMPARE(requestsStarting("GTIME"), yes ? 1 : 0);
-    QCOMPARE(requestsStarting("STATS-INFO"), yes ? 1 : 0);
-    QCOMPARE(requestsStarting("STATS-LIST"), yes ? 1 : 0);
+    QCOMPARE(requestsStarting("GTIME"), yes ? 2 : 0);
+    QCOMPARE(requestsStarting("STATS-INFO"), yes ? 2 : 0);
+    QCOMPARE(requestsStarting("STATS-LIST"), yes ? 2 : 0);
     QCOMPARE(requestsStarting("STATS-READ"), yes ? 2 : 0);
     QCOMPARE(storedVehicles().size(), yes ? vehicleCount(trafficDays(Today, 2)) : 0);
     QCOMPARE(requestsStarting("STATS-CLEAR") > 0, answer == QMessageBox::Yes);
