@@ -38,6 +38,7 @@ struct MainWindowTestAccess
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
     static QAction *statisticsAction(MainWindow &w) { return w.statisticsToolAct; }
     static QAction *eraseAction(MainWindow &w) { return w.eraseAct; }
+    static bool storeBeforeModeChange(MainWindow &w) { return w.storeBeforeModeChange(); }
 };
 using Access = MainWindowTestAccess;
 
@@ -224,6 +225,15 @@ private slots:
     void readAgainInEraseMinute();
     void downloadAsksRecordingMode_data();
     void downloadAsksRecordingMode();
+    void daysBeforeRangeStored_data();
+    void daysBeforeRangeStored();
+    void dayCountsDisagreeHoldErase();
+    void gateCancelKeepsStatistics_data();
+    void gateCancelKeepsStatistics();
+    void dayBegunDuringGate();
+    void emptyReadOfListedDay();
+    void clockSetBackOntoStoredDay_data();
+    void clockSetBackOntoStoredDay();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -1628,6 +1638,157 @@ void TestStatsDownload::downloadAsksRecordingMode()
     expected.sort();
     stored.sort();
     QCOMPARE(stored, expected);
+}
+
+void TestStatsDownload::daysBeforeRangeStored_data()
+{
+    QTest::addColumn<QList<QDate>>("listed");
+    // A sign whose clock was reset (a flat battery) holds days of 2000 beside today.
+    QTest::newRow("three days of 2000") << QList<QDate>{QDate(2000, 1, 1), QDate(2000, 1, 2), QDate(2000, 1, 3), Today};
+    QTest::newRow("30 and 31 December 2021") << QList<QDate>{QDate(2021, 12, 30), QDate(2021, 12, 31), Today};
+}
+
+// Every day the sign lists is stored under its own date before the erase, and its campaign
+// does not fill the years between.
+void TestStatsDownload::daysBeforeRangeStored()
+{
+    QFETCH(QList<QDate>, listed);
+    SimulatedSign::TrafficDays days;
+    for (const QDate &day : listed)
+        days.insert(day, recordedVehicles(day, 4 + day.day() % 3, day.day()));
+    connectSign(SimulatedSign::V5, days);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        QCOMPARE(status(it.key()), it.key() < Today ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM campaign_details")),
+             QStringList{QString::number(days.size())});
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+// The summary counts a day the list does not give: the erase waits, and the figures are named.
+void TestStatsDownload::dayCountsDisagreeHoldErase()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setOverride("STATS-INFO", "OK-STATS-INFO-SD-1-0-x-4-45%-" + ddMMyy(days.firstKey()).toLatin1() + '\r');
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    const QString figures = QStringLiteral("sa liste en donne 3 et en annonce 3, son résumé en compte 4, 3 ont été lus");
+    QVERIFY2(!boxes.boxes().filter(figures).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::gateCancelKeepsStatistics_data()
+{
+    QTest::addColumn<bool>("modeChange");
+    QTest::newRow("erase button") << false;
+    QTest::newRow("recording-mode change") << true;
+}
+
+// The gate reads with the download's dialog: its Cancel stops the reading, and neither the
+// erase nor the mode change follows.
+void TestStatsDownload::gateCancelKeepsStatistics()
+{
+    QFETCH(bool, modeChange);
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setAnswerDelay(15); // the progress label is seen while the first day is read
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}},
+                    QStringLiteral("Téléchargement: %1").arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy"))));
+    if (modeChange)
+        QVERIFY(!Access::storeBeforeModeChange(*m_window));
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QVERIFY(boxes.cancelled());
+    QCOMPARE(requestsStarting("STATS-READ"), 1);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Lecture des statistiques du radar interrompue.");
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+// A day the sign begins while the gate reads is read before the erase.
+void TestStatsDownload::dayBegunDuringGate()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate tomorrow = Today.addDays(1);
+    const QList<SimulatedSign::Vehicle> begun = recordedVehicles(tomorrow, 4, 2);
+    m_sign->addDayAfterRead(Today, tomorrow, begun);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    SimulatedSign::TrafficDays whole = days;
+    whole.insert(tomorrow, begun);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+// A day listed with blocks whose read announces no data is not stored as an empty day.
+void TestStatsDownload::emptyReadOfListedDay()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate yesterday = Today.addDays(-1);
+    m_sign->setOverride(dayRead(yesterday), "OK-STATS-READ-08-" + ddMMyy(yesterday).toLatin1() + "-0000-000000\r");
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(status(yesterday), QStringLiteral("3"));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QVERIFY(boxes.questions().isEmpty());
+    QVERIFY2(!boxes.boxes().filter(QLatin1String(Incomplete)).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::clockSetBackOntoStoredDay_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// A day stored whole before an erase, that the sign counts on again once its clock was set
+// back onto it (send all's time), is read again before the next erase.
+void TestStatsDownload::clockSetBackOntoStoredDay()
+{
+    QFETCH(int, model);
+    const QDate day = Today.addDays(-2);
+    auto later = [](QList<SimulatedSign::Vehicle> vehicles) {
+        for (SimulatedSign::Vehicle &v : vehicles)
+            v.time += 5 * 3600;
+        return vehicles;
+    };
+    const QDate yesterday = Today.addDays(-1);
+    const SimulatedSign::TrafficDays before{{day, recordedVehicles(day, 4, 1)},
+                                            {yesterday, recordedVehicles(yesterday, 2, 3)},
+                                            {Today, recordedVehicles(Today, 3, 2)}};
+    connectSign(SimulatedSign::Model(model), before);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+        m_window->getStats();
+        QVERIFY2(m_sign->eraseCount() == 1, qPrintable(boxes.boxes().join('|')));
+        QCOMPARE(status(day), QStringLiteral("0"));
+    }
+    const SimulatedSign::TrafficDays after{{day, later(recordedVehicles(day, 3, 4))},
+                                           {yesterday, later(recordedVehicles(yesterday, 1, 6))},
+                                           {Today, later(recordedVehicles(Today, 2, 5))}};
+    m_sign->setTrafficDays(after, 64);
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QStringList all = vehicleLines(before) + vehicleLines(after);
+    all.sort();
+    QCOMPARE(storedVehicles(), all);
+    QCOMPARE(m_sign->eraseCount(), 2);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

@@ -207,6 +207,8 @@ struct SimulatedSign::State
     // Vehicles that join a day once it has been read a number of times, and bytes that end
     // a day's buffer.
     QMap<QDate, QPair<int, QList<SimulatedSign::Vehicle>>> arrivals;
+    // Days the sign begins once another day has been read (addDayAfterRead).
+    QMap<QDate, QPair<QDate, QList<SimulatedSign::Vehicle>>> beginnings;
     QMap<QDate, int> reads;
     QMap<QDate, QByteArray> trailers;
     int dropIndex = -1;
@@ -332,6 +334,11 @@ struct SimulatedSign::State
     void noteRead(const QDate &day)
     {
         const int count = ++reads[day];
+        const auto begun = beginnings.find(day);
+        if (begun != beginnings.end()) {
+            days[begun->first] += begun->second;
+            beginnings.erase(begun);
+        }
         const auto waiting = arrivals.find(day);
         if (waiting == arrivals.end() || count < waiting->first)
             return;
@@ -902,6 +909,12 @@ void SimulatedSign::addVehiclesAfterRead(const QDate &day, const QList<Vehicle> 
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->arrivals.insert(day, {d->reads.value(day) + reads, vehicles});
+}
+
+void SimulatedSign::addDayAfterRead(const QDate &readDay, const QDate &newDay, const QList<Vehicle> &vehicles)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->beginnings.insert(readDay, {newDay, vehicles});
 }
 
 void SimulatedSign::setDayTrailer(const QDate &day, const QByteArray &bytes)
