@@ -9,6 +9,10 @@ EraseGate::Verdict EraseGate::judge(const Facts &facts)
         verdict.reason = Reason::EraseUnsettled;
         return verdict;
     }
+    if (facts.daysUnknown) {
+        verdict.reason = Reason::DaysUnknown;
+        return verdict;
+    }
     // A day the sign holds and no figure names (a list entry that was not read, a day begun
     // between the summary and the list) would be erased unseen: every figure must agree.
     const int listed = facts.listedDays.size();

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // A stored time at most this far after the epoch means "never downloaded" in any zone.
@@ -307,16 +309,26 @@ QDate QorvCampaign::firstUncoveredDay(DatabaseManager *db, int product, const QD
 {
     if (findCampaign(db, product, first) == -1)
         return first;
+    // From campaign to campaign rather than day by day: an older sign whose clock was reset
+    // gives a range of years, checked before each of its days is stored.
     QDate cursor = first;
     while (cursor <= last) {
-        if (findCampaign(db, product, cursor) == -1) {
+        const int campaign = findCampaign(db, product, cursor);
+        if (campaign == -1) {
             qDebug() << "No campaign from start date" << dayText(cursor) << "to end date" << dayText(last);
             return cursor;
         }
-        cursor = cursor.addDays(1);
+        cursor = std::max(cursor.addDays(1), campaignLastDay(db, campaign).addDays(1));
     }
     // Every day covered, or a covered first day after the last one.
     return QDate();
+}
+
+QDate QorvCampaign::campaignLastDay(DatabaseManager *db, int campaignId)
+{
+    QSqlQuery query = db->getRecord(
+        QStringLiteral("SELECT strftime('%Y-%m-%d', camp_date_end) AS last_day FROM campaign WHERE camp_id=%1").arg(campaignId));
+    return query.isValid() ? QDate::fromString(query.value(0).toString(), Qt::ISODate) : QDate();
 }
 
 bool QorvCampaign::verifyCampaign(DatabaseManager *db, int product, const QDate &first, const QDate &last,

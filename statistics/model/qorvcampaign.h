@@ -60,6 +60,8 @@ private:
     // The first uncovered day of the range (the first day when it is uncovered, even after the
     // last one), or an invalid date when the walk leaves the range.
     QDate firstUncoveredDay(DatabaseManager *db, int product, const QDate &first, const QDate &last);
+    // The day of a campaign's end bound; invalid when it cannot be read.
+    QDate campaignLastDay(DatabaseManager *db, int campaignId);
     bool insertCampaignAndDetails(DatabaseManager *db, int product, const QDate &from, const QDate &last,
                                   int storeMode, const QMap<QDate, int> *dayMap);
     bool insertDetails(DatabaseManager *db, int product, int campaignId, const QDate &from, const QDate &last,

@@ -150,6 +150,8 @@ EraseGate::Facts gateFacts(QorvFrame &frame, const StatsDayWalk &walk)
         facts.listCount = frame.statsListRecord()->getDayCount();
         facts.summaryDaysStored = frame.statsInfoRecord()->getDaysStored();
         facts.daysWalked = walk.walkedDays.size();
+    } else {
+        facts.daysUnknown = frame.statsInfRecord()->isEndAdjusted();
     }
     return facts;
 }
@@ -532,6 +534,11 @@ void MainWindow::judgeErase(StatsDayWalk *walk, QString *failure)
         return;
     case EraseGate::Reason::EraseUnsettled:
         *failure = tr("Un effacement précédent du radar n'est pas encore confirmé.");
+        return;
+    case EraseGate::Reason::DaysUnknown:
+        *failure = tr("Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été "
+                      "changée, et les jours qu'il garde ne peuvent pas tous être lus.")
+                       .arg(dayText(currentFrame.getStatisticsStartDate()));
         return;
     case EraseGate::Reason::CountsDisagree:
         qWarning() << "Days of the sign: listed" << facts.listedDays.size() << "list count" << facts.listCount

@@ -72,26 +72,29 @@ void TestEraseRules::verdict_data()
     QTest::addColumn<int>("summary");
     QTest::addColumn<int>("walked");
     QTest::addColumn<bool>("unsettled");
+    QTest::addColumn<bool>("unknown");
     QTest::addColumn<EraseGate::Reason>("reason");
     QTest::addColumn<QList<QDate>>("notStored");
     using R = EraseGate::Reason;
     const QDate old1(2000, 1, 1), old2(2000, 1, 2);
     const QList<QDate> three{old1, Yesterday, Today};
-    QTest::newRow("all stored, figures agree") << three << three << 3 << 3 << 3 << false << R::None << QList<QDate>{};
-    QTest::newRow("figures not given") << three << three << -1 << -1 << -1 << false << R::None << QList<QDate>{};
-    QTest::newRow("nothing listed") << QList<QDate>{} << QList<QDate>{} << 0 << 0 << 0 << false << R::None
+    QTest::newRow("all stored, figures agree") << three << three << 3 << 3 << 3 << false << false << R::None << QList<QDate>{};
+    QTest::newRow("figures not given") << three << three << -1 << -1 << -1 << false << false << R::None << QList<QDate>{};
+    QTest::newRow("nothing listed") << QList<QDate>{} << QList<QDate>{} << 0 << 0 << 0 << false << false << R::None
                                     << QList<QDate>{};
     QTest::newRow("a day of 2000 not stored") << three << QList<QDate>{Today, Yesterday} << 3 << 3 << 3 << false
-                                              << R::DaysNotStored << QList<QDate>{old1};
+                                              << false << R::DaysNotStored << QList<QDate>{old1};
     QTest::newRow("days named in order") << QList<QDate>{Today, old2, old1} << QList<QDate>{Today} << 3 << 3 << 3
-                                         << false << R::DaysNotStored << QList<QDate>{old1, old2};
+                                         << false << false << R::DaysNotStored << QList<QDate>{old1, old2};
     QTest::newRow("the list counts more days than it gives") << three << three << 4 << 3 << 3 << false
-                                                             << R::CountsDisagree << QList<QDate>{};
-    QTest::newRow("the summary stores more days") << three << three << 3 << 5 << 3 << false << R::CountsDisagree
+                                                             << false << R::CountsDisagree << QList<QDate>{};
+    QTest::newRow("the summary stores more days") << three << three << 3 << 5 << 3 << false << false << R::CountsDisagree
                                                   << QList<QDate>{};
-    QTest::newRow("fewer days walked") << three << three << 3 << 3 << 2 << false << R::CountsDisagree
+    QTest::newRow("fewer days walked") << three << three << 3 << 3 << 2 << false << false << R::CountsDisagree
                                        << QList<QDate>{};
-    QTest::newRow("unsettled erase first") << three << QList<QDate>{} << 4 << 3 << 3 << true << R::EraseUnsettled
+    QTest::newRow("days outside the range") << three << three << -1 << -1 << -1 << false << true << R::DaysUnknown
+                                            << QList<QDate>{};
+    QTest::newRow("unsettled erase first") << three << QList<QDate>{} << 4 << 3 << 3 << true << false << R::EraseUnsettled
                                            << QList<QDate>{};
 }
 
@@ -103,6 +106,7 @@ void TestEraseRules::verdict()
     QFETCH(int, summary);
     QFETCH(int, walked);
     QFETCH(bool, unsettled);
+    QFETCH(bool, unknown);
     QFETCH(EraseGate::Reason, reason);
     QFETCH(QList<QDate>, notStored);
     EraseGate::Facts facts;
@@ -112,6 +116,7 @@ void TestEraseRules::verdict()
     facts.summaryDaysStored = summary;
     facts.daysWalked = walked;
     facts.eraseUnsettled = unsettled;
+    facts.daysUnknown = unknown;
     const EraseGate::Verdict verdict = EraseGate::judge(facts);
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(verdict.notStored, notStored);

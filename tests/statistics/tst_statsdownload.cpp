@@ -234,6 +234,7 @@ private slots:
     void emptyReadOfListedDay();
     void clockSetBackOntoStoredDay_data();
     void clockSetBackOntoStoredDay();
+    void olderSignRangeBackwards();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -1789,6 +1790,24 @@ void TestStatsDownload::clockSetBackOntoStoredDay()
     all.sort();
     QCOMPARE(storedVehicles(), all);
     QCOMPARE(m_sign->eraseCount(), 2);
+}
+
+// An older sign whose clock was set back gives its last day before its first: the days it
+// holds before the first are in no range the program can walk, and the erase waits.
+void TestStatsDownload::olderSignRangeBackwards()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V4, days);
+    const QByteArray first = ddMMyy(days.firstKey()).toLatin1();
+    m_sign->setOverride("STATS-INF", "OK-STATS-INF-" + first + "-030100-" + QByteArray::number(vehicleCount(days) + 40) + '\r');
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Le résumé du radar donne son dernier jour avant son premier (le %1)")
+                             .arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy")));
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)
