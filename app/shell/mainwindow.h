@@ -980,6 +980,19 @@ private:
     // false, with the user's text in `failure` (empty once the line is lost), when one could
     // not be read.
     bool readSignStatistics(QString *failure);
+    // An erase request that no answer confirmed (mainwindow_statssettle.cpp): kept in the
+    // sign's database with what the sign held when it went out (signHoldingsText); false
+    // when it could not be. At the next contact, from the summary and day list just read, it
+    // is recorded as an erase at its own moment or dropped, and the user told which; false,
+    // with the user's text, while it cannot be settled: nothing may then be compared.
+    bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
+    QString signHoldingsText();
+    bool settleUnconfirmedErase(QString *failure);
+    // The same at the end of the read of all parameters, the summary and list asked afresh
+    // when a request waits; what could not be settled is told in a box.
+    void settleEraseAfterRead();
+    // The box of an erase left unconfirmed (`noted`: kept for the next contact).
+    void tellEraseUnconfirmed(bool noted);
     // The gate before every erase of the sign's memory: the clock, the summary and the day
     // list again, then every listed day that is not complete read and stored. True when
     // every listed day is stored whole; otherwise `walk` names what is not and `failure`

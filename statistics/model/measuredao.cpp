@@ -586,14 +586,7 @@ bool MeasureDao::markSignErased(const QDateTime &erasedAt)
     }
     m_erases.createTable();
     qint64 last = -1;
-    {
-        QSqlQuery query(*m_database);
-        if (query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) && query.next())
-            last = query.value(0).toLongLong();
-        else
-            DaoSupport::logQueryFailure(query.lastQuery(), query);
-    }
-    if (last < 0 || !m_erases.insert(last, erasedAt) || !transaction.commit()) {
+    if (!m_erases.lastMeasureId(&last) || !m_erases.insert(last, erasedAt) || !transaction.commit()) {
         transaction.rollback();
         qCritical() << "Database : the erase of the sign is not recorded [Failed]";
         return false;

@@ -59,9 +59,10 @@ bool askYesNo(QWidget *parent, const QString &text)
 // sign's own time (the clock its day files are named by): a day read again then gives only
 // what the sign recorded since, and a file captured before it is compared with what the
 // sign held then. False when the database exists but could not note it.
-bool recordSignErased(QorvFrame *frame)
+bool recordSignErased(QorvFrame *frame, QDateTime erasedAt = QDateTime())
 {
-    const QDateTime erasedAt = frame->signEraseStamp();
+    if (!erasedAt.isValid())
+        erasedAt = frame->signEraseStamp();
     const QString path = statisticsDatabasePath(frame->getDeviceFileName());
     if (path.isEmpty() || !QFile::exists(path))
         return true;
@@ -279,7 +280,7 @@ bool MainWindow::readSignStatistics(QString *failure)
         return false;
     }
     if (!v5)
-        return true;
+        return settleUnconfirmedErase(failure);
     // The list as the sign gives it now: days it no longer holds are not walked.
     currentFrame.statsListRecord()->setDayMap({});
     if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
@@ -287,7 +288,7 @@ bool MainWindow::readSignStatistics(QString *failure)
             *failure = tr("La liste des jours du radar n'a pas pu être lue.");
         return false;
     }
-    return true;
+    return settleUnconfirmedErase(failure);
 }
 
 bool MainWindow::downloadStats(QString fileName, bool fRemove)
@@ -622,8 +623,14 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     busy->show();
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
-    const bool erased = exchangeStatsClear() == EraseAnswer::Confirmed;
-    const bool noted = !erased || recordSignErased(&currentFrame);
+    // Unconfirmed, it is kept with what the sign held, for the next contact to settle.
+    const QDateTime requestedAt = currentFrame.signEraseStamp();
+    const QString held = signHoldingsText();
+    const EraseAnswer answer = exchangeStatsClear();
+    const bool erased = answer == EraseAnswer::Confirmed;
+    const bool unconfirmed = answer == EraseAnswer::NotConfirmed;
+    const bool noted = erased ? recordSignErased(&currentFrame, requestedAt)
+                              : !unconfirmed || noteEraseUnconfirmed(requestedAt, held);
     delete busy;
     if (erased) {
         forgetSignStatistics();
@@ -637,6 +644,8 @@ bool MainWindow::eraseThroughGate(bool mayForce)
                              tr("Effacement des statistiques effectué\n\nLa base de statistiques n'a pas pu le noter : "
                                 "les véhicules du jour en cours comptés avant l'effacement peuvent manquer après le "
                                 "prochain téléchargement."));
+    else if (unconfirmed)
+        tellEraseUnconfirmed(noted);
     else if (isLineLost())
         reportLineLost(tr("L'effacement des statistiques a échoué.\n"));
     else

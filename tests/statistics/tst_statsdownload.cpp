@@ -49,6 +49,8 @@ const QDateTime Now(Today, QTime(18, 30));
 const char Unid[] = "0123456789AB";
 const char Erased[] = "Effacement des statistiques effectué";
 const char EraseFailed[] = "L'effacement des statistiques a échoué.\n";
+const char EraseNotConfirmed[] = "Le radar n'a pas confirmé l'effacement des statistiques : il les a peut-être effacées.\n\n"
+                                 "Le prochain contact avec le radar établira s'il l'a fait, avant tout téléchargement.";
 const char Incomplete[] = "Transfert incomplet";
 const char NoSign[] = "Opération impossible, aucun matériel n'est connecté";
 const char EraseOffer[] = "Transfert terminé\n\nVoulez-vous effacer les statistiques ?\n";
@@ -284,15 +286,7 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     m_sign->setSignTime(VyrClock::now());
     MessageCapture quiet;
     QVERIFY(openSign(*m_window, *m_sign));
-    frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
-    frame().setUnid(QString::fromLatin1(Unid));
-    frame().setDeviceName(QStringLiteral("SIGN 1"));
-    frame().modeRecord()->setUnit(0);
-    frame().clearDeviceFaults();
-    frame().statsListRecord()->setDayMap({});
-    frame().statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
-    frame().setStatisticsStorageMode(condensed ? 1 : 0);
-    frame().setStatisticsDirectionMode(1);
+    prepareStatisticsFrame(frame(), model, condensed, QString::fromLatin1(Unid));
     // A sign of this test's own: what the window stamped for an earlier test's does not hold.
     frame().forgetSignStamps();
     if (model == SimulatedSign::V5)
@@ -333,12 +327,7 @@ QStringList TestStatsDownload::storedTimes() const
 
 int TestStatsDownload::vehiclesOn(const QDate &day) const
 {
-    return RawStatsFile(m_dbPath)
-        .column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date >= %1 AND meas_date < %2")
-                    .arg(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch())
-                    .arg(QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
-        .value(0)
-        .toInt();
+    return storedVehiclesOn(m_dbPath, day);
 }
 
 QString TestStatsDownload::status(const QDate &day) const
@@ -649,8 +638,12 @@ void TestStatsDownload::eraseOutcomes_data()
     const QString question = QStringLiteral("Voulez-vous effacer les statistiques ?\n");
     QTest::newRow("Non") << int(QMessageBox::No) << QByteArray() << QStringList{question} << 0;
     QTest::newRow("Oui, erased") << int(QMessageBox::Yes) << QByteArray() << QStringList{question, Erased} << 1;
-    QTest::newRow("Oui, refused") << int(QMessageBox::Yes) << QByteArray("OK-STATS-ERROR\r")
-                                  << QStringList{question, EraseFailed} << 0;
+    // Words that do not confirm the erase: the sign may have erased, which the next
+    // contact settles.
+    QTest::newRow("Oui, not confirmed") << int(QMessageBox::Yes) << QByteArray("OK-STATS-ERROR\r")
+                                        << QStringList{question, EraseNotConfirmed} << 0;
+    QTest::newRow("Oui, refused") << int(QMessageBox::Yes) << QByteArray("NO\r") << QStringList{question, EraseFailed}
+                                  << 0;
 }
 
 void TestStatsDownload::eraseOutcomes()

@@ -228,6 +228,7 @@ struct SimulatedSign::State
     // The erase, waiting day reads, stray bytes.
     int eraseDelayMs = 0;
     bool eraseBareOk = false;
+    bool eraseDropsLine = false;
     int dayReadDelayMs = 0;
     std::deque<Stray> strays;
 
@@ -513,6 +514,10 @@ struct SimulatedSign::State
                     break;
                 }
             }
+        }
+        if (eraseDropsLine && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
+            hangUpLine();
+            return;
         }
         if (crLf && reply.endsWith('\r'))
             reply += '\n';
@@ -1109,6 +1114,12 @@ void SimulatedSign::setEraseAnswersBareOk(bool bare)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->eraseBareOk = bare;
+}
+
+void SimulatedSign::setEraseDropsLine(bool drops)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->eraseDropsLine = drops;
 }
 
 void SimulatedSign::setDayReadDelay(int ms)

@@ -169,6 +169,9 @@ public:
     void setEraseAnswerDelay(int ms);
     // The erase is answered with a bare "OK" instead of its own words; it still erases.
     void setEraseAnswersBareOk(bool bare);
+    // The erase (STATS-CLEAR, STATS-CLR) empties the days and the line then drops, before
+    // any answer to it (reconnect() plugs the sign in again).
+    void setEraseDropsLine(bool drops);
     // Each day read (STATS-GPS, STATS-GET, STATS-READ) is answered `ms` after the sign takes
     // it up. 0: as any request.
     void setDayReadDelay(int ms);
