@@ -1677,9 +1677,9 @@ void TestStatsDownload::modeChangeKeepsMemory()
     m_window->getStats();
     QCOMPARE(boxes.questions(), QStringList{EraseOffer});
     QCOMPARE(m_sign->eraseCount(), 0);
-    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"0"});
     QCOMPARE(vehiclesOn(Today), m_sign->trafficDays().value(Today).size());
     QCOMPARE(vehiclesOn(Today.addDays(-1)), m_sign->trafficDays().value(Today.addDays(-1)).size());
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"0"});
 }
 
 void TestStatsDownload::layoutChangedBetweenRuns_data()
