@@ -245,10 +245,12 @@ bool MainWindow::settleLayout()
     // Nothing stored yet: the first stored read notes its layout.
     if (path.isEmpty() || !QFile::exists(path))
         return true;
+    // A file that cannot be opened takes no vehicle either: the download says why, and the
+    // layout is compared once it opens.
     StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
     if (!layer.isValid()) {
-        qCritical().noquote() << "Recording layout of" << path << "not compared [Failed]";
-        return false;
+        qWarning().noquote() << "Recording layout of" << path << "not compared: the database does not open [Skipped]";
+        return true;
     }
     RecordingLayoutDao layouts(layer.database());
     LayoutChange::Facts facts;
