@@ -1016,9 +1016,14 @@ private:
     // A change of the recording mode may clear the sign's memory: the gate first, right
     // before it is sent (false once the user was told why not).
     bool storeBeforeModeChange();
-    // The sign records in another layout (a mode change sent, or found by a download): the
-    // database starts a new period of the sign's recording, as at an erase.
-    void noteLayoutChange();
+    // After an accepted change of the recording mode: the summary (and the day list) read
+    // again tell whether the sign kept its memory; only a sign that emptied it starts a new
+    // period of its recording. The user is told when the database could not note it.
+    void settleModeChange();
+    // The sign's layout, as just read with its summary and day list, against the one its
+    // database last stored; a change is noted, as an erase when the sign no longer holds
+    // the days stored since the last one. False, logged, when it could not be noted.
+    bool settleLayout();
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;

@@ -222,7 +222,7 @@ void MainWindow::statistics()
             qDebug() << "Sending new mode to device";
             mapFrameToGui(&currentFrame);
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
-                noteLayoutChange();
+                settleModeChange();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
             } else {
                 // The sign kept its mode: a later send of all parameters must not switch it

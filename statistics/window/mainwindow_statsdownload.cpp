@@ -11,7 +11,10 @@
 #include "daycachefile.h"
 #include "erasegate.h"
 #include "link/ports/portmanager.h"
+#include "db/daotransaction.h"
+#include "layoutchange.h"
 #include "qorvcampaign.h"
+#include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "statsdaolayer.h"
@@ -262,33 +265,86 @@ bool MainWindow::readSignStatistics(QString *failure)
         return false;
     }
     // The layout of the day buffers is the sign's recording mode as the sign says it now: a
-    // change whose answer was lost may have switched it.
-    const int layout = currentFrame.getStatisticsStorageMode();
+    // change whose answer was lost, or made by another program, may have switched it. It is
+    // compared with the layout the database last stored, once the summary tells what the
+    // sign holds.
     if (!exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &currentFrame)) {
         if (!isLineLost())
             *failure = tr("Le mode d'enregistrement du radar n'a pas pu être lu : ses statistiques sont conservées.");
         return false;
-    }
-    if (currentFrame.getStatisticsStorageMode() != layout) {
-        qWarning() << "The sign records in another layout than the one known:" << layout << "->"
-                   << currentFrame.getStatisticsStorageMode();
-        noteLayoutChange();
     }
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
         if (!isLineLost())
             *failure = tr("Le résumé des statistiques du radar n'a pas pu être lu.");
         return false;
     }
-    if (!v5)
-        return settleUnconfirmedErase(failure);
     // The list as the sign gives it now: days it no longer holds are not walked.
-    currentFrame.statsListRecord()->setDayMap({});
-    if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
-        if (!isLineLost())
-            *failure = tr("La liste des jours du radar n'a pas pu être lue.");
+    if (v5) {
+        currentFrame.statsListRecord()->setDayMap({});
+        if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+            if (!isLineLost())
+                *failure = tr("La liste des jours du radar n'a pas pu être lue.");
+            return false;
+        }
+    }
+    // A possibly done erase is settled first: the layout's verdict counts the days stored
+    // since the last erase.
+    if (!settleUnconfirmedErase(failure))
+        return false;
+    if (!settleLayout()) {
+        *failure = tr("La base de statistiques n'a pas pu noter le mode d'enregistrement du radar : ses statistiques "
+                      "sont conservées.");
         return false;
     }
-    return settleUnconfirmedErase(failure);
+    return true;
+}
+
+bool MainWindow::settleLayout()
+{
+    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
+    // Nothing stored yet: the first stored read notes its layout.
+    if (path.isEmpty() || !QFile::exists(path))
+        return true;
+    // A file that cannot be opened takes no vehicle either: the download says why, and the
+    // layout is compared once it opens.
+    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+    if (!layer.isValid()) {
+        qWarning().noquote() << "Recording layout of" << path << "not compared: the database does not open [Skipped]";
+        return true;
+    }
+    RecordingLayoutDao layouts(layer.database());
+    LayoutChange::Facts facts;
+    facts.signLayout = recordingLayout(currentFrame);
+    facts.recentFirmware = currentFrame.isV5Firmware();
+    if (!layouts.current(&facts.storedLayout) || !layer.measureDao.daysSinceErase(&facts.storedDays))
+        return false;
+    const QMap<QDate, int> listed = currentFrame.statsListRecord()->getDayMap();
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        if (it.value() >= 1)
+            facts.listedDays.insert(it.key());
+    }
+    const bool holds = currentFrame.getStatisticsCount() >= 1;
+    facts.firstDay = holds ? currentFrame.getStatisticsStartDate() : QDate();
+    facts.lastDay = holds ? currentFrame.getStatisticsEndDate() : QDate();
+    facts.vehicles = facts.recentFirmware ? 0 : currentFrame.getStatisticsCount();
+    const LayoutChange::Verdict verdict = LayoutChange::verdict(facts);
+    if (verdict == LayoutChange::Verdict::Unchanged)
+        return true;
+    qWarning().noquote() << "The sign records in" << facts.signLayout << "- the last stored read was in"
+                         << (facts.storedLayout.isEmpty() ? QStringLiteral("(none kept)") : facts.storedLayout)
+                         << (verdict == LayoutChange::Verdict::MemoryEmptied ? "- its memory was emptied"
+                                                                             : "- its memory was kept");
+    // The period and the layout go together: a sign found emptied is not found so again.
+    DaoTransaction transaction(layer.database());
+    const bool erased = verdict != LayoutChange::Verdict::MemoryEmptied
+                        || layer.measureDao.markSignErased(currentFrame.signEraseStamp());
+    if (!transaction.isActive() || !erased || !layouts.note(facts.signLayout, currentFrame.signEraseStamp())
+        || !transaction.commit()) {
+        transaction.rollback();
+        qCritical().noquote() << "Recording layout change not noted in" << path << "[Failed]";
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::downloadStats(QString fileName, bool fRemove)
@@ -683,17 +739,23 @@ bool MainWindow::storeBeforeModeChange()
     return false;
 }
 
-void MainWindow::noteLayoutChange()
+void MainWindow::settleModeChange()
 {
-    // What the sign records from now on is compared only with what was stored in its new
-    // layout, as after an erase: a vehicle stored in the old layout never stands for one of
-    // the new (and a sign that changes its layout empties its memory).
-    if (!recordSignErased(&currentFrame))
+    // A sign may keep its memory through the change or empty it: what it holds now tells.
+    // Unread, the next contact settles it before anything is compared.
+    const bool v5 = currentFrame.isV5Firmware();
+    currentFrame.statsListRecord()->setDayMap({});
+    const bool read = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)
+                      && (!v5 || currentFrame.getStatisticsCount() < 1 || exchangeFrame(QorvFrame::STATS_LIST, &currentFrame));
+    if (!read) {
+        qWarning() << "Statistics after the recording mode change not read: settled at the next contact";
+        forgetSignStatistics();
+        return;
+    }
+    if (!settleLayout())
         QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "
-                                "jour en cours comptés avant l'effacement peuvent manquer après le prochain "
-                                "téléchargement."));
-    forgetSignStatistics();
+                             tr("La base de statistiques n'a pas pu noter le changement du mode d'enregistrement du "
+                                "radar : il sera noté au prochain téléchargement."));
 }
 
 void MainWindow::forgetSignStatistics()

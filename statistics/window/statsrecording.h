@@ -38,6 +38,15 @@ inline bool isStoredDayComplete(int status, const QDate &day, const QDate &signT
     return isDayComplete(status, day, signToday) && !MeasureBatchDao(database).storedBeforeLastErase(day);
 }
 
+// The layout the sign's day buffers come in, in the sign's own words: "D" or "C" on recent
+// firmware, "SECOND" or "30MNTE" before.
+inline QString recordingLayout(const QorvFrame &frame)
+{
+    if (frame.isV5Firmware())
+        return frame.getStatisticsStorageMode() == 1 ? QStringLiteral("C") : QStringLiteral("D");
+    return frame.getStatisticsModeCode();
+}
+
 // Why a day the sign lists is not stored whole: its erase waits, and the user is told.
 enum class Shortfall {
     Partial,      // read, some records refused: what was readable is stored

@@ -237,6 +237,10 @@ private slots:
     void clockSetBackOntoStoredDay_data();
     void clockSetBackOntoStoredDay();
     void olderSignRangeBackwards();
+    void modeChangeKeepsMemory_data();
+    void modeChangeKeepsMemory();
+    void layoutChangedBetweenRuns_data();
+    void layoutChangedBetweenRuns();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -257,6 +261,9 @@ private:
     // The user imports the statistics from that file; the boxes shown, none when the file
     // dialog never came.
     QStringList importFile(const QString &file);
+    // The recording-mode dialog answered once: the other mode than the one it shows, its
+    // save box ticked. False when the dialog never came.
+    bool changeModeThroughDialog();
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -295,6 +302,24 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     QFile::remove(m_dbPath);
     QDir(QORV_STATSDIR() + Unid).removeRecursively();
     m_sign->clearRecords();
+}
+
+bool TestStatsDownload::changeModeThroughDialog()
+{
+    bool accepted = false;
+    QTimer dialogDriver;
+    connect(&dialogDriver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || accepted)
+            return;
+        accepted = true;
+        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
+        dialog->gb33_checkBox_1->setChecked(true);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    dialogDriver.start(5);
+    m_window->statistics();
+    return accepted;
 }
 
 void TestStatsDownload::cleanup()
@@ -1472,22 +1497,9 @@ void TestStatsDownload::modeChangeReadsAgainFirst()
     SimulatedSign::TrafficDays whole = m_sign->trafficDays();
     whole[Today] += late;
     m_window->mapFrameToGui(&frame());
-    bool accepted = false;
-    QTimer dialogDriver;
-    connect(&dialogDriver, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || accepted)
-            return;
-        accepted = true;
-        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
-        dialog->gb33_checkBox_1->setChecked(true);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    dialogDriver.start(5);
     MessageCapture log;
     BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
-    m_window->statistics();
-    QVERIFY(accepted);
+    QVERIFY(changeModeThroughDialog());
     QVERIFY2(boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(boxes.boxes().join('|')));
     QCOMPARE(m_sign->eraseCount(), 1);
     QCOMPARE(storedVehicles(), vehicleLines(whole));
@@ -1589,18 +1601,19 @@ void TestStatsDownload::downloadAsksRecordingMode_data()
     QTest::newRow("older sign, half-hour groups") << int(SimulatedSign::V4);
 }
 
-// A detailed day stored, then the sign switched to condensed storage without the window
-// knowing (the answer to the change was lost) and counted on, a vehicle in a half-hour,
-// at a speed and a way that one stored before has: the download reads the new layout and
-// stores every new vehicle.
+// Detailed days stored, then the sign switched to condensed storage without the window
+// knowing (the answer to the change was lost), emptying its memory, and counted on, a
+// vehicle in a half-hour, at a speed and a way that one stored before has: the download
+// reads the new layout, finds yesterday gone from the sign, and stores every new vehicle.
 void TestStatsDownload::downloadAsksRecordingMode()
 {
     QFETCH(int, model);
     const bool v5 = model == SimulatedSign::V5;
     const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> yesterday = recordedVehicles(Today.addDays(-1), 3);
     const QList<SimulatedSign::Vehicle> before{{at(QTime(6, 0)), 30, 0}, {at(QTime(6, 1, 2)), 37, 0}};
     const QList<SimulatedSign::Vehicle> after{{at(QTime(6, 10)), 30, 0}, {at(QTime(18, 20)), 55, 1}};
-    connectSign(SimulatedSign::Model(model), {{Today, before}});
+    connectSign(SimulatedSign::Model(model), {{Today.addDays(-1), yesterday}, {Today, before}});
     {
         MessageCapture log;
         BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
@@ -1622,7 +1635,7 @@ void TestStatsDownload::downloadAsksRecordingMode()
                   : QStringLiteral("%1 %2 %3").arg(time - time % 1800).arg(speed).arg(direction);
     };
     QStringList expected;
-    for (const SimulatedSign::Vehicle &v : before + after)
+    for (const SimulatedSign::Vehicle &v : yesterday + before + after)
         expected << key(v.time, v.speed, v.direction);
     QStringList stored;
     for (const QString &line : storedVehicles()) {
@@ -1801,6 +1814,93 @@ void TestStatsDownload::olderSignRangeBackwards()
     const QString told = QStringLiteral("Le résumé du radar donne son dernier jour avant son premier (le %1)")
                              .arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy")));
     QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::modeChangeKeepsMemory_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("V5, detailed to condensed") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5, condensed to detailed") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, seconds to half-hours") << int(SimulatedSign::V4) << false;
+    QTest::newRow("older sign, half-hours to seconds") << int(SimulatedSign::V4) << true;
+}
+
+// The recording mode changed through its dialog on a sign that keeps its days and serves
+// them in the new layout: no new period, and the next download stores none of today's
+// vehicles a second time.
+void TestStatsDownload::modeChangeKeepsMemory()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2), v5 && condensed);
+    m_sign->setHalfHourGroups(!v5 && condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    m_sign->setModeChangeSwitches(true);
+    m_window->mapFrameToGui(&frame());
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
+        QVERIFY(changeModeThroughDialog());
+        QVERIFY2(boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(boxes.boxes().join('|')));
+    }
+    QCOMPARE(int(frame().getStatisticsStorageMode()), condensed ? 0 : 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(vehiclesOn(Today), m_sign->trafficDays().value(Today).size());
+    QCOMPARE(vehiclesOn(Today.addDays(-1)), m_sign->trafficDays().value(Today.addDays(-1)).size());
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"0"});
+}
+
+void TestStatsDownload::layoutChangedBetweenRuns_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("keepsDays");
+    QTest::newRow("V5, days kept") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, days kept") << int(SimulatedSign::V4) << true;
+    QTest::newRow("V5, memory emptied") << int(SimulatedSign::V5) << false;
+    QTest::newRow("older sign, memory emptied") << int(SimulatedSign::V4) << false;
+}
+
+// Another program switched the sign from detailed to condensed storage between two runs,
+// and the sign counted a vehicle at the time, speed and way of the first one stored. Read
+// all puts the new layout into the window without a word; the download compares with the
+// layout the database last stored: a sign that kept its days gets none twice, one that
+// emptied its memory gets its new vehicle stored.
+void TestStatsDownload::layoutChangedBetweenRuns()
+{
+    QFETCH(int, model);
+    QFETCH(bool, keepsDays);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    const int stored = storedVehicles().size();
+    m_sign->changeLayoutElsewhere(keepsDays);
+    const SimulatedSign::Vehicle first = m_sign->trafficDays().isEmpty() || !keepsDays
+                                             ? recordedVehicles(Today, 1).first()
+                                             : m_sign->trafficDays().value(Today).first();
+    m_sign->addVehicles(Today, {first});
+    {
+        MessageCapture quiet;
+        QVERIFY(m_window->exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &frame()));
+    }
+    QCOMPARE(int(frame().getStatisticsStorageMode()), 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(storedVehicles().size(), stored + 1);
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")),
+             QStringList{keepsDays ? "0" : "1"});
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

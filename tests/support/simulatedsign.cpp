@@ -202,6 +202,7 @@ struct SimulatedSign::State
     bool halfHourGroups = false;
     QDateTime signTime;
     bool modeChangeClears = false;
+    bool modeChangeSwitches = false;
     bool crLf = false;
     int erases = 0;
     // Vehicles that join a day once it has been read a number of times, and bytes that end
@@ -503,9 +504,19 @@ struct SimulatedSign::State
             reply = overrides.value(request);
         } else if (request == "GTIME" && signTime.isValid()) {
             reply = "OK-TIME-" + signTime.toString(QStringLiteral("hh-mm-ss-dd-MM-yy")).toLatin1() + '\r';
-        } else if (modeChangeClears && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
-            days.clear();
-            ++erases;
+        } else if ((modeChangeClears || modeChangeSwitches)
+                   && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
+            if (modeChangeSwitches) {
+                const QList<QByteArray> fields = request.split('-');
+                if (request.startsWith("STATS-SCONF"))
+                    condensed = fields.value(2) == "C";
+                else
+                    halfHourGroups = fields.value(2) == "30MNTE";
+            }
+            if (modeChangeClears) {
+                days.clear();
+                ++erases;
+            }
             reply = "OK\r";
         } else if (!trafficAnswer(request, &reply)) {
             for (const Rule &r : qAsConst(rules)) {
@@ -1074,6 +1085,25 @@ void SimulatedSign::setSignTime(const QDateTime &now)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->signTime = now;
+}
+
+void SimulatedSign::setModeChangeSwitches(bool switches)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->modeChangeSwitches = switches;
+}
+
+void SimulatedSign::changeLayoutElsewhere(bool keepsDays)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->revision >= 500)
+        d->condensed = !d->condensed;
+    else
+        d->halfHourGroups = !d->halfHourGroups;
+    if (!keepsDays) {
+        d->days.clear();
+        d->arrivals.clear();
+    }
 }
 
 void SimulatedSign::setModeChangeClears(bool clears)

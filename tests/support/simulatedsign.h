@@ -153,6 +153,13 @@ public:
     void setSignTime(const QDateTime &now);
     // A change of the recording mode (STATS-SCONF, STATS-SCF) empties the days, as an erase.
     void setModeChangeClears(bool clears);
+    // A change of the recording mode switches the layout the sign serves its days in (all of
+    // them, those recorded before included) to the one asked; the days stay unless
+    // setModeChangeClears empties them.
+    void setModeChangeSwitches(bool switches);
+    // Another program (between two runs of vyrcom) switched the sign to its other layout,
+    // keeping its days or emptying them; no erase of this program's is counted.
+    void changeLayoutElsewhere(bool keepsDays);
     // The sign counts these vehicles now (a day it did not hold begins with them).
     void addVehicles(const QDate &day, const QList<Vehicle> &vehicles);
     // Whether vehicles given to addVehiclesAfterRead still wait for the day's reads.
