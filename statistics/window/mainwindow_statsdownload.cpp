@@ -665,7 +665,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
         if (!storeBeforeErase(&walk, &failure)) {
             for (auto it = given.cbegin(); it != given.cend(); ++it)
                 walk.shortfalls.remove(it.key());
-            if (isLineLost() || !walk.storedEverything())
+            if (isLineLost() || !walk.storedEverything() || !failure.isEmpty())
                 return heldBack(walk, failure);
         }
     }

@@ -229,6 +229,7 @@ private slots:
     void downloadAsksRecordingMode();
     void daysBeforeRangeStored_data();
     void daysBeforeRangeStored();
+    void dayCountsDisagreeHoldErase_data();
     void dayCountsDisagreeHoldErase();
     void gateCancelKeepsStatistics_data();
     void gateCancelKeepsStatistics();
@@ -1675,16 +1676,31 @@ void TestStatsDownload::daysBeforeRangeStored()
     QCOMPARE(m_sign->eraseCount(), 1);
 }
 
+void TestStatsDownload::dayCountsDisagreeHoldErase_data()
+{
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("after the download") << false;
+    // The erase button's second question gives up a past day that fails: the counts still hold.
+    QTest::newRow("a past day given up") << true;
+}
+
 // The summary counts a day the list does not give: the erase waits, and the figures are named.
 void TestStatsDownload::dayCountsDisagreeHoldErase()
 {
+    QFETCH(bool, giveUp);
     const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
     connectSign(SimulatedSign::V5, days);
     m_sign->setOverride("STATS-INFO", "OK-STATS-INFO-SD-1-0-x-4-45%-" + ddMMyy(days.firstKey()).toLatin1() + '\r');
+    if (giveUp)
+        m_sign->setOverride(dayRead(days.firstKey()), "ERR\r");
     MessageCapture log;
-    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
-    m_window->getStats();
-    QCOMPARE(storedVehicles(), vehicleLines(days));
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes},
+                     {QStringLiteral("effacer"), QMessageBox::Yes}});
+    if (giveUp)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    else
+        m_window->getStats();
+    QCOMPARE(boxes.questions().filter(QStringLiteral("ne peuvent pas être enregistrés en entier")).size(), giveUp ? 1 : 0);
     QCOMPARE(m_sign->eraseCount(), 0);
     QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
     const QString figures = QStringLiteral("sa liste en donne 3 et en annonce 3, son résumé en compte 4, 3 ont été lus");
