@@ -9,7 +9,8 @@
 //
 // VYR_ERASE_SESSIONS sets the number of sessions (a fixed set by default), VYR_ERASE_SEED the
 // first seed; a failure prints its seed and steps, and VYR_ERASE_SEED=<seed>
-// VYR_ERASE_SESSIONS=1 replays it.
+// VYR_ERASE_SESSIONS=1 replays it. Seeds that once found a fault are replayed in every run
+// (fixedSessions).
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -113,9 +114,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void sessions();
+    void fixedSessions_data();
+    void fixedSessions();
 
 private:
     bool runSession(quint32 seed);
+    QString failureReport(quint32 seed) const;
     bool step(int index);
     bool check(const QString &after);
     bool fail(const QString &what);
@@ -193,13 +197,33 @@ void TestEraseSessions::sessions()
     for (int i = 0; i < count; ++i) {
         const quint32 seed = first + quint32(i);
         if (!runSession(seed))
-            QFAIL(qPrintable(QStringLiteral("Session seed %1 failed: %2\nSteps:\n  %3\nReplay: VYR_ERASE_SEED=%1 "
-                                            "VYR_ERASE_SESSIONS=1")
-                                 .arg(seed)
-                                 .arg(m_failure, m_steps.join(QStringLiteral("\n  ")))));
+            QFAIL(qPrintable(failureReport(seed)));
         if ((i + 1) % 500 == 0)
             qInfo().noquote() << i + 1 << "sessions passed";
     }
+}
+
+// Seeds that once found a fault, replayed in every run.
+void TestEraseSessions::fixedSessions_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // A recording-mode change on a line opened without a full read, the sign's clock behind
+    // the computer's; the day files imported afterwards.
+    QTest::newRow("mode change dated by the sign's clock") << quint32(300492);
+}
+
+void TestEraseSessions::fixedSessions()
+{
+    QFETCH(quint32, seed);
+    if (!runSession(seed))
+        QFAIL(qPrintable(failureReport(seed)));
+}
+
+QString TestEraseSessions::failureReport(quint32 seed) const
+{
+    return QStringLiteral("Session seed %1 failed: %2\nSteps:\n  %3\nReplay: VYR_ERASE_SEED=%1 VYR_ERASE_SESSIONS=1")
+        .arg(seed)
+        .arg(m_failure, m_steps.join(QStringLiteral("\n  ")));
 }
 
 bool TestEraseSessions::fail(const QString &what)

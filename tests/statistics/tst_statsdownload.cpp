@@ -224,6 +224,8 @@ private slots:
     void readAgainInEraseMinute();
     void downloadAsksRecordingMode_data();
     void downloadAsksRecordingMode();
+    void modeChangeDatedBySignClock_data();
+    void modeChangeDatedBySignClock();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -244,6 +246,9 @@ private:
     // The user imports the statistics from that file; the boxes shown, none when the file
     // dialog never came.
     QStringList importFile(const QString &file);
+    // The user switches the recording mode to the other one in its dialog, the box that
+    // saves the statistics first ticked or not; the boxes shown.
+    QStringList switchRecordingMode(bool saveFirst);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -520,6 +525,26 @@ QStringList TestStatsDownload::importFile(const QString &file)
     BoxScript boxes;
     m_window->importStats();
     return choice.answered() ? boxes.boxes() : QStringList();
+}
+
+QStringList TestStatsDownload::switchRecordingMode(bool saveFirst)
+{
+    bool accepted = false;
+    QTimer dialogDriver;
+    connect(&dialogDriver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || accepted)
+            return;
+        accepted = true;
+        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
+        dialog->gb33_checkBox_1->setChecked(saveFirst);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    dialogDriver.start(5);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->statistics();
+    return accepted ? boxes.boxes() : QStringList{"no dialog"};
 }
 
 QByteArray TestStatsDownload::dayRead(const QDate &day)
@@ -1467,23 +1492,8 @@ void TestStatsDownload::modeChangeReadsAgainFirst()
     SimulatedSign::TrafficDays whole = m_sign->trafficDays();
     whole[Today] += late;
     m_window->mapFrameToGui(&frame());
-    bool accepted = false;
-    QTimer dialogDriver;
-    connect(&dialogDriver, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || accepted)
-            return;
-        accepted = true;
-        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
-        dialog->gb33_checkBox_1->setChecked(true);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    dialogDriver.start(5);
-    MessageCapture log;
-    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
-    m_window->statistics();
-    QVERIFY(accepted);
-    QVERIFY2(boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(boxes.boxes().join('|')));
+    const QStringList shown = switchRecordingMode(true);
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
     QCOMPARE(m_sign->eraseCount(), 1);
     QCOMPARE(storedVehicles(), vehicleLines(whole));
     QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"1"});
@@ -1627,6 +1637,75 @@ void TestStatsDownload::downloadAsksRecordingMode()
     expected.sort();
     stored.sort();
     QCOMPARE(stored, expected);
+}
+
+void TestStatsDownload::modeChangeDatedBySignClock_data()
+{
+    QTest::addColumn<int>("signAhead");
+    QTest::addColumn<bool>("readFirst");
+    QTest::addColumn<bool>("clockAnswers");
+    QTest::newRow("sign behind, empty, erased after the change") << -3 * 60 << false << true;
+    QTest::newRow("sign ahead, read before the change, saving unticked") << 3 * 60 << true << true;
+    QTest::newRow("the sign's clock cannot be read") << 3 * 60 << true << false;
+}
+
+// A line opened without a full read, so the window does not know the sign's clock, and the
+// recording mode changed, which this sign's memory does not survive: the change is dated by
+// the sign's clock, asked first, the one its day files are named by. The folder of day
+// files imported afterwards adds nothing, whether they were captured before the change or
+// after it. A clock that cannot be read leaves the mode as it is.
+void TestStatsDownload::modeChangeDatedBySignClock()
+{
+    QFETCH(int, signAhead);
+    QFETCH(bool, readFirst);
+    QFETCH(bool, clockAnswers);
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    connectSign(SimulatedSign::V5, {});
+    m_sign->addPrefixRule("STATS-SCONF", "OK\r");
+    m_sign->setModeChangeClears(true);
+    setNow(Now, signAhead);
+    m_window->mapFrameToGui(&frame());
+    if (readFirst) {
+        m_sign->addVehicles(Today, {{at(QTime(18, 0)), 50, 0}, {at(QTime(18, 2)), 61, 1}});
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(vehiclesOn(Today), 2);
+    }
+    setNow(Now.addSecs(60), signAhead);
+    frame().forgetSignClock();
+    if (!clockAnswers)
+        m_sign->setOverride("GTIME", "ERR\r");
+    m_sign->clearRecords();
+    const QStringList shown = switchRecordingMode(false);
+    m_sign->setOverride("GTIME", QByteArray());
+    if (!clockAnswers) {
+        QCOMPARE(shown, QStringList{"L'horloge du radar n'a pas pu être lue : le mode d'enregistrement des statistiques "
+                                    "n'a pas été modifié."});
+        QCOMPARE(requestsStarting("STATS-SCONF"), 0);
+        QCOMPARE(m_sign->trafficDays().value(Today).size(), 2);
+        return;
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
+    QCOMPARE(requestsStarting("STATS-SCONF"), 1);
+    m_sign->setCondensed(true);
+    frame().statsSconfRecord()->setRecordingMode(false);
+    // The sign counts in its new layout and is read and erased; then the whole folder is imported.
+    m_sign->addVehicles(Today, {{at(QTime(18, 20)), 44, 0}});
+    setNow(Now.addSecs(3 * 60), signAhead);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 2);
+    }
+    const int stored = vehiclesOn(Today);
+    QCOMPARE(stored, readFirst ? 3 : 1);
+    const QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), readFirst ? 2 : 1);
+    const QStringList imported = importFile(QORV_STATSDIR() + Unid + QLatin1Char('/') + files.first());
+    QVERIFY2(imported.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(imported.join('|')));
+    QCOMPARE(vehiclesOn(Today), stored);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)
