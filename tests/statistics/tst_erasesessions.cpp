@@ -79,6 +79,13 @@ QSet<QString> behavioursNamed(const QString &names)
     return QSet<QString>(list.begin(), list.end());
 }
 
+// The behaviours this run leaves out.
+QSet<QString> runLeftOut()
+{
+    return behavioursNamed(qEnvironmentVariableIsSet("VYR_ERASE_LEAVE_OUT") ? qEnvironmentVariable("VYR_ERASE_LEAVE_OUT")
+                                                                            : QString::fromLatin1(DefaultLeftOut));
+}
+
 using Key = QString;
 using Counts = QMap<Key, int>;
 
@@ -222,9 +229,7 @@ void TestEraseSessions::cleanupTestCase()
 
 void TestEraseSessions::sessions()
 {
-    const QString leftOut = qEnvironmentVariableIsSet("VYR_ERASE_LEAVE_OUT") ? qEnvironmentVariable("VYR_ERASE_LEAVE_OUT")
-                                                                            : QString::fromLatin1(DefaultLeftOut);
-    m_leftOut = behavioursNamed(leftOut);
+    m_leftOut = runLeftOut();
     for (const QString &name : qAsConst(m_leftOut))
         QVERIFY2(Behaviours.contains(name), qPrintable(QStringLiteral("no sign behaviour named %1").arg(name)));
     if (!m_leftOut.isEmpty())
@@ -251,13 +256,21 @@ void TestEraseSessions::fixedSessions_data()
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
+    // A sign that keeps its memory through a change of layout, read again afterwards.
+    QTest::newRow("mode change keeping the memory") << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads");
 }
 
+// A row replays its session with the behaviours it was found with; a run that leaves one
+// of them out skips it.
 void TestEraseSessions::fixedSessions()
 {
     QFETCH(quint32, seed);
     QFETCH(QString, leftOut);
     m_leftOut = behavioursNamed(leftOut);
+    const QSet<QString> needed = behavioursNamed(QStringLiteral("all")) - m_leftOut;
+    const QSet<QString> notDrawn = needed & runLeftOut();
+    if (!notDrawn.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("this run leaves out %1").arg(QStringList(notDrawn.values()).join(QLatin1Char(',')))));
     if (!runSession(seed))
         QFAIL(qPrintable(failureReport(seed)));
 }
