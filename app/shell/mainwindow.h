@@ -988,6 +988,8 @@ private:
     bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
     QString signHoldingsText();
     bool settleUnconfirmedErase(QString *failure);
+    // An erase possibly done and not settled yet: the gate erases nothing while it stands.
+    bool isEraseUnsettled();
     // The same at the end of the read of all parameters, the summary and list asked afresh
     // when a request waits; what could not be settled is told in a box.
     void settleEraseAfterRead();

@@ -584,7 +584,8 @@ bool MainWindow::readSignDaysAgain(QString *failure)
 
 void MainWindow::judgeErase(StatsDayWalk *walk, QString *failure)
 {
-    const EraseGate::Facts facts = gateFacts(currentFrame, *walk);
+    EraseGate::Facts facts = gateFacts(currentFrame, *walk);
+    facts.eraseUnsettled = isEraseUnsettled();
     const EraseGate::Verdict verdict = EraseGate::judge(facts);
     switch (verdict.reason) {
     case EraseGate::Reason::None:

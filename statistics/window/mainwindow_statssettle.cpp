@@ -103,6 +103,19 @@ bool MainWindow::settleUnconfirmedErase(QString *failure)
     return true;
 }
 
+bool MainWindow::isEraseUnsettled()
+{
+    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+    if (!layer.isValid())
+        return false;
+    // A note that cannot be read is taken as standing: the erase waits for it.
+    SignEraseDao::Unconfirmed request;
+    return !SignEraseDao(layer.database()).unconfirmed(&request) || request.requestedAt.isValid();
+}
+
 void MainWindow::settleEraseAfterRead()
 {
     const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
