@@ -3862,6 +3862,10 @@ Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout 
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -1650,6 +1650,273 @@ void TestStatsDownload::downloadAsksRecordingMode()
     QCOMPARE(stored, expected);
 }
 
+void TestStatsDownload::daysBeforeRangeStored_data()
+{
+    QTest::addColumn<QList<QDate>>("listed");
+    // A sign whose clock was reset (a flat battery) holds days of 2000 beside today.
+    QTest::newRow("three days of 2000") << QList<QDate>{QDate(2000, 1, 1), QDate(2000, 1, 2), QDate(2000, 1, 3), Today};
+    QTest::newRow("30 and 31 December 2021") << QList<QDate>{QDate(2021, 12, 30), QDate(2021, 12, 31), Today};
+}
+
+// Every day the sign lists is stored under its own date before the erase, and its campaign
+// does not fill the years between.
+void TestStatsDownload::daysBeforeRangeStored()
+{
+    QFETCH(QList<QDate>, listed);
+    SimulatedSign::TrafficDays days;
+    for (const QDate &day : listed)
+        days.insert(day, recordedVehicles(day, 4 + day.day() % 3, day.day()));
+    connectSign(SimulatedSign::V5, days);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        QCOMPARE(status(it.key()), it.key() < Today ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM campaign_details")),
+             QStringList{QString::number(days.size())});
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+void TestStatsDownload::dayCountsDisagreeHoldErase_data()
+{
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("after the download") << false;
+    // The erase button's second question gives up a past day that fails: the counts still hold.
+    QTest::newRow("a past day given up") << true;
+}
+
+// The summary counts a day the list does not give: the erase waits, and the figures are named.
+void TestStatsDownload::dayCountsDisagreeHoldErase()
+{
+    QFETCH(bool, giveUp);
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setOverride("STATS-INFO", "OK-STATS-INFO-SD-1-0-x-4-45%-" + ddMMyy(days.firstKey()).toLatin1() + '\r');
+    if (giveUp)
+        m_sign->setOverride(dayRead(days.firstKey()), "ERR\r");
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes},
+                     {QStringLiteral("effacer"), QMessageBox::Yes}});
+    if (giveUp)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    else
+        m_window->getStats();
+    QCOMPARE(boxes.questions().filter(QStringLiteral("ne peuvent pas être enregistrés en entier")).size(), giveUp ? 1 : 0);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    const QString figures = QStringLiteral("sa liste en donne 3 et en annonce 3, son résumé en compte 4, 3 ont été lus");
+    QVERIFY2(!boxes.boxes().filter(figures).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::gateCancelKeepsStatistics_data()
+{
+    QTest::addColumn<bool>("modeChange");
+    QTest::newRow("erase button") << false;
+    QTest::newRow("recording-mode change") << true;
+}
+
+// The gate reads with the download's dialog: its Cancel stops the reading, and neither the
+// erase nor the mode change follows.
+void TestStatsDownload::gateCancelKeepsStatistics()
+{
+    QFETCH(bool, modeChange);
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setAnswerDelay(15); // the progress label is seen while the first day is read
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}},
+                    QStringLiteral("Téléchargement: %1").arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy"))));
+    if (modeChange)
+        QVERIFY(!Access::storeBeforeModeChange(*m_window));
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QVERIFY(boxes.cancelled());
+    QCOMPARE(requestsStarting("STATS-READ"), 1);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Lecture des statistiques du radar interrompue.");
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+// A day the sign begins while the gate reads is read before the erase.
+void TestStatsDownload::dayBegunDuringGate()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate tomorrow = Today.addDays(1);
+    const QList<SimulatedSign::Vehicle> begun = recordedVehicles(tomorrow, 4, 2);
+    m_sign->addDayAfterRead(Today, tomorrow, begun);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    SimulatedSign::TrafficDays whole = days;
+    whole.insert(tomorrow, begun);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+// A day listed with blocks whose read announces no data is not stored as an empty day.
+void TestStatsDownload::emptyReadOfListedDay()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate yesterday = Today.addDays(-1);
+    m_sign->setOverride(dayRead(yesterday), "OK-STATS-READ-08-" + ddMMyy(yesterday).toLatin1() + "-0000-000000\r");
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(status(yesterday), QStringLiteral("3"));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QVERIFY(boxes.questions().isEmpty());
+    QVERIFY2(!boxes.boxes().filter(QLatin1String(Incomplete)).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::clockSetBackOntoStoredDay_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// A day stored whole before an erase, that the sign counts on again once its clock was set
+// back onto it (send all's time), is read again before the next erase.
+void TestStatsDownload::clockSetBackOntoStoredDay()
+{
+    QFETCH(int, model);
+    const QDate day = Today.addDays(-2);
+    auto later = [](QList<SimulatedSign::Vehicle> vehicles) {
+        for (SimulatedSign::Vehicle &v : vehicles)
+            v.time += 5 * 3600;
+        return vehicles;
+    };
+    const QDate yesterday = Today.addDays(-1);
+    const SimulatedSign::TrafficDays before{{day, recordedVehicles(day, 4, 1)},
+                                            {yesterday, recordedVehicles(yesterday, 2, 3)},
+                                            {Today, recordedVehicles(Today, 3, 2)}};
+    connectSign(SimulatedSign::Model(model), before);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+        m_window->getStats();
+        QVERIFY2(m_sign->eraseCount() == 1, qPrintable(boxes.boxes().join('|')));
+        QCOMPARE(status(day), QStringLiteral("0"));
+    }
+    const SimulatedSign::TrafficDays after{{day, later(recordedVehicles(day, 3, 4))},
+                                           {yesterday, later(recordedVehicles(yesterday, 1, 6))},
+                                           {Today, later(recordedVehicles(Today, 2, 5))}};
+    m_sign->setTrafficDays(after, 64);
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QStringList all = vehicleLines(before) + vehicleLines(after);
+    all.sort();
+    QCOMPARE(storedVehicles(), all);
+    QCOMPARE(m_sign->eraseCount(), 2);
+}
+
+// An older sign whose clock was set back gives its last day before its first: the days it
+// holds before the first are in no range the program can walk, and the erase waits.
+void TestStatsDownload::olderSignRangeBackwards()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V4, days);
+    const QByteArray first = ddMMyy(days.firstKey()).toLatin1();
+    m_sign->setOverride("STATS-INF", "OK-STATS-INF-" + first + "-030100-" + QByteArray::number(vehicleCount(days) + 40) + '\r');
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Le résumé du radar donne son dernier jour avant son premier (le %1)")
+                             .arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy")));
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::modeChangeKeepsMemory_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("V5, detailed to condensed") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5, condensed to detailed") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, seconds to half-hours") << int(SimulatedSign::V4) << false;
+    QTest::newRow("older sign, half-hours to seconds") << int(SimulatedSign::V4) << true;
+}
+
+// The recording mode changed through its dialog on a sign that keeps its days and serves
+// them in the new layout: no new period, and the next download stores none of today's
+// vehicles a second time.
+void TestStatsDownload::modeChangeKeepsMemory()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2), v5 && condensed);
+    m_sign->setHalfHourGroups(!v5 && condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    m_sign->setModeChangeSwitches(true);
+    m_window->mapFrameToGui(&frame());
+    const QStringList shown = switchRecordingMode(true);
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
+    QCOMPARE(int(frame().getStatisticsStorageMode()), condensed ? 0 : 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(vehiclesOn(Today), m_sign->trafficDays().value(Today).size());
+    QCOMPARE(vehiclesOn(Today.addDays(-1)), m_sign->trafficDays().value(Today.addDays(-1)).size());
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"0"});
+}
+
+void TestStatsDownload::layoutChangedBetweenRuns_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("keepsDays");
+    QTest::newRow("V5, days kept") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, days kept") << int(SimulatedSign::V4) << true;
+    QTest::newRow("V5, memory emptied") << int(SimulatedSign::V5) << false;
+    QTest::newRow("older sign, memory emptied") << int(SimulatedSign::V4) << false;
+}
+
+// Another program switched the sign from detailed to condensed storage between two runs,
+// and the sign counted a vehicle at the time, speed and way of the first one stored. Read
+// all puts the new layout into the window without a word; the download compares with the
+// layout the database last stored: a sign that kept its days gets none twice, one that
+// emptied its memory gets its new vehicle stored.
+void TestStatsDownload::layoutChangedBetweenRuns()
+{
+    QFETCH(int, model);
+    QFETCH(bool, keepsDays);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    const int stored = storedVehicles().size();
+    m_sign->changeLayoutElsewhere(keepsDays);
+    const SimulatedSign::Vehicle first = m_sign->trafficDays().isEmpty() || !keepsDays
+                                             ? recordedVehicles(Today, 1).first()
+                                             : m_sign->trafficDays().value(Today).first();
+    m_sign->addVehicles(Today, {first});
+    {
+        MessageCapture quiet;
+        QVERIFY(m_window->exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &frame()));
+    }
+    QCOMPARE(int(frame().getStatisticsStorageMode()), 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(storedVehicles().size(), stored + 1);
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")),
+             QStringList{keepsDays ? "0" : "1"});
+}
+
 void TestStatsDownload::modeChangeDatedBySignClock_data()
 {
     QTest::addColumn<int>("signAhead");
