@@ -842,7 +842,17 @@ private:
     // Web platform (platform/window/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);
     void closeBusyWindow();
-    bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
+    // What became of one own request, read from its own worker: a request that runs inside
+    // another's wait (a ping during the report's upload) leaves the other's outcome alone.
+    struct OwnRequestOutcome
+    {
+        bool succeeded = false;
+        bool answered = false; // false: its limit ended it first
+        PlatformFailure::Kind failure = PlatformFailure::Kind::None;
+        QString why;
+        QString reply;
+    };
+    OwnRequestOutcome runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
     bool startInstaller(const QString &file);
 
     // The open busy window of a long operation; null while none is open.
@@ -855,10 +865,7 @@ private:
     bool confirmStop(QObject *requester);
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
-    // How the last own request failed (None after a success), and why, for the user; why
-    // the last own ping failed, empty once a ping reached the platform.
-    PlatformFailure::Kind ownRequestFailure = PlatformFailure::Kind::None;
-    QString szOwnRequestFailure;
+    // Why the last own ping failed, empty once a ping reached the platform.
     QString szPingFailure;
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "analogclock.h"
+#include "clock.h"
 #include "diagnostic.h"
 #include "luxrec.h"
 #include "modeflags.h"
@@ -365,5 +366,5 @@ void MainWindow::synchronizeClock()
 void MainWindow::updateRadarClock()
 {
     if (pClock)
-        pClock->setTime(QTime::currentTime());
+        pClock->setTime(VyrClock::now().time());
 }
