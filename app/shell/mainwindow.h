@@ -27,6 +27,7 @@ class Audit;
 class AuthenticationStore;
 class CommunicationLayer;
 class Console;
+class Diagnostic;
 class HttpRequestParams;
 class HttpRequestWorker;
 class PortManager;
@@ -831,6 +832,13 @@ private:
     bool isVerdictRead();
     // One exchange of a reading; the reading is known from the sign once it answered.
     bool exchangeReading(QorvFrame::FunctionCode code);
+    // The parts of refreshSummary(): the pages' headers, then a tile each.
+    void refreshSummaryHeaders(Diagnostic &diagnostic);
+    void refreshBatteryTile(Diagnostic &diagnostic);
+    void refreshTemperatureTile(Diagnostic &diagnostic);
+    void refreshClockTile(Diagnostic &diagnostic);
+    void refreshGprsTile(Diagnostic &diagnostic);
+    void refreshLuminosityTile(Diagnostic &diagnostic);
     void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
     void showUnknownRow(QLabel *picture);
     void convertSpeeds(short unit);
