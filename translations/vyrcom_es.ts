@@ -3806,7 +3806,7 @@ Voulez-vous quand même effacer les statistiques ?</source>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation>La base de estadísticas no ha podido registrar el modo de grabación del radar: sus estadísticas se conservan.</translation>
+        <translation>La base de datos de estadísticas no ha podido registrar el modo de registro del radar: sus estadísticas se conservan.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
@@ -3834,11 +3834,11 @@ Voulez-vous quand même effacer les statistiques ?</source>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation>La base de estadísticas no ha podido registrar el cambio del modo de grabación del radar: se registrará en la próxima descarga.</translation>
+        <translation>La base de datos de estadísticas no ha podido registrar el cambio del modo de registro del radar: se registrará en la próxima descarga.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation>La base de estadísticas %1 no permite establecer si el radar borró sus estadísticas en un borrado no confirmado: no se descarga ni se borra nada.</translation>
+        <translation>La base de datos de estadísticas %1 no permite establecer si el radar borró sus estadísticas en un borrado no confirmado: no se descarga ni se borra nada.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
@@ -3862,11 +3862,11 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>La base de estadísticas no ha podido registrar esta solicitud: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
+        <translation>La base de datos de estadísticas no ha podido registrar esta solicitud: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>El reloj del radar no ha podido leerse: el modo de grabación de las estadísticas no se ha modificado.</translation>
+        <translation>El reloj del radar no ha podido leerse: el modo de registro de las estadísticas no se ha modificado.</translation>
     </message>
 </context>
 <context>

@@ -3806,7 +3806,7 @@ Vuoi comunque cancellare le statistiche?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation>Il database delle statistiche non ha potuto annotare la modalità di registrazione del radar: le sue statistiche sono conservate.</translation>
+        <translation>Il database di statistiche non ha potuto annotare la modalità di registrazione del radar: le sue statistiche sono conservate.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
@@ -3834,11 +3834,11 @@ Vuoi comunque cancellare le statistiche?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation>Il database delle statistiche non ha potuto annotare il cambio della modalità di registrazione del radar: sarà annotato al prossimo scaricamento.</translation>
+        <translation>Il database di statistiche non ha potuto annotare il cambio della modalità di registrazione del radar: sarà annotato al prossimo scaricamento.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation>Il database delle statistiche %1 non permette di stabilire se il radar ha cancellato le sue statistiche in una cancellazione non confermata: nulla viene scaricato né cancellato.</translation>
+        <translation>Il database di statistiche %1 non permette di stabilire se il radar ha cancellato le sue statistiche in una cancellazione non confermata: nulla viene scaricato né cancellato.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
@@ -3862,7 +3862,7 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Il database delle statistiche non ha potuto annotare questa richiesta: i veicoli del giorno in corso contati prima della cancellazione possono mancare dopo il prossimo scaricamento.</translation>
+        <translation>Il database di statistiche non ha potuto annotare questa richiesta: i veicoli del giorno in corso contati prima della cancellazione possono mancare dopo il prossimo scaricamento.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>

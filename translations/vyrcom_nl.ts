@@ -3806,7 +3806,7 @@ Wilt u de statistieken toch wissen?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation>De statistiekendatabase kon de registratiemodus van de radar niet vastleggen: de statistieken blijven bewaard.</translation>
+        <translation>De statistiekdatabase kon de opnamemodus van de radar niet vastleggen: de statistieken blijven bewaard.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
@@ -3834,11 +3834,11 @@ Wilt u de statistieken toch wissen?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation>De statistiekendatabase kon de wijziging van de registratiemodus van de radar niet vastleggen: die wordt bij de volgende download vastgelegd.</translation>
+        <translation>De statistiekdatabase kon de wijziging van de opnamemodus van de radar niet vastleggen: die wordt bij de volgende download vastgelegd.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation>Uit de statistiekendatabase %1 valt niet op te maken of de radar zijn statistieken bij een onbevestigde wisopdracht heeft gewist: er wordt niets gedownload of gewist.</translation>
+        <translation>Uit de statistiekdatabase %1 valt niet op te maken of de radar zijn statistieken bij een onbevestigde wisopdracht heeft gewist: er wordt niets gedownload of gewist.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
@@ -3862,11 +3862,11 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>De statistiekendatabase kon dit verzoek niet vastleggen: de voertuigen van de lopende dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
+        <translation>De statistiekdatabase kon dit verzoek niet vastleggen: de voertuigen van de lopende dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>De klok van de radar kon niet worden gelezen: de registratiemodus van de statistieken is niet gewijzigd.</translation>
+        <translation>De klok van de radar kon niet worden gelezen: de opnamemodus van de statistieken is niet gewijzigd.</translation>
     </message>
 </context>
 <context>
