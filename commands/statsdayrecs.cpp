@@ -75,6 +75,10 @@ void StatsListRec::readDayEntry(const QString &entry)
         addWarning(3, QStringLiteral("Incorrect field format=%1 (%2)").arg(entry, countPart));
         return;
     }
+    // A day dated before the first day of the range (a sign whose clock was reset) is still a
+    // day the sign holds: it is mapped, so that it is read before an erase, but it does not
+    // stretch the range of the sign's days across the years between.
+    m_dayMap.insert(day, blocks);
     if (day < kFirstListedDay)
         return;
     if (blocks != 0) {
@@ -83,7 +87,6 @@ void StatsListRec::readDayEntry(const QString &entry)
         if (m_lastDay.isNull() || m_lastDay < day)
             m_lastDay = day;
     }
-    m_dayMap.insert(day, blocks);
 }
 
 QString StatsReadRec::getRequest()

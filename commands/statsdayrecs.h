@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QMap>
 
-// The days a V5 sign holds, each with its block count: STATS-LIST. The day map only grows
-// (days from 2022 on); first and last day are those of the last answer that have blocks.
+// The days a V5 sign holds, each with its block count: STATS-LIST. The day map only grows;
+// first and last day are those of the last answer, from 2022 on, that have blocks.
 class StatsListRec : public VyrPacket
 {
 public:

@@ -20,11 +20,13 @@ bool StatsInfRec::parse(const QVariantList &rgData)
     beginParse(rgData, 0);
     const QString kind = token(rgData, 2);
     if (kind == QLatin1String("INF")) {
+        m_endAdjusted = false;
         parseSummary(rgData);
     } else if (kind == QLatin1String("NOMEM")) {
         qDebug() << "Carte sans mémoire - statistiques indisponibles";
         m_startDate = QDate::fromString(QStringLiteral("01011970"), QStringLiteral("ddMMyyyy"));
         m_endDate = m_startDate;
+        m_endAdjusted = false;
         m_count = 0;
     } else {
         qDebug() << "Incorrect subfield - abort";
@@ -53,6 +55,7 @@ void StatsInfRec::parseSummary(const QVariantList &rgData)
     if (m_endDate < m_startDate) {
         qWarning() << "End date adjusted";
         m_endDate = VyrClock::today();
+        m_endAdjusted = true;
     }
     qDebug().noquote() << "Start statistics=" << m_startDate.toString(QStringLiteral("ddMMyyyy"))
                        << " End statistics=" << m_endDate.toString(QStringLiteral("ddMMyyyy"));

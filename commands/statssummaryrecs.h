@@ -22,12 +22,16 @@ public:
     void setRequestedDay(const QDate &date) { m_requestedDay = date; }
     int getCount() const { return m_count; }
     void setCount(int count) { m_count = count; }
+    // The last answer gave its last day before its first (a sign whose clock was set back):
+    // the end date then stands at today, and days the sign holds may lie outside the range.
+    bool isEndAdjusted() const { return m_endAdjusted; }
 
 private:
     void parseSummary(const QVariantList &rgData);
 
     QDate m_startDate;
     QDate m_endDate;
+    bool m_endAdjusted = false;
     QDate m_requestedDay;
     int m_count = 0;
 };

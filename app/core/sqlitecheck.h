@@ -29,7 +29,8 @@ inline const QStringList &statisticsTables()
 {
     static const QStringList tables{QStringLiteral("measure"), QStringLiteral("campaign"),
                                     QStringLiteral("campaign_details"), QStringLiteral("measure_batch"),
-                                    QStringLiteral("sign_erase")};
+                                    QStringLiteral("sign_erase"), QStringLiteral("sign_erase_unconfirmed"),
+                                    QStringLiteral("recording_layout")};
     return tables;
 }
 

@@ -27,6 +27,7 @@ class Audit;
 class AuthenticationStore;
 class CommunicationLayer;
 class Console;
+class Diagnostic;
 class HttpRequestParams;
 class HttpRequestWorker;
 class PortManager;
@@ -831,6 +832,13 @@ private:
     bool isVerdictRead();
     // One exchange of a reading; the reading is known from the sign once it answered.
     bool exchangeReading(QorvFrame::FunctionCode code);
+    // The parts of refreshSummary(): the pages' headers, then a tile each.
+    void refreshSummaryHeaders(Diagnostic &diagnostic);
+    void refreshBatteryTile(Diagnostic &diagnostic);
+    void refreshTemperatureTile(Diagnostic &diagnostic);
+    void refreshClockTile(Diagnostic &diagnostic);
+    void refreshGprsTile(Diagnostic &diagnostic);
+    void refreshLuminosityTile(Diagnostic &diagnostic);
     void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
     void showUnknownRow(QLabel *picture);
     void convertSpeeds(short unit);
@@ -842,7 +850,17 @@ private:
     // Web platform (platform/window/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);
     void closeBusyWindow();
-    bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
+    // What became of one own request, read from its own worker: a request that runs inside
+    // another's wait (a ping during the report's upload) leaves the other's outcome alone.
+    struct OwnRequestOutcome
+    {
+        bool succeeded = false;
+        bool answered = false; // false: its limit ended it first
+        PlatformFailure::Kind failure = PlatformFailure::Kind::None;
+        QString why;
+        QString reply;
+    };
+    OwnRequestOutcome runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
     bool startInstaller(const QString &file);
 
     // The open busy window of a long operation; null while none is open.
@@ -855,10 +873,7 @@ private:
     bool confirmStop(QObject *requester);
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
-    // How the last own request failed (None after a success), and why, for the user; why
-    // the last own ping failed, empty once a ping reached the platform.
-    PlatformFailure::Kind ownRequestFailure = PlatformFailure::Kind::None;
-    QString szOwnRequestFailure;
+    // Why the last own ping failed, empty once a ping reached the platform.
     QString szPingFailure;
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;
@@ -980,11 +995,31 @@ private:
     // false, with the user's text in `failure` (empty once the line is lost), when one could
     // not be read.
     bool readSignStatistics(QString *failure);
+    // An erase request that no answer confirmed (mainwindow_statssettle.cpp): kept in the
+    // sign's database with what the sign held when it went out (signHoldingsText); false
+    // when it could not be. At the next contact, from the summary and day list just read, it
+    // is recorded as an erase at its own moment or dropped, and the user told which; false,
+    // with the user's text, while it cannot be settled: nothing may then be compared.
+    bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
+    QString signHoldingsText();
+    bool settleUnconfirmedErase(QString *failure);
+    // An erase possibly done and not settled yet: the gate erases nothing while it stands.
+    bool isEraseUnsettled();
+    // The same at the end of the read of all parameters, the summary and list asked afresh
+    // when a request waits; what could not be settled is told in a box.
+    void settleEraseAfterRead();
+    // The box of an erase left unconfirmed (`noted`: kept for the next contact).
+    void tellEraseUnconfirmed(bool noted);
     // The gate before every erase of the sign's memory: the clock, the summary and the day
     // list again, then every listed day that is not complete read and stored. True when
     // every listed day is stored whole; otherwise `walk` names what is not and `failure`
     // says why nothing could be read.
     bool storeBeforeErase(StatsDayWalk *walk, QString *failure);
+    // The sign's clock, summary and (V5) day list asked again right before the erase.
+    bool readSignDaysAgain(QString *failure);
+    // The gate's verdict on a walk that stored every day it went through: `failure` says
+    // why not to erase, or the walk names the days not stored.
+    void judgeErase(StatsDayWalk *walk, QString *failure);
     // Whatever asks for the erase: the gate, then the erase and its notes. With `mayForce`
     // (the erase button and the menu), past days that cannot be stored whole may be given
     // up once a question has named them.
@@ -998,9 +1033,14 @@ private:
     // A change of the recording mode may clear the sign's memory: the gate first, right
     // before it is sent (false once the user was told why not).
     bool storeBeforeModeChange();
-    // The sign records in another layout (a mode change sent, or found by a download): the
-    // database starts a new period of the sign's recording, as at an erase.
-    void noteLayoutChange();
+    // After an accepted change of the recording mode: the summary (and the day list) read
+    // again tell whether the sign kept its memory; only a sign that emptied it starts a new
+    // period of its recording. The user is told when the database could not note it.
+    void settleModeChange();
+    // The sign's layout, as just read with its summary and day list, against the one its
+    // database last stored; a change is noted, as an erase when the sign no longer holds
+    // the days stored since the last one. False, logged, when it could not be noted.
+    bool settleLayout();
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;

@@ -216,13 +216,24 @@ void MainWindow::statistics()
                 newStorage = -1;
             }
         }
+        // The change is recorded as an erase at the sign's own time, the clock its day files
+        // are named by: the computer's time would date it before or after captures it is
+        // not. A clock not read on this line is read first.
+        if (newStorage >= 0 && !currentFrame.isSignClockKnown()
+            && (!exchangeFrame(QorvFrame::GTIME, &currentFrame) || !currentFrame.isSignClockKnown())) {
+            newStorage = -1;
+            if (!isLineLost())
+                QMessageBox::warning(this, tr("Vyrcom"),
+                                     tr("L'horloge du radar n'a pas pu être lue : le mode d'enregistrement des "
+                                        "statistiques n'a pas été modifié."));
+        }
         if (newStorage >= 0) {
             qDebug() << "New mode";
             currentFrame.setStatisticsStorageMode(newStorage);
             qDebug() << "Sending new mode to device";
             mapFrameToGui(&currentFrame);
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
-                noteLayoutChange();
+                settleModeChange();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
             } else {
                 // The sign kept its mode: a later send of all parameters must not switch it

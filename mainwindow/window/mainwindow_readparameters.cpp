@@ -180,6 +180,7 @@ bool MainWindow::readAllParameters(bool fDisplay)
     else
         qDebug() << "Unsupported packet" << int(F::PSTAT_LIST);
     exchangeFrame(currentFrame.isV5Firmware() ? F::STATS_INFO : F::STATS_INF, &currentFrame, nullptr, false);
+    settleEraseAfterRead();
 
     result = readIfSupported(F::GMSPY) && result;
     if (gb50_checkBox->isChecked())

@@ -1,5 +1,7 @@
 #include "measurebatchdao.h"
 
+#include "signerasedao.h"
+
 #include "statsdatabase.h"
 
 #include "db/daosupport.h"
@@ -64,4 +66,29 @@ qint64 MeasureBatchDao::firstRecordedId()
         return 0;
     }
     return query.value(0).toLongLong();
+}
+
+bool MeasureBatchDao::storedBeforeLastErase(const QDate &day)
+{
+    const QStringList tables = m_database->tables();
+    if (!tables.contains(QStringLiteral("sign_erase")))
+        return false;
+    SignEraseDao::Period period;
+    if (!SignEraseDao(m_database).periodAt(QDateTime(), &period))
+        return true;
+    if (period.erase == 0)
+        return false;
+    if (!tables.contains(QStringLiteral("measure_batch")))
+        return true;
+    const QString statement =
+        QStringLiteral("SELECT COUNT(*) FROM measure_batch WHERE mb_day = :mb_day AND mb_erase = :mb_erase");
+    QSqlQuery query(*m_database);
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":mb_day"), DateTexts::dayText(day));
+    query.bindValue(QStringLiteral(":mb_erase"), period.erase);
+    if (!query.exec() || !query.next()) {
+        DaoSupport::logQueryFailure(statement, query);
+        return true;
+    }
+    return query.value(0).toInt() == 0;
 }

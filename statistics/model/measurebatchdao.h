@@ -26,6 +26,10 @@ public:
     // The smallest meas_id of any recorded range; rows below it were stored before ranges
     // were kept. -1 when no range is recorded, 0 when it cannot be read.
     qint64 firstRecordedId();
+    // True when the program erased the sign since the day's rows were last stored (none was
+    // stored in the running period): a sign that holds the day again was counted on after
+    // that erase (its clock was set back). True too when it cannot be read.
+    bool storedBeforeLastErase(const QDate &day);
 
 private:
     QSqlDatabase *m_database;

@@ -1,5 +1,6 @@
 #include "measuredao.h"
 
+#include "crosslayoutmerge.h"
 #include "statsdatabase.h"
 
 #include "app/core/sqlitehandle.h"
@@ -242,7 +243,7 @@ int MeasureDao::store()
 }
 
 bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDao::Period &period, bool everyPeriod,
-                                QHash<quint64, int> *stored)
+                                QHash<quint64, int> *stored, QList<StoredRow> *rows)
 {
     sqlite3 *connection = sqliteHandle(*m_database);
     if (!connection) {
@@ -260,9 +261,12 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
     const qint64 start = dayStart(day);
     const qint64 end = dayStart(day.addDays(1)) - 1;
     const QByteArray dayText = DateTexts::dayText(day).toLatin1();
-    auto count = [stored, match](qint64 time, int speed, int direction) {
-        if (time >= 0 && time <= qint64(std::numeric_limits<quint32>::max()))
-            ++(*stored)[matchKey(match, quint32(time), speed, direction)];
+    auto count = [stored, rows, match](qint64 id, qint64 time, int speed, int direction) {
+        if (time < 0 || time > qint64(std::numeric_limits<quint32>::max()))
+            return;
+        ++(*stored)[matchKey(match, quint32(time), speed, direction)];
+        if (rows)
+            rows->append({id, time, speed, direction});
     };
 
     // The earlier program stored the last hour of a day the clocks go forward at 00:xx of
@@ -273,7 +277,7 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
         return false;
     for (const StoredRow &row : qAsConst(springHour)) {
         if (row.id > after && row.id <= until)
-            count(row.time, row.speed, row.direction);
+            count(row.id, row.time, row.speed, row.direction);
     }
     if (clocksGoForward(day.addDays(-1))) {
         QList<StoredRow> previous;
@@ -287,7 +291,8 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
     // order); the older rows are found by the date index, the "+" keeping the planner off a
     // scan of the whole table by row id. A range of no recorded period has the period its
     // identifiers fall in: a range never spans an erase.
-    SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
+    SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction, m.meas_id "
+                                            "FROM measure_batch b "
                                             "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
                                             "WHERE b.mb_day = ?1 AND (?2 OR b.mb_erase = ?3 OR (b.mb_erase IS NULL "
                                             "AND b.mb_first > ?4 AND b.mb_first <= ?5))");
@@ -314,7 +319,8 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             if (byDate && notOfTheDay.contains(sqlite3_column_int64(statement, 3)))
                 continue;
-            count(sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1), sqlite3_column_int(statement, 2));
+            count(sqlite3_column_int64(statement, 3), sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1),
+                  sqlite3_column_int(statement, 2));
         }
         if (result != SQLITE_DONE) {
             qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
@@ -510,6 +516,45 @@ bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Perio
     return true;
 }
 
+bool MeasureDao::storedInOtherLayout(const QList<StoredRow> &rows, bool *other)
+{
+    *other = false;
+    if (rows.isEmpty())
+        return true;
+    RecordingLayoutDao layouts(m_database);
+    QList<RecordingLayoutDao::Span> spans;
+    if (!layouts.spans(&spans))
+        return false;
+    *other = std::any_of(rows.cbegin(), rows.cend(), [this, &spans](const StoredRow &row) {
+        return RecordingLayoutDao::layoutOfRow(spans, row.id) != m_layout;
+    });
+    return true;
+}
+
+bool MeasureDao::insertAcrossLayouts(const QDate &day, const QList<StoredRow> &rows, int *insertedIn,
+                                     int *insertedOut, qint64 *first, qint64 *last)
+{
+    QList<CrossLayoutMerge::Row> stored;
+    for (const StoredRow &row : rows)
+        stored.append({row.time, row.speed, row.direction});
+    // The buffers' records in the order insertRecords offers them.
+    QList<CrossLayoutMerge::Row> fresh;
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory)
+                fresh.append({qint64(record.time), int(record.speed), direction});
+        }
+    }
+    const QList<int> added = CrossLayoutMerge::missing(stored, fresh, CrossLayoutMerge::Groups::Slots, dayStart(day));
+    qInfo() << "Measures of" << DateTexts::dayText(day) << "compared across recording layouts:" << added.size() << "of"
+            << fresh.size() << "missing";
+    const QSet<int> wanted(added.cbegin(), added.cend());
+    int position = 0;
+    auto keep = [&wanted, &position](const MeasureRecord &, int) { return wanted.contains(position++); };
+    return insertRecords(keep, insertedIn, insertedOut, first, last);
+}
+
 bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                           int *insertedOut)
 {
@@ -521,8 +566,18 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     if (!m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period))
         return false;
     QHash<quint64, int> stored;
-    if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &stored))
+    QList<StoredRow> rows;
+    if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &stored, m_layout.isEmpty() ? nullptr : &rows))
         return false;
+    bool otherLayout = false;
+    if (!m_layout.isEmpty() && !storedInOtherLayout(rows, &otherLayout))
+        return false;
+    if (otherLayout) {
+        qint64 first = -1;
+        qint64 last = -1;
+        return insertAcrossLayouts(day, rows, insertedIn, insertedOut, &first, &last)
+               && (first < 0 || m_batches.insert(day, first, last, period.erase));
+    }
     if (match == Match::SlotCounts && scope == Scope::SinceErase && !replaceChangedSlots(day, period, &stored))
         return false;
     QHash<quint64, int> share = storedShare(match, stored);
@@ -564,7 +619,9 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDate
     }
     int insertedIn = 0;
     int insertedOut = 0;
-    if (!runMerge(day, match, scope, capture, &insertedIn, &insertedOut) || !transaction.commit()) {
+    // The rows this merge adds are of the buffers' layout.
+    const bool noted = m_layout.isEmpty() || RecordingLayoutDao(m_database).note(m_layout);
+    if (!noted || !runMerge(day, match, scope, capture, &insertedIn, &insertedOut) || !transaction.commit()) {
         transaction.rollback();
         qDebug() << "An error occurred. Reverting to previous state.";
         qCritical() << "Not inserted records due to error : " << n + m;
@@ -586,17 +643,46 @@ bool MeasureDao::markSignErased(const QDateTime &erasedAt)
     }
     m_erases.createTable();
     qint64 last = -1;
-    {
-        QSqlQuery query(*m_database);
-        if (query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) && query.next())
-            last = query.value(0).toLongLong();
-        else
-            DaoSupport::logQueryFailure(query.lastQuery(), query);
-    }
-    if (last < 0 || !m_erases.insert(last, erasedAt) || !transaction.commit()) {
+    if (!m_erases.lastMeasureId(&last) || !m_erases.insert(last, erasedAt) || !transaction.commit()) {
         transaction.rollback();
         qCritical() << "Database : the erase of the sign is not recorded [Failed]";
         return false;
+    }
+    return true;
+}
+
+bool MeasureDao::daysSinceErase(QMap<QDate, int> *days)
+{
+    days->clear();
+    m_erases.createTable();
+    SignEraseDao::Period period;
+    if (!m_erases.periodAt(QDateTime(), &period))
+        return false;
+    m_batches.createTable();
+    const qint64 firstRecorded = m_batches.firstRecordedId();
+    if (firstRecorded == 0)
+        return false;
+    // The rows of this period's day buffers by the day of their buffer (a file captured
+    // before an erase and imported since belongs to its own period), and the rows stored
+    // before ranges were kept by their local day.
+    QSqlQuery query(*m_database);
+    query.prepare(QStringLiteral(
+        "SELECT b.mb_day, COUNT(m.meas_id) FROM measure_batch b CROSS JOIN measure m "
+        "ON m.meas_id BETWEEN b.mb_first AND b.mb_last WHERE m.meas_date > 0 AND (b.mb_erase = :erase "
+        "OR (b.mb_erase IS NULL AND b.mb_first > :after)) GROUP BY b.mb_day UNION ALL "
+        "SELECT date(meas_date, 'unixepoch', 'localtime'), COUNT(*) FROM measure WHERE meas_date > 0 "
+        "AND meas_id > :after AND meas_id < :older GROUP BY 1"));
+    query.bindValue(QStringLiteral(":erase"), period.erase);
+    query.bindValue(QStringLiteral(":after"), period.after);
+    query.bindValue(QStringLiteral(":older"), firstRecorded < 0 ? std::numeric_limits<qint64>::max() : firstRecorded);
+    if (!query.exec()) {
+        DaoSupport::logQueryFailure(query.lastQuery(), query);
+        return false;
+    }
+    while (query.next()) {
+        const QDate day = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+        if (day.isValid() && query.value(1).toInt() > 0)
+            (*days)[day] += query.value(1).toInt();
     }
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include "measurebatchdao.h"
 #include "measurebuffer.h"
+#include "recordinglayoutdao.h"
 #include "signerasedao.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 
 #include <functional>
@@ -49,6 +51,11 @@ public:
     quint16 getUnits() const { return m_units; }
     void setTextDates(bool textDates) { m_textDates = textDates; }
     bool isTextDates() const { return m_textDates; }
+    // The recording layout the buffers came in (RecordingLayoutDao's words): a merge notes
+    // it and compares rows stored in another layout group by group. Empty: none is known,
+    // rows are compared as the match says.
+    void setLayout(const QString &layout) { m_layout = layout; }
+    QString layout() const { return m_layout; }
     void setExcludedCategory(int category) { m_excludedCategory = category; }
     int getExcludedCategory() const { return m_excludedCategory; }
 
@@ -74,6 +81,9 @@ public:
     // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
     // (now by the computer's when invalid): what is stored so far is no longer on the sign.
     bool markSignErased(const QDateTime &erasedAt = QDateTime());
+    // Vehicles stored since the program last erased the sign, by local day. False, logged,
+    // when they cannot be read.
+    bool daysSinceErase(QMap<QDate, int> *days);
     // Rows inserted by the last store or merge (0 after a failure).
     int lastInserted() const { return m_lastInserted; }
     bool loadDays(const QList<QDate> &days);
@@ -104,9 +114,15 @@ private:
     bool insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
                        int *insertedOut, qint64 *firstId, qint64 *lastId);
     // Counts of the day's stored rows by the match key, within the period (every period
-    // when `everyPeriod`).
+    // when `everyPeriod`), and the rows themselves when asked.
     bool loadStoredKeys(const QDate &day, Match match, const SignEraseDao::Period &period, bool everyPeriod,
-                        QHash<quint64, int> *stored);
+                        QHash<quint64, int> *stored, QList<StoredRow> *rows = nullptr);
+    // Whether any of the rows was stored in a layout other than the buffers' (or in one no
+    // longer known).
+    bool storedInOtherLayout(const QList<StoredRow> &rows, bool *other);
+    // Inserts what each group lacks of the buffers against rows of another layout.
+    bool insertAcrossLayouts(const QDate &day, const QList<StoredRow> &rows, int *insertedIn, int *insertedOut,
+                             qint64 *first, qint64 *last);
     // The rows that the program stored, before it kept the days' ranges, from the last hour
     // of the buffer of `change`, a day the clocks go forward: they lie at 00:xx of the next
     // day, among the rows of that day's own first hour.
@@ -123,6 +139,7 @@ private:
     MeasureBatchDao m_batches;
     SignEraseDao m_erases;
     int m_excludedCategory;
+    QString m_layout;
     int m_lastInserted = 0;
     bool m_textDates = false;
     quint16 m_units = 0;

@@ -8,10 +8,15 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // A stored time at most this far after the epoch means "never downloaded" in any zone.
 constexpr uint kNeverDownloaded = 85999;
+
+// Listed days further apart than this belong to campaigns of their own.
+constexpr qint64 kLongestCampaignGapDays = 31;
 
 QString dayText(const QDate &day)
 {
@@ -304,35 +309,72 @@ QDate QorvCampaign::firstUncoveredDay(DatabaseManager *db, int product, const QD
 {
     if (findCampaign(db, product, first) == -1)
         return first;
+    // From campaign to campaign rather than day by day: an older sign whose clock was reset
+    // gives a range of years, checked before each of its days is stored.
     QDate cursor = first;
     while (cursor <= last) {
-        if (findCampaign(db, product, cursor) == -1) {
+        const int campaign = findCampaign(db, product, cursor);
+        if (campaign == -1) {
             qDebug() << "No campaign from start date" << dayText(cursor) << "to end date" << dayText(last);
             return cursor;
         }
-        cursor = cursor.addDays(1);
+        cursor = std::max(cursor.addDays(1), campaignLastDay(db, campaign).addDays(1));
     }
     // Every day covered, or a covered first day after the last one.
     return QDate();
+}
+
+QDate QorvCampaign::campaignLastDay(DatabaseManager *db, int campaignId)
+{
+    QSqlQuery query = db->getRecord(
+        QStringLiteral("SELECT strftime('%Y-%m-%d', camp_date_end) AS last_day FROM campaign WHERE camp_id=%1").arg(campaignId));
+    return query.isValid() ? QDate::fromString(query.value(0).toString(), Qt::ISODate) : QDate();
 }
 
 bool QorvCampaign::verifyCampaign(DatabaseManager *db, int product, const QDate &first, const QDate &last,
                                   int storeMode, const QMap<QDate, int> *dayMap)
 {
     qDebug() << m_host << "Verifying campaign" << dayText(first) << dayText(last);
-    const QDate cursor = firstUncoveredDay(db, product, first, last);
+    // The part of each range that no campaign covers yet.
+    QList<QPair<QDate, QDate>> uncovered;
+    for (const auto &range : campaignRanges(first, last, dayMap)) {
+        const QDate cursor = firstUncoveredDay(db, product, range.first, range.second);
+        if (cursor.isValid())
+            uncovered.append({cursor, range.second});
+        else
+            qDebug() << m_host << "Campaign exists :" << dayText(range.first) << dayText(range.second);
+    }
     bool result = true;
-    if (!cursor.isValid()) {
-        qDebug() << m_host << "Campaign exists :" << dayText(first) << dayText(last);
-    } else {
+    if (!uncovered.isEmpty()) {
         DaoTransaction transaction(db->database());
-        result = transaction.isActive()
-                 && insertCampaignAndDetails(db, product, cursor, last, storeMode, dayMap) && transaction.commit();
+        result = transaction.isActive();
+        for (auto it = uncovered.cbegin(); result && it != uncovered.cend(); ++it)
+            result = insertCampaignAndDetails(db, product, it->first, it->second, storeMode, dayMap);
+        result = result && transaction.commit();
         if (!result)
             transaction.rollback();
     }
     checkCampaignEndDates(db, product);
     return result;
+}
+
+QList<QPair<QDate, QDate>> QorvCampaign::campaignRanges(const QDate &first, const QDate &last,
+                                                        const QMap<QDate, int> *dayMap)
+{
+    // Listed days far apart (a sign whose clock was reset holds days years before the others)
+    // get a campaign each, not one that fills every day of the years between.
+    QList<QPair<QDate, QDate>> ranges{{first, last}};
+    if (!dayMap)
+        return ranges;
+    QDate previous;
+    for (auto it = dayMap->lowerBound(first); it != dayMap->cend() && it.key() <= last; ++it) {
+        if (previous.isValid() && previous.daysTo(it.key()) > kLongestCampaignGapDays) {
+            ranges.last().second = previous;
+            ranges.append({it.key(), last});
+        }
+        previous = it.key();
+    }
+    return ranges;
 }
 
 bool QorvCampaign::insertCampaignAndDetails(DatabaseManager *db, int product, const QDate &from, const QDate &last,

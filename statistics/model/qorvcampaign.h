@@ -47,15 +47,21 @@ public:
     QString getComment(DatabaseManager *db, int campaignId);
     // Gives the range of days a campaign and day rows: a new campaign from the first
     // uncovered day to the last day and the missing day rows, all in one transaction. With
-    // a day map, days it does not list get status 0, listed ones 1; without one, 1. False
-    // when an insertion failed (nothing of this call is then kept).
+    // a day map, days it does not list get status 0, listed ones 1, and listed days more
+    // than a month apart are covered by campaigns of their own; without one, 1. False when
+    // an insertion failed (nothing of this call is then kept).
     bool verifyCampaign(DatabaseManager *db, int product, const QDate &first, const QDate &last, int storeMode,
                         const QMap<QDate, int> *dayMap = nullptr);
 
 private:
+    // The ranges of days that verifyCampaign covers with a campaign each.
+    static QList<QPair<QDate, QDate>> campaignRanges(const QDate &first, const QDate &last,
+                                                     const QMap<QDate, int> *dayMap);
     // The first uncovered day of the range (the first day when it is uncovered, even after the
     // last one), or an invalid date when the walk leaves the range.
     QDate firstUncoveredDay(DatabaseManager *db, int product, const QDate &first, const QDate &last);
+    // The day of a campaign's end bound; invalid when it cannot be read.
+    QDate campaignLastDay(DatabaseManager *db, int campaignId);
     bool insertCampaignAndDetails(DatabaseManager *db, int product, const QDate &from, const QDate &last,
                                   int storeMode, const QMap<QDate, int> *dayMap);
     bool insertDetails(DatabaseManager *db, int product, int campaignId, const QDate &from, const QDate &last,

@@ -5,8 +5,10 @@
 #include "app/core/clock.h"
 #include "db/daosupport.h"
 #include "db/datetexts.h"
+#include "db/daotransaction.h"
 
 #include <QDebug>
+#include <QSqlError>
 #include <QSqlQuery>
 
 SignEraseDao::SignEraseDao(QSqlDatabase *database)
@@ -75,5 +77,89 @@ bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)
         period->erase = query.value(0).toLongLong();
         period->after = query.value(2).toLongLong();
     }
+    return true;
+}
+
+bool SignEraseDao::lastMeasureId(qint64 *id)
+{
+    QSqlQuery query(*m_database);
+    if (!query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) || !query.next()) {
+        DaoSupport::logQueryFailure(query.lastQuery(), query);
+        return false;
+    }
+    *id = query.value(0).toLongLong();
+    return true;
+}
+
+QString SignEraseDao::unconfirmedStatement()
+{
+    return QStringLiteral("CREATE TABLE sign_erase_unconfirmed") + "(" + " `seu_id` INTEGER PRIMARY KEY AUTOINCREMENT,"
+           + " `seu_date` DATETIME NOT NULL," + " `seu_held` TEXT NOT NULL" + ");";
+}
+
+bool SignEraseDao::noteUnconfirmed(const QDateTime &requestedAt, const QString &held)
+{
+    createTableWhenMissing(*m_database, QStringLiteral("sign_erase_unconfirmed"), {unconfirmedStatement()});
+    const QString statement =
+        QStringLiteral("INSERT INTO sign_erase_unconfirmed (seu_date, seu_held) VALUES (:seu_date, :seu_held)");
+    QSqlQuery query(*m_database);
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":seu_date"), DateTexts::toText(requestedAt.isValid() ? requestedAt : VyrClock::now()));
+    query.bindValue(QStringLiteral(":seu_held"), held);
+    if (!query.exec()) {
+        DaoSupport::logQueryFailure(statement, query);
+        return false;
+    }
+    qInfo().noquote() << "Unconfirmed erase of the sign kept until the next contact:" << held;
+    return true;
+}
+
+bool SignEraseDao::unconfirmed(Unconfirmed *request)
+{
+    *request = Unconfirmed();
+    if (!m_database->tables().contains(QStringLiteral("sign_erase_unconfirmed")))
+        return true;
+    const QString statement =
+        QStringLiteral("SELECT seu_date, seu_held FROM sign_erase_unconfirmed ORDER BY seu_id DESC LIMIT 1");
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        DaoSupport::logQueryFailure(statement, query);
+        return false;
+    }
+    if (!query.next())
+        return true;
+    request->requestedAt = DateTexts::fromText(query.value(0).toString());
+    request->held = query.value(1).toString();
+    if (request->requestedAt.isValid())
+        return true;
+    qCritical().noquote() << "Unconfirmed erase of the sign without a valid moment:" << query.value(0).toString();
+    return false;
+}
+
+bool SignEraseDao::settleUnconfirmed(bool erased)
+{
+    Unconfirmed request;
+    if (!unconfirmed(&request))
+        return false;
+    if (!request.requestedAt.isValid())
+        return true;
+    DaoTransaction transaction(m_database);
+    if (!transaction.isActive()) {
+        qCritical() << "Database : transaction failed with error :" << m_database->lastError().databaseText();
+        return false;
+    }
+    createTable();
+    qint64 last = 0;
+    QSqlQuery drop(*m_database);
+    const bool settled = (!erased || (lastMeasureId(&last) && insert(last, request.requestedAt)))
+                         && drop.exec(QStringLiteral("DELETE FROM sign_erase_unconfirmed"));
+    if (!settled || !transaction.commit()) {
+        if (!settled && drop.lastError().isValid())
+            DaoSupport::logQueryFailure(drop.lastQuery(), drop);
+        transaction.rollback();
+        qCritical() << "Database : the unconfirmed erase of the sign is not settled [Failed]";
+        return false;
+    }
+    qInfo() << "Unconfirmed erase of the sign settled:" << (erased ? "done" : "not done");
     return true;
 }

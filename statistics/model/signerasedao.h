@@ -26,6 +26,15 @@ public:
         qint64 until = std::numeric_limits<qint64>::max();
     };
 
+    // An erase request that went out and that no answer confirmed: the sign may have erased.
+    struct Unconfirmed
+    {
+        // The request's moment by the sign's clock; invalid when no request waits.
+        QDateTime requestedAt;
+        // What the sign held when it went out (SignHoldings::toText).
+        QString held;
+    };
+
     explicit SignEraseDao(QSqlDatabase *database);
 
     static QString createStatement();
@@ -39,6 +48,19 @@ public:
     // made before that moment. An invalid moment gives the period that is running now.
     // False, logged, when the erases cannot be read.
     bool periodAt(const QDateTime &capture, Period *period);
+    // The last measure row stored (0 when none); false, logged, when it cannot be read.
+    bool lastMeasureId(qint64 *id);
+
+    // Table sign_erase_unconfirmed: the erase request kept until the next contact with the
+    // sign tells whether it was done, so that a restart does not lose it.
+    static QString unconfirmedStatement();
+    bool noteUnconfirmed(const QDateTime &requestedAt, const QString &held);
+    // The request waiting (the latest, should there be more); false, logged, when it cannot
+    // be read.
+    bool unconfirmed(Unconfirmed *request);
+    // The request is settled, in one transaction: done, it becomes an erase row at its own
+    // moment, after the measure rows stored so far; not done, it is dropped.
+    bool settleUnconfirmed(bool erased);
 
 private:
     QSqlDatabase *m_database;

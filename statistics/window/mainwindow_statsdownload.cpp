@@ -9,8 +9,12 @@
 #include "app/shell/startup.h"
 #include "databasemanager.h"
 #include "daycachefile.h"
+#include "erasegate.h"
 #include "link/ports/portmanager.h"
+#include "db/daotransaction.h"
+#include "layoutchange.h"
 #include "qorvcampaign.h"
+#include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "statsdaolayer.h"
@@ -34,6 +38,8 @@ using namespace StatsRecording;
 
 constexpr int kDefaultTimeoutSeconds = 3;
 constexpr int kDayReadTimeoutSeconds = 6;
+// Times the gate reads the sign's list again for days begun while it read.
+constexpr int kGateListRounds = 3;
 const char kDayFormat[] = "dd/MM/yyyy";
 const qint8 kV4FrameType = qint8(QorvFrame::STATS_GPS & 0xFF);
 
@@ -56,9 +62,10 @@ bool askYesNo(QWidget *parent, const QString &text)
 // sign's own time (the clock its day files are named by): a day read again then gives only
 // what the sign recorded since, and a file captured before it is compared with what the
 // sign held then. False when the database exists but could not note it.
-bool recordSignErased(QorvFrame *frame)
+bool recordSignErased(QorvFrame *frame, QDateTime erasedAt = QDateTime())
 {
-    const QDateTime erasedAt = frame->signEraseStamp();
+    if (!erasedAt.isValid())
+        erasedAt = frame->signEraseStamp();
     const QString path = statisticsDatabasePath(frame->getDeviceFileName());
     if (path.isEmpty() || !QFile::exists(path))
         return true;
@@ -110,6 +117,58 @@ int walkDayPosition(QorvFrame &frame, const QDate &day)
         return int(frame.getStatisticsStartDate().daysTo(day)) + 1;
     const QMap<QDate, int> days = frame.statsListRecord()->getDayMap();
     return int(std::distance(days.constBegin(), days.upperBound(day)));
+}
+
+// The days a walk goes through, as the sign gives them now.
+QList<QDate> walkDays(QorvFrame &frame)
+{
+    if (frame.isV5Firmware())
+        return frame.statsListRecord()->getDayMap().keys();
+    QList<QDate> days;
+    const int count = walkDayCount(frame);
+    for (int i = 0; i < count; ++i)
+        days.append(frame.getStatisticsStartDate().addDays(i));
+    return days;
+}
+
+// Days the sign holds now that the walk has not gone through (one it began meanwhile).
+bool holdsUnwalkedDays(QorvFrame &frame, const StatsDayWalk &walk)
+{
+    for (const QDate &day : walkDays(frame)) {
+        if (!walk.walkedDays.contains(day))
+            return true;
+    }
+    return false;
+}
+
+// What the gate learned of the sign and of its walk, for its verdict.
+EraseGate::Facts gateFacts(QorvFrame &frame, const StatsDayWalk &walk)
+{
+    EraseGate::Facts facts;
+    facts.listedDays = walkDays(frame);
+    for (const QDate &day : walk.walkedDays) {
+        if (!walk.shortfalls.contains(day))
+            facts.storedWhole.insert(day);
+    }
+    if (frame.isV5Firmware()) {
+        facts.listCount = frame.statsListRecord()->getDayCount();
+        facts.summaryDaysStored = frame.statsInfoRecord()->getDaysStored();
+        facts.daysWalked = walk.walkedDays.size();
+    } else {
+        facts.daysUnknown = frame.statsInfRecord()->isEndAdjusted();
+    }
+    return facts;
+}
+
+// The download's progress dialog, also shown by the gate while it reads before an erase.
+void prepareProgress(QProgressDialog *progress)
+{
+    progress->setWindowTitle(MainWindow::tr("Vyrcom"));
+    progress->setLabel(new QLabel(MainWindow::tr("Statistiques")));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+    QCoreApplication::processEvents();
 }
 
 // Only the past days may be given up at the user's word: the running day is read again
@@ -206,30 +265,83 @@ bool MainWindow::readSignStatistics(QString *failure)
         return false;
     }
     // The layout of the day buffers is the sign's recording mode as the sign says it now: a
-    // change whose answer was lost may have switched it.
-    const int layout = currentFrame.getStatisticsStorageMode();
+    // change whose answer was lost, or made by another program, may have switched it. It is
+    // compared with the layout the database last stored, once the summary tells what the
+    // sign holds.
     if (!exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &currentFrame)) {
         if (!isLineLost())
             *failure = tr("Le mode d'enregistrement du radar n'a pas pu être lu : ses statistiques sont conservées.");
         return false;
-    }
-    if (currentFrame.getStatisticsStorageMode() != layout) {
-        qWarning() << "The sign records in another layout than the one known:" << layout << "->"
-                   << currentFrame.getStatisticsStorageMode();
-        noteLayoutChange();
     }
     if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
         if (!isLineLost())
             *failure = tr("Le résumé des statistiques du radar n'a pas pu être lu.");
         return false;
     }
-    if (!v5)
-        return true;
     // The list as the sign gives it now: days it no longer holds are not walked.
-    currentFrame.statsListRecord()->setDayMap({});
-    if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
-        if (!isLineLost())
-            *failure = tr("La liste des jours du radar n'a pas pu être lue.");
+    if (v5) {
+        currentFrame.statsListRecord()->setDayMap({});
+        if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+            if (!isLineLost())
+                *failure = tr("La liste des jours du radar n'a pas pu être lue.");
+            return false;
+        }
+    }
+    // A possibly done erase is settled first: the layout's verdict counts the days stored
+    // since the last erase.
+    if (!settleUnconfirmedErase(failure))
+        return false;
+    if (!settleLayout()) {
+        *failure = tr("La base de statistiques n'a pas pu noter le mode d'enregistrement du radar : ses statistiques "
+                      "sont conservées.");
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::settleLayout()
+{
+    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
+    // Nothing stored yet: the first stored read notes its layout.
+    if (path.isEmpty() || !QFile::exists(path))
+        return true;
+    // A file that cannot be opened takes no vehicle either: the download says why, and the
+    // layout is compared once it opens.
+    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+    if (!layer.isValid()) {
+        qWarning().noquote() << "Recording layout of" << path << "not compared: the database does not open [Skipped]";
+        return true;
+    }
+    RecordingLayoutDao layouts(layer.database());
+    LayoutChange::Facts facts;
+    facts.signLayout = recordingLayout(currentFrame);
+    facts.recentFirmware = currentFrame.isV5Firmware();
+    if (!layouts.current(&facts.storedLayout) || !layer.measureDao.daysSinceErase(&facts.storedDays))
+        return false;
+    const QMap<QDate, int> listed = currentFrame.statsListRecord()->getDayMap();
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        if (it.value() >= 1)
+            facts.listedDays.insert(it.key());
+    }
+    const bool holds = currentFrame.getStatisticsCount() >= 1;
+    facts.firstDay = holds ? currentFrame.getStatisticsStartDate() : QDate();
+    facts.lastDay = holds ? currentFrame.getStatisticsEndDate() : QDate();
+    facts.vehicles = facts.recentFirmware ? 0 : currentFrame.getStatisticsCount();
+    const LayoutChange::Verdict verdict = LayoutChange::verdict(facts);
+    if (verdict == LayoutChange::Verdict::Unchanged)
+        return true;
+    qWarning().noquote() << "The sign records in" << facts.signLayout << "- the last stored read was in"
+                         << (facts.storedLayout.isEmpty() ? QStringLiteral("(none kept)") : facts.storedLayout)
+                         << (verdict == LayoutChange::Verdict::MemoryEmptied ? "- its memory was emptied"
+                                                                             : "- its memory was kept");
+    // The period and the layout go together: a sign found emptied is not found so again.
+    DaoTransaction transaction(layer.database());
+    const bool erased = verdict != LayoutChange::Verdict::MemoryEmptied
+                        || layer.measureDao.markSignErased(currentFrame.signEraseStamp());
+    if (!transaction.isActive() || !erased || !layouts.note(facts.signLayout, currentFrame.signEraseStamp())
+        || !transaction.commit()) {
+        transaction.rollback();
+        qCritical().noquote() << "Recording layout change not noted in" << path << "[Failed]";
         return false;
     }
     return true;
@@ -263,12 +375,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
 
     // Its value counts the days gone through, out of those the walk goes through.
     QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
-    progress.setWindowTitle(tr("Vyrcom"));
-    progress.setLabel(new QLabel(tr("Statistiques")));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setValue(0);
-    QCoreApplication::processEvents();
+    prepareProgress(&progress);
 
     qDebug() << "database opened";
     StatsDayWalk walk;
@@ -376,7 +483,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         currentFrame.setStatisticsReadDate(day);
         walk->walkedDays.insert(day);
         const int status = db->isNewDatabase() ? 1 : campaign.getDetailStatus(db, kProductId, day);
-        if (isDayComplete(status, day, signToday) || walk->givenUp.contains(day)) {
+        if (isStoredDayComplete(status, day, signToday, db->database()) || walk->givenUp.contains(day)) {
             qDebug().noquote() << "Recording statistics for" << dayText(day) << "already completed - download skip";
             walk->showDay(day, true);
             continue;
@@ -429,14 +536,83 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         return false;
     }
     qDebug() << "Reading every day that is not complete before the erase";
-    walkStatsDays(&db, path, nullptr, walk);
+    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    prepareProgress(&progress);
+    walkStatsDays(&db, path, &progress, walk);
+    // A day the sign began while the gate read would be erased unread: the clock, the
+    // summary and the list are asked again right before the erase, and what is new walked.
+    for (int round = 0; round < kGateListRounds && walk->storedEverything() && !isLineLost(); ++round) {
+        if (!readSignDaysAgain(failure) || !holdsUnwalkedDays(currentFrame, *walk))
+            break;
+        qDebug() << "The sign holds days begun during the reading: read before the erase";
+        progress.setMaximum(walkDayCount(currentFrame));
+        walkStatsDays(&db, path, &progress, walk);
+    }
     db.close();
+    progress.reset();
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
-    if (!walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty())
+    if (walk->cancelled)
+        *failure = tr("Lecture des statistiques du radar interrompue.");
+    else if (!walk->reachedEnd && !isLineLost() && walk->shortfalls.isEmpty() && failure->isEmpty())
         *failure = tr("Les statistiques du radar n'ont pas pu être relues avant l'effacement.");
+    if (walk->storedEverything() && failure->isEmpty() && !isLineLost())
+        judgeErase(walk, failure);
     for (auto it = walk->shortfalls.cbegin(); it != walk->shortfalls.cend(); ++it)
         qWarning().noquote() << "Statistics of" << dayText(it.key()) << "not stored whole:" << int(it.value());
-    return walk->storedEverything() && !isLineLost();
+    return walk->storedEverything() && failure->isEmpty() && !isLineLost();
+}
+
+bool MainWindow::readSignDaysAgain(QString *failure)
+{
+    const bool v5 = currentFrame.isV5Firmware();
+    if (!exchangeFrame(QorvFrame::GTIME, &currentFrame) || !currentFrame.isSignClockKnown()
+        || !exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("Le résumé des statistiques du radar n'a pas pu être relu avant l'effacement.");
+        return false;
+    }
+    if (!v5)
+        return true;
+    currentFrame.statsListRecord()->setDayMap({});
+    if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+        if (!isLineLost())
+            *failure = tr("La liste des jours du radar n'a pas pu être relue avant l'effacement.");
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::judgeErase(StatsDayWalk *walk, QString *failure)
+{
+    EraseGate::Facts facts = gateFacts(currentFrame, *walk);
+    facts.eraseUnsettled = isEraseUnsettled();
+    const EraseGate::Verdict verdict = EraseGate::judge(facts);
+    switch (verdict.reason) {
+    case EraseGate::Reason::None:
+        return;
+    case EraseGate::Reason::EraseUnsettled:
+        *failure = tr("Un effacement précédent du radar n'est pas encore confirmé.");
+        return;
+    case EraseGate::Reason::DaysUnknown:
+        *failure = tr("Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été "
+                      "changée, et les jours qu'il garde ne peuvent pas tous être lus.")
+                       .arg(dayText(currentFrame.getStatisticsStartDate()));
+        return;
+    case EraseGate::Reason::CountsDisagree:
+        qWarning() << "Days of the sign: listed" << facts.listedDays.size() << "list count" << facts.listCount
+                   << "summary" << facts.summaryDaysStored << "walked" << facts.daysWalked;
+        *failure = tr("Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en "
+                      "compte %3, %4 ont été lus.")
+                       .arg(facts.listedDays.size())
+                       .arg(facts.listCount)
+                       .arg(facts.summaryDaysStored)
+                       .arg(facts.daysWalked);
+        return;
+    case EraseGate::Reason::DaysNotStored:
+        for (const QDate &day : verdict.notStored)
+            walk->shortfalls.insert(day, Shortfall::Unread);
+        return;
+    }
 }
 
 void MainWindow::dropStats(bool fAutoRemove, QString szQuestion)
@@ -490,7 +666,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
         if (!storeBeforeErase(&walk, &failure)) {
             for (auto it = given.cbegin(); it != given.cend(); ++it)
                 walk.shortfalls.remove(it.key());
-            if (isLineLost() || !walk.storedEverything())
+            if (isLineLost() || !walk.storedEverything() || !failure.isEmpty())
                 return heldBack(walk, failure);
         }
     }
@@ -504,8 +680,14 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     busy->show();
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
-    const bool erased = exchangeStatsClear() == EraseAnswer::Confirmed;
-    const bool noted = !erased || recordSignErased(&currentFrame);
+    // Unconfirmed, it is kept with what the sign held, for the next contact to settle.
+    const QDateTime requestedAt = currentFrame.signEraseStamp();
+    const QString held = signHoldingsText();
+    const EraseAnswer answer = exchangeStatsClear();
+    const bool erased = answer == EraseAnswer::Confirmed;
+    const bool unconfirmed = answer == EraseAnswer::NotConfirmed;
+    const bool noted = erased ? recordSignErased(&currentFrame, requestedAt)
+                              : !unconfirmed || noteEraseUnconfirmed(requestedAt, held);
     delete busy;
     if (erased) {
         forgetSignStatistics();
@@ -519,6 +701,8 @@ bool MainWindow::eraseThroughGate(bool mayForce)
                              tr("Effacement des statistiques effectué\n\nLa base de statistiques n'a pas pu le noter : "
                                 "les véhicules du jour en cours comptés avant l'effacement peuvent manquer après le "
                                 "prochain téléchargement."));
+    else if (unconfirmed)
+        tellEraseUnconfirmed(noted);
     else if (isLineLost())
         reportLineLost(tr("L'effacement des statistiques a échoué.\n"));
     else
@@ -556,17 +740,23 @@ bool MainWindow::storeBeforeModeChange()
     return false;
 }
 
-void MainWindow::noteLayoutChange()
+void MainWindow::settleModeChange()
 {
-    // What the sign records from now on is compared only with what was stored in its new
-    // layout, as after an erase: a vehicle stored in the old layout never stands for one of
-    // the new (and a sign that changes its layout empties its memory).
-    if (!recordSignErased(&currentFrame))
+    // A sign may keep its memory through the change or empty it: what it holds now tells.
+    // Unread, the next contact settles it before anything is compared.
+    const bool v5 = currentFrame.isV5Firmware();
+    currentFrame.statsListRecord()->setDayMap({});
+    const bool read = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)
+                      && (!v5 || currentFrame.getStatisticsCount() < 1 || exchangeFrame(QorvFrame::STATS_LIST, &currentFrame));
+    if (!read) {
+        qWarning() << "Statistics after the recording mode change not read: settled at the next contact";
+        forgetSignStatistics();
+        return;
+    }
+    if (!settleLayout())
         QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("La base de statistiques n'a pas pu noter l'effacement du radar : les véhicules du "
-                                "jour en cours comptés avant l'effacement peuvent manquer après le prochain "
-                                "téléchargement."));
-    forgetSignStatistics();
+                             tr("La base de statistiques n'a pas pu noter le changement du mode d'enregistrement du "
+                                "radar : il sera noté au prochain téléchargement."));
 }
 
 void MainWindow::forgetSignStatistics()

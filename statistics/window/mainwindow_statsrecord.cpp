@@ -5,6 +5,7 @@
 
 #include "app/core/clock.h"
 #include "app/shell/startup.h"
+#include "crosslayoutmerge.h"
 #include "daycachefile.h"
 #include "databasemanager.h"
 #include "db/daotransaction.h"
@@ -12,6 +13,7 @@
 #include "measurebatchdao.h"
 #include "moderec.h"
 #include "qorvcampaign.h"
+#include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "statsdaolayer.h"
@@ -134,15 +136,16 @@ private:
 // belongs to (the running one for an invalid capture), by group: an older sign's rows carry
 // no batch, so the erases' last measure rows bound them.
 bool storedGroupsOfPeriod(DatabaseManager *db, const QDate &day, const SignEraseDao::Period &period,
-                          const std::function<quint64(qint64, int, int)> &groupKey, QHash<quint64, int> *stored)
+                          const std::function<quint64(qint64, int, int)> &groupKey, QHash<quint64, int> *stored,
+                          QList<qint64> *ids, QList<CrossLayoutMerge::Row> *rows)
 {
     // The rows this day's buffers gave, known by their ranges (a spring day's last hour lies
     // in the next day's dates), and the rows stored before ranges were kept, by their dates.
     QSqlQuery query(*db->database());
     query.prepare(QStringLiteral(
-        "SELECT m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b CROSS JOIN measure m "
+        "SELECT m.meas_date, m.meas_speed, m.meas_direction, m.meas_id FROM measure_batch b CROSS JOIN measure m "
         "ON m.meas_id BETWEEN b.mb_first AND b.mb_last WHERE b.mb_day = :day AND m.meas_id > :after "
-        "AND m.meas_id <= :until UNION ALL SELECT meas_date, meas_speed, meas_direction FROM measure m "
+        "AND m.meas_id <= :until UNION ALL SELECT meas_date, meas_speed, meas_direction, meas_id FROM measure m "
         "WHERE meas_date >= :start AND meas_date < :end AND meas_id > :after AND meas_id <= :until "
         "AND NOT EXISTS (SELECT 1 FROM measure_batch b WHERE m.meas_id BETWEEN b.mb_first AND b.mb_last)"));
     query.bindValue(QStringLiteral(":day"), DateTexts::dayText(day));
@@ -154,9 +157,23 @@ bool storedGroupsOfPeriod(DatabaseManager *db, const QDate &day, const SignErase
         qCritical() << "Stored rows of" << day << "not read:" << query.lastError().text();
         return false;
     }
-    while (query.next())
-        ++(*stored)[groupKey(query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt())];
+    while (query.next()) {
+        const CrossLayoutMerge::Row row{query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()};
+        ++(*stored)[groupKey(row.time, row.speed, row.direction)];
+        ids->append(query.value(3).toLongLong());
+        rows->append(row);
+    }
     return true;
+}
+
+// Whether a row of those was stored in another layout than `layout` (or in one no longer
+// known); false in *failed when the layouts cannot be read.
+bool storedInOtherLayout(DatabaseManager *db, const QList<qint64> &ids, const QString &layout, bool *failed)
+{
+    QList<RecordingLayoutDao::Span> spans;
+    *failed = !RecordingLayoutDao(db->database()).spans(&spans);
+    return std::any_of(ids.cbegin(), ids.cend(),
+                       [&](qint64 id) { return RecordingLayoutDao::layoutOfRow(spans, id) != layout; });
 }
 
 qint64 lastMeasureRow(DatabaseManager *db)
@@ -200,7 +217,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     walk->walkedDays.insert(day);
     walk->shortfalls.remove(day);
     CampaignDetailsRec row = dayRow(layer->campaignDetailsDao, day, campaignId);
-    if (isDayComplete(row.getStatus(), day, today) || walk->givenUp.contains(day)) {
+    if (isStoredDayComplete(row.getStatus(), day, today, layer->database()) || walk->givenUp.contains(day)) {
         qDebug().noquote() << "Recording statistics for" << day.toString(QStringLiteral("dd/MM/yyyy"))
                            << "already completed - download skip";
         return true;
@@ -223,14 +240,16 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     currentFrame.statsReadRecord()->setBlock(0);
     if (walk->showDay)
         walk->showDay(day, false);
-    if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
-        // A lost line is no attempt of the day's: it is read at the next download.
-        if (isLineLost()) {
-            qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
-            walk->walkedDays.remove(day);
-            passed.cancel();
-            return true;
-        }
+    const bool read = exchangeFrame(QorvFrame::STATS_READ, &currentFrame);
+    // A lost line is no attempt of the day's: it is read at the next download.
+    if (!read && isLineLost()) {
+        qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+        walk->walkedDays.remove(day);
+        passed.cancel();
+        return true;
+    }
+    // A day listed with blocks whose read announces no data gave nothing: it is no empty day.
+    if (!read || currentFrame.statsReadRecord()->getData().isEmpty()) {
         row.setStatus(3);
         row.setAttempt(row.getAttempt() + 1);
         if (!layer->campaignDetailsDao.update(row))
@@ -256,6 +275,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     DayCacheFile::write(&currentFrame, kV5FrameType, day, Diagnostic::platformName(),
                         QString::fromLatin1(VYRCOM_REVISION), SignEraseDao(layer->database()).lastErase());
     registerUnitsWhenEmpty(layer->measureDao, &currentFrame);
+    layer->measureDao.setLayout(recordingLayout(currentFrame));
     layer->measureDao.setRecords(*parser.getRecords(0), 0);
     layer->measureDao.setRecords(*parser.getRecords(1), 1);
     // The sign holds what it recorded since the program last erased it: only what the
@@ -316,6 +336,7 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, co
     }
     MeasureDao &measures = statsImportLayer->measureDao;
     registerUnitsWhenEmpty(measures, pCFrame);
+    measures.setLayout(recordingLayout(*pCFrame));
     const QDateTime noon(day, QTime(12, 0), Qt::LocalTime);
     if (pMaxTime) {
         const QTime latest = parser.getMaxTime();
@@ -420,7 +441,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             qDebug() << "Campaign closed sooner. Stored MaxHour="
                      << QDateTime::fromSecsSinceEpoch(storedTime, Qt::LocalTime) << "Real maxHour=" << parsedLatest
                      << "[Reopened]";
-        if (!reopened && isDayComplete(status, day, pCFrame->signDate())) {
+        if (!reopened && isStoredDayComplete(status, day, pCFrame->signDate(), pstatsDB->database())) {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "already completed - skip";
         } else {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;
@@ -456,7 +477,14 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 written = erases.periodAt(captured, &period);
             }
             QHash<quint64, int> stored;
-            written = written && storedGroupsOfPeriod(pstatsDB, day, period, groupKey, &stored);
+            QList<qint64> storedIds;
+            QList<CrossLayoutMerge::Row> storedRows;
+            written = written && storedGroupsOfPeriod(pstatsDB, day, period, groupKey, &stored, &storedIds, &storedRows);
+            // Rows stored in another layout are compared by the half-hour groups both give.
+            const QString layout = pCFrame->getStatisticsModeCode();
+            bool layoutsUnread = false;
+            const bool acrossLayouts = written && storedInOtherLayout(pstatsDB, storedIds, layout, &layoutsUnread);
+            written = written && !layoutsUnread && RecordingLayoutDao(pstatsDB->database()).note(layout);
             const qint64 lastBefore = written ? lastMeasureRow(pstatsDB) : -1;
             struct Row
             {
@@ -465,6 +493,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 int direction;
             };
             QHash<quint64, QList<Row>> fresh;
+            QList<CrossLayoutMerge::Row> freshRows;
             for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
                 quint16 speed = it.value();
                 int direction = 0;
@@ -476,15 +505,27 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 }
                 highest = std::max(highest, it.key());
                 fresh[groupKey(it.key(), speed, direction)].append({it.key(), int(speed), direction});
+                freshRows.append({it.key(), int(speed), direction});
             }
-            for (auto group = fresh.cbegin(); written && group != fresh.cend(); ++group) {
+            auto insert = [pstatsDB](qint64 time, int speed, int direction) {
+                return pstatsDB->exec(
+                    QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
+                        .arg(quint32(time))
+                        .arg(speed)
+                        .arg(direction));
+            };
+            if (acrossLayouts) {
+                const QList<int> missing = CrossLayoutMerge::missing(storedRows, freshRows, CrossLayoutMerge::Groups::HalfHours,
+                                                                     dayStart(day).toSecsSinceEpoch());
+                for (int i = 0; written && i < missing.size(); ++i) {
+                    const CrossLayoutMerge::Row &row = freshRows.at(missing.at(i));
+                    written = insert(row.time, row.speed, row.direction);
+                }
+            }
+            for (auto group = fresh.cbegin(); written && !acrossLayouts && group != fresh.cend(); ++group) {
                 const QList<Row> &rows = group.value();
                 for (int i = stored.value(group.key()); written && i < rows.size(); ++i)
-                    written = pstatsDB->exec(
-                        QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
-                            .arg(quint32(rows.at(i).time))
-                            .arg(rows.at(i).speed)
-                            .arg(rows.at(i).direction));
+                    written = insert(rows.at(i).time, rows.at(i).speed, rows.at(i).direction);
             }
             // The rows added are this day's buffer's, in the period they were compared in.
             const qint64 lastAfter = written ? lastMeasureRow(pstatsDB) : -1;

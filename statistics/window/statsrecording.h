@@ -1,6 +1,8 @@
 #pragma once
 // Small rules shared by the window's statistics download, recording, check and import.
 
+#include "daystatus.h"
+#include "measurebatchdao.h"
 #include "protocol/qorvframe.h"
 
 #include <QDateTime>
@@ -29,6 +31,22 @@ inline int storeMode(const QorvFrame &frame)
     return ok && mode != 0 ? mode : 1;
 }
 
+// A day complete by its row, as long as the sign's memory was not erased since it was stored:
+// the database is asked only when the row says complete.
+inline bool isStoredDayComplete(int status, const QDate &day, const QDate &signToday, QSqlDatabase *database)
+{
+    return isDayComplete(status, day, signToday) && !MeasureBatchDao(database).storedBeforeLastErase(day);
+}
+
+// The layout the sign's day buffers come in, in the sign's own words: "D" or "C" on recent
+// firmware, "SECOND" or "30MNTE" before.
+inline QString recordingLayout(const QorvFrame &frame)
+{
+    if (frame.isV5Firmware())
+        return frame.getStatisticsStorageMode() == 1 ? QStringLiteral("C") : QStringLiteral("D");
+    return frame.getStatisticsModeCode();
+}
+
 // Why a day the sign lists is not stored whole: its erase waits, and the user is told.
 enum class Shortfall {
     Partial,      // read, some records refused: what was readable is stored
@@ -37,15 +55,6 @@ enum class Shortfall {
     NotStored,    // read, but its store (vehicles or bookkeeping) failed
 };
 using Shortfalls = QMap<QDate, Shortfall>;
-
-// The one rule of a complete day, for both firmware roads: the sign's own clock has passed
-// its end and its last read was whole and stored (status 0). The running day, a day read
-// in part, refused, failed or over its cap never is; the gate before every erase reads
-// again every listed day that is not.
-inline bool isDayComplete(int status, const QDate &day, const QDate &signToday)
-{
-    return status == 0 && signToday.isValid() && day < signToday;
-}
 
 } // namespace StatsRecording
 

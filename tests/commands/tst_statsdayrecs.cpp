@@ -105,7 +105,10 @@ void TestStatsDayRecs::listDaysBefore2022AndEmptyDays()
     MessageCapture capture;
     QVERIFY(record.parse(VyrPacket::tokenize("OK-STATS-LIST-08-3-311221005-050324000-060324003")));
     QVERIFY(capture.lines().filter("warning").isEmpty());
-    QCOMPARE(record.getDayMap(), (QMap<QDate, int>{{QDate(2024, 3, 5), 0}, {QDate(2024, 3, 6), 3}}));
+    // A day before 2022 (a sign whose clock was reset) is listed like any other, so that it is
+    // read before an erase; it does not widen the range of the sign's days.
+    QCOMPARE(record.getDayMap(),
+             (QMap<QDate, int>{{QDate(2021, 12, 31), 5}, {QDate(2024, 3, 5), 0}, {QDate(2024, 3, 6), 3}}));
     QCOMPARE(record.getFirstDay(), QDate(2024, 3, 6));
     QCOMPARE(record.getLastDay(), QDate(2024, 3, 6));
 }

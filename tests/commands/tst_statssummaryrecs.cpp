@@ -84,6 +84,8 @@ void TestStatsSummaryRecs::infAnswers()
     QCOMPARE(errorTexts(record), errors);
     if (QTest::currentDataTag() == QLatin1String("dates exchanged"))
         QVERIFY(capture.contains("warning\tEnd date adjusted"));
+    // The erase gate learns that the range no longer tells the sign's days.
+    QCOMPARE(record.isEndAdjusted(), QTest::currentDataTag() == QLatin1String("dates exchanged"));
 }
 
 void TestStatsSummaryRecs::infSubfieldKeepsDates()

@@ -859,18 +859,23 @@ void TestDialogOpeners::statisticsMode_data()
 
     const Words readV5 = {"STATS-INFO"};
     const Words readV4 = {"STATS-INF"};
+    // A change is dated by the sign's clock, not yet read on this line.
+    const Words clock = {"GTIME"};
     QTest::newRow("V5, Etendu kept") << SimulatedSign::V5 << 0 << false << false << readV5 << 0;
     QTest::newRow("V5, Condensé kept") << SimulatedSign::V5 << 1 << true << false << readV5 << 1;
+    // An accepted change reads the summary and the day list again: they tell whether the
+    // sign kept its memory.
+    const Words settleV5 = {"STATS-INFO", "STATS-LIST"};
     QTest::newRow("V5, to Condensé") << SimulatedSign::V5 << 0 << true << false
-                                     << (readV5 + Words{"STATS-SCONF"}) << 1;
+                                     << (readV5 + clock + Words{"STATS-SCONF"} + settleV5) << 1;
     QTest::newRow("V5, to Etendu") << SimulatedSign::V5 << 1 << false << false
-                                   << (readV5 + Words{"STATS-SCONF"}) << 0;
+                                   << (readV5 + clock + Words{"STATS-SCONF"} + settleV5) << 0;
     // The engine tries a refused command three times.
     QTest::newRow("V5, refused") << SimulatedSign::V5 << 0 << true << true
-                                 << (readV5 + repeated("STATS-SCONF", 3)) << 0;
-    QTest::newRow("V4, to Condensé") << SimulatedSign::V4 << 0 << true << false << (readV4 + Words{"STATS-SCF"})
-                                     << 1;
-    QTest::newRow("V4, refused") << SimulatedSign::V4 << 1 << false << true << (readV4 + repeated("STATS-SCF", 3))
+                                 << (readV5 + clock + repeated("STATS-SCONF", 3)) << 0;
+    QTest::newRow("V4, to Condensé") << SimulatedSign::V4 << 0 << true << false
+                                     << (readV4 + clock + Words{"STATS-SCF", "STATS-INF"}) << 1;
+    QTest::newRow("V4, refused") << SimulatedSign::V4 << 1 << false << true << (readV4 + clock + repeated("STATS-SCF", 3))
                                  << 1;
 }
 

@@ -3,8 +3,12 @@
 // Support of the window's statistics download tests: the vehicles a simulated sign records,
 // and a script that answers the boxes of a download as they open.
 
+#include "moderec.h"
+#include "qorvframe.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
+#include "statsdayrecs.h"
+#include "statssconfrec.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +35,22 @@ inline std::unique_ptr<SimulatedSign> statisticsSign(SimulatedSign::Model model)
         sign->setRevision(509);
     }
     return sign;
+}
+
+// The window's model of a sign of that generation just opened, known by its identifier and
+// name, recording in km/h, two ways, in the condensed layout or the detailed one; no day
+// listed yet.
+inline void prepareStatisticsFrame(QorvFrame &frame, SimulatedSign::Model model, bool condensed, const QString &unid)
+{
+    frame.setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame.setUnid(unid);
+    frame.setDeviceName(QStringLiteral("SIGN 1"));
+    frame.modeRecord()->setUnit(0);
+    frame.clearDeviceFaults();
+    frame.statsListRecord()->setDayMap({});
+    frame.statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
+    frame.setStatisticsStorageMode(condensed ? 1 : 0);
+    frame.setStatisticsDirectionMode(1);
 }
 
 // `count` vehicles of the day from 06:00 on, 62 s apart (even seconds, one per minute at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -49,4 +50,15 @@ inline QStringList storedVehicleLines(const QString &path)
         QStringLiteral("SELECT meas_date || ' ' || meas_speed || ' ' || meas_direction FROM measure WHERE meas_date > 0"));
     lines.sort();
     return lines;
+}
+
+// The rows of measure within the local day.
+inline int storedVehiclesOn(const QString &path, const QDate &day)
+{
+    return RawStatsFile(path)
+        .column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date >= %1 AND meas_date < %2")
+                    .arg(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch())
+                    .arg(QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
+        .value(0)
+        .toInt();
 }

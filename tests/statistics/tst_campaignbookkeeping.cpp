@@ -32,6 +32,8 @@ private slots:
     void verifyCampaign_data();
     void verifyCampaign();
     void verifyAgainInsertsNothing();
+    void farApartDaysCampaignEach_data();
+    void farApartDaysCampaignEach();
     void campaignOfEitherDateForm_data();
     void campaignOfEitherDateForm();
     void failedDetailInsertKeepsNothing();
@@ -144,6 +146,46 @@ void TestCampaignBookkeeping::verifyAgainInsertsNothing()
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM campaign_details")), QStringList{"3"});
     QVERIFY(capture.contains(QStringLiteral("Campaign exists :")));
     QVERIFY(capture.contains(QStringLiteral("Check database campaign max time")));
+}
+
+void TestCampaignBookkeeping::farApartDaysCampaignEach_data()
+{
+    QTest::addColumn<QList<QDate>>("listed");
+    QTest::addColumn<QStringList>("campaigns");
+    QTest::addColumn<int>("details");
+    // A sign whose clock was reset to 2000 holds days of 2000 and of its right year.
+    QTest::newRow("days of 2000") << QList<QDate>{QDate(2000, 1, 1), QDate(2000, 1, 3), Day1, Day1.addDays(2)}
+                                  << QStringList{"2000-01-01 00:00:00/2000-01-03 00:00:00",
+                                                 "2024-03-04 00:00:00/2024-03-06 00:00:00"}
+                                  << 6;
+    // A month without any day stays one campaign.
+    QTest::newRow("a month apart") << QList<QDate>{Day1.addDays(-31), Day1} << QStringList{"2024-02-02 00:00:00/2024-03-04 00:00:00"}
+                                   << 32;
+    QTest::newRow("more than a month apart") << QList<QDate>{Day1.addDays(-32), Day1}
+                                             << QStringList{"2024-02-01 00:00:00/2024-02-01 00:00:00",
+                                                            "2024-03-04 00:00:00/2024-03-04 00:00:00"}
+                                             << 2;
+}
+
+void TestCampaignBookkeeping::farApartDaysCampaignEach()
+{
+    QFETCH(QList<QDate>, listed);
+    QFETCH(QStringList, campaigns);
+    QFETCH(int, details);
+    openWithCampaign(0);
+    QMap<QDate, int> map;
+    for (const QDate &day : listed)
+        map.insert(day, 1);
+    MessageCapture quiet;
+    QVERIFY(m_campaign.verifyCampaign(m_db.get(), 1, map.firstKey(), map.lastKey(), 2, &map));
+    QCOMPARE(rows(QStringLiteral("SELECT camp_date_begin || '/' || camp_date_end FROM campaign ORDER BY camp_id")),
+             campaigns);
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM campaign_details")), QStringList{QString::number(details)});
+    // Each listed day finds its campaign; a second verification adds nothing.
+    for (const QDate &day : listed)
+        QVERIFY(m_campaign.findCampaign(m_db.get(), 1, day) != -1);
+    QVERIFY(m_campaign.verifyCampaign(m_db.get(), 1, map.firstKey(), map.lastKey(), 2, &map));
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM campaign")), QStringList{QString::number(campaigns.size())});
 }
 
 void TestCampaignBookkeeping::campaignOfEitherDateForm_data()

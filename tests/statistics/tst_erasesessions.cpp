@@ -9,7 +9,14 @@
 //
 // VYR_ERASE_SESSIONS sets the number of sessions (a fixed set by default), VYR_ERASE_SEED the
 // first seed; a failure prints its seed and steps, and VYR_ERASE_SEED=<seed>
-// VYR_ERASE_SESSIONS=1 replays it.
+// VYR_ERASE_SESSIONS=1 replays it. Seeds that once found a fault are replayed in every run
+// (fixedSessions).
+//
+// Besides its faults, each step may draw sign behaviours that a sign is allowed (see
+// drawBehaviours): VYR_ERASE_LEAVE_OUT lists those a run leaves out, by name, separated by
+// commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
+// They are drawn from a stream of their own, so that a session found before them replays
+// unchanged when they are left out.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -56,6 +63,28 @@ const QDate FirstDay(2026, 12, 14);
 const char Unid[] = "0123456789AB";
 const int DefaultSessions = 40;
 const double DelayScale = 0.02;
+
+// The sign behaviours a step may draw, by the names VYR_ERASE_LEAVE_OUT gives them.
+const char SlowErase[] = "slowerase";       // the erase answered late, up to and past its 120 s
+const char BareOk[] = "bareok";             // the erase answered with a bare "OK"
+const char LateDayReads[] = "latedayreads"; // an older sign answering each day read late, in order
+const char ModeChangeKeeps[] = "modekeeps"; // a recording-mode change that keeps the memory
+const QStringList Behaviours{SlowErase, BareOk, LateDayReads, ModeChangeKeeps};
+const char DefaultLeftOut[] = "modekeeps"; // until a change that keeps the memory is stored once
+
+// The behaviours a list of names gives: "all" every one.
+QSet<QString> behavioursNamed(const QString &names)
+{
+    const QStringList list = names == QLatin1String("all") ? Behaviours : names.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+// The behaviours this run leaves out.
+QSet<QString> runLeftOut()
+{
+    return behavioursNamed(qEnvironmentVariableIsSet("VYR_ERASE_LEAVE_OUT") ? qEnvironmentVariable("VYR_ERASE_LEAVE_OUT")
+                                                                            : QString::fromLatin1(DefaultLeftOut));
+}
 
 using Key = QString;
 using Counts = QMap<Key, int>;
@@ -113,9 +142,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void sessions();
+    void fixedSessions_data();
+    void fixedSessions();
 
 private:
     bool runSession(quint32 seed);
+    QString failureReport(quint32 seed) const;
+    // The sign behaviours of this step, set on the sign; their text for the step's line.
+    QString drawBehaviours();
+    bool draws(const char *behaviour, int percent);
+    // The vehicle keys on the sign that were counted since the last change of layout: those
+    // it kept through that change are stored in the old layout, checked no more.
+    Counts signKeys(const SimulatedSign::TrafficDays &days) const;
     bool step(int index);
     bool check(const QString &after);
     bool fail(const QString &what);
@@ -138,10 +176,16 @@ private:
     QByteArray dayRead(const QDate &day) const;
     int random(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool chance(int percent) { return random(1, 100) <= percent; }
+    int behaviourRandom(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_behaviourRandom); }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
     std::mt19937 m_random;
+    std::mt19937 m_behaviourRandom;
+    QSet<QString> m_leftOut;
+    bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
+    Counts m_kept;           // keys of the vehicles the sign kept through its last layout change ...
+    int m_keptUntilErase = -1; // ... until the erase after this count of erases
     quint32 m_seed = 0;
     QStringList m_steps;
     QString m_failure;
@@ -185,6 +229,11 @@ void TestEraseSessions::cleanupTestCase()
 
 void TestEraseSessions::sessions()
 {
+    m_leftOut = runLeftOut();
+    for (const QString &name : qAsConst(m_leftOut))
+        QVERIFY2(Behaviours.contains(name), qPrintable(QStringLiteral("no sign behaviour named %1").arg(name)));
+    if (!m_leftOut.isEmpty())
+        qInfo().noquote() << "Sign behaviours left out:" << QStringList(m_leftOut.values()).join(QLatin1Char(','));
     const int count = qEnvironmentVariableIsSet("VYR_ERASE_SESSIONS") ? qEnvironmentVariableIntValue("VYR_ERASE_SESSIONS")
                                                                        : DefaultSessions;
     const quint32 first = qEnvironmentVariableIsSet("VYR_ERASE_SEED")
@@ -193,13 +242,89 @@ void TestEraseSessions::sessions()
     for (int i = 0; i < count; ++i) {
         const quint32 seed = first + quint32(i);
         if (!runSession(seed))
-            QFAIL(qPrintable(QStringLiteral("Session seed %1 failed: %2\nSteps:\n  %3\nReplay: VYR_ERASE_SEED=%1 "
-                                            "VYR_ERASE_SESSIONS=1")
-                                 .arg(seed)
-                                 .arg(m_failure, m_steps.join(QStringLiteral("\n  ")))));
+            QFAIL(qPrintable(failureReport(seed)));
         if ((i + 1) % 500 == 0)
             qInfo().noquote() << i + 1 << "sessions passed";
     }
+}
+
+// Seeds that once found a fault, replayed in every run.
+void TestEraseSessions::fixedSessions_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("leftOut"); // the sign behaviours the session was found without
+    // A recording-mode change on a line opened without a full read, the sign's clock behind
+    // the computer's; the day files imported afterwards.
+    QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
+    // A sign that keeps its memory through a change of layout, read again afterwards.
+    QTest::newRow("mode change keeping the memory") << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads");
+}
+
+// A row replays its session with the behaviours it was found with; a run that leaves one
+// of them out skips it.
+void TestEraseSessions::fixedSessions()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QString, leftOut);
+    m_leftOut = behavioursNamed(leftOut);
+    const QSet<QString> needed = behavioursNamed(QStringLiteral("all")) - m_leftOut;
+    const QSet<QString> notDrawn = needed & runLeftOut();
+    if (!notDrawn.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("this run leaves out %1").arg(QStringList(notDrawn.values()).join(QLatin1Char(',')))));
+    if (!runSession(seed))
+        QFAIL(qPrintable(failureReport(seed)));
+}
+
+QString TestEraseSessions::failureReport(quint32 seed) const
+{
+    return QStringLiteral("Session seed %1 failed: %2\nSteps:\n  %3\nReplay: VYR_ERASE_SEED=%1 VYR_ERASE_SESSIONS=1")
+        .arg(seed)
+        .arg(m_failure, m_steps.join(QStringLiteral("\n  ")));
+}
+
+bool TestEraseSessions::draws(const char *behaviour, int percent)
+{
+    return behaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+// The one place where a step draws the sign's behaviours; every draw is made whatever is
+// left out, so that leaving one out changes no other.
+QString TestEraseSessions::drawBehaviours()
+{
+    QString text;
+    // Up to its 120 s, or past them: the window gives up waiting, the sign erased all the same.
+    const int eraseSeconds = behaviourRandom(1, 140);
+    const bool slowErase = draws(SlowErase, 8);
+    m_sign->setEraseAnswerDelay(slowErase ? VyrClock::delay(eraseSeconds * 1000) : 0);
+    if (slowErase)
+        text += QStringLiteral(" erase answered after %1 s;").arg(eraseSeconds);
+    const bool bareOk = draws(BareOk, 6);
+    m_sign->setEraseAnswersBareOk(bareOk);
+    if (bareOk)
+        text += QStringLiteral(" erase answered by a bare OK;");
+    // Within the day's time-out, or past it, each read waiting for those before it.
+    const int dayReadSeconds = behaviourRandom(1, 14);
+    const bool lateDayReads = draws(LateDayReads, 10) && !m_v5;
+    m_sign->setDayReadDelay(lateDayReads ? VyrClock::delay(dayReadSeconds * 1000) : 0);
+    if (lateDayReads)
+        text += QStringLiteral(" each day read answered after %1 s;").arg(dayReadSeconds);
+    m_modeChangeKeeps = draws(ModeChangeKeeps, 50);
+    return text;
+}
+
+Counts TestEraseSessions::signKeys(const SimulatedSign::TrafficDays &days) const
+{
+    Counts counts = keysOf(m_storage, days);
+    if (m_sign->eraseCount() != m_keptUntilErase)
+        return counts;
+    for (auto it = m_kept.cbegin(); it != m_kept.cend(); ++it) {
+        const int left = counts.value(it.key()) - it.value();
+        if (left > 0)
+            counts[it.key()] = left;
+        else
+            counts.remove(it.key());
+    }
+    return counts;
 }
 
 bool TestEraseSessions::fail(const QString &what)
@@ -301,6 +426,9 @@ bool TestEraseSessions::runSession(quint32 seed)
 {
     m_seed = seed;
     m_random.seed(seed);
+    m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
+    m_kept.clear();
+    m_keptUntilErase = -1;
     m_steps.clear();
     m_failure.clear();
     m_ledger.clear();
@@ -332,6 +460,7 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setCondensed(m_v5 && condensed);
         m_sign->setHalfHourGroups(!m_v5 && condensed);
         m_sign->addPrefixRule("STATS-SCONF", "OK\r");
+        m_sign->addPrefixRule("STATS-SCF", "OK\r");
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
@@ -422,6 +551,7 @@ bool TestEraseSessions::step(int index)
         m_trailerDays.insert(day);
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
+    line += drawBehaviours();
     const bool eraseRefused = chance(5);
     if (eraseRefused) {
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
@@ -443,7 +573,7 @@ bool TestEraseSessions::step(int index)
         }
     }
 
-    const Counts before = keysOf(m_storage, onSign);
+    const Counts before = signKeys(onSign);
     const int erasesBefore = m_sign->eraseCount();
     const bool yes = chance(60);
     const bool giveUp = chance(50);
@@ -522,9 +652,11 @@ bool TestEraseSessions::step(int index)
             m_window->importStats();
         }
     } else if (action < 95) {
-        // The recording mode changes, its save box ticked; the change empties this sign.
-        line += QStringLiteral(" recording mode changed, %1 to the download's erase").arg(yes ? "yes" : "no");
-        m_sign->setModeChangeClears(true);
+        // The recording mode changes, its save box ticked; the change empties this sign, or
+        // it keeps its memory.
+        line += QStringLiteral(" recording mode changed, %1 to the download's erase%2")
+                    .arg(yes ? "yes" : "no", m_modeChangeKeeps ? ", the sign keeping its memory" : "");
+        m_sign->setModeChangeClears(!m_modeChangeKeeps);
         QTimer dialogDriver;
         bool accepted = false;
         connect(&dialogDriver, &QTimer::timeout, [&accepted] {
@@ -543,7 +675,10 @@ bool TestEraseSessions::step(int index)
         boxes->setOnBox(watchLoss);
         m_window->statistics();
         m_sign->setModeChangeClears(false);
-        modeChanged = requestsStarting(m_v5 ? "STATS-SCONF" : "STATS-SCF") > 0 && m_sign->eraseCount() > erasesBefore;
+        // A sign that keeps its memory tells the change only by its answer.
+        modeChanged = requestsStarting(m_v5 ? "STATS-SCONF" : "STATS-SCF") > 0
+                      && (m_modeChangeKeeps ? boxes->boxes().contains(QStringLiteral("Paramètrage effectué\n"))
+                                            : m_sign->eraseCount() > erasesBefore);
     } else {
         line += QStringLiteral(" port closed and opened again");
         m_steps << line;
@@ -600,6 +735,10 @@ bool TestEraseSessions::step(int index)
         m_givenUp.clear();
         m_slotSpeeds.clear();
         m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
+        // What the sign kept is stored in the old layout: in the new one it must not be
+        // stored again, and it stands for no vehicle counted since.
+        m_kept = keysOf(m_storage, m_sign->trafficDays());
+        m_keptUntilErase = m_sign->eraseCount();
         m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
         m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
         m_oldFiles = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files);
@@ -625,7 +764,7 @@ bool TestEraseSessions::step(int index)
 bool TestEraseSessions::check(const QString &after)
 {
     const Counts stored = storedKeys();
-    const Counts onSign = keysOf(m_storage, m_sign->trafficDays());
+    const Counts onSign = signKeys(m_sign->trafficDays());
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         if (it.value() > m_ledger.value(it.key()))
             return fail(QStringLiteral("after \"%1\": %2 stored %3 times, counted %4 times")
@@ -657,7 +796,9 @@ bool TestEraseSessions::checkSlotSpeeds(const QString &after, const Counts &stor
         storedSpeeds[row.section(QLatin1Char(' '), 0, 0)].append(row.section(QLatin1Char(' '), 1, 1).toInt());
     for (auto it = m_slotSpeeds.cbegin(); it != m_slotSpeeds.cend(); ++it) {
         const Key &slot = it.key();
-        if (onSign.value(slot) > 0 || m_givenUp.value(slot) > 0 || stored.value(slot) != m_ledger.value(slot))
+        // A slot that also held kept vehicles has their speeds in its mean.
+        if (onSign.value(slot) > 0 || m_givenUp.value(slot) > 0 || stored.value(slot) != m_ledger.value(slot)
+            || m_kept.contains(slot))
             continue;
         QList<int> expected;
         for (const QList<int> &speeds : it.value()) {

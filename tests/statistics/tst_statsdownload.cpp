@@ -38,6 +38,7 @@ struct MainWindowTestAccess
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
     static QAction *statisticsAction(MainWindow &w) { return w.statisticsToolAct; }
     static QAction *eraseAction(MainWindow &w) { return w.eraseAct; }
+    static bool storeBeforeModeChange(MainWindow &w) { return w.storeBeforeModeChange(); }
 };
 using Access = MainWindowTestAccess;
 
@@ -48,6 +49,8 @@ const QDateTime Now(Today, QTime(18, 30));
 const char Unid[] = "0123456789AB";
 const char Erased[] = "Effacement des statistiques effectué";
 const char EraseFailed[] = "L'effacement des statistiques a échoué.\n";
+const char EraseNotConfirmed[] = "Le radar n'a pas confirmé l'effacement des statistiques : il les a peut-être effacées.\n\n"
+                                 "Le prochain contact avec le radar établira s'il l'a fait, avant tout téléchargement.";
 const char Incomplete[] = "Transfert incomplet";
 const char NoSign[] = "Opération impossible, aucun matériel n'est connecté";
 const char EraseOffer[] = "Transfert terminé\n\nVoulez-vous effacer les statistiques ?\n";
@@ -224,6 +227,23 @@ private slots:
     void readAgainInEraseMinute();
     void downloadAsksRecordingMode_data();
     void downloadAsksRecordingMode();
+    void daysBeforeRangeStored_data();
+    void daysBeforeRangeStored();
+    void dayCountsDisagreeHoldErase_data();
+    void dayCountsDisagreeHoldErase();
+    void gateCancelKeepsStatistics_data();
+    void gateCancelKeepsStatistics();
+    void dayBegunDuringGate();
+    void emptyReadOfListedDay();
+    void clockSetBackOntoStoredDay_data();
+    void clockSetBackOntoStoredDay();
+    void olderSignRangeBackwards();
+    void modeChangeKeepsMemory_data();
+    void modeChangeKeepsMemory();
+    void layoutChangedBetweenRuns_data();
+    void layoutChangedBetweenRuns();
+    void modeChangeDatedBySignClock_data();
+    void modeChangeDatedBySignClock();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -244,6 +264,9 @@ private:
     // The user imports the statistics from that file; the boxes shown, none when the file
     // dialog never came.
     QStringList importFile(const QString &file);
+    // The user switches the recording mode to the other one in its dialog, the box that
+    // saves the statistics first ticked or not; the boxes shown.
+    QStringList switchRecordingMode(bool saveFirst);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -273,15 +296,7 @@ void TestStatsDownload::connectSign(SimulatedSign::Model model, const SimulatedS
     m_sign->setSignTime(VyrClock::now());
     MessageCapture quiet;
     QVERIFY(openSign(*m_window, *m_sign));
-    frame().setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
-    frame().setUnid(QString::fromLatin1(Unid));
-    frame().setDeviceName(QStringLiteral("SIGN 1"));
-    frame().modeRecord()->setUnit(0);
-    frame().clearDeviceFaults();
-    frame().statsListRecord()->setDayMap({});
-    frame().statsSconfRecord()->setRecordingMode(!condensed); // "D": detailed day buffers
-    frame().setStatisticsStorageMode(condensed ? 1 : 0);
-    frame().setStatisticsDirectionMode(1);
+    prepareStatisticsFrame(frame(), model, condensed, QString::fromLatin1(Unid));
     // A sign of this test's own: what the window stamped for an earlier test's does not hold.
     frame().forgetSignStamps();
     if (model == SimulatedSign::V5)
@@ -322,12 +337,7 @@ QStringList TestStatsDownload::storedTimes() const
 
 int TestStatsDownload::vehiclesOn(const QDate &day) const
 {
-    return RawStatsFile(m_dbPath)
-        .column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date >= %1 AND meas_date < %2")
-                    .arg(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch())
-                    .arg(QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch()))
-        .value(0)
-        .toInt();
+    return storedVehiclesOn(m_dbPath, day);
 }
 
 QString TestStatsDownload::status(const QDate &day) const
@@ -522,6 +532,26 @@ QStringList TestStatsDownload::importFile(const QString &file)
     return choice.answered() ? boxes.boxes() : QStringList();
 }
 
+QStringList TestStatsDownload::switchRecordingMode(bool saveFirst)
+{
+    bool accepted = false;
+    QTimer dialogDriver;
+    connect(&dialogDriver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || accepted)
+            return;
+        accepted = true;
+        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
+        dialog->gb33_checkBox_1->setChecked(saveFirst);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    dialogDriver.start(5);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->statistics();
+    return accepted ? boxes.boxes() : QStringList{"no dialog"};
+}
+
 QByteArray TestStatsDownload::dayRead(const QDate &day)
 {
     return frame().isV5Firmware() ? "STATS-READ-08-" + ddMMyy(day).toLatin1() + "-0000"
@@ -638,8 +668,12 @@ void TestStatsDownload::eraseOutcomes_data()
     const QString question = QStringLiteral("Voulez-vous effacer les statistiques ?\n");
     QTest::newRow("Non") << int(QMessageBox::No) << QByteArray() << QStringList{question} << 0;
     QTest::newRow("Oui, erased") << int(QMessageBox::Yes) << QByteArray() << QStringList{question, Erased} << 1;
-    QTest::newRow("Oui, refused") << int(QMessageBox::Yes) << QByteArray("OK-STATS-ERROR\r")
-                                  << QStringList{question, EraseFailed} << 0;
+    // Words that do not confirm the erase: the sign may have erased, which the next
+    // contact settles.
+    QTest::newRow("Oui, not confirmed") << int(QMessageBox::Yes) << QByteArray("OK-STATS-ERROR\r")
+                                        << QStringList{question, EraseNotConfirmed} << 0;
+    QTest::newRow("Oui, refused") << int(QMessageBox::Yes) << QByteArray("NO\r") << QStringList{question, EraseFailed}
+                                  << 0;
 }
 
 void TestStatsDownload::eraseOutcomes()
@@ -658,11 +692,12 @@ void TestStatsDownload::eraseOutcomes()
     QCOMPARE(script.boxes(), boxes);
     QCOMPARE(m_sign->eraseCount(), erases);
     // Confirmed, the erase comes after the sign's clock, summary and list and a read of each
-    // listed day, stored; refused, nothing is asked.
+    // listed day, stored, then the clock, summary and list once more right before it;
+    // refused, nothing is asked.
     const bool yes = answer == QMessageBox::Yes;
-    QCOMPARE(requestsStarting("GTIME"), yes ? 1 : 0);
-    QCOMPARE(requestsStarting("STATS-INFO"), yes ? 1 : 0);
-    QCOMPARE(requestsStarting("STATS-LIST"), yes ? 1 : 0);
+    QCOMPARE(requestsStarting("GTIME"), yes ? 2 : 0);
+    QCOMPARE(requestsStarting("STATS-INFO"), yes ? 2 : 0);
+    QCOMPARE(requestsStarting("STATS-LIST"), yes ? 2 : 0);
     QCOMPARE(requestsStarting("STATS-READ"), yes ? 2 : 0);
     QCOMPARE(storedVehicles().size(), yes ? vehicleCount(trafficDays(Today, 2)) : 0);
     QCOMPARE(requestsStarting("STATS-CLEAR") > 0, answer == QMessageBox::Yes);
@@ -1396,6 +1431,13 @@ void TestStatsDownload::pastDayGivenUpByEraseButton()
     const QDate full = Today.addDays(-1);
     connectSign(SimulatedSign::V5, {{full, recordedVehicles(full, 2)}, {Today, recordedVehicles(Today, 3)}}, true);
     m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
+    // The sign answers every request: each wait ends on its answer, however long the
+    // megabyte of the day over its cap takes on a slow machine.
+    VyrClock::holdLimits(true);
+    struct Release
+    {
+        ~Release() { VyrClock::holdLimits(false); }
+    } release;
     {
         MessageCapture log;
         BoxScript boxes;
@@ -1409,7 +1451,7 @@ void TestStatsDownload::pastDayGivenUpByEraseButton()
     MessageCapture log;
     BoxScript boxes({{lost, giveUp ? QMessageBox::Yes : QMessageBox::No}, {QStringLiteral("effacer"), QMessageBox::Yes}});
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
-    QCOMPARE(boxes.questions().size(), 2);
+    QVERIFY2(boxes.questions().size() == 2, qPrintable(boxes.boxes().join('|')));
     QVERIFY2(boxes.questions().last().contains(QStringLiteral("14/12/2026 : plus de véhicules")),
              qPrintable(boxes.questions().last()));
     QCOMPARE(m_sign->eraseCount(), giveUp ? 1 : 0);
@@ -1467,23 +1509,8 @@ void TestStatsDownload::modeChangeReadsAgainFirst()
     SimulatedSign::TrafficDays whole = m_sign->trafficDays();
     whole[Today] += late;
     m_window->mapFrameToGui(&frame());
-    bool accepted = false;
-    QTimer dialogDriver;
-    connect(&dialogDriver, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<Statistics *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || accepted)
-            return;
-        accepted = true;
-        (dialog->gb33_radioButton_1->isChecked() ? dialog->gb33_radioButton_2 : dialog->gb33_radioButton_1)->setChecked(true);
-        dialog->gb33_checkBox_1->setChecked(true);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    dialogDriver.start(5);
-    MessageCapture log;
-    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::No}});
-    m_window->statistics();
-    QVERIFY(accepted);
-    QVERIFY2(boxes.boxes().contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(boxes.boxes().join('|')));
+    const QStringList shown = switchRecordingMode(true);
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
     QCOMPARE(m_sign->eraseCount(), 1);
     QCOMPARE(storedVehicles(), vehicleLines(whole));
     QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"1"});
@@ -1584,18 +1611,19 @@ void TestStatsDownload::downloadAsksRecordingMode_data()
     QTest::newRow("older sign, half-hour groups") << int(SimulatedSign::V4);
 }
 
-// A detailed day stored, then the sign switched to condensed storage without the window
-// knowing (the answer to the change was lost) and counted on, a vehicle in a half-hour,
-// at a speed and a way that one stored before has: the download reads the new layout and
-// stores every new vehicle.
+// Detailed days stored, then the sign switched to condensed storage without the window
+// knowing (the answer to the change was lost), emptying its memory, and counted on, a
+// vehicle in a half-hour, at a speed and a way that one stored before has: the download
+// reads the new layout, finds yesterday gone from the sign, and stores every new vehicle.
 void TestStatsDownload::downloadAsksRecordingMode()
 {
     QFETCH(int, model);
     const bool v5 = model == SimulatedSign::V5;
     const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    const QList<SimulatedSign::Vehicle> yesterday = recordedVehicles(Today.addDays(-1), 3);
     const QList<SimulatedSign::Vehicle> before{{at(QTime(6, 0)), 30, 0}, {at(QTime(6, 1, 2)), 37, 0}};
     const QList<SimulatedSign::Vehicle> after{{at(QTime(6, 10)), 30, 0}, {at(QTime(18, 20)), 55, 1}};
-    connectSign(SimulatedSign::Model(model), {{Today, before}});
+    connectSign(SimulatedSign::Model(model), {{Today.addDays(-1), yesterday}, {Today, before}});
     {
         MessageCapture log;
         BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
@@ -1617,7 +1645,7 @@ void TestStatsDownload::downloadAsksRecordingMode()
                   : QStringLiteral("%1 %2 %3").arg(time - time % 1800).arg(speed).arg(direction);
     };
     QStringList expected;
-    for (const SimulatedSign::Vehicle &v : before + after)
+    for (const SimulatedSign::Vehicle &v : yesterday + before + after)
         expected << key(v.time, v.speed, v.direction);
     QStringList stored;
     for (const QString &line : storedVehicles()) {
@@ -1627,6 +1655,342 @@ void TestStatsDownload::downloadAsksRecordingMode()
     expected.sort();
     stored.sort();
     QCOMPARE(stored, expected);
+}
+
+void TestStatsDownload::daysBeforeRangeStored_data()
+{
+    QTest::addColumn<QList<QDate>>("listed");
+    // A sign whose clock was reset (a flat battery) holds days of 2000 beside today.
+    QTest::newRow("three days of 2000") << QList<QDate>{QDate(2000, 1, 1), QDate(2000, 1, 2), QDate(2000, 1, 3), Today};
+    QTest::newRow("30 and 31 December 2021") << QList<QDate>{QDate(2021, 12, 30), QDate(2021, 12, 31), Today};
+}
+
+// Every day the sign lists is stored under its own date before the erase, and its campaign
+// does not fill the years between.
+void TestStatsDownload::daysBeforeRangeStored()
+{
+    QFETCH(QList<QDate>, listed);
+    SimulatedSign::TrafficDays days;
+    for (const QDate &day : listed)
+        days.insert(day, recordedVehicles(day, 4 + day.day() % 3, day.day()));
+    connectSign(SimulatedSign::V5, days);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        QCOMPARE(status(it.key()), it.key() < Today ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM campaign_details")),
+             QStringList{QString::number(days.size())});
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+void TestStatsDownload::dayCountsDisagreeHoldErase_data()
+{
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("after the download") << false;
+    // The erase button's second question gives up a past day that fails: the counts still hold.
+    QTest::newRow("a past day given up") << true;
+}
+
+// The summary counts a day the list does not give: the erase waits, and the figures are named.
+void TestStatsDownload::dayCountsDisagreeHoldErase()
+{
+    QFETCH(bool, giveUp);
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setOverride("STATS-INFO", "OK-STATS-INFO-SD-1-0-x-4-45%-" + ddMMyy(days.firstKey()).toLatin1() + '\r');
+    if (giveUp)
+        m_sign->setOverride(dayRead(days.firstKey()), "ERR\r");
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes},
+                     {QStringLiteral("effacer"), QMessageBox::Yes}});
+    if (giveUp)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    else
+        m_window->getStats();
+    QCOMPARE(boxes.questions().filter(QStringLiteral("ne peuvent pas être enregistrés en entier")).size(), giveUp ? 1 : 0);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    const QString figures = QStringLiteral("sa liste en donne 3 et en annonce 3, son résumé en compte 4, 3 ont été lus");
+    QVERIFY2(!boxes.boxes().filter(figures).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::gateCancelKeepsStatistics_data()
+{
+    QTest::addColumn<bool>("modeChange");
+    QTest::newRow("erase button") << false;
+    QTest::newRow("recording-mode change") << true;
+}
+
+// The gate reads with the download's dialog: its Cancel stops the reading, and neither the
+// erase nor the mode change follows.
+void TestStatsDownload::gateCancelKeepsStatistics()
+{
+    QFETCH(bool, modeChange);
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 3);
+    connectSign(SimulatedSign::V5, days);
+    m_sign->setAnswerDelay(15); // the progress label is seen while the first day is read
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}},
+                    QStringLiteral("Téléchargement: %1").arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy"))));
+    if (modeChange)
+        QVERIFY(!Access::storeBeforeModeChange(*m_window));
+    else
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    QVERIFY(boxes.cancelled());
+    QCOMPARE(requestsStarting("STATS-READ"), 1);
+    QCOMPARE(requestsStarting("STATS-CLEAR"), 0);
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Lecture des statistiques du radar interrompue.");
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+// A day the sign begins while the gate reads is read before the erase.
+void TestStatsDownload::dayBegunDuringGate()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate tomorrow = Today.addDays(1);
+    const QList<SimulatedSign::Vehicle> begun = recordedVehicles(tomorrow, 4, 2);
+    m_sign->addDayAfterRead(Today, tomorrow, begun);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+    SimulatedSign::TrafficDays whole = days;
+    whole.insert(tomorrow, begun);
+    QCOMPARE(storedVehicles(), vehicleLines(whole));
+    QCOMPARE(m_sign->eraseCount(), 1);
+}
+
+// A day listed with blocks whose read announces no data is not stored as an empty day.
+void TestStatsDownload::emptyReadOfListedDay()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V5, days);
+    const QDate yesterday = Today.addDays(-1);
+    m_sign->setOverride(dayRead(yesterday), "OK-STATS-READ-08-" + ddMMyy(yesterday).toLatin1() + "-0000-000000\r");
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(status(yesterday), QStringLiteral("3"));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QVERIFY(boxes.questions().isEmpty());
+    QVERIFY2(!boxes.boxes().filter(QLatin1String(Incomplete)).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::clockSetBackOntoStoredDay_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// A day stored whole before an erase, that the sign counts on again once its clock was set
+// back onto it (send all's time), is read again before the next erase.
+void TestStatsDownload::clockSetBackOntoStoredDay()
+{
+    QFETCH(int, model);
+    const QDate day = Today.addDays(-2);
+    auto later = [](QList<SimulatedSign::Vehicle> vehicles) {
+        for (SimulatedSign::Vehicle &v : vehicles)
+            v.time += 5 * 3600;
+        return vehicles;
+    };
+    const QDate yesterday = Today.addDays(-1);
+    const SimulatedSign::TrafficDays before{{day, recordedVehicles(day, 4, 1)},
+                                            {yesterday, recordedVehicles(yesterday, 2, 3)},
+                                            {Today, recordedVehicles(Today, 3, 2)}};
+    connectSign(SimulatedSign::Model(model), before);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+        m_window->getStats();
+        QVERIFY2(m_sign->eraseCount() == 1, qPrintable(boxes.boxes().join('|')));
+        QCOMPARE(status(day), QStringLiteral("0"));
+    }
+    const SimulatedSign::TrafficDays after{{day, later(recordedVehicles(day, 3, 4))},
+                                           {yesterday, later(recordedVehicles(yesterday, 1, 6))},
+                                           {Today, later(recordedVehicles(Today, 2, 5))}};
+    m_sign->setTrafficDays(after, 64);
+    m_sign->clearRecords();
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QStringList all = vehicleLines(before) + vehicleLines(after);
+    all.sort();
+    QCOMPARE(storedVehicles(), all);
+    QCOMPARE(m_sign->eraseCount(), 2);
+}
+
+// An older sign whose clock was set back gives its last day before its first: the days it
+// holds before the first are in no range the program can walk, and the erase waits.
+void TestStatsDownload::olderSignRangeBackwards()
+{
+    const SimulatedSign::TrafficDays days = trafficDays(Today, 2);
+    connectSign(SimulatedSign::V4, days);
+    const QByteArray first = ddMMyy(days.firstKey()).toLatin1();
+    m_sign->setOverride("STATS-INF", "OK-STATS-INF-" + first + "-030100-" + QByteArray::number(vehicleCount(days) + 40) + '\r');
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("Transfert terminé"), QMessageBox::Yes}});
+    m_window->getStats();
+    QCOMPARE(storedVehicles(), vehicleLines(days));
+    QCOMPARE(m_sign->eraseCount(), 0);
+    const QString told = QStringLiteral("Le résumé du radar donne son dernier jour avant son premier (le %1)")
+                             .arg(days.firstKey().toString(QStringLiteral("dd/MM/yyyy")));
+    QVERIFY2(!boxes.boxes().filter(told).isEmpty(), qPrintable(boxes.boxes().join('|')));
+}
+
+void TestStatsDownload::modeChangeKeepsMemory_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("V5, detailed to condensed") << int(SimulatedSign::V5) << false;
+    QTest::newRow("V5, condensed to detailed") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, seconds to half-hours") << int(SimulatedSign::V4) << false;
+    QTest::newRow("older sign, half-hours to seconds") << int(SimulatedSign::V4) << true;
+}
+
+// The recording mode changed through its dialog on a sign that keeps its days and serves
+// them in the new layout: no new period, and the next download stores none of today's
+// vehicles a second time.
+void TestStatsDownload::modeChangeKeepsMemory()
+{
+    QFETCH(int, model);
+    QFETCH(bool, condensed);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2), v5 && condensed);
+    m_sign->setHalfHourGroups(!v5 && condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    m_sign->setModeChangeSwitches(true);
+    m_window->mapFrameToGui(&frame());
+    const QStringList shown = switchRecordingMode(true);
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
+    QCOMPARE(int(frame().getStatisticsStorageMode()), condensed ? 0 : 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(m_sign->eraseCount(), 0);
+    QCOMPARE(vehiclesOn(Today), m_sign->trafficDays().value(Today).size());
+    QCOMPARE(vehiclesOn(Today.addDays(-1)), m_sign->trafficDays().value(Today.addDays(-1)).size());
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")), QStringList{"0"});
+}
+
+void TestStatsDownload::layoutChangedBetweenRuns_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("keepsDays");
+    QTest::newRow("V5, days kept") << int(SimulatedSign::V5) << true;
+    QTest::newRow("older sign, days kept") << int(SimulatedSign::V4) << true;
+    QTest::newRow("V5, memory emptied") << int(SimulatedSign::V5) << false;
+    QTest::newRow("older sign, memory emptied") << int(SimulatedSign::V4) << false;
+}
+
+// Another program switched the sign from detailed to condensed storage between two runs,
+// and the sign counted a vehicle at the time, speed and way of the first one stored. Read
+// all puts the new layout into the window without a word; the download compares with the
+// layout the database last stored: a sign that kept its days gets none twice, one that
+// emptied its memory gets its new vehicle stored.
+void TestStatsDownload::layoutChangedBetweenRuns()
+{
+    QFETCH(int, model);
+    QFETCH(bool, keepsDays);
+    const bool v5 = model == SimulatedSign::V5;
+    connectSign(SimulatedSign::Model(model), trafficDays(Today, 2));
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    }
+    const int stored = storedVehicles().size();
+    m_sign->changeLayoutElsewhere(keepsDays);
+    const SimulatedSign::Vehicle first = m_sign->trafficDays().isEmpty() || !keepsDays
+                                             ? recordedVehicles(Today, 1).first()
+                                             : m_sign->trafficDays().value(Today).first();
+    m_sign->addVehicles(Today, {first});
+    {
+        MessageCapture quiet;
+        QVERIFY(m_window->exchangeFrame(v5 ? QorvFrame::STATS_GCONF : QorvFrame::STATS_GCF, &frame()));
+    }
+    QCOMPARE(int(frame().getStatisticsStorageMode()), 1);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    m_window->getStats();
+    QCOMPARE(boxes.questions(), QStringList{EraseOffer});
+    QCOMPARE(storedVehicles().size(), stored + 1);
+    QCOMPARE(RawStatsFile(m_dbPath).column(QStringLiteral("SELECT COUNT(*) FROM sign_erase")),
+             QStringList{keepsDays ? "0" : "1"});
+}
+
+void TestStatsDownload::modeChangeDatedBySignClock_data()
+{
+    QTest::addColumn<int>("signAhead");
+    QTest::addColumn<bool>("readFirst");
+    QTest::addColumn<bool>("clockAnswers");
+    QTest::newRow("sign behind, empty, erased after the change") << -3 * 60 << false << true;
+    QTest::newRow("sign ahead, read before the change, saving unticked") << 3 * 60 << true << true;
+    QTest::newRow("the sign's clock cannot be read") << 3 * 60 << true << false;
+}
+
+// A line opened without a full read, so the window does not know the sign's clock, and the
+// recording mode changed, which this sign's memory does not survive: the change is dated by
+// the sign's clock, asked first, the one its day files are named by. The folder of day
+// files imported afterwards adds nothing, whether they were captured before the change or
+// after it. A clock that cannot be read leaves the mode as it is.
+void TestStatsDownload::modeChangeDatedBySignClock()
+{
+    QFETCH(int, signAhead);
+    QFETCH(bool, readFirst);
+    QFETCH(bool, clockAnswers);
+    const auto at = [](const QTime &time) { return QDateTime(Today, time).toSecsSinceEpoch(); };
+    connectSign(SimulatedSign::V5, {});
+    m_sign->addPrefixRule("STATS-SCONF", "OK\r");
+    m_sign->setModeChangeClears(true);
+    setNow(Now, signAhead);
+    m_window->mapFrameToGui(&frame());
+    if (readFirst) {
+        m_sign->addVehicles(Today, {{at(QTime(18, 0)), 50, 0}, {at(QTime(18, 2)), 61, 1}});
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+        QCOMPARE(vehiclesOn(Today), 2);
+    }
+    setNow(Now.addSecs(60), signAhead);
+    frame().forgetSignClock();
+    if (!clockAnswers)
+        m_sign->setOverride("GTIME", "ERR\r");
+    m_sign->clearRecords();
+    const QStringList shown = switchRecordingMode(false);
+    m_sign->setOverride("GTIME", QByteArray());
+    if (!clockAnswers) {
+        QCOMPARE(shown, QStringList{"L'horloge du radar n'a pas pu être lue : le mode d'enregistrement des statistiques "
+                                    "n'a pas été modifié."});
+        QCOMPARE(requestsStarting("STATS-SCONF"), 0);
+        QCOMPARE(m_sign->trafficDays().value(Today).size(), 2);
+        return;
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Paramètrage effectué\n")), qPrintable(shown.join('|')));
+    QCOMPARE(requestsStarting("STATS-SCONF"), 1);
+    m_sign->setCondensed(true);
+    frame().statsSconfRecord()->setRecordingMode(false);
+    // The sign counts in its new layout and is read and erased; then the whole folder is imported.
+    m_sign->addVehicles(Today, {{at(QTime(18, 20)), 44, 0}});
+    setNow(Now.addSecs(3 * 60), signAhead);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 2);
+    }
+    const int stored = vehiclesOn(Today);
+    QCOMPARE(stored, readFirst ? 3 : 1);
+    const QStringList files = QDir(QORV_STATSDIR() + Unid).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), readFirst ? 2 : 1);
+    const QStringList imported = importFile(QORV_STATSDIR() + Unid + QLatin1Char('/') + files.first());
+    QVERIFY2(imported.value(0).startsWith(QStringLiteral("Importation terminée")), qPrintable(imported.join('|')));
+    QCOMPARE(vehiclesOn(Today), stored);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsDownload)

@@ -463,7 +463,9 @@ void TestStatsDownloadReliability::dropAtEraseEndsBusyBox()
              qPrintable(QStringLiteral("busy box shown %1 ms, erase limit %2 ms").arg(busy.shownMs()).arg(eraseWait)));
     QCOMPARE(boxes.boxes().size(), 2);
     const QString failure = boxes.boxes().constLast();
-    QVERIFY2(failure.startsWith(QStringLiteral("L'effacement des statistiques a échoué.")), qPrintable(failure));
+    // The request went out before the line dropped: the sign may have erased.
+    QVERIFY2(failure.startsWith(QStringLiteral("Le radar n'a pas confirmé l'effacement des statistiques")),
+             qPrintable(failure));
     QVERIFY(failure.contains(QStringLiteral("La liaison avec le radar a été perdue.")));
     QVERIFY(!capture.contains(QStringLiteral("Fin de trame manquante")));
     QVERIFY(!capture.contains(QStringLiteral("Write error packet lost")));

@@ -202,11 +202,14 @@ struct SimulatedSign::State
     bool halfHourGroups = false;
     QDateTime signTime;
     bool modeChangeClears = false;
+    bool modeChangeSwitches = false;
     bool crLf = false;
     int erases = 0;
     // Vehicles that join a day once it has been read a number of times, and bytes that end
     // a day's buffer.
     QMap<QDate, QPair<int, QList<SimulatedSign::Vehicle>>> arrivals;
+    // Days the sign begins once another day has been read (addDayAfterRead).
+    QMap<QDate, QPair<QDate, QList<SimulatedSign::Vehicle>>> beginnings;
     QMap<QDate, int> reads;
     QMap<QDate, QByteArray> trailers;
     int dropIndex = -1;
@@ -226,6 +229,7 @@ struct SimulatedSign::State
     // The erase, waiting day reads, stray bytes.
     int eraseDelayMs = 0;
     bool eraseBareOk = false;
+    bool eraseDropsLine = false;
     int dayReadDelayMs = 0;
     std::deque<Stray> strays;
 
@@ -332,6 +336,11 @@ struct SimulatedSign::State
     void noteRead(const QDate &day)
     {
         const int count = ++reads[day];
+        const auto begun = beginnings.find(day);
+        if (begun != beginnings.end()) {
+            days[begun->first] += begun->second;
+            beginnings.erase(begun);
+        }
         const auto waiting = arrivals.find(day);
         if (waiting == arrivals.end() || count < waiting->first)
             return;
@@ -495,9 +504,19 @@ struct SimulatedSign::State
             reply = overrides.value(request);
         } else if (request == "GTIME" && signTime.isValid()) {
             reply = "OK-TIME-" + signTime.toString(QStringLiteral("hh-mm-ss-dd-MM-yy")).toLatin1() + '\r';
-        } else if (modeChangeClears && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
-            days.clear();
-            ++erases;
+        } else if ((modeChangeClears || modeChangeSwitches)
+                   && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
+            if (modeChangeSwitches) {
+                const QList<QByteArray> fields = request.split('-');
+                if (request.startsWith("STATS-SCONF"))
+                    condensed = fields.value(2) == "C";
+                else
+                    halfHourGroups = fields.value(2) == "30MNTE";
+            }
+            if (modeChangeClears) {
+                days.clear();
+                ++erases;
+            }
             reply = "OK\r";
         } else if (!trafficAnswer(request, &reply)) {
             for (const Rule &r : qAsConst(rules)) {
@@ -506,6 +525,10 @@ struct SimulatedSign::State
                     break;
                 }
             }
+        }
+        if (eraseDropsLine && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
+            hangUpLine();
+            return;
         }
         if (crLf && reply.endsWith('\r'))
             reply += '\n';
@@ -904,6 +927,12 @@ void SimulatedSign::addVehiclesAfterRead(const QDate &day, const QList<Vehicle> 
     d->arrivals.insert(day, {d->reads.value(day) + reads, vehicles});
 }
 
+void SimulatedSign::addDayAfterRead(const QDate &readDay, const QDate &newDay, const QList<Vehicle> &vehicles)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->beginnings.insert(readDay, {newDay, vehicles});
+}
+
 void SimulatedSign::setDayTrailer(const QDate &day, const QByteArray &bytes)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -1058,6 +1087,25 @@ void SimulatedSign::setSignTime(const QDateTime &now)
     d->signTime = now;
 }
 
+void SimulatedSign::setModeChangeSwitches(bool switches)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->modeChangeSwitches = switches;
+}
+
+void SimulatedSign::changeLayoutElsewhere(bool keepsDays)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->revision >= 500)
+        d->condensed = !d->condensed;
+    else
+        d->halfHourGroups = !d->halfHourGroups;
+    if (!keepsDays) {
+        d->days.clear();
+        d->arrivals.clear();
+    }
+}
+
 void SimulatedSign::setModeChangeClears(bool clears)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -1096,6 +1144,12 @@ void SimulatedSign::setEraseAnswersBareOk(bool bare)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->eraseBareOk = bare;
+}
+
+void SimulatedSign::setEraseDropsLine(bool drops)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->eraseDropsLine = drops;
 }
 
 void SimulatedSign::setDayReadDelay(int ms)

@@ -40,7 +40,8 @@
 // statistics commands from it, for the requested day, before any rule: V5 (revision 500 on)
 // STATS-INFO, STATS-LIST and STATS-READ with a detailed day buffer; older signs STATS-INF and
 // STATS-GPS with a two-way record buffer (the line read as "SECOND"); the erase (STATS-CLEAR,
-// STATS-CLR) empties the days and is counted. Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
+// STATS-CLR) empties the days and is counted. Days of any year from 2000 on are listed and
+// served like the others (a sign whose clock was reset holds such days). Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
 // with a pause interval, a pause point follows each such number of day bytes. Vehicle
 // seconds are even (both buffers count seconds in twos). Buffers carry the sign's clock
 // times (wall-clock hour and minute), as a sign records them. setCondensed gives V5 day
@@ -116,6 +117,8 @@ public:
     // The sign goes on counting: once the day has been read `reads` more times (STATS-READ or
     // STATS-GPS answered), the vehicles join it (a day it did not hold begins with them).
     void addVehiclesAfterRead(const QDate &day, const QList<Vehicle> &vehicles, int reads = 1);
+    // The sign begins another day (its clock passed midnight) once `readDay` has been read.
+    void addDayAfterRead(const QDate &readDay, const QDate &newDay, const QList<Vehicle> &vehicles);
     // Bytes that end the day's buffer after its vehicles (a record the program must refuse);
     // empty bytes remove them.
     void setDayTrailer(const QDate &day, const QByteArray &bytes);
@@ -150,6 +153,13 @@ public:
     void setSignTime(const QDateTime &now);
     // A change of the recording mode (STATS-SCONF, STATS-SCF) empties the days, as an erase.
     void setModeChangeClears(bool clears);
+    // A change of the recording mode switches the layout the sign serves its days in (all of
+    // them, those recorded before included) to the one asked; the days stay unless
+    // setModeChangeClears empties them.
+    void setModeChangeSwitches(bool switches);
+    // Another program (between two runs of vyrcom) switched the sign to its other layout,
+    // keeping its days or emptying them; no erase of this program's is counted.
+    void changeLayoutElsewhere(bool keepsDays);
     // The sign counts these vehicles now (a day it did not hold begins with them).
     void addVehicles(const QDate &day, const QList<Vehicle> &vehicles);
     // Whether vehicles given to addVehiclesAfterRead still wait for the day's reads.
@@ -166,6 +176,9 @@ public:
     void setEraseAnswerDelay(int ms);
     // The erase is answered with a bare "OK" instead of its own words; it still erases.
     void setEraseAnswersBareOk(bool bare);
+    // The erase (STATS-CLEAR, STATS-CLR) empties the days and the line then drops, before
+    // any answer to it (reconnect() plugs the sign in again).
+    void setEraseDropsLine(bool drops);
     // Each day read (STATS-GPS, STATS-GET, STATS-READ) is answered `ms` after the sign takes
     // it up. 0: as any request.
     void setDayReadDelay(int ms);

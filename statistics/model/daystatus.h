@@ -1,0 +1,27 @@
+#pragma once
+// The download status of a sign's day, as campaign_details.cpd_status keeps it, and the rule
+// that tells a day stored whole from one still to read.
+
+#include <QDate>
+
+enum class DayStatus : int {
+    Complete = 0, // read whole after it ended, or the sign holds nothing for it
+    ToRead = 1,   // no successful read yet (a day without a row reads so too)
+    Partial = 2,  // read while it still ran, or with records refused
+    Failed = 3,   // its last read failed
+};
+
+// The one rule of a complete day, for both firmware roads: the sign's own clock has passed
+// its end and its last read was whole and stored. The running day, a day read in part,
+// refused, failed or over its cap never is. A day stored before the program's last erase
+// that the sign holds again (its clock was set back onto it) was counted on since: it is
+// not complete until it is read again.
+inline bool isDayComplete(DayStatus status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false)
+{
+    return status == DayStatus::Complete && signToday.isValid() && day < signToday && !storedBeforeLastErase;
+}
+
+inline bool isDayComplete(int status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false)
+{
+    return isDayComplete(DayStatus(status), day, signToday, storedBeforeLastErase);
+}
