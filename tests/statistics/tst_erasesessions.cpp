@@ -756,6 +756,9 @@ bool TestEraseSessions::step(int index)
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const bool erased = m_sign->eraseCount() > erasesBefore;
+    // Taken now: a port opened again below may find the layout switched, and the rows stored
+    // in the old one are then checked no more.
+    const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
     if (erased && !m_pendingLoss.isEmpty()) {
         for (auto it = m_pendingLoss.cbegin(); it != m_pendingLoss.cend(); ++it)
             m_givenUp[it.key()] += it.value();
@@ -781,7 +784,7 @@ bool TestEraseSessions::step(int index)
         return false;
     }
     if (downloadDone) {
-        const Counts stored = storedKeys();
+        const Counts &stored = storedByDownload;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (stored.value(it.key()) < it.value())
                 return fail(QStringLiteral("a download said complete, yet %1 of %2 is stored, %3 on the sign when it began")
