@@ -166,7 +166,8 @@ public:
     // through the import's layer (compared with what the sign held at the file's capture
     // time, when given), and the campaign and day rows of an imported range.
     bool recordStatsV5(QString dbName, int campaignId);
-    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime());
+    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime(),
+                     bool completeDay = false);
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
     // Older firmware: the day loaded into pCFrame, adding what the day lacks of it, compared
     // with what was stored in the period the capture (a file's; the running one when invalid)
