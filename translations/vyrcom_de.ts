@@ -3806,65 +3806,67 @@ Möchten Sie die Statistiken trotzdem löschen?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank konnte den Aufzeichnungsmodus des Radars nicht vermerken: seine Statistiken bleiben erhalten.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Statistiken des Radars abgebrochen.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusammenfassung der Statistiken des Radars konnte vor dem Löschen nicht erneut gelesen werden.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tagesliste des Radars konnte vor dem Löschen nicht erneut gelesen werden.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein früheres Löschen des Radars ist noch nicht bestätigt.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusammenfassung des Radars nennt seinen letzten Tag vor seinem ersten (den %1): seine Uhr wurde verstellt, und nicht alle Tage, die es speichert, können gelesen werden.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage des Radars stimmen nicht überein: seine Liste nennt %1 und kündigt %2 an, seine Zusammenfassung zählt %3, %4 wurden gelesen.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank konnte die Änderung des Aufzeichnungsmodus des Radars nicht vermerken: sie wird beim nächsten Herunterladen vermerkt.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank %1 lässt nicht feststellen, ob das Radar seine Statistiken bei einem unbestätigten Löschen gelöscht hat: nichts wird heruntergeladen oder gelöscht.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der Statistiken vom %1, das das Radar nicht bestätigt hatte, wurde durchgeführt: es ist jetzt vermerkt.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der Statistiken vom %1, das das Radar nicht bestätigt hatte, wurde nicht durchgeführt: das Radar hat seine Statistiken behalten.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusammenfassung der Statistiken des Radars konnte nicht gelesen werden: ein Löschen, das das Radar nicht bestätigt hat, muss vor jedem Herunterladen geklärt werden.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Radar hat das Löschen der Statistiken nicht bestätigt: es hat sie vielleicht gelöscht.
+
+Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es das getan hat.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank konnte diese Anfrage nicht vermerken: die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr des Radars konnte nicht gelesen werden: der Aufzeichnungsmodus der Statistiken wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

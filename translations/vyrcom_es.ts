@@ -3806,65 +3806,67 @@ Voulez-vous quand même effacer les statistiques ?</source>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de estadísticas no ha podido registrar el modo de registro del radar: sus estadísticas se conservan.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de las estadísticas del radar interrumpida.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen de las estadísticas del radar no ha podido volver a leerse antes del borrado.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de días del radar no ha podido volver a leerse antes del borrado.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un borrado anterior del radar aún no está confirmado.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen del radar da su último día antes del primero (el %1): su reloj se ha cambiado y no todos los días que guarda pueden leerse.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días del radar no concuerdan: su lista da %1 y anuncia %2, su resumen cuenta %3, se han leído %4.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de estadísticas no ha podido registrar el cambio del modo de registro del radar: se registrará en la próxima descarga.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de estadísticas %1 no permite establecer si el radar borró sus estadísticas en un borrado no confirmado: no se descarga ni se borra nada.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>El borrado de las estadísticas del %1, que el radar no había confirmado, sí se realizó: ahora está registrado.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>El borrado de las estadísticas del %1, que el radar no había confirmado, no se realizó: el radar ha conservado sus estadísticas.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen de las estadísticas del radar no ha podido leerse: un borrado que el radar no confirmó debe establecerse antes de cualquier descarga.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El radar no ha confirmado el borrado de las estadísticas: puede que las haya borrado.
+
+El próximo contacto con el radar establecerá si lo hizo, antes de cualquier descarga.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de estadísticas no ha podido registrar esta solicitud: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj del radar no ha podido leerse: el modo de registro de las estadísticas no se ha modificado.</translation>
     </message>
 </context>
 <context>

@@ -3806,65 +3806,67 @@ Haluatko silti poistaa tilastot?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastotietokanta ei voinut merkitä tutkan tallennustilaa: sen tilastot säilytetään.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan tilastojen luku keskeytetty.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan tilastojen yhteenvetoa ei voitu lukea uudelleen ennen poistoa.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan päiväluetteloa ei voitu lukea uudelleen ennen poistoa.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan aiempaa poistoa ei ole vielä vahvistettu.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan yhteenveto antaa viimeisen päivänsä ennen ensimmäistä (%1): sen kelloa on muutettu, eikä kaikkia sen säilyttämiä päiviä voi lukea.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan päivät eivät täsmää: sen luettelo antaa %1 ja ilmoittaa %2, yhteenveto laskee %3, luettiin %4.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastotietokanta ei voinut merkitä tutkan tallennustilan muutosta: se merkitään seuraavassa latauksessa.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastotietokannasta %1 ei voi todeta, poistiko tutka tilastonsa vahvistamattomassa poistossa: mitään ei ladata eikä poisteta.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastojen poisto %1, jota tutka ei ollut vahvistanut, tehtiin: se on nyt merkitty.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastojen poistoa %1, jota tutka ei ollut vahvistanut, ei tehty: tutka säilytti tilastonsa.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan tilastojen yhteenvetoa ei voitu lukea: tutkan vahvistamaton poisto on selvitettävä ennen latausta.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutka ei vahvistanut tilastojen poistoa: se on ehkä poistanut ne.
+
+Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastotietokanta ei voinut merkitä tätä pyyntöä: kuluvan päivän ennen poistoa lasketut ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutkan kelloa ei voitu lukea: tilastojen tallennustilaa ei muutettu.</translation>
     </message>
 </context>
 <context>

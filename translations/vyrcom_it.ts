@@ -3806,65 +3806,67 @@ Vuoi comunque cancellare le statistiche?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database di statistiche non ha potuto annotare la modalità di registrazione del radar: le sue statistiche sono conservate.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle statistiche del radar interrotta.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo delle statistiche del radar non ha potuto essere riletto prima della cancellazione.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei giorni del radar non ha potuto essere riletto prima della cancellazione.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cancellazione precedente del radar non è ancora confermata.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo del radar indica il suo ultimo giorno prima del primo (il %1): il suo orologio è stato cambiato e non tutti i giorni che conserva possono essere letti.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>I giorni del radar non concordano: il suo elenco ne dà %1 e ne annuncia %2, il riepilogo ne conta %3, ne sono stati letti %4.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database di statistiche non ha potuto annotare il cambio della modalità di registrazione del radar: sarà annotato al prossimo scaricamento.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database di statistiche %1 non permette di stabilire se il radar ha cancellato le sue statistiche in una cancellazione non confermata: nulla viene scaricato né cancellato.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione delle statistiche del %1, che il radar non aveva confermato, è stata eseguita: ora è registrata.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cancellazione delle statistiche del %1, che il radar non aveva confermato, non è stata eseguita: il radar ha conservato le sue statistiche.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo delle statistiche del radar non ha potuto essere letto: una cancellazione che il radar non ha confermato va stabilita prima di qualsiasi scaricamento.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il radar non ha confermato la cancellazione delle statistiche: forse le ha cancellate.
+
+Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, se l&apos;ha fatto.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database di statistiche non ha potuto annotare questa richiesta: i veicoli del giorno in corso contati prima della cancellazione possono mancare dopo il prossimo scaricamento.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orologio del radar non ha potuto essere letto: la modalità di registrazione delle statistiche non è stata modificata.</translation>
     </message>
 </context>
 <context>

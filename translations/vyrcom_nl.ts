@@ -3806,65 +3806,67 @@ Wilt u de statistieken toch wissen?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistiekdatabase kon de opnamemodus van de radar niet vastleggen: de statistieken blijven bewaard.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen van de statistieken van de radar onderbroken.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht van de statistieken van de radar kon vóór het wissen niet opnieuw worden gelezen.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met dagen van de radar kon vóór het wissen niet opnieuw worden gelezen.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eerdere wisopdracht van de radar is nog niet bevestigd.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht van de radar geeft zijn laatste dag vóór zijn eerste (%1): de klok is gewijzigd en niet alle bewaarde dagen kunnen worden gelezen.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dagen van de radar komen niet overeen: de lijst geeft er %1 en kondigt er %2 aan, het overzicht telt er %3, %4 zijn gelezen.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistiekdatabase kon de wijziging van de opnamemodus van de radar niet vastleggen: die wordt bij de volgende download vastgelegd.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de statistiekdatabase %1 valt niet op te maken of de radar zijn statistieken bij een onbevestigde wisopdracht heeft gewist: er wordt niets gedownload of gewist.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van de statistieken van %1, dat de radar niet had bevestigd, is wel uitgevoerd: het is nu vastgelegd.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wissen van de statistieken van %1, dat de radar niet had bevestigd, is niet uitgevoerd: de radar heeft zijn statistieken behouden.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht van de statistieken van de radar kon niet worden gelezen: een wisopdracht die de radar niet heeft bevestigd moet vóór elke download worden vastgesteld.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>De radar heeft het wissen van de statistieken niet bevestigd: misschien heeft hij ze gewist.
+
+Het volgende contact met de radar stelt vóór elke download vast of hij dat heeft gedaan.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistiekdatabase kon dit verzoek niet vastleggen: de voertuigen van de lopende dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de radar kon niet worden gelezen: de opnamemodus van de statistieken is niet gewijzigd.</translation>
     </message>
 </context>
 <context>

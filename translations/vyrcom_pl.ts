@@ -3806,65 +3806,67 @@ Czy mimo to usunąć statystyki?</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le mode d&apos;enregistrement du radar : ses statistiques sont conservées.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza statystyk nie mogła zapisać trybu rejestracji radaru: jego statystyki są zachowane.</translation>
     </message>
     <message>
         <source>Lecture des statistiques du radar interrompue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt statystyk radaru przerwany.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être relu avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie odczytać podsumowania statystyk radaru przed usunięciem.</translation>
     </message>
     <message>
         <source>La liste des jours du radar n&apos;a pas pu être relue avant l&apos;effacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie odczytać listy dni radaru przed usunięciem.</translation>
     </message>
     <message>
         <source>Un effacement précédent du radar n&apos;est pas encore confirmé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześniejsze usunięcie statystyk radaru nie zostało jeszcze potwierdzone.</translation>
     </message>
     <message>
         <source>Le résumé du radar donne son dernier jour avant son premier (le %1) : son horloge a été changée, et les jours qu&apos;il garde ne peuvent pas tous être lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie radaru podaje ostatni dzień przed pierwszym (%1): jego zegar został zmieniony i nie wszystkie przechowywane dni można odczytać.</translation>
     </message>
     <message>
         <source>Les jours du radar ne concordent pas : sa liste en donne %1 et en annonce %2, son résumé en compte %3, %4 ont été lus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni radaru się nie zgadzają: jego lista podaje %1 i zapowiada %2, podsumowanie liczy %3, odczytano %4.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter le changement du mode d&apos;enregistrement du radar : il sera noté au prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza statystyk nie mogła zapisać zmiany trybu rejestracji radaru: zostanie ona zapisana przy następnym pobieraniu.</translation>
     </message>
     <message>
         <source>La base de statistiques %1 ne permet pas d&apos;établir si le radar a effacé ses statistiques lors d&apos;un effacement non confirmé : rien n&apos;est téléchargé ni effacé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza statystyk %1 nie pozwala ustalić, czy radar usunął swoje statystyki przy niepotwierdzonym usunięciu: nic nie zostanie pobrane ani usunięte.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, a bien été fait : il est maintenant enregistré.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie statystyk z %1, którego radar nie potwierdził, zostało wykonane: jest teraz zapisane.</translation>
     </message>
     <message>
         <source>L&apos;effacement des statistiques du %1, que le radar n&apos;avait pas confirmé, n&apos;a pas été fait : le radar a conservé ses statistiques.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie statystyk z %1, którego radar nie potwierdził, nie zostało wykonane: radar zachował swoje statystyki.</translation>
     </message>
     <message>
         <source>Le résumé des statistiques du radar n&apos;a pas pu être lu : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać podsumowania statystyk radaru: usunięcie niepotwierdzone przez radar musi zostać ustalone przed każdym pobieraniem.</translation>
     </message>
     <message>
         <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques : il les a peut-être effacées.
 
 Le prochain contact avec le radar établira s&apos;il l&apos;a fait, avant tout téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radar nie potwierdził usunięcia statystyk: mógł je usunąć.
+
+Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobieraniem.</translation>
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza statystyk nie mogła zapisać tego żądania: pojazdów bieżącego dnia policzonych przed usunięciem może brakować po następnym pobieraniu.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać zegara radaru: tryb rejestracji statystyk nie został zmieniony.</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,9 @@ void VyrClock::startLimit(QTimer &timer, int productionMs)
     QMutexLocker locker(&s.mutex);
     if (s.holdLimits) {
         s.held.removeAll(nullptr);
-        s.held.append(&timer);
+        // A limit restarted while held stays one limit.
+        if (!s.held.contains(QPointer<QTimer>(&timer)))
+            s.held.append(&timer);
         return;
     }
     timer.start(scaled(s, productionMs));

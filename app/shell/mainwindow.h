@@ -27,6 +27,7 @@ class Audit;
 class AuthenticationStore;
 class CommunicationLayer;
 class Console;
+class Diagnostic;
 class HttpRequestParams;
 class HttpRequestWorker;
 class PortManager;
@@ -831,6 +832,13 @@ private:
     bool isVerdictRead();
     // One exchange of a reading; the reading is known from the sign once it answered.
     bool exchangeReading(QorvFrame::FunctionCode code);
+    // The parts of refreshSummary(): the pages' headers, then a tile each.
+    void refreshSummaryHeaders(Diagnostic &diagnostic);
+    void refreshBatteryTile(Diagnostic &diagnostic);
+    void refreshTemperatureTile(Diagnostic &diagnostic);
+    void refreshClockTile(Diagnostic &diagnostic);
+    void refreshGprsTile(Diagnostic &diagnostic);
+    void refreshLuminosityTile(Diagnostic &diagnostic);
     void showUnknownTile(QWidget *tile, QToolButton *button, QLabel *value);
     void showUnknownRow(QLabel *picture);
     void convertSpeeds(short unit);
@@ -842,7 +850,17 @@ private:
     // Web platform (platform/window/mainwindow_*.cpp); the busy window serves the reset too.
     void replaceBusyWindow(QWidget *parent, const QString &text);
     void closeBusyWindow();
-    bool runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
+    // What became of one own request, read from its own worker: a request that runs inside
+    // another's wait (a ping during the report's upload) leaves the other's outcome alone.
+    struct OwnRequestOutcome
+    {
+        bool succeeded = false;
+        bool answered = false; // false: its limit ended it first
+        PlatformFailure::Kind failure = PlatformFailure::Kind::None;
+        QString why;
+        QString reply;
+    };
+    OwnRequestOutcome runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText = QString());
     bool startInstaller(const QString &file);
 
     // The open busy window of a long operation; null while none is open.
@@ -855,10 +873,7 @@ private:
     bool confirmStop(QObject *requester);
     bool fRequestPending = false;
     bool fRequestSucceeded = false;
-    // How the last own request failed (None after a success), and why, for the user; why
-    // the last own ping failed, empty once a ping reached the platform.
-    PlatformFailure::Kind ownRequestFailure = PlatformFailure::Kind::None;
-    QString szOwnRequestFailure;
+    // Why the last own ping failed, empty once a ping reached the platform.
     QString szPingFailure;
     bool fMenuRestricted = false;
     bool fOptionsUnlocked = false;

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class QAction;
+class QFont;
 class QListWidgetItem;
 class QMenu;
 class QShortcut;
@@ -24,6 +25,7 @@ class Campaign;
 class DatabaseManager;
 class DynaPlot;
 class LstCampaign;
+struct ReportPages;
 class QDialogEXPORT_PDF;
 class SpeedArea;
 class pieChart;
@@ -159,6 +161,14 @@ private:
     // The warning of an export that could not write its file.
     void showExportError(const QString &fileName);
     void writeReport(const QString &fileName, const bool boxes[6]);
+    // The report's parts, in the order of its pages.
+    QString reportHeaderHtml() const;
+    QString reportFooterHtml(const QString &fileName) const;
+    QString reportCampaignHtml(const QFont &documentFont) const;
+    QString reportPercentileHtml(int direction);
+    void paintReportCover(ReportPages &report);
+    void paintReportCharts(ReportPages &report, const bool boxes[6]);
+    void paintReportTable(ReportPages &report, const QTableWidget *table);
     // Every chart of the pages, taken out and deleted.
     void freeCharts();
     // Takes the chart out of its layout and deletes it.

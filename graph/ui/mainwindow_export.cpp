@@ -68,7 +68,59 @@ void paintHtml(QPainter &painter, QTextDocument &document, const QString &html, 
     painter.restore();
 }
 
+// The measures' rows from `first` up to the end of its page, in the table's own markup.
+QString measureRowsHtml(const QTableWidget *table, int first, int rows)
+{
+    QString html;
+    int row = first;
+    do {
+        html += QStringLiteral("<tr class=%1>").arg(row % 2 == 0 ? QStringLiteral("odd") : QStringLiteral("even"));
+        for (int column = 0; column < 6; ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            const QString text = item ? item->text().toHtmlEscaped() : QString();
+            html += column == 0 ? QStringLiteral("<td>%1</td>").arg(text)
+                                : QStringLiteral("<td align=right>%1</td>").arg(text);
+        }
+        html += QStringLiteral("</tr>");
+        ++row;
+    } while (row < rows && row % tableRowsPerPage != 0);
+    return html;
+}
+
 } // namespace
+
+// The report's pages as they are painted: each page has its header and footer, numbered
+// among all pages; the cover and the chart pages show the campaign's block as well.
+struct ReportPages
+{
+    QPrinter &printer;
+    QPainter &painter;
+    QString header;
+    QString footer; // "{page}" and "{pages}" stand for the numbers
+    QString campaign;
+    int pages = 1;
+    int page = 1;
+    QTextDocument headerDocument;
+    QTextDocument footerDocument;
+    QTextDocument campaignDocument;
+    QTextDocument blockDocument;
+
+    void paintFrame(bool withCampaign)
+    {
+        paintHtml(painter, headerDocument, header, 20, 10);
+        if (withCampaign)
+            paintHtml(painter, campaignDocument, campaign, 20, 670);
+        QString text = footer;
+        text.replace(QLatin1String("{page}"), QString::number(page));
+        text.replace(QLatin1String("{pages}"), QString::number(pages));
+        paintHtml(painter, footerDocument, text, 20, reportHeight - 110);
+    }
+    void newPage()
+    {
+        printer.newPage();
+        ++page;
+    }
+};
 
 void MainWindow::showExportError(const QString &fileName)
 {
@@ -265,10 +317,6 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
                                                                        : m_meanGraph->title().text();
     qDebug() << "Size width=" << reportWidth << "height=" << reportHeight;
     qDebug() << QSize(reportWidth - 20, 100);
-    const QString pieSuffix = tr(" (et +)", "exportPdf");
-    const QDateTime start = gb1_dateTimeEdit_1->dateTime();
-    const QDateTime end = gb1_dateTimeEdit_2->dateTime();
-    const QString units = m_statistics.unitsText();
 
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setFullPage(true);
@@ -283,167 +331,21 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setCreator(QStringLiteral("Vyrgraph"));
     printer.setDocName(documentName);
-    QwtPlotRenderer renderer;
     QPainter painter;
     if (!painter.begin(&printer)) {
         showExportError(fileName);
         return;
     }
 
-    const QString header =
-        QStringLiteral("<table width=100%><tr>") + tr("<td align=left><b>VYRGRAPH</b><br />Version ")
-        + QLatin1String(GraphVersion::version) + QStringLiteral("</td>") + tr("<td align=center>SYNTHESE DES MESURES</td>")
-        + QStringLiteral("<td align=right><b>%1</b><br /></td></tr></table><hr>")
-              .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    const QString footer = QStringLiteral("<hr><table width=100%><tr>") + tr("<td align=left><b>Référence&nbsp;:&nbsp;")
-                           + QFileInfo(fileName).fileName().toHtmlEscaped() + QStringLiteral("<td>&nbsp;</td>")
-                           + tr("<td align=right>Page {page} sur {pages}</td>") + QStringLiteral("</tr></table>");
-    QTextDocument headerDocument;
-    QTextDocument footerDocument;
-    QTextDocument campaignDocument;
-    QTextDocument blockDocument;
-
-    // The headings keep to one line: Qt's rich text takes a percentage, or no width, as a
-    // wish and breaks a heading wider than its share at a space. Their column gets the pixel
-    // width of the widest heading in the document's bold font; the values take the rest.
-    const QString campaignHeadings[] = {tr("Début d'exploitation:"), tr("Fin d'exploitation:"), tr("Lieu de la mesure:"),
-                                        tr("Commentaire:")};
-    QFont headingFont = campaignDocument.defaultFont();
-    headingFont.setBold(true);
-    const QFontMetrics headingMetrics(headingFont);
-    int headingWidth = 0;
-    for (const QString &heading : campaignHeadings)
-        headingWidth = qMax(headingWidth, headingMetrics.horizontalAdvance(heading));
-    headingWidth += 2 * headingMetrics.horizontalAdvance(QLatin1Char(' '));
-    const auto campaignRow = [headingWidth](const QString &heading, const QString &value) {
-        return QStringLiteral("<tr><td width=%1><b>%2</b></td><td>%3</td></tr>")
-            .arg(QString::number(headingWidth), heading.toHtmlEscaped(), value);
-    };
-    const QString campaign = QStringLiteral("<hr><table width=100%>")
-                             + campaignRow(campaignHeadings[0], localeDateTime(start).toHtmlEscaped())
-                             + campaignRow(campaignHeadings[1], localeDateTime(end).toHtmlEscaped())
-                             + campaignRow(campaignHeadings[2], gb2_textEdit->text().toHtmlEscaped())
-                             + campaignRow(campaignHeadings[3], gb1_textEdit->toHtml()) + QStringLiteral("</table><hr>");
-    QString percentile[2];
-    const char *headings[2] = {
-        QT_TR_NOOP("<html><body><h4>Percentiles de vitesse sens entrant</h4><hr><table width=100%>"),
-        QT_TR_NOOP("<html><body><h4>Percentiles de vitesse sens sortant</h4><hr><table width=100%>")};
-    for (int direction = 0; direction < 2; ++direction) {
-        const QString cell = tr("<td width=10%>%1%2</td>");
-        percentile[direction] =
-            tr(headings[direction]) + QStringLiteral("<tr>") + tr("<td width=5%><h4>V30:</h4></td>")
-            + cell.arg(fixed2(m_statistics.getV30(direction)), units)
-            + tr("<td width=5%><h4>V50:</h4></td>")
-            + cell.arg(fixed2(m_statistics.getV50(direction)), units)
-            + tr("<td width=5%><h4>V85:</h4></td>")
-            + cell.arg(fixed2(m_statistics.getV85(direction)), units)
-            + QStringLiteral("</tr></table><br>");
-    }
+    ReportPages report {printer, painter, reportHeaderHtml(), reportFooterHtml(fileName)};
+    report.campaign = reportCampaignHtml(report.campaignDocument.defaultFont());
     const QTableWidget *table = measureTable();
-    const int rows = table->rowCount();
-    const int pages = reportPageCount(boxes, rows);
+    report.pages = reportPageCount(boxes, table->rowCount());
 
-    int page = 1;
-    auto paintFrame = [&](bool withCampaign) {
-        paintHtml(painter, headerDocument, header, 20, 10);
-        if (withCampaign)
-            paintHtml(painter, campaignDocument, campaign, 20, 670);
-        QString text = footer;
-        text.replace(QLatin1String("{page}"), QString::number(page));
-        text.replace(QLatin1String("{pages}"), QString::number(pages));
-        paintHtml(painter, footerDocument, text, 20, reportHeight - 110);
-    };
-    auto newPage = [&]() {
-        printer.newPage();
-        ++page;
-    };
-
-    const QImage logo(QStringLiteral(":/images/logo-vasktel_medium.png"));
-    const int logoX = (blockWidth - logo.width()) / 2;
-    const int logoY = (reportHeight - 160 - logo.height()) / 2;
-    qDebug() << "logo area width" << blockWidth << "height" << reportHeight - 160;
-    qDebug() << "image width" << logo.width() << "height" << logo.height();
-    qDebug() << "X=" << logoX << "Y=" << logoY;
-    painter.drawImage(logoX + 20, logoY + 10, logo);
-    paintLogoSubtitle(painter, QPoint(logoX + 20, logoY + 10), logo.width(), tr("Statistiques de trafic"));
-    paintFrame(true);
-
-    const QRectF chartArea(20, 70, blockWidth, 500);
-    qorvGraph *const plots[3] = {m_meanGraph, m_maxGraph, m_vehicleGraph};
-    for (int index = 0; index < 3; ++index) {
-        if (!boxes[index])
-            continue;
-        newPage();
-        renderer.render(plots[index], &painter, chartArea);
-        paintFrame(true);
-    }
-    if (boxes[3]) {
-        const QString titles[2] = {tr("Véhicules entrants"), tr("Véhicules sortants")};
-        for (int direction = 0; direction < 2; ++direction) {
-            newPage();
-            pieChart pie(nullptr, m_statistics.speedClassesOf(direction), m_statistics.vehicleDivider(),
-                         titles[direction], units, m_statistics.vehicleNumber(start, end, direction), pieSuffix);
-            pie.resize(640, 480);
-            // The grab keeps its shape, centred in the block.
-            const QPixmap grab = pie.grab();
-            const QSize drawn = grab.size().scaled(blockWidth, 300, Qt::KeepAspectRatio);
-            painter.drawPixmap(QRect(QPoint(20 + (blockWidth - drawn.width()) / 2, 70), drawn), grab);
-            paintFrame(true);
-        }
-    }
-    if (boxes[4]) {
-        DynaPlot *const percentilePlots[2] = {m_percentileIn, m_percentileOut};
-        for (int direction = 0; direction < 2; ++direction) {
-            newPage();
-            renderer.render(percentilePlots[direction], &painter, chartArea);
-            paintHtml(painter, blockDocument, percentile[direction], 20, 570);
-            paintFrame(true);
-        }
-    }
-    if (boxes[5]) {
-        qDebug() << "Impression du tableau";
-        const QString prefix =
-            tr("<html>") + QStringLiteral("<style type=\"text/css\">table.sample {font-size:10px;}"
-                                          "table.sample tr.header  { padding: 1px; color: green; margin-bottom: 4px;}"
-                                          "table.sample tr.odd  td { padding: 1px; background-color:rgb(221,221,221); "
-                                          "border: none !important;}"
-                                          "table.sample tr.even td { background-color:white; border: none !important;}"
-                                          "</style>")
-            + tr("<body><h2>Historique des mesures</h2><hr><table width=100% class=sample cellspacing=0>");
-        QString headerRow = QStringLiteral("<tr class=header>");
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem *item = table->horizontalHeaderItem(column);
-            headerRow += QStringLiteral("<td align=%1><b>%2</b></td>")
-                             .arg(column == 0 ? QStringLiteral("left") : QStringLiteral("center"),
-                                  item ? item->text().toHtmlEscaped() : QString());
-        }
-        headerRow += QStringLiteral("</tr>");
-        int row = 0;
-        while (row < rows) {
-            newPage();
-            QString html = prefix + headerRow;
-            do {
-                html += QStringLiteral("<tr class=%1>").arg(row % 2 == 0 ? QStringLiteral("odd") : QStringLiteral("even"));
-                for (int column = 0; column < 6; ++column) {
-                    const QTableWidgetItem *item = table->item(row, column);
-                    const QString text = item ? item->text().toHtmlEscaped() : QString();
-                    html += column == 0 ? QStringLiteral("<td>%1</td>").arg(text)
-                                        : QStringLiteral("<td align=right>%1</td>").arg(text);
-                }
-                html += QStringLiteral("</tr>");
-                ++row;
-            } while (row < rows && row % tableRowsPerPage != 0);
-            html += QStringLiteral("</table><hr></body></html>");
-            blockDocument.clear();
-            // Rows in the style's 10-pixel size, so that 50 of them stay above the footer.
-            QFont tableFont = blockDocument.defaultFont();
-            tableFont.setPixelSize(10);
-            blockDocument.setDefaultFont(tableFont);
-            paintHtml(painter, blockDocument, html, 20, 70);
-            qDebug() << "Table page height" << blockDocument.size().height();
-            paintFrame(false);
-        }
-    }
+    paintReportCover(report);
+    paintReportCharts(report, boxes);
+    if (boxes[5])
+        paintReportTable(report, table);
     if (!painter.end() || !output.commit()) {
         logFailure(QStringLiteral("Report \"%1\" not written [Failed]").arg(fileName));
         QMessageBox::warning(this, tr("Erreur à l'exportation"),
@@ -460,6 +362,152 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
                                     "l'ouvrir : aucune visionneuse de documents PDF n'a été trouvée.")
                                      .arg(fileName),
                                  QMessageBox::Ok);
+}
+
+QString MainWindow::reportHeaderHtml() const
+{
+    return QStringLiteral("<table width=100%><tr>") + tr("<td align=left><b>VYRGRAPH</b><br />Version ")
+           + QLatin1String(GraphVersion::version) + QStringLiteral("</td>") + tr("<td align=center>SYNTHESE DES MESURES</td>")
+           + QStringLiteral("<td align=right><b>%1</b><br /></td></tr></table><hr>")
+                 .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString MainWindow::reportFooterHtml(const QString &fileName) const
+{
+    return QStringLiteral("<hr><table width=100%><tr>") + tr("<td align=left><b>Référence&nbsp;:&nbsp;")
+           + QFileInfo(fileName).fileName().toHtmlEscaped() + QStringLiteral("<td>&nbsp;</td>")
+           + tr("<td align=right>Page {page} sur {pages}</td>") + QStringLiteral("</tr></table>");
+}
+
+QString MainWindow::reportCampaignHtml(const QFont &documentFont) const
+{
+    // The headings keep to one line: Qt's rich text takes a percentage, or no width, as a
+    // wish and breaks a heading wider than its share at a space. Their column gets the pixel
+    // width of the widest heading in the document's bold font; the values take the rest.
+    const QString campaignHeadings[] = {tr("Début d'exploitation:"), tr("Fin d'exploitation:"), tr("Lieu de la mesure:"),
+                                        tr("Commentaire:")};
+    QFont headingFont = documentFont;
+    headingFont.setBold(true);
+    const QFontMetrics headingMetrics(headingFont);
+    int headingWidth = 0;
+    for (const QString &heading : campaignHeadings)
+        headingWidth = qMax(headingWidth, headingMetrics.horizontalAdvance(heading));
+    headingWidth += 2 * headingMetrics.horizontalAdvance(QLatin1Char(' '));
+    const auto campaignRow = [headingWidth](const QString &heading, const QString &value) {
+        return QStringLiteral("<tr><td width=%1><b>%2</b></td><td>%3</td></tr>")
+            .arg(QString::number(headingWidth), heading.toHtmlEscaped(), value);
+    };
+    return QStringLiteral("<hr><table width=100%>")
+           + campaignRow(campaignHeadings[0], localeDateTime(gb1_dateTimeEdit_1->dateTime()).toHtmlEscaped())
+           + campaignRow(campaignHeadings[1], localeDateTime(gb1_dateTimeEdit_2->dateTime()).toHtmlEscaped())
+           + campaignRow(campaignHeadings[2], gb2_textEdit->text().toHtmlEscaped())
+           + campaignRow(campaignHeadings[3], gb1_textEdit->toHtml()) + QStringLiteral("</table><hr>");
+}
+
+QString MainWindow::reportPercentileHtml(int direction)
+{
+    const char *headings[2] = {
+        QT_TR_NOOP("<html><body><h4>Percentiles de vitesse sens entrant</h4><hr><table width=100%>"),
+        QT_TR_NOOP("<html><body><h4>Percentiles de vitesse sens sortant</h4><hr><table width=100%>")};
+    const QString units = m_statistics.unitsText();
+    const QString cell = tr("<td width=10%>%1%2</td>");
+    return tr(headings[direction]) + QStringLiteral("<tr>") + tr("<td width=5%><h4>V30:</h4></td>")
+           + cell.arg(fixed2(m_statistics.getV30(direction)), units)
+           + tr("<td width=5%><h4>V50:</h4></td>")
+           + cell.arg(fixed2(m_statistics.getV50(direction)), units)
+           + tr("<td width=5%><h4>V85:</h4></td>")
+           + cell.arg(fixed2(m_statistics.getV85(direction)), units)
+           + QStringLiteral("</tr></table><br>");
+}
+
+void MainWindow::paintReportCover(ReportPages &report)
+{
+    const QImage logo(QStringLiteral(":/images/logo-vasktel_medium.png"));
+    const int logoX = (blockWidth - logo.width()) / 2;
+    const int logoY = (reportHeight - 160 - logo.height()) / 2;
+    qDebug() << "logo area width" << blockWidth << "height" << reportHeight - 160;
+    qDebug() << "image width" << logo.width() << "height" << logo.height();
+    qDebug() << "X=" << logoX << "Y=" << logoY;
+    report.painter.drawImage(logoX + 20, logoY + 10, logo);
+    paintLogoSubtitle(report.painter, QPoint(logoX + 20, logoY + 10), logo.width(), tr("Statistiques de trafic"));
+    report.paintFrame(true);
+}
+
+void MainWindow::paintReportCharts(ReportPages &report, const bool boxes[6])
+{
+    QwtPlotRenderer renderer;
+    const QRectF chartArea(20, 70, blockWidth, 500);
+    qorvGraph *const plots[3] = {m_meanGraph, m_maxGraph, m_vehicleGraph};
+    for (int index = 0; index < 3; ++index) {
+        if (!boxes[index])
+            continue;
+        report.newPage();
+        renderer.render(plots[index], &report.painter, chartArea);
+        report.paintFrame(true);
+    }
+    if (boxes[3]) {
+        const QString pieSuffix = tr(" (et +)", "exportPdf");
+        const QDateTime start = gb1_dateTimeEdit_1->dateTime();
+        const QDateTime end = gb1_dateTimeEdit_2->dateTime();
+        const QString titles[2] = {tr("Véhicules entrants"), tr("Véhicules sortants")};
+        for (int direction = 0; direction < 2; ++direction) {
+            report.newPage();
+            pieChart pie(nullptr, m_statistics.speedClassesOf(direction), m_statistics.vehicleDivider(),
+                         titles[direction], m_statistics.unitsText(), m_statistics.vehicleNumber(start, end, direction),
+                         pieSuffix);
+            pie.resize(640, 480);
+            // The grab keeps its shape, centred in the block.
+            const QPixmap grab = pie.grab();
+            const QSize drawn = grab.size().scaled(blockWidth, 300, Qt::KeepAspectRatio);
+            report.painter.drawPixmap(QRect(QPoint(20 + (blockWidth - drawn.width()) / 2, 70), drawn), grab);
+            report.paintFrame(true);
+        }
+    }
+    if (boxes[4]) {
+        DynaPlot *const percentilePlots[2] = {m_percentileIn, m_percentileOut};
+        for (int direction = 0; direction < 2; ++direction) {
+            report.newPage();
+            renderer.render(percentilePlots[direction], &report.painter, chartArea);
+            paintHtml(report.painter, report.blockDocument, reportPercentileHtml(direction), 20, 570);
+            report.paintFrame(true);
+        }
+    }
+}
+
+void MainWindow::paintReportTable(ReportPages &report, const QTableWidget *table)
+{
+    qDebug() << "Impression du tableau";
+    const QString prefix =
+        tr("<html>") + QStringLiteral("<style type=\"text/css\">table.sample {font-size:10px;}"
+                                      "table.sample tr.header  { padding: 1px; color: green; margin-bottom: 4px;}"
+                                      "table.sample tr.odd  td { padding: 1px; background-color:rgb(221,221,221); "
+                                      "border: none !important;}"
+                                      "table.sample tr.even td { background-color:white; border: none !important;}"
+                                      "</style>")
+        + tr("<body><h2>Historique des mesures</h2><hr><table width=100% class=sample cellspacing=0>");
+    QString headerRow = QStringLiteral("<tr class=header>");
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        headerRow += QStringLiteral("<td align=%1><b>%2</b></td>")
+                         .arg(column == 0 ? QStringLiteral("left") : QStringLiteral("center"),
+                              item ? item->text().toHtmlEscaped() : QString());
+    }
+    headerRow += QStringLiteral("</tr>");
+    const int rows = table->rowCount();
+    for (int row = 0; row < rows; row += tableRowsPerPage) {
+        report.newPage();
+        const QString html =
+            prefix + headerRow + measureRowsHtml(table, row, rows) + QStringLiteral("</table><hr></body></html>");
+        QTextDocument &document = report.blockDocument;
+        document.clear();
+        // Rows in the style's 10-pixel size, so that 50 of them stay above the footer.
+        QFont tableFont = document.defaultFont();
+        tableFont.setPixelSize(10);
+        document.setDefaultFont(tableFont);
+        paintHtml(report.painter, document, html, 20, 70);
+        qDebug() << "Table page height" << document.size().height();
+        report.paintFrame(false);
+    }
 }
 
 } // namespace vyrgraph

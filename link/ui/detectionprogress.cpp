@@ -18,30 +18,27 @@ void DetectionProgress::setTries(int tries)
     setRange(0, qMax(1, tries) * StepsPerTry);
 }
 
-void DetectionProgress::beginTry(int index, int expectedTicks)
+void DetectionProgress::beginTry(int index, qint64 expectedMs)
 {
     m_try = index;
-    m_expectedTicks = qMax(1, expectedTicks);
-    m_ticks = 0;
+    m_expectedMs = qMax<qint64>(1, expectedMs);
+    m_tryStart = m_lineClock ? m_lineClock() : 0;
     setValue(qMin(index * StepsPerTry, maximum()));
 }
 
-void DetectionProgress::followWaitBar(QProgressBar *bar)
+void DetectionProgress::followWaitBar(QProgressBar *bar, std::function<qint64()> lineClock)
 {
-    m_lastBarValue = bar->value();
-    connect(bar, &QProgressBar::valueChanged, this, &DetectionProgress::countTicks);
+    m_lineClock = std::move(lineClock);
+    connect(bar, &QProgressBar::valueChanged, this, &DetectionProgress::showTryTime);
 }
 
-void DetectionProgress::countTicks(int barValue)
+void DetectionProgress::showTryTime()
 {
-    const bool tick = barValue > m_lastBarValue;
-    if (tick)
-        m_ticks += barValue - m_lastBarValue;
-    m_lastBarValue = barValue;
-    if (!tick || m_try < 0)
+    if (m_try < 0 || !m_lineClock)
         return;
+    const qint64 taken = qMax<qint64>(0, m_lineClock() - m_tryStart);
     // The try's last step is left for its end: an estimate never fills the bar.
-    const int step = int(qMin<qint64>(qint64(m_ticks) * StepsPerTry / m_expectedTicks, StepsPerTry - 1));
+    const int step = int(qMin<qint64>(taken * StepsPerTry / m_expectedMs, StepsPerTry - 1));
     const int reached = qMin(m_try * StepsPerTry + step, maximum());
     if (reached > value())
         setValue(reached);

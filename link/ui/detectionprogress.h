@@ -2,18 +2,21 @@
 
 #include <QProgressDialog>
 
+#include <functional>
+
 class QProgressBar;
 
 // The box of a detection's long waits. It stays centred on its window (on the window's
 // screen while the window is not shown yet, as at start-up), whatever size its label gives
 // it. A probe of ports counts its work in tries, one per port and speed: each try moves the
-// bar on with the ticks the answer time-out bar counts while the sign is waited for, up to
-// the ticks the try may take at most, so that a silent port does not leave the bar still.
+// bar on with the time it has taken by the line clock, up to the time it may take at most,
+// so that a silent port does not leave the bar still. The answer time-out bar's ticks only
+// say when to look: on a busy machine they come late and fewer, and the time still shows.
 //
 //   DetectionProgress box(tr("Recherche:"), QObject::tr("Cancel"), window);
 //   box.setTries(ports.size() * 2);
-//   box.followWaitBar(timeoutBar);
-//   box.beginTry(0, 3 * 5 * 10);   // three requests of five seconds, ten ticks a second
+//   box.followWaitBar(timeoutBar, [this] { return lineNow(); });
+//   box.beginTry(0, 3 * 5000);   // three requests of five seconds
 class DetectionProgress : public QProgressDialog
 {
     Q_OBJECT
@@ -24,10 +27,10 @@ public:
     DetectionProgress(const QString &label, const QString &cancelText, QWidget *window);
 
     void setTries(int tries);
-    void beginTry(int index, int expectedTicks);
-    // The bar counts one tick per step of its value; it starts again from its minimum (or
-    // lower) at each request.
-    void followWaitBar(QProgressBar *bar);
+    void beginTry(int index, qint64 expectedMs);
+    // Each change of the bar's value is a moment of a wait; `lineClock` answers the
+    // milliseconds of the clock the waits are timed by.
+    void followWaitBar(QProgressBar *bar, std::function<qint64()> lineClock);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,10 +38,10 @@ protected:
 
 private:
     void centre();
-    void countTicks(int barValue);
+    void showTryTime();
 
+    std::function<qint64()> m_lineClock;
     int m_try = -1;
-    int m_expectedTicks = 1;
-    int m_ticks = 0;
-    int m_lastBarValue = 0;
+    qint64 m_expectedMs = 1;
+    qint64 m_tryStart = 0;
 };

@@ -46,7 +46,6 @@ constexpr int LargeReceiveBuffer = 1024;
 // A silent port costs the engine's three tries of the first request at each speed.
 constexpr int DiscoveryAttempts = 3;
 constexpr int SpeedProfiles = 2;
-constexpr int WaitTicksPerSecond = 10;
 const char SignNamePrefix[] = "VASK";
 const char MakerWebSite[] = "www.vasktel.example";
 
@@ -385,15 +384,15 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
     loadDetectionTimeouts();
     std::unique_ptr<DetectionProgress> progress(detectionProgress(this, tr("Recherche:"), 1));
     progress->setTries(rgPort.size() * SpeedProfiles);
-    progress->followWaitBar(pTimeoutBar);
-    const int tryTicks = DiscoveryAttempts * wDiscoveryTimeout * WaitTicksPerSecond;
+    progress->followWaitBar(pTimeoutBar, [this] { return lineNow(); });
+    const qint64 tryMs = DiscoveryAttempts * qint64(VyrClock::delay(wDiscoveryTimeout * 1000));
     fDetecting = true;
     bool found = false;
     for (int index = 0; index < rgPort.size() && !found && !progress->wasCanceled(); ++index) {
         const QString port = rgPort.at(index);
         PortManager *manager = portManager();
         qDebug() << " Communication parameters Port=" << port << "Speed=" << (manager ? manager->baudRate() : 0);
-        progress->beginTry(index * SpeedProfiles, tryTicks);
+        progress->beginTry(index * SpeedProfiles, tryMs);
         progress->setLabelText(tr("Ouverture du port '%1'...").arg(port));
         QCoreApplication::processEvents();
         gb80_message->appendPlainText(tr("Waiting for port open completion"));
@@ -428,7 +427,7 @@ MainWindow::DetectOutcome MainWindow::detectOnPorts(const QStringList &rgPort, P
             if (type == PortInfo::SerialType && manager)
                 label += QLatin1Char('\n') + tr("Vitesse : %1 bauds").arg(manager->baudRate());
             progress->setLabelText(label);
-            progress->beginTry(index * SpeedProfiles + (profile == HighSpeedProfile ? 0 : 1), tryTicks);
+            progress->beginTry(index * SpeedProfiles + (profile == HighSpeedProfile ? 0 : 1), tryMs);
             QCoreApplication::processEvents();
             const quint64 lateBefore = iLateAnswers;
             found = detectHardwareType(progress.get(), needAuth);

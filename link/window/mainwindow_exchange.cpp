@@ -540,6 +540,18 @@ int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode
     waited.start();
     const qint64 limitMs = VyrClock::delay(DrainLimitMs);
     bool late = false;
+    // The wait's time limit goes through the clock's seam: while a test holds it, the wait
+    // ends on its events alone (the answer, the line's loss, a cancel), whatever the pace
+    // of the machine, until the test fires it.
+    QTimer timeLimit;
+    bool timeHeld = false;
+    connect(&timeLimit, &QTimer::timeout, this, [this, &timeHeld] {
+        timeHeld = false;
+        if (pExchangeWait)
+            pExchangeWait->quit();
+    });
+    VyrClock::startLimit(timeLimit, pTimeoutBar->maximum() * TickMs);
+    timeHeld = !timeLimit.isActive();
     fTakingAnswer = true;
     waitOnLine(pExchangeWait, progress, [this] { updateProgressBar(); }, [&] {
         if (erase ? currentFrame.answerBytes().size() != answerSize : iReceivedBytes != seen) {
@@ -554,7 +566,7 @@ int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode
             pTimeoutBar->setValue(0);
         }
         const bool cancelled = progress && progress->wasCanceled();
-        const bool timedOut = pTimeoutBar->value() >= pTimeoutBar->maximum();
+        const bool timedOut = !timeHeld && pTimeoutBar->value() >= pTimeoutBar->maximum();
         if (diagnostic) {
             if (currentFrame.isAnswerComplete() && !currentFrame.answerText().contains(QLatin1String(EndOfDiagnostic)))
                 currentFrame.setAnswerComplete(false);
@@ -571,6 +583,8 @@ int MainWindow::waitForAnswer(QProgressDialog *progress, QorvFrame::FunctionCode
             late = true;
             qDebug() << "No answer within the time-out: waiting for a late one";
         }
+        if (timeHeld)
+            return currentFrame.isAnswerComplete() || cancelled || fLineLost;
         outstandingAnswers.expire(lineNow());
         const bool tooLong = bounded && waited.elapsed() >= limitMs;
         if (tooLong && !currentFrame.isAnswerComplete())

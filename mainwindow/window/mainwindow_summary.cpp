@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "analogclock.h"
+#include "clock.h"
 #include "diagnostic.h"
 #include "luxrec.h"
 #include "modeflags.h"
@@ -115,6 +116,53 @@ bool MainWindow::isVerdictRead()
 void MainWindow::refreshSummary()
 {
     Diagnostic diagnostic(&currentFrame);
+    refreshSummaryHeaders(diagnostic);
+    refreshBatteryTile(diagnostic);
+    refreshTemperatureTile(diagnostic);
+    refreshClockTile(diagnostic);
+    refreshGprsTile(diagnostic);
+    refreshLuminosityTile(diagnostic);
+
+    // Statistics.
+    if (currentFrame.getMemoryModuleModel() != 0) {
+        setTileIcon(gb55_toolButton_1, ":/images/status/media-flash-4.png");
+        const bool stored = currentFrame.getStatisticsDayCount() > 0 && currentFrame.getStatisticsCount() > 0;
+        gb55_label_2->setText(QStringLiteral("%1 %2").arg(currentFrame.getStatisticsDayCount())
+                                  .arg(stored ? tr("jours") : tr("vide")));
+    } else {
+        setTileIcon(gb55_toolButton_1, ":/images/status/media-flash.png");
+    }
+
+    // Bluetooth code.
+    const bool bluetooth = (currentFrame.hasSupportedFunction(2)
+                            && F::isRevisionAbove225(currentFrame.getFirmwareRevision()))
+                           || QORV_DEBUGMODE();
+    groupBox_61->setVisible(bluetooth);
+    if (bluetooth) {
+        gb61_toolButton_1->setIcon(QIcon(QStringLiteral(":/images/48x48/apps/blueproximity.png")));
+        gb61_label_2->setText(currentFrame.getShortId());
+    }
+
+    // Selector.
+    const bool selector = currentFrame.isFunctionSupported(F::GMOLT);
+    groupBox_62->setVisible(selector);
+    if (selector)
+        gb62_lcdNumber->display(int(currentFrame.moltRecord()->getKnurlPosition()));
+
+    // Server.
+    if (fInternet) {
+        setTileIcon(gb56_toolButton_1, ":/images/status/network-ethernet-connected.png");
+        groupBox_56->setToolTip(tr("Connexion avec le serveur Vasktel correcte"));
+    } else {
+        setTileIcon(gb56_toolButton_1, ":/images/status/network-ethernet-disconnected.png");
+        groupBox_56->setToolTip(tr("Pas de connexion avec le serveur Vasktel"));
+    }
+    gb53_toolButton_4->setEnabled(fInternet);
+}
+
+// The verdict, name and revision of the summary's and the statistics page's headers.
+void MainWindow::refreshSummaryHeaders(Diagnostic &diagnostic)
+{
     const bool portOpen = deviceConnected(true);
     // With a port open the model holds its defaults until the sign has answered: neither a
     // verdict nor a name is the sign's before it was read from it.
@@ -151,8 +199,10 @@ void MainWindow::refreshSummary()
         label->setText(name);
     for (QLabel *label : {gb45_label_5, gb52_label_5})
         label->setText(revision);
+}
 
-    // Battery.
+void MainWindow::refreshBatteryTile(Diagnostic &diagnostic)
+{
     if (currentFrame.isFunctionSupported(F::GAFPW) && !isReadFromSign(F::GBATT)) {
         showUnknownTile(groupBox_46, gb46_toolButton_1, gb46_label_2);
         groupBox_46->setEnabled(true);
@@ -173,8 +223,10 @@ void MainWindow::refreshSummary()
         groupBox_46->setToolTip(tr(kUnavailable));
         groupBox_46->setEnabled(false);
     }
+}
 
-    // Temperature.
+void MainWindow::refreshTemperatureTile(Diagnostic &diagnostic)
+{
     if (currentFrame.isFunctionSupported(F::GTEMP) && !isReadFromSign(F::GTEMP)) {
         showUnknownTile(groupBox_47, gb47_toolButton_1, gb47_label_2);
         groupBox_47->setEnabled(true);
@@ -194,8 +246,10 @@ void MainWindow::refreshSummary()
         groupBox_47->setToolTip(tr(kUnavailable));
         groupBox_47->setEnabled(false);
     }
+}
 
-    // Clock.
+void MainWindow::refreshClockTile(Diagnostic &diagnostic)
+{
     if (!isReadFromSign(F::GTIME)) {
         showUnknownTile(groupBox_48, gb48_toolButton_1, gb48_label_2);
     } else {
@@ -204,8 +258,10 @@ void MainWindow::refreshSummary()
         gb48_label_2->setText(clockDriftText(currentFrame.getClockDrift()));
         groupBox_48->setToolTip(QString());
     }
+}
 
-    // GPRS.
+void MainWindow::refreshGprsTile(Diagnostic &diagnostic)
+{
     if (!isReadFromSign(F::GTGSM)) {
         showUnknownTile(groupBox_49, gb49_toolButton_1, nullptr);
         setTileIcon(gb49_toolButton_2, kUnknownPicture);
@@ -245,8 +301,10 @@ void MainWindow::refreshSummary()
     }
     gb49_toolButton_1->setIconSize(kTileIconSize);
     gb49_toolButton_2->setIconSize(kTileIconSize);
+}
 
-    // Luminosity.
+void MainWindow::refreshLuminosityTile(Diagnostic &diagnostic)
+{
     const int lux = currentFrame.luxRecord()->getNumericLuminosity();
     if (currentFrame.isFunctionSupported(F::GNLUX_AMBIENT) && !isReadFromSign(F::GNLUX_AMBIENT)) {
         showUnknownTile(groupBox_50, gb50_toolButton_1, gb50_label_2);
@@ -269,42 +327,6 @@ void MainWindow::refreshSummary()
         groupBox_50->setToolTip(tr(kUnavailable));
         groupBox_50->setEnabled(false);
     }
-
-    // Statistics.
-    if (currentFrame.getMemoryModuleModel() != 0) {
-        setTileIcon(gb55_toolButton_1, ":/images/status/media-flash-4.png");
-        const bool stored = currentFrame.getStatisticsDayCount() > 0 && currentFrame.getStatisticsCount() > 0;
-        gb55_label_2->setText(QStringLiteral("%1 %2").arg(currentFrame.getStatisticsDayCount())
-                                  .arg(stored ? tr("jours") : tr("vide")));
-    } else {
-        setTileIcon(gb55_toolButton_1, ":/images/status/media-flash.png");
-    }
-
-    // Bluetooth code.
-    const bool bluetooth = (currentFrame.hasSupportedFunction(2)
-                            && F::isRevisionAbove225(currentFrame.getFirmwareRevision()))
-                           || QORV_DEBUGMODE();
-    groupBox_61->setVisible(bluetooth);
-    if (bluetooth) {
-        gb61_toolButton_1->setIcon(QIcon(QStringLiteral(":/images/48x48/apps/blueproximity.png")));
-        gb61_label_2->setText(currentFrame.getShortId());
-    }
-
-    // Selector.
-    const bool selector = currentFrame.isFunctionSupported(F::GMOLT);
-    groupBox_62->setVisible(selector);
-    if (selector)
-        gb62_lcdNumber->display(int(currentFrame.moltRecord()->getKnurlPosition()));
-
-    // Server.
-    if (fInternet) {
-        setTileIcon(gb56_toolButton_1, ":/images/status/network-ethernet-connected.png");
-        groupBox_56->setToolTip(tr("Connexion avec le serveur Vasktel correcte"));
-    } else {
-        setTileIcon(gb56_toolButton_1, ":/images/status/network-ethernet-disconnected.png");
-        groupBox_56->setToolTip(tr("Pas de connexion avec le serveur Vasktel"));
-    }
-    gb53_toolButton_4->setEnabled(fInternet);
 }
 
 // One exchange of a tile button; the page is refreshed whatever the outcome.
@@ -365,5 +387,5 @@ void MainWindow::synchronizeClock()
 void MainWindow::updateRadarClock()
 {
     if (pClock)
-        pClock->setTime(QTime::currentTime());
+        pClock->setTime(VyrClock::now().time());
 }

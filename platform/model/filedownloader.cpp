@@ -22,7 +22,8 @@ QString errorName(QNetworkReply::NetworkError error)
 
 FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent, int inactivityTimeoutMs,
                                qint64 maximumBytes)
-    : QObject(parent), localFileName(std::move(localFileName)), m_maximumBytes(maximumBytes)
+    : QObject(parent), localFileName(std::move(localFileName)), m_maximumBytes(maximumBytes),
+      m_inactivityTimeoutMs(inactivityTimeoutMs)
 {
     connect(&m_WebCtrl, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
     connect(&m_WebCtrl, &QNetworkAccessManager::authenticationRequired, this, &FileDownloader::provideAuthentication);
@@ -35,15 +36,16 @@ FileDownloader::FileDownloader(QUrl url, QString localFileName, QObject *parent,
         request.setSslConfiguration(ssl);
         connect(&m_WebCtrl, &QNetworkAccessManager::sslErrors, this, &FileDownloader::printSslError);
     }
-    if (inactivityTimeoutMs > 0)
-        request.setTransferTimeout(VyrClock::delay(inactivityTimeoutMs));
+    connect(&m_inactivityLimit, &QTimer::timeout, this, &FileDownloader::inactivityLimitReached);
     // The installer's address comes from a reply: it gets credentials only if it is a platform
     // host that asked for them.
     PlatformAuthentication::prepare(request);
 
     m_reply = m_WebCtrl.get(request);
+    restartInactivityLimit();
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::updateProgress);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        restartInactivityLimit();
         if (m_reply && !m_tooLarge && beyondLimit(0)) {
             m_tooLarge = true;
             qWarning() << "Download of" << m_reply->url().host() << "announces more than" << m_maximumBytes
@@ -59,6 +61,24 @@ bool FileDownloader::beyondLimit(qint64 received) const
         return false;
     return received > m_maximumBytes
            || m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maximumBytes;
+}
+
+// The limit goes through the clock's seam, so that a test can hold it until its peer holds
+// the transfer; the framework's own transfer time-out could not be held.
+void FileDownloader::restartInactivityLimit()
+{
+    if (m_inactivityTimeoutMs > 0 && !m_ended)
+        VyrClock::startLimit(m_inactivityLimit, m_inactivityTimeoutMs);
+}
+
+void FileDownloader::inactivityLimitReached()
+{
+    // A held limit may be fired after the transfer ended.
+    if (!m_reply || m_ended)
+        return;
+    qWarning() << "Download of" << m_reply->url().host() << "silent for" << VyrClock::delay(m_inactivityTimeoutMs)
+               << "ms - abandoned";
+    m_reply->abort();
 }
 
 FileDownloader::~FileDownloader()
@@ -96,6 +116,7 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 {
     if (m_tooLarge)
         return;
+    restartInactivityLimit();
     if (beyondLimit(read)) {
         m_tooLarge = true;
         qWarning() << "Download of" << m_reply->url().host() << "brings more than" << m_maximumBytes
@@ -120,6 +141,7 @@ void FileDownloader::updateProgress(qint64 read, qint64 total)
 
 void FileDownloader::fileDownloaded(QNetworkReply *pReply)
 {
+    m_inactivityLimit.stop();
     m_error = m_tooLarge ? QNetworkReply::UnknownContentError : pReply->error();
     if (m_tooLarge)
         m_errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maximumBytes);

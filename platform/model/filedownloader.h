@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslError>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QAuthenticator;
@@ -20,7 +21,7 @@ class QAuthenticator;
 // Authentication: as the request worker's, with the platform's own hosts only.
 //
 // With an inactivity limit above 0, a transfer during which no byte moves for that long
-// (production milliseconds, scaled by VyrClock::delay) ends as a failure; 0 waits forever.
+// (production milliseconds, through VyrClock's limits) ends as a failure; 0 waits forever.
 // With a size limit above 0, a reply that announces or brings more bytes is cut off and
 // ends as a failure (UnknownContentError), keeping nothing in memory.
 class FileDownloader : public QObject
@@ -58,6 +59,8 @@ private:
     bool isFileMode() const { return !localFileName.isEmpty(); }
     void moveToFile(QNetworkReply *reply);
     bool beyondLimit(qint64 received) const;
+    void restartInactivityLimit();
+    void inactivityLimitReached();
 
     QNetworkAccessManager m_WebCtrl;
     QByteArray m_DownloadedData;
@@ -72,4 +75,6 @@ private:
     bool m_ended = false;
     qint64 m_maximumBytes = 0;
     bool m_tooLarge = false;
+    int m_inactivityTimeoutMs = 0;
+    QTimer m_inactivityLimit;
 };

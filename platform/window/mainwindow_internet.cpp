@@ -30,6 +30,13 @@ namespace {
 // The platform must answer the ping within this time (production milliseconds).
 const int kPingLimitMs = 5000;
 
+// A reply's body as text, up to its first NUL byte.
+QString replyText(const HttpRequestWorker *worker)
+{
+    const QByteArray &body = worker->response;
+    return QString::fromUtf8(body.constData(), int(qstrnlen(body.constData(), uint(body.size()))));
+}
+
 } // namespace
 
 void MainWindow::setInternet(bool on)
@@ -54,7 +61,8 @@ void MainWindow::closeBusyWindow()
     pBusyWindow = nullptr;
 }
 
-bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QString &busyText)
+MainWindow::OwnRequestOutcome MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs,
+                                                        const QString &busyText)
 {
     auto *worker = new HttpRequestWorker(this, QString());
     // The ping and the report answer in a few lines.
@@ -78,22 +86,25 @@ bool MainWindow::runOwnRequest(HttpRequestParams &params, int limitMs, const QSt
     // Without a limit the worker's own inactivity time-out ends a silent exchange.
     wait.exec();
 
-    const bool succeeded = completed && worker->errorType == QNetworkReply::NoError;
+    OwnRequestOutcome outcome;
+    outcome.answered = completed;
+    outcome.succeeded = completed && worker->errorType == QNetworkReply::NoError;
+    if (completed) {
+        outcome.failure = PlatformFailure::of(worker);
+        outcome.why = PlatformFailure::why(worker);
+        outcome.reply = replyText(worker);
+    }
     // A transfer still running is abandoned; its late completion never reaches handle_result.
     disconnect(worker, nullptr, this, nullptr);
     disconnect(worker, nullptr, &wait, nullptr);
     delete worker;
-    return succeeded;
+    return outcome;
 }
 
 void MainWindow::handle_result(HttpRequestWorker *worker)
 {
-    ownRequestFailure = PlatformFailure::of(worker);
-    szOwnRequestFailure = PlatformFailure::why(worker);
     if (worker->errorType == QNetworkReply::NoError) {
-        const QByteArray &body = worker->response;
-        currentFrame.setAnswerText(
-            QString::fromUtf8(body.constData(), int(qstrnlen(body.constData(), uint(body.size())))));
+        currentFrame.setAnswerText(replyText(worker));
         fRequestSucceeded = true;
         qDebug() << "http request completed successfully :" << currentFrame.answerText();
     } else {
@@ -120,22 +131,20 @@ bool MainWindow::pingServer(bool fManual)
     qDebug() << "Sending ping on" << url;
     fRequestSucceeded = false;
     HttpRequestParams params(url, QStringLiteral("GET"));
-    const bool succeeded = runOwnRequest(params, kPingLimitMs);
-    // The reply text of this ping: nothing ran between its completion and here.
-    const QString reply = currentFrame.answerText();
+    const OwnRequestOutcome ping = runOwnRequest(params, kPingLimitMs);
 
     if (fManual && pBusyWindow)
         closeBusyWindow();
 
-    if (succeeded)
+    if (ping.succeeded)
         szPingFailure.clear();
-    else if (fRequestPending) // not answered within its limit
+    else if (!ping.answered)
         szPingFailure = PlatformFailure::why(PlatformFailure::Kind::NoAnswerInTime);
     else
-        szPingFailure = szOwnRequestFailure;
-    if (succeeded) {
-        qDebug() << "Server ping answer : " << reply << "[Ok]";
-        const QDateTime platform = QDateTime::fromString(reply.trimmed(), Qt::ISODate);
+        szPingFailure = ping.why;
+    if (ping.succeeded) {
+        qDebug() << "Server ping answer : " << ping.reply << "[Ok]";
+        const QDateTime platform = QDateTime::fromString(ping.reply.trimmed(), Qt::ISODate);
         const QDateTime now = VyrClock::now().toUTC();
         const qint64 accuracy = platform.isValid() ? now.time().msecsTo(platform.toUTC().time()) : 0;
         qDebug() << "Clock synchronization accuracy (ms)" << accuracy;
@@ -183,13 +192,13 @@ void MainWindow::pushReport()
     params.addVariable(QStringLiteral("prod_identification"), id);
 
     fRequestSucceeded = false;
-    const bool succeeded =
+    const OwnRequestOutcome upload =
         runOwnRequest(params, 0, tr("Téléchargement du rapport %1 sur le serveur ...", "mainwindow").arg(reportName));
     closeBusyWindow();
 
-    if (!succeeded) {
+    if (!upload.succeeded) {
         // Only a platform out of reach points at the user's connection.
-        const bool unreached = ownRequestFailure == PlatformFailure::Kind::Unreached || szOwnRequestFailure.isEmpty();
+        const bool unreached = upload.failure == PlatformFailure::Kind::Unreached || upload.why.isEmpty();
         QMessageBox::critical(this, tr("Vyrcom", "mainwindow"),
                               unreached ? tr("Erreur lors de l'envoi du rapport\n"
                                              "Veuillez vérifier votre connexion Internet puis refaire une tentative\n\n"
@@ -198,7 +207,7 @@ void MainWindow::pushReport()
                                         : tr("Erreur lors de l'envoi du rapport : %1.\n\n"
                                              "Si le problème persiste vous pouvez contacter le S.A.V. Vasktel\n",
                                              "mainwindow")
-                                              .arg(szOwnRequestFailure),
+                                              .arg(upload.why),
                               QMessageBox::Ok);
     } else {
         QMessageBox::information(this, tr("Vyrcom", "mainwindow"),

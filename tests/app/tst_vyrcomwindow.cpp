@@ -376,6 +376,10 @@ void TestVyrcomWindow::hiddenWidgetsAndClock()
     QVERIFY(!clock->isHidden());
     QCOMPARE(clock->size(), QSize(100, 100));
     QCOMPARE(clock->time(), now.time());
+    // Each second's tick reads the same clock.
+    VyrClock::advance(5000);
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "updateRadarClock"));
+    QCOMPARE(clock->time(), QTime(10, 20, 35));
     window->gb3_timeEdit->setTime(QTime(8, 15, 0));
     QCOMPARE(clock->time(), QTime(8, 15, 0));
 }

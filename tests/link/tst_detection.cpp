@@ -755,9 +755,12 @@ void TestDetection::resetWaitsAndDetectsAgain()
 void TestDetection::dropEndsDetection_data()
 {
     QTest::addColumn<int>("request"); // the request whose arrival hangs the line up
+    // The answer waits' time limits held: each wait ends on its event alone (the sign's
+    // answer, the hang-up's notice), however slow the machine.
+    QTest::addColumn<bool>("limitsHeld");
     // GTIME, GIDEN, GFWRV-0 and GMTRL identify the sign; its full read follows.
-    QTest::newRow("identification") << 1;
-    QTest::newRow("full read") << 6;
+    QTest::newRow("identification") << 1 << true;
+    QTest::newRow("full read") << 6 << false;
 }
 
 // The line hangs up during the detection: the detection ends there, tries no other speed or
@@ -765,9 +768,15 @@ void TestDetection::dropEndsDetection_data()
 void TestDetection::dropEndsDetection()
 {
     QFETCH(int, request);
+    QFETCH(bool, limitsHeld);
     SimulatedSign other(SimulatedSign::V4);
     QVERIFY(other.isValid());
     m_sign->hangUpAt(request);
+    VyrClock::holdLimits(limitsHeld);
+    struct Release
+    {
+        ~Release() { VyrClock::holdLimits(false); }
+    } release;
     MessageCapture log;
     DetectionScript script;
     m_window->detectPort({m_sign->portName(), other.portName()}, PortInfo::SerialType, true);

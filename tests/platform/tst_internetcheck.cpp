@@ -335,9 +335,13 @@ void TestInternetCheck::pingDuringUpload_data()
     QTest::addColumn<int>("uploadStatus");
     QTest::addColumn<bool>("pingAnswered");
     QTest::addColumn<QString>("box");
-    QTest::newRow("upload stored, ping answered") << 200 << true << kSent;
-    QTest::newRow("upload stored, ping unanswered") << 200 << false << kSent;
-    QTest::newRow("upload refused, ping answered") << 500 << true << kFailed;
+    // Above 0: the platform answers the ping only this long after it came, which is after
+    // the upload's answer (the ping comes once the upload is held, which is answered sooner).
+    QTest::addColumn<int>("pingAnswerMs");
+    QTest::newRow("upload stored, ping answered") << 200 << true << kSent << 0;
+    QTest::newRow("upload stored, ping unanswered") << 200 << false << kSent << 0;
+    QTest::newRow("upload refused, ping answered") << 500 << true << kFailed << 0;
+    QTest::newRow("upload refused, ping answered after it") << 500 << true << kFailed << 600;
 }
 
 void TestInternetCheck::pingDuringUpload()
@@ -345,11 +349,14 @@ void TestInternetCheck::pingDuringUpload()
     QFETCH(int, uploadStatus);
     QFETCH(bool, pingAnswered);
     QFETCH(QString, box);
+    QFETCH(int, pingAnswerMs);
     Access::frame(*window).setUnid("0123456789AB");
     LocalHttpServer::Reply upload = LocalHttpServer::Reply::withStatus(uploadStatus, "stored");
     upload.delayMs = 300;
     server->setReply("report", upload);
-    server->setReply("ping", pingAnswered ? LocalHttpServer::Reply::text("pong") : LocalHttpServer::Reply::silent());
+    LocalHttpServer::Reply ping = pingAnswered ? LocalHttpServer::Reply::text("pong") : LocalHttpServer::Reply::silent();
+    ping.delayMs = pingAnswerMs;
+    server->setReply("ping", ping);
 
     // The ping starts once the platform holds the whole upload and before it answers; an
     // unanswered ping ends when its limit is fired, once the platform holds it too (the

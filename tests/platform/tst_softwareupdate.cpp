@@ -128,6 +128,7 @@ void TestSoftwareUpdate::cleanup()
 {
     server.reset();
     VyrClock::setDelayScale(1.0);
+    VyrClock::holdLimits(false);
     setCloudSetting("httpUser", QVariant());
     setCloudSetting("httpPassword", QVariant());
     PlatformAuthentication::forgetHosts();
@@ -192,21 +193,35 @@ void TestSoftwareUpdate::update()
 
     MainWindow window("fr_FR", nullptr, nullptr);
     const QMap<QString, QByteArray> before = logFolderFiles();
+    const QRegularExpression progress("^Téléchargement en cours : \\d+\\.\\d\\d%$");
     QStringList busyTexts;
+    int limitsFired = 0;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, [&] {
-        if (ProgressTasks *busy = MainWindowTestAccess::busyWindow(window))
-            busyTexts << busy->gb57_label_2->text();
+        ProgressTasks *busy = MainWindowTestAccess::busyWindow(window);
+        if (!busy)
+            return;
+        busyTexts << busy->gb57_label_2->text();
+        // The server holds the download and the window shows its progress: the download's
+        // inactivity limit ends the wait now, whatever the pace of the machine.
+        if (stalls && progress.match(busyTexts.constLast()).hasMatch() && server->requests().size() == 2
+            && VyrClock::heldLimits() > 0)
+            limitsFired += VyrClock::fireHeldLimits();
     });
     sampler.start(5);
 
     // The revision request keeps its real limit, which an answering server never reaches
-    // however slow the machine. The download's 60 s inactivity limit becomes 300 ms where the
-    // server stalls (it has to end the wait) and 3 s where it sends a chunk every 20 ms; the
-    // progress, shown every 200 ms, then every 10 ms, before the last chunk.
-    UpdateBoxes boxes(answer, [stalls] { VyrClock::setDelayScale(stalls ? 0.005 : 0.05); });
+    // however slow the machine. The download's inactivity limit is held: a moving transfer
+    // never meets it, a stalled one meets it once the server holds it. The progress is
+    // shown every 1 ms where the server stalls and every 10 ms where it sends a chunk every
+    // 20 ms.
+    UpdateBoxes boxes(answer, [stalls] {
+        VyrClock::setDelayScale(stalls ? 0.005 : 0.05);
+        VyrClock::holdLimits(true);
+    });
     const bool result = window.softwareUpdate();
     sampler.stop();
+    QVERIFY2(limitsFired == (stalls ? 1 : 0), qPrintable(QStringLiteral("%1 limits fired").arg(limitsFired)));
 
     QCOMPARE(result, started);
     QCOMPARE(!boxes.question().isEmpty(), asked);
@@ -226,7 +241,6 @@ void TestSoftwareUpdate::update()
         // Only the installer comes in chunks long enough for the progress to be shown; the
         // other addresses answer at once.
         if (path == "download/vyrsetup") {
-            const QRegularExpression progress("^Téléchargement en cours : \\d+\\.\\d\\d%$");
             QVERIFY2(!busyTexts.filter(progress).isEmpty(), qPrintable(busyTexts.join(" | ")));
         }
     }

@@ -184,13 +184,19 @@ void TestStatUpload::cleanup()
 
 bool TestStatUpload::waitForUpload()
 {
-    if (!m_server->waitForRequests(1, kWaitMs))
+    if (!m_server->waitForRequests(1, kWaitMs)) {
+        qWarning("The upload never reached the platform");
         return false;
+    }
     QElapsedTimer timer;
     timer.start();
     while (!m_controller->findChildren<HttpRequestWorker *>().isEmpty() && timer.elapsed() < kWaitMs)
         QTest::qWait(10);
-    return m_controller->findChildren<HttpRequestWorker *>().isEmpty();
+    if (!m_controller->findChildren<HttpRequestWorker *>().isEmpty()) {
+        qWarning("The upload reached the platform but its request never ended");
+        return false;
+    }
+    return true;
 }
 
 void TestStatUpload::packContent_data()

@@ -147,9 +147,14 @@ void TestAudit::rowCap()
 {
     const auto description = [](int exchange) { return QStringLiteral("exchange %1").arg(5000 - exchange); };
     MessageCapture log;
+    // Filled while hidden, where no row fits the columns again (each fit measures every
+    // row); the rows that reach the cap come with the window shown.
+    m_audit->hide();
     for (int exchange = 0; exchange < 1000; ++exchange)
         add(description(exchange));
     QCOMPARE(table()->rowCount(), 1000);
+    m_audit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_audit.data()));
     add(description(1000));
     QCOMPARE(table()->rowCount(), 1001);
     QVERIFY(!log.contains(QStringLiteral("Cleaning history")));

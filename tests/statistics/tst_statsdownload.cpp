@@ -1431,6 +1431,13 @@ void TestStatsDownload::pastDayGivenUpByEraseButton()
     const QDate full = Today.addDays(-1);
     connectSign(SimulatedSign::V5, {{full, recordedVehicles(full, 2)}, {Today, recordedVehicles(Today, 3)}}, true);
     m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
+    // The sign answers every request: each wait ends on its answer, however long the
+    // megabyte of the day over its cap takes on a slow machine.
+    VyrClock::holdLimits(true);
+    struct Release
+    {
+        ~Release() { VyrClock::holdLimits(false); }
+    } release;
     {
         MessageCapture log;
         BoxScript boxes;
@@ -1444,7 +1451,7 @@ void TestStatsDownload::pastDayGivenUpByEraseButton()
     MessageCapture log;
     BoxScript boxes({{lost, giveUp ? QMessageBox::Yes : QMessageBox::No}, {QStringLiteral("effacer"), QMessageBox::Yes}});
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
-    QCOMPARE(boxes.questions().size(), 2);
+    QVERIFY2(boxes.questions().size() == 2, qPrintable(boxes.boxes().join('|')));
     QVERIFY2(boxes.questions().last().contains(QStringLiteral("14/12/2026 : plus de véhicules")),
              qPrintable(boxes.questions().last()));
     QCOMPARE(m_sign->eraseCount(), giveUp ? 1 : 0);

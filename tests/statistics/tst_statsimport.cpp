@@ -289,15 +289,7 @@ void TestStatsImport::downloadedFilesImport()
         MessageCapture quiet;
         QVERIFY(openSign(*m_window, sign));
         QorvFrame &frame = Access::frame(*m_window);
-        frame.setFirmwareRevision(model == SimulatedSign::V5 ? QStringLiteral("511") : QStringLiteral("450"));
-        frame.setUnid(unid);
-        frame.setDeviceName(QStringLiteral("SIGN 1"));
-        frame.modeRecord()->setUnit(0);
-        frame.clearDeviceFaults();
-        frame.statsListRecord()->setDayMap({});
-        frame.statsSconfRecord()->setRecordingMode(true);
-        frame.setStatisticsStorageMode(0);
-        frame.setStatisticsDirectionMode(1);
+        prepareStatisticsFrame(frame, SimulatedSign::Model(model), false, unid);
         if (model == SimulatedSign::V5)
             QVERIFY(m_window->exchangeFrame(QorvFrame::STATS_LIST, &frame));
         db = statisticsDatabasePath(frame.getDeviceFileName());
