@@ -30,6 +30,7 @@ class Console;
 class Diagnostic;
 class HttpRequestParams;
 class HttpRequestWorker;
+class MeasureDao;
 class PortManager;
 class PortSelect;
 class ProgressTasks;
@@ -1004,6 +1005,9 @@ private:
     bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
     QString signHoldingsText();
     bool settleUnconfirmedErase(QString *failure);
+    // Whether the running day, read from the sign, lacks vehicles stored from it; false
+    // when it could not be read or compared.
+    bool runningDayShrank(MeasureDao *measures, const QDate &day, bool *shrank);
     // An erase possibly done and not settled yet: the gate erases nothing while it stands.
     bool isEraseUnsettled();
     // The same at the end of the read of all parameters, the summary and list asked afresh

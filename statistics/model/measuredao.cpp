@@ -1,5 +1,7 @@
 #include "measuredao.h"
 
+#include "erasesettlement.h"
+
 #include "crosslayoutmerge.h"
 #include "statsdatabase.h"
 
@@ -630,6 +632,32 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     if (!insertRecords(missing, insertedIn, insertedOut, &first, &last))
         return false;
     return first < 0 || m_batches.insert(day, first, last, period.erase);
+}
+
+bool MeasureDao::lacksStoredVehicles(const QDate &day, Match match, bool *lacks)
+{
+    m_batches.createTable();
+    m_erases.createTable();
+    SignEraseDao::Period period;
+    QHash<quint64, int> stored;
+    if (!m_erases.periodAt(QDateTime(), &period) || !loadStoredKeys(day, match, period, false, &stored))
+        return false;
+    // A condensed slot's vehicles may be split otherwise between the directions than they
+    // were stored: its count is compared over both.
+    const auto group = [match](quint64 key) { return match == Match::SlotCounts ? key & ~quint64(1) : key; };
+    QHash<quint64, int> storedGroups;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        storedGroups[group(it.key())] += it.value();
+    QHash<quint64, int> onSign;
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory)
+                ++onSign[group(matchKey(match, record.time, record.speed, direction))];
+        }
+    }
+    *lacks = EraseSettlement::dayShrank(storedGroups, onSign);
+    return true;
 }
 
 int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture)

@@ -82,6 +82,10 @@ public:
     // otherwise (more vehicles, or another mean speed) has its rows of that period replaced
     // by the sign's slot, whose rows then count as inserted.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
+    // Whether the buffers, as the sign holds `day` now, lack vehicles of a group stored from
+    // that day since the program last erased the sign (see EraseSettlement::dayShrank).
+    // False, logged, when the stored rows cannot be read.
+    bool lacksStoredVehicles(const QDate &day, Match match, bool *lacks);
     // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
     // (now by the computer's when invalid): what is stored so far is no longer on the sign.
     bool markSignErased(const QDateTime &erasedAt = QDateTime());
