@@ -3868,6 +3868,10 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>Die Uhr des Radars konnte nicht gelesen werden: der Aufzeichnungsmodus der Statistiken wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>Die Statistiken des laufenden Tages konnten nicht vom Radar gelesen werden: ein Löschen, das das Radar nicht bestätigt hat, muss vor jedem Herunterladen geklärt werden.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

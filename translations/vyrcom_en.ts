@@ -3868,6 +3868,10 @@ The next contact with the sign will establish whether it did, before any downloa
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>The sign&apos;s clock could not be read: the statistics recording mode was not changed.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>The statistics of the current day could not be read from the sign: an erase the sign did not confirm must be settled before any download.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

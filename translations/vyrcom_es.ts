@@ -3868,6 +3868,10 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>El reloj del radar no ha podido leerse: el modo de registro de las estadísticas no se ha modificado.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>Las estadísticas del día en curso no han podido leerse en el radar: un borrado que el radar no confirmó debe establecerse antes de cualquier descarga.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

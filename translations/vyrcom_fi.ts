@@ -3868,6 +3868,10 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>Tutkan kelloa ei voitu lukea: tilastojen tallennustilaa ei muutettu.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>Kuluvan päivän tilastoja ei voitu lukea tutkasta: tutkan vahvistamaton poisto on selvitettävä ennen latausta.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

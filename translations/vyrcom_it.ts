@@ -3868,6 +3868,10 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>L&apos;orologio del radar non ha potuto essere letto: la modalità di registrazione delle statistiche non è stata modificata.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>Le statistiche del giorno in corso non hanno potuto essere lette dal radar: una cancellazione che il radar non ha confermato va stabilita prima di qualsiasi scaricamento.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

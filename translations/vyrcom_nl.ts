@@ -3868,6 +3868,10 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>De klok van de radar kon niet worden gelezen: de opnamemodus van de statistieken is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>De statistieken van de lopende dag konden niet van de radar worden gelezen: een wisopdracht die de radar niet heeft bevestigd moet vóór elke download worden vastgesteld.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

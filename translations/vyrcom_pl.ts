@@ -3868,6 +3868,10 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
         <translation>Nie udało się odczytać zegara radaru: tryb rejestracji statystyk nie został zmieniony.</translation>
     </message>
+    <message>
+        <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
+        <translation>Nie udało się odczytać z radaru statystyk bieżącego dnia: usunięcie niepotwierdzone przez radar musi zostać ustalone przed każdym pobieraniem.</translation>
+    </message>
 </context>
 <context>
     <name>MaxSpeed</name>

@@ -30,6 +30,7 @@ class Console;
 class Diagnostic;
 class HttpRequestParams;
 class HttpRequestWorker;
+class MeasureDao;
 class PortManager;
 class PortSelect;
 class ProgressTasks;
@@ -166,7 +167,8 @@ public:
     // through the import's layer (compared with what the sign held at the file's capture
     // time, when given), and the campaign and day rows of an imported range.
     bool recordStatsV5(QString dbName, int campaignId);
-    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime());
+    bool saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured = QDateTime(),
+                     bool completeDay = false);
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
     // Older firmware: the day loaded into pCFrame, adding what the day lacks of it, compared
     // with what was stored in the period the capture (a file's; the running one when invalid)
@@ -1003,6 +1005,9 @@ private:
     bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
     QString signHoldingsText();
     bool settleUnconfirmedErase(QString *failure);
+    // Whether the running day, read from the sign, lacks vehicles stored from it; false
+    // when it could not be read or compared.
+    bool runningDayShrank(MeasureDao *measures, const QDate &day, bool *shrank);
     // An erase possibly done and not settled yet: the gate erases nothing while it stands.
     bool isEraseUnsettled();
     // The same at the end of the read of all parameters, the summary and list asked afresh

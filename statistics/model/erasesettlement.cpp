@@ -91,3 +91,25 @@ bool EraseSettlement::wasErased(const SignHoldings &before, const SignHoldings &
 {
     return before.listsDays ? listedDaysErased(before, now, requestDay) : rangeErased(before, now, requestDay);
 }
+
+bool EraseSettlement::needsDayCompare(const SignHoldings &before, const SignHoldings &now, const QDate &requestDay)
+{
+    if (wasErased(before, now, requestDay))
+        return false;
+    if (!before.listsDays)
+        return before.first >= requestDay;
+    for (auto it = before.days.cbegin(); it != before.days.cend(); ++it) {
+        if (it.value() > 0 && it.key() < requestDay)
+            return false;
+    }
+    return true;
+}
+
+bool EraseSettlement::dayShrank(const QHash<quint64, int> &stored, const QHash<quint64, int> &onSign)
+{
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value() > onSign.value(it.key()))
+            return true;
+    }
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -29,13 +30,19 @@ struct SignHoldings
 //   them (as many blocks of it, or for an older sign a range that still begins before that
 //   day);
 // - it held only the request's day (or days after it): it erased when that day is gone or
-//   now has fewer blocks (fewer records); still as large, it kept it. After an erase it
-//   would have to count as much again since: that cannot be told apart, and taken as kept
-//   the next read can hide at most the vehicles of the slot the request fell in, where
-//   taken as erased it would store the whole day twice;
+//   now has fewer blocks (fewer records); still as large, the summary cannot tell (the sign
+//   may have counted as much again since an erase): needsDayCompare() says so, and the day
+//   itself settles it through dayShrank();
 // - it held nothing: the erase is recorded, nothing it holds now was stored before.
 class EraseSettlement
 {
 public:
     static bool wasErased(const SignHoldings &before, const SignHoldings &now, const QDate &requestDay);
+    // Whether a kept verdict of wasErased() rests only on the request's day being as large
+    // as before: the sign's day must then be compared with what is stored of it.
+    static bool needsDayCompare(const SignHoldings &before, const SignHoldings &now, const QDate &requestDay);
+    // Whether the day the sign holds now, counted by group (vehicle or slot, as the day's
+    // re-read groups them), lacks vehicles stored from it since the last erase: without an
+    // erase no group of the sign ever holds fewer than were stored, so it erased.
+    static bool dayShrank(const QHash<quint64, int> &stored, const QHash<quint64, int> &onSign);
 };

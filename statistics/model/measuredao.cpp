@@ -1,5 +1,7 @@
 #include "measuredao.h"
 
+#include "erasesettlement.h"
+
 #include "crosslayoutmerge.h"
 #include "statsdatabase.h"
 
@@ -555,6 +557,40 @@ bool MeasureDao::insertAcrossLayouts(const QDate &day, const QList<StoredRow> &r
     return insertRecords(keep, insertedIn, insertedOut, first, last);
 }
 
+bool MeasureDao::periodHoldingMost(const QDate &day, Match match, const QDateTime &capture,
+                                   SignEraseDao::Period *period)
+{
+    QList<SignEraseDao::Period> periods;
+    if (!m_erases.periodsFrom(capture, &periods))
+        return false;
+    int best = -1;
+    for (const SignEraseDao::Period &candidate : periods) {
+        QHash<quint64, int> stored;
+        if (!loadStoredKeys(day, match, candidate, false, &stored))
+            return false;
+        int matched = 0;
+        const MeasureBuffer *buffers[] = {&m_in, &m_out};
+        for (int direction = 0; direction < 2; ++direction) {
+            for (const MeasureRecord &record : buffers[direction]->records()) {
+                if (int(record.category) == m_excludedCategory)
+                    continue;
+                int &left = stored[matchKey(match, record.time, record.speed, direction)];
+                if (left > 0) {
+                    --left;
+                    ++matched;
+                }
+            }
+        }
+        if (matched > best) {
+            best = matched;
+            *period = candidate;
+        }
+    }
+    qInfo() << "Measures of" << DateTexts::dayText(day) << "compared with the period of erase" << period->erase << ":"
+            << best << "stored already";
+    return true;
+}
+
 bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                           int *insertedOut)
 {
@@ -563,7 +599,10 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     // The period compared with is also the one the added rows belong to; a file of unknown
     // capture time is compared with every period, and adds to the running one.
     SignEraseDao::Period period;
-    if (!m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period))
+    const bool found = scope == Scope::AtOrAfterCapture
+                           ? periodHoldingMost(day, match, capture, &period)
+                           : m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period);
+    if (!found)
         return false;
     QHash<quint64, int> stored;
     QList<StoredRow> rows;
@@ -595,6 +634,32 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     return first < 0 || m_batches.insert(day, first, last, period.erase);
 }
 
+bool MeasureDao::lacksStoredVehicles(const QDate &day, Match match, bool *lacks)
+{
+    m_batches.createTable();
+    m_erases.createTable();
+    SignEraseDao::Period period;
+    QHash<quint64, int> stored;
+    if (!m_erases.periodAt(QDateTime(), &period) || !loadStoredKeys(day, match, period, false, &stored))
+        return false;
+    // A condensed slot's vehicles may be split otherwise between the directions than they
+    // were stored: its count is compared over both.
+    const auto group = [match](quint64 key) { return match == Match::SlotCounts ? key & ~quint64(1) : key; };
+    QHash<quint64, int> storedGroups;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        storedGroups[group(it.key())] += it.value();
+    QHash<quint64, int> onSign;
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory)
+                ++onSign[group(matchKey(match, record.time, record.speed, direction))];
+        }
+    }
+    *lacks = EraseSettlement::dayShrank(storedGroups, onSign);
+    return true;
+}
+
 int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture)
 {
     m_lastInserted = 0;
@@ -602,7 +667,7 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDate
         qDebug() << "Invalid date - cannot store measure";
         return -1;
     }
-    if (scope == Scope::AtCapture && !capture.isValid()) {
+    if ((scope == Scope::AtCapture || scope == Scope::AtOrAfterCapture) && !capture.isValid()) {
         qCritical() << "No capture time - cannot store measure of" << DateTexts::dayText(day);
         return -1;
     }

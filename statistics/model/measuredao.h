@@ -37,6 +37,10 @@ public:
         // What the sign held when a file was captured: the rows stored between the
         // program's last erase before the capture time and the next erase.
         AtCapture,
+        // What the sign held at a capture made at the capture time or any time after (a
+        // complete day's file is named by the day's end, not by when it was read): the rows
+        // of the period, from the capture time's on, that hold the most of the buffers'.
+        AtOrAfterCapture,
     };
 
     MeasureDao(QSqlDatabase *database, int excludedCategory);
@@ -78,6 +82,10 @@ public:
     // otherwise (more vehicles, or another mean speed) has its rows of that period replaced
     // by the sign's slot, whose rows then count as inserted.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
+    // Whether the buffers, as the sign holds `day` now, lack vehicles of a group stored from
+    // that day since the program last erased the sign (see EraseSettlement::dayShrank).
+    // False, logged, when the stored rows cannot be read.
+    bool lacksStoredVehicles(const QDate &day, Match match, bool *lacks);
     // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
     // (now by the computer's when invalid): what is stored so far is no longer on the sign.
     bool markSignErased(const QDateTime &erasedAt = QDateTime());
@@ -132,6 +140,10 @@ private:
     // Condensed slots of the running period that the sign now counts otherwise: their rows
     // of that period go, and their counts leave `stored`, so the merge takes the sign's slot.
     bool replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored);
+    // The period a capture made at `capture` or later belongs to: of those it may, the one
+    // whose stored rows of the day match the most of the buffers' records; the earliest
+    // when none matches better.
+    bool periodHoldingMost(const QDate &day, Match match, const QDateTime &capture, SignEraseDao::Period *period);
     bool runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                   int *insertedOut);
 

@@ -80,6 +80,32 @@ bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)
     return true;
 }
 
+bool SignEraseDao::periodsFrom(const QDateTime &capture, QList<Period> *periods)
+{
+    periods->clear();
+    Period first;
+    if (!periodAt(capture, &first))
+        return false;
+    const QString statement = QStringLiteral("SELECT se_id, se_last_measure FROM sign_erase ORDER BY se_id");
+    QSqlQuery query(*m_database);
+    if (!query.exec(statement)) {
+        DaoSupport::logQueryFailure(statement, query);
+        return false;
+    }
+    // Each erase ends the period before it and opens the next one.
+    Period period;
+    while (query.next()) {
+        period.until = query.value(1).toLongLong();
+        if (period.erase >= first.erase)
+            periods->append(period);
+        period = Period();
+        period.erase = query.value(0).toLongLong();
+        period.after = query.value(1).toLongLong();
+    }
+    periods->append(period);
+    return true;
+}
+
 bool SignEraseDao::lastMeasureId(qint64 *id)
 {
     QSqlQuery query(*m_database);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -48,6 +49,9 @@ public:
     // made before that moment. An invalid moment gives the period that is running now.
     // False, logged, when the erases cannot be read.
     bool periodAt(const QDateTime &capture, Period *period);
+    // The period of `capture` and every later one, oldest first: those a capture made at that
+    // moment or any time after may belong to. False, logged, when the erases cannot be read.
+    bool periodsFrom(const QDateTime &capture, QList<Period> *periods);
     // The last measure row stored (0 when none); false, logged, when it cannot be read.
     bool lastMeasureId(qint64 *id);
 

@@ -430,7 +430,8 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     // and never a day stored with the row of before.
     DaoTransaction transaction(statsImportLayer->database());
     QTime maxTime(0, 0);
-    const bool stored = transaction.isActive() && saveStatsV5(frame, kProductId, &maxTime, current);
+    const bool complete = CampaignDetailsRec::isDayCacheFile(cachePath);
+    const bool stored = transaction.isActive() && saveStatsV5(frame, kProductId, &maxTime, current, complete);
     if (stored) {
         *added = statsImportLayer->measureDao.lastInserted();
         // A file never takes back what the day's row says: a partial capture leaves a
@@ -438,7 +439,6 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
         if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
             row.setMaxTime(latest);
-        const bool complete = CampaignDetailsRec::isDayCacheFile(cachePath);
         row.setStatus(complete || row.getStatus() == 0 ? 0 : 2);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")

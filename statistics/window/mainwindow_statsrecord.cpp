@@ -320,7 +320,8 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     return true;
 }
 
-bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured)
+bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, const QDateTime &captured,
+                             bool completeDay)
 {
     if (!statsImportLayer) {
         qCritical() << "Database connection unavailable" << "bool MainWindow::saveStatsV5(QorvFrame*, int, QTime*)";
@@ -347,7 +348,11 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, co
     qInfo() << "Adding statistics for" << noon.toString(Qt::ISODate);
     measures.setRecords(*parser.getRecords(0), 0);
     measures.setRecords(*parser.getRecords(1), 1);
-    const MeasureDao::Scope scope = captured.isValid() ? MeasureDao::Scope::AtCapture : MeasureDao::Scope::Whole;
+    // A complete day's file is named by the day's end: it may have been read after an erase
+    // made since, once the sign's clock was set back.
+    const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::Whole
+                                    : completeDay      ? MeasureDao::Scope::AtOrAfterCapture
+                                                       : MeasureDao::Scope::AtCapture;
     if (measures.mergeDay(day, dayMatch(storage), scope, captured) < 0) {
         qCritical() << "Statistics of" << day << "not stored [Failed]";
         return false;

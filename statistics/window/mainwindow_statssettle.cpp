@@ -7,7 +7,9 @@
 #include "signerasedao.h"
 #include "statsdaolayer.h"
 #include "statsdayrecs.h"
+#include "statssconfrec.h"
 #include "statssummaryrecs.h"
+#include "vyrstatistics.h"
 
 #include <QDebug>
 #include <QFile>
@@ -81,6 +83,14 @@ bool MainWindow::settleUnconfirmedErase(QString *failure)
             return true;
         const SignHoldings now = signHoldings(currentFrame);
         erased = EraseSettlement::wasErased(before, now, request.requestedAt.date());
+        // The request's day as large as before: the sign may have counted as much again
+        // since an erase, which only its slots can tell.
+        if (now.listsDays && EraseSettlement::needsDayCompare(before, now, request.requestedAt.date())
+            && !runningDayShrank(&layer.measureDao, request.requestedAt.date(), &erased)) {
+            *failure = tr("Les statistiques du jour en cours n'ont pas pu être lues sur le radar : un effacement que "
+                          "le radar n'a pas confirmé reste à établir avant tout téléchargement.");
+            return false;
+        }
         qInfo().noquote() << "Unconfirmed erase of" << momentText(request.requestedAt) << "held" << request.held
                           << "holds now" << now.toText()
                           << (erased ? "- the sign erased" : "- the sign kept its statistics");
@@ -101,6 +111,28 @@ bool MainWindow::settleUnconfirmedErase(QString *failure)
                                      .arg(momentText(request.requestedAt)));
     }
     return true;
+}
+
+bool MainWindow::runningDayShrank(MeasureDao *measures, const QDate &day, bool *shrank)
+{
+    currentFrame.statsReadRecord()->setDay(day);
+    currentFrame.statsReadRecord()->setBlock(0);
+    if (!exchangeFrame(QorvFrame::STATS_READ, &currentFrame)) {
+        qWarning() << "Running day" << day << "not read to settle an unconfirmed erase [Failed]";
+        return false;
+    }
+    // Only a day read whole is compared: a part would seem to lack what it did not give.
+    VyrStatistics parser;
+    const bool condensed = currentFrame.statsSconfRecord()->getRecordingMode() == 0;
+    parser.setStorage(condensed ? 1 : 0);
+    if (!parser.parse(day, currentFrame.statsReadRecord()->getData())) {
+        qWarning() << "Running day" << day << "not parsed to settle an unconfirmed erase [Failed]";
+        return false;
+    }
+    measures->setRecords(*parser.getRecords(0), 0);
+    measures->setRecords(*parser.getRecords(1), 1);
+    return measures->lacksStoredVehicles(day, condensed ? MeasureDao::Match::SlotCounts : MeasureDao::Match::Vehicles,
+                                         shrank);
 }
 
 bool MainWindow::isEraseUnsettled()

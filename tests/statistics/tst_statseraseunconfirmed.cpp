@@ -121,22 +121,27 @@ void TestStatsEraseUnconfirmed::settledAtNextContact_data()
     QTest::addColumn<bool>("condensed");
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("next");
+    // The sign holds only the running day, and counts as many again after the erase, in
+    // later slots: its summary then looks as it did before.
+    QTest::addColumn<bool>("asManyAgain");
     const int v5 = int(SimulatedSign::V5), older = int(SimulatedSign::V4);
     const int cutAfter = int(Fault::LineCutAfterErase), bareOk = int(Fault::BareOk),
               cutBefore = int(Fault::LineCutBeforeErase);
     const int download = int(NextContact::Download), restart = int(NextContact::Restart),
               readAll = int(NextContact::ReadAll);
-    QTest::newRow("V5 condensed, line cut after the erase") << v5 << true << cutAfter << download;
-    QTest::newRow("older sign half-hours, line cut after the erase") << older << true << cutAfter << download;
-    QTest::newRow("V5 detailed, line cut after the erase") << v5 << false << cutAfter << download;
-    QTest::newRow("V5 condensed, bare OK") << v5 << true << bareOk << download;
-    QTest::newRow("older sign half-hours, bare OK") << older << true << bareOk << download;
-    QTest::newRow("V5 condensed, line cut after the erase, restart") << v5 << true << cutAfter << restart;
-    QTest::newRow("older sign half-hours, bare OK, restart") << older << true << bareOk << restart;
-    QTest::newRow("V5 condensed, bare OK, read all") << v5 << true << bareOk << readAll;
-    QTest::newRow("V5 condensed, not done") << v5 << true << cutBefore << download;
-    QTest::newRow("older sign half-hours, not done") << older << true << cutBefore << download;
-    QTest::newRow("V5 condensed, not done, restart") << v5 << true << cutBefore << restart;
+    QTest::newRow("V5 condensed, line cut after the erase") << v5 << true << cutAfter << download << false;
+    QTest::newRow("older sign half-hours, line cut after the erase") << older << true << cutAfter << download << false;
+    QTest::newRow("V5 detailed, line cut after the erase") << v5 << false << cutAfter << download << false;
+    QTest::newRow("V5 condensed, bare OK") << v5 << true << bareOk << download << false;
+    QTest::newRow("older sign half-hours, bare OK") << older << true << bareOk << download << false;
+    QTest::newRow("V5 condensed, line cut after the erase, restart") << v5 << true << cutAfter << restart << false;
+    QTest::newRow("older sign half-hours, bare OK, restart") << older << true << bareOk << restart << false;
+    QTest::newRow("V5 condensed, bare OK, read all") << v5 << true << bareOk << readAll << false;
+    QTest::newRow("V5 condensed, not done") << v5 << true << cutBefore << download << false;
+    QTest::newRow("older sign half-hours, not done") << older << true << cutBefore << download << false;
+    QTest::newRow("V5 condensed, not done, restart") << v5 << true << cutBefore << restart << false;
+    QTest::newRow("V5 condensed, erased, then as many counted again") << v5 << true << bareOk << download << true;
+    QTest::newRow("V5 detailed, erased, then as many counted again") << v5 << false << cutAfter << download << true;
 }
 
 // The sign's running day was stored up to 18:32; the erase request goes out at 18:33 and is
@@ -149,6 +154,7 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
     QFETCH(bool, condensed);
     QFETCH(int, fault);
     QFETCH(int, next);
+    QFETCH(bool, asManyAgain);
     m_model = SimulatedSign::Model(model);
     m_condensed = condensed;
     const bool v5 = m_model == SimulatedSign::V5;
@@ -159,13 +165,21 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
                                                {at(QTime(18, 32, 6)), 52, 0}, {at(QTime(18, 32, 40)), 61, 0}};
     // Fewer than the stored ones, at their speeds: the sign's slot and groups count less
     // than what is stored of them.
-    const QList<SimulatedSign::Vehicle> later{{at(QTime(18, 33, 10)), 44, 0}, {at(QTime(18, 33, 40)), 52, 0},
+    QList<SimulatedSign::Vehicle> later{{at(QTime(18, 33, 10)), 44, 0}, {at(QTime(18, 33, 40)), 52, 0},
                                               {at(QTime(18, 34, 2)), 61, 0}, {at(QTime(18, 34, 30)), 44, 0},
                                               {at(QTime(18, 34, 50)), 52, 0}};
+    const QList<SimulatedSign::Vehicle> again{{at(QTime(18, 35, 10)), 44, 0}, {at(QTime(18, 35, 40)), 52, 0},
+                                              {at(QTime(18, 36, 2)), 61, 0}, {at(QTime(18, 36, 30)), 44, 0},
+                                              {at(QTime(18, 37, 6)), 52, 0}, {at(QTime(18, 37, 40)), 61, 0}};
+    if (asManyAgain)
+        later = again;
     m_sign.reset(new SimulatedSign(m_model));
     QVERIFY(m_sign->isValid());
     SimulatedSignRules::load(*m_sign, m_model);
-    m_sign->setTrafficDays({{yesterday, recordedVehicles(yesterday, 6)}, {Today, stored}}, 64);
+    if (asManyAgain)
+        m_sign->setTrafficDays({{Today, stored}}, 64);
+    else
+        m_sign->setTrafficDays({{yesterday, recordedVehicles(yesterday, 6)}, {Today, stored}}, 64);
     m_sign->setCondensed(condensed && v5);
     m_sign->setHalfHourGroups(condensed && !v5);
     m_sign->setSignTime(Now);
@@ -231,7 +245,7 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
     QCOMPARE(boxes.boxes().filter(QString::fromUtf8(done ? SettledKept : SettledDone)).size(), 0);
     QCOMPARE(rows(QStringLiteral("sign_erase_unconfirmed")), 0);
     QCOMPARE(rows(QStringLiteral("sign_erase")), done ? 1 : 0);
-    QCOMPARE(vehiclesOn(yesterday), 6);
+    QCOMPARE(vehiclesOn(yesterday), asManyAgain ? 0 : 6);
     QCOMPARE(vehiclesOn(Today), stored.size() + later.size());
 }
 

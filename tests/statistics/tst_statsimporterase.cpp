@@ -45,22 +45,36 @@ quint32 slotTime()
     return quint32(QDateTime(Today, Slot).toSecsSinceEpoch());
 }
 
-// The vehicles of the slot, all going in.
-QList<SimulatedSign::Vehicle> slotVehicles(int count)
+// Vehicles a minute apart from `start`, all going in.
+QList<SimulatedSign::Vehicle> vehiclesFrom(qint64 start, int count)
 {
     QList<SimulatedSign::Vehicle> vehicles;
     for (int i = 0; i < count; ++i)
-        vehicles.append({qint64(slotTime()) + 60 * i, 40 + i, 0});
+        vehicles.append({start + 60 * i, 40 + i, 0});
     return vehicles;
+}
+
+QList<SimulatedSign::Vehicle> slotVehicles(int count)
+{
+    return vehiclesFrom(slotTime(), count);
+}
+
+int storedAt(qint64 time)
+{
+    return RawStatsFile(database()).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date = %1").arg(time))
+        .value(0)
+        .toInt();
 }
 
 int storedInSlot()
 {
-    return RawStatsFile(database()).column(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date = %1")
-                                               .arg(slotTime()))
-        .value(0)
-        .toInt();
+    return storedAt(slotTime());
 }
+
+// A day the sign recorded with its clock set back: its complete file's name is long before
+// the program's erase of the sign.
+const QDate OldDay(2021, 12, 30);
+const QDateTime OldSlot(OldDay, QTime(10, 0));
 
 } // namespace
 
@@ -74,6 +88,8 @@ private slots:
     void cleanupTestCase();
     void fileComparedAtItsCapture_data();
     void fileComparedAtItsCapture();
+    void completeDayComparedWithItsRows_data();
+    void completeDayComparedWithItsRows();
 
 private:
     void import(const QString &path);
@@ -166,6 +182,53 @@ void TestStatsImportErase::fileComparedAtItsCapture()
     // Imported again, the file adds nothing.
     import(file);
     QCOMPARE(storedInSlot(), stored);
+}
+
+void TestStatsImportErase::completeDayComparedWithItsRows_data()
+{
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<bool>("beforeErase");
+    QTest::addColumn<int>("inFile");
+    QTest::addColumn<int>("stored");
+    // A download stored 3 vehicles of the slot in the period the sign recorded them in; the
+    // file holds what the sign held then, or one more.
+    QTest::newRow("read after the erase") << true << false << 3 << 3;
+    QTest::newRow("read after the erase, one more") << true << false << 4 << 4;
+    QTest::newRow("read before the erase") << true << true << 3 << 3;
+    QTest::newRow("read before the erase, one more") << true << true << 4 << 4;
+    QTest::newRow("never downloaded") << false << false << 3 << 3;
+}
+
+void TestStatsImportErase::completeDayComparedWithItsRows()
+{
+    QFETCH(bool, downloaded);
+    QFETCH(bool, beforeErase);
+    QFETCH(int, inFile);
+    QFETCH(int, stored);
+    if (downloaded) {
+        MessageCapture quiet;
+        StatsDaoLayer layer(database(), QStringLiteral("QSQLITE"), QString(), QString());
+        QVERIFY(layer.isValid());
+        MeasureBuffer in;
+        for (int i = 0; i < 3; ++i)
+            in.append(quint32(OldSlot.toSecsSinceEpoch()), 45, 1);
+        layer.measureDao.setRecords(in, 0);
+        layer.measureDao.setRecords(MeasureBuffer(), 1);
+        const int added = beforeErase ? layer.measureDao.mergeDay(OldDay, MeasureDao::Match::SlotCounts,
+                                                                  MeasureDao::Scope::AtCapture, ErasedAt.addSecs(-60))
+                                      : layer.measureDao.mergeDay(OldDay, MeasureDao::Match::SlotCounts,
+                                                                  MeasureDao::Scope::SinceErase);
+        QCOMPARE(added, 3);
+    }
+    const QString file = writeDayFile(m_work->path(), Unid, QStringLiteral("SIGN"), OldDay, vehiclesFrom(OldSlot.toSecsSinceEpoch(), inFile),
+                                      QTime(23, 59, 59), true, nullptr, true);
+    QVERIFY(file.endsWith(QStringLiteral("20211230235959.bin")));
+    MessageCapture log;
+    import(file);
+    QCOMPARE(storedAt(OldSlot.toSecsSinceEpoch()), stored);
+    import(file);
+    QCOMPARE(storedAt(OldSlot.toSecsSinceEpoch()), stored);
+    QCOMPARE(storedInSlot(), 5);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsImportErase)
