@@ -5,7 +5,9 @@
 // each vehicle the sign ever counted is still on the sign, or stored exactly once, or in a
 // day the user was told would be lost and chose to erase; nothing is stored twice nor
 // invented; a download said complete stored what the sign held when it began; an erase the
-// user confirmed either emptied the sign or was told why not.
+// user confirmed either emptied the sign or was told why not. The same holds of each
+// five-minute slot (recent firmware) and each half-hour (older firmware) counted over both
+// directions and every layout the sign recorded in: the groups every layout tells apart.
 //
 // VYR_ERASE_SESSIONS sets the number of sessions (a fixed set by default), VYR_ERASE_SEED the
 // first seed; a failure prints its seed and steps, and VYR_ERASE_SEED=<seed>
@@ -177,7 +179,19 @@ private:
     // Vehicles from `from` up to `last` (the sign's time now when negative).
     void countVehicles(int count, qint64 from, qint64 last = -1);
     void joinWaitingVehicles();
+    // A vehicle the sign counted: in the session's groups, and in the layout's ledger.
     void noteCounted(const SimulatedSign::Vehicle &v);
+    // A vehicle the sign holds in its present layout, counted now or carried over from the
+    // one before: in the ledger and its slot's speeds.
+    void noteInLayout(const SimulatedSign::Vehicle &v);
+    // A slot (recent firmware) or a half-hour (older firmware): a group every layout keeps.
+    Key groupKey(qint64 time) const;
+    Counts groupsOf(const SimulatedSign::TrafficDays &days, const QSet<QDate> &only = {}) const;
+    // Every row stored, whatever its layout, by group.
+    Counts storedGroups() const;
+    // Each group's vehicles, over both directions and every layout: stored at most once each,
+    // and none lost.
+    bool checkGroups(const QString &after);
     // A condensed slot no longer on the sign and stored whole holds, for each period of the
     // sign's recording, its vehicles at that period's mean speed.
     bool checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign);
@@ -221,6 +235,9 @@ private:
     Counts m_ledger;      // every vehicle the sign ever counted
     Counts m_givenUp;     // vehicles of days the user chose to lose
     Counts m_pendingLoss; // those of the days named in the question standing open
+    Counts m_groupsCounted; // every vehicle the sign ever counted, by group, in any layout
+    Counts m_groupsGivenUp; // by group, those of days the user chose to lose or that another program emptied
+    Counts m_pendingGroupLoss;
     QMap<Key, QMap<int, QList<int>>> m_slotSpeeds; // speeds by slot and erase period
     QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
     qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
@@ -439,9 +456,44 @@ void TestEraseSessions::countVehicles(int count, qint64 from, qint64 last)
 
 void TestEraseSessions::noteCounted(const SimulatedSign::Vehicle &v)
 {
+    ++m_groupsCounted[groupKey(v.time)];
+    noteInLayout(v);
+}
+
+void TestEraseSessions::noteInLayout(const SimulatedSign::Vehicle &v)
+{
     const Key key = vehicleKey(m_storage, v.time, v.speed, v.direction);
     ++m_ledger[key];
     m_slotSpeeds[key][m_sign->eraseCount()].append(v.speed);
+}
+
+Key TestEraseSessions::groupKey(qint64 time) const
+{
+    const int seconds = m_v5 ? 300 : 1800;
+    return QString::number(time - time % seconds);
+}
+
+Counts TestEraseSessions::groupsOf(const SimulatedSign::TrafficDays &days, const QSet<QDate> &only) const
+{
+    Counts counts;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        if (!only.isEmpty() && !only.contains(it.key()))
+            continue;
+        for (const SimulatedSign::Vehicle &v : it.value())
+            ++counts[groupKey(v.time)];
+    }
+    return counts;
+}
+
+Counts TestEraseSessions::storedGroups() const
+{
+    Counts counts;
+    if (!QFile::exists(databasePath()))
+        return counts;
+    for (const QString &time :
+         RawStatsFile(databasePath()).column(QStringLiteral("SELECT meas_date FROM measure WHERE meas_date > 0")))
+        ++counts[groupKey(time.toLongLong())];
+    return counts;
 }
 
 void TestEraseSessions::joinWaitingVehicles()
@@ -462,6 +514,14 @@ bool TestEraseSessions::reopenPort(bool plugAgain)
         const bool keeps = m_layoutElsewhere > 0;
         m_layoutElsewhere = 0;
         m_sign->changeLayoutElsewhere(keeps);
+        // Emptied by the other program, what only the sign held is lost, by no fault of ours.
+        const Counts stored = storedGroups();
+        const Counts onSign = groupsOf(m_sign->trafficDays());
+        for (auto it = m_groupsCounted.cbegin(); it != m_groupsCounted.cend(); ++it) {
+            const int lost = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_groupsGivenUp.value(it.key());
+            if (lost > 0)
+                m_groupsGivenUp[it.key()] += lost;
+        }
         noteLayoutChanged(keeps ? QStringLiteral("another program switched it, keeping its days")
                                 : QStringLiteral("another program switched it, emptying its days"),
                           true);
@@ -500,6 +560,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_failure.clear();
     m_ledger.clear();
     m_givenUp.clear();
+    m_groupsCounted.clear();
+    m_groupsGivenUp.clear();
     m_slotSpeeds.clear();
     m_waiting.clear();
     m_frozenRow = 0;
@@ -667,8 +729,10 @@ bool TestEraseSessions::step(int index)
                 days.insert(day);
         }
         m_pendingLoss = keysOf(m_storage, m_sign->trafficDays(), days);
+        m_pendingGroupLoss = groupsOf(m_sign->trafficDays(), days);
     };
     m_pendingLoss.clear();
+    m_pendingGroupLoss.clear();
     const auto answers = QList<QPair<QString, QMessageBox::StandardButton>>{
         {lose, giveUp ? QMessageBox::Yes : QMessageBox::No},
         {QStringLiteral("effacer"), yes ? QMessageBox::Yes : QMessageBox::No}};
@@ -766,6 +830,8 @@ bool TestEraseSessions::step(int index)
     if (erased && !m_pendingLoss.isEmpty()) {
         for (auto it = m_pendingLoss.cbegin(); it != m_pendingLoss.cend(); ++it)
             m_givenUp[it.key()] += it.value();
+        for (auto it = m_pendingGroupLoss.cbegin(); it != m_pendingGroupLoss.cend(); ++it)
+            m_groupsGivenUp[it.key()] += it.value();
     }
 
     // The faults last this step only; a cut line is plugged in again.
@@ -858,7 +924,7 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
         for (const SimulatedSign::Vehicle &v : qAsConst(storedOnSign))
             ++m_kept[vehicleKey(m_storage, v.time, v.speed, v.direction)];
         for (const SimulatedSign::Vehicle &v : qAsConst(notStored))
-            ++m_ledger[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+            noteInLayout(v);
     }
     m_keptUntilErase = m_sign->eraseCount();
     m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
@@ -870,8 +936,36 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
     m_trailerDays.clear();
 }
 
+bool TestEraseSessions::checkGroups(const QString &after)
+{
+    const Counts stored = storedGroups();
+    const Counts onSign = groupsOf(m_sign->trafficDays());
+    const QString group = m_v5 ? QStringLiteral("slot") : QStringLiteral("half-hour");
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value() > m_groupsCounted.value(it.key()))
+            return fail(QStringLiteral("after \"%1\": %2 %3 stored %4 times over both directions, counted %5 times")
+                            .arg(after, group, it.key())
+                            .arg(it.value())
+                            .arg(m_groupsCounted.value(it.key())));
+    }
+    for (auto it = m_groupsCounted.cbegin(); it != m_groupsCounted.cend(); ++it) {
+        const int missing = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_groupsGivenUp.value(it.key());
+        if (missing > 0)
+            return fail(QStringLiteral("after \"%1\": %2 %3 counted %4 times over both directions, %5 stored, %6 on the "
+                                       "sign, %7 given up")
+                            .arg(after, group, it.key())
+                            .arg(it.value())
+                            .arg(stored.value(it.key()))
+                            .arg(onSign.value(it.key()))
+                            .arg(m_groupsGivenUp.value(it.key())));
+    }
+    return true;
+}
+
 bool TestEraseSessions::check(const QString &after)
 {
+    if (!checkGroups(after))
+        return false;
     const Counts stored = storedKeys();
     const Counts onSign = signKeys(m_sign->trafficDays());
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
