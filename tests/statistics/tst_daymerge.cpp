@@ -155,10 +155,11 @@ void TestDayMerge::cases()
         << StoredReads{{"30MNTE", {"08:00 40 0", "08:15 40 0", "08:00 50 1"}}} << "SECOND"
         << QStringList{"08:05 40 0", "08:12 40 0", "08:20 40 0", "08:25 50 1", "08:31 50 1"} << sinceErase
         << QStringList{"08:00 40 0", "08:15 40 0", "08:00 50 1", "08:20 40 0", "08:31 50 1"};
+    // A half-hour group is of one speed: a vehicle at another speed is no stored one.
     QTest::newRow("older sign's vehicles read by half-hours")
         << StoredReads{{"SECOND", {"08:05 40 0", "08:12 40 1"}}} << "30MNTE"
-        << QStringList{"08:00 40 0", "08:15 40 0", "08:00 40 1"} << sinceErase
-        << QStringList{"08:05 40 0", "08:12 40 1", "08:15 40 0"};
+        << QStringList{"08:00 40 0", "08:15 40 0", "08:00 41 1", "08:00 40 1"} << sinceErase
+        << QStringList{"08:05 40 0", "08:12 40 1", "08:15 40 0", "08:00 41 1"};
 }
 
 void TestDayMerge::merge()

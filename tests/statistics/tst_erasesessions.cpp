@@ -166,9 +166,15 @@ private:
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
     // The sign starts recording in its other layout: what was stored so far is checked no
-    // more; `why` for the step's line. Found rather than sent, the change may keep vehicles
-    // never stored: they stay counted, in the new layout.
-    void noteLayoutChanged(const QString &why, bool found = false);
+    // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
+    // keep vehicles never stored (counted while a question stood open, or before another
+    // program switched the layout): they stay counted, in the new layout.
+    void noteLayoutChanged(const QString &why);
+    // Whether a key is of a group that held vehicles kept through the last change of layout:
+    // a read in the new layout cannot tell which of the group's vehicles are the ones stored
+    // in the old layout (a condensed slot's split is a whole percentage), so such a group is
+    // checked over both directions (checkGroups), not vehicle by vehicle.
+    bool inKeptGroup(const Key &key) const;
     // The vehicle keys on the sign that were counted since the last change of layout: those
     // it kept through that change are stored in the old layout, checked no more.
     Counts signKeys(const SimulatedSign::TrafficDays &days) const;
@@ -223,6 +229,7 @@ private:
     int m_layoutElsewhere = 0; // this step's reopened port finds the layout switched: 1 keeping the days, -1 emptied
     Counts m_kept;           // keys of the vehicles the sign kept through its last layout change ...
     int m_keptUntilErase = -1; // ... until the erase after this count of erases
+    QSet<Key> m_keptGroups;    // the groups they were in
     quint32 m_seed = 0;
     QStringList m_steps;
     QString m_failure;
@@ -523,8 +530,7 @@ bool TestEraseSessions::reopenPort(bool plugAgain)
                 m_groupsGivenUp[it.key()] += lost;
         }
         noteLayoutChanged(keeps ? QStringLiteral("another program switched it, keeping its days")
-                                : QStringLiteral("another program switched it, emptying its days"),
-                          true);
+                                : QStringLiteral("another program switched it, emptying its days"));
     }
     if (plugAgain) {
         m_sign->hangUp();
@@ -556,6 +562,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
+    m_keptGroups.clear();
     m_steps.clear();
     m_failure.clear();
     m_ledger.clear();
@@ -703,6 +710,7 @@ bool TestEraseSessions::step(int index)
     }
 
     const Counts before = signKeys(onSign);
+    const Counts groupsBefore = groupsOf(onSign);
     const int erasesBefore = m_sign->eraseCount();
     const bool yes = chance(60);
     const bool giveUp = chance(50);
@@ -827,6 +835,7 @@ bool TestEraseSessions::step(int index)
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
     const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
+    const Counts groupsByDownload = downloadDone ? storedGroups() : Counts();
     if (erased && !m_pendingLoss.isEmpty()) {
         for (auto it = m_pendingLoss.cbegin(); it != m_pendingLoss.cend(); ++it)
             m_givenUp[it.key()] += it.value();
@@ -854,9 +863,17 @@ bool TestEraseSessions::step(int index)
         return false;
     }
     if (downloadDone) {
+        for (auto it = groupsBefore.cbegin(); it != groupsBefore.cend(); ++it) {
+            if (groupsByDownload.value(it.key()) < it.value())
+                return fail(QStringLiteral("a download said complete, yet %1 of group %2 is stored over both directions, %3 "
+                                           "on the sign when it began")
+                                .arg(groupsByDownload.value(it.key()))
+                                .arg(it.key())
+                                .arg(it.value()));
+        }
         const Counts &stored = storedByDownload;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (stored.value(it.key()) < it.value())
+            if (!inKeptGroup(it.key()) && stored.value(it.key()) < it.value())
                 return fail(QStringLiteral("a download said complete, yet %1 of %2 is stored, %3 on the sign when it began")
                                 .arg(stored.value(it.key()))
                                 .arg(it.key())
@@ -879,14 +896,14 @@ bool TestEraseSessions::step(int index)
     return true;
 }
 
-void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
+void TestEraseSessions::noteLayoutChanged(const QString &why)
 {
     // The vehicles on the sign that are stored already: of each key, as many as are stored
     // beyond those no longer on the sign, the earliest first, and those kept through an
     // earlier change.
     QList<SimulatedSign::Vehicle> storedOnSign;
     QList<SimulatedSign::Vehicle> notStored;
-    if (found) {
+    {
         const Counts stored = storedKeys();
         const Counts onSign = signKeys(m_sign->trafficDays());
         const bool keptValid = m_sign->eraseCount() == m_keptUntilErase;
@@ -916,16 +933,17 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
     m_givenUp.clear();
     m_slotSpeeds.clear();
     m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
-    // What the sign kept is stored in the old layout: in the new one it must not be
-    // stored again, and it stands for no vehicle counted since.
-    m_kept = keysOf(m_storage, m_sign->trafficDays());
-    if (found) {
-        m_kept.clear();
-        for (const SimulatedSign::Vehicle &v : qAsConst(storedOnSign))
-            ++m_kept[vehicleKey(m_storage, v.time, v.speed, v.direction)];
-        for (const SimulatedSign::Vehicle &v : qAsConst(notStored))
-            noteInLayout(v);
+    // What the sign kept and is stored in the old layout: in the new one it must not be
+    // stored again, and it stands for no vehicle counted since. What it kept unstored is
+    // counted in the new layout, as a vehicle counted now.
+    m_kept.clear();
+    m_keptGroups.clear();
+    for (const SimulatedSign::Vehicle &v : qAsConst(storedOnSign)) {
+        ++m_kept[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+        m_keptGroups.insert(groupKey(v.time));
     }
+    for (const SimulatedSign::Vehicle &v : qAsConst(notStored))
+        noteInLayout(v);
     m_keptUntilErase = m_sign->eraseCount();
     m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
     m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
@@ -934,6 +952,11 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
     for (const QDate &day : qAsConst(m_trailerDays))
         m_sign->setDayTrailer(day, QByteArray());
     m_trailerDays.clear();
+}
+
+bool TestEraseSessions::inKeptGroup(const Key &key) const
+{
+    return !m_keptGroups.isEmpty() && m_keptGroups.contains(groupKey(key.section(QLatin1Char(' '), 0, 0).toLongLong()));
 }
 
 bool TestEraseSessions::checkGroups(const QString &after)
@@ -969,6 +992,8 @@ bool TestEraseSessions::check(const QString &after)
     const Counts stored = storedKeys();
     const Counts onSign = signKeys(m_sign->trafficDays());
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (inKeptGroup(it.key()))
+            continue;
         if (it.value() > m_ledger.value(it.key()))
             return fail(QStringLiteral("after \"%1\": %2 stored %3 times, counted %4 times")
                             .arg(after, it.key())
@@ -977,7 +1002,7 @@ bool TestEraseSessions::check(const QString &after)
     }
     for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
         const int missing = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_givenUp.value(it.key());
-        if (missing > 0)
+        if (missing > 0 && !inKeptGroup(it.key()))
             return fail(QStringLiteral("after \"%1\": %2 counted %3 times, %4 stored, %5 on the sign, %6 given up")
                             .arg(after, it.key())
                             .arg(it.value())
