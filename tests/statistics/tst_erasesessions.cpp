@@ -310,6 +310,15 @@ void TestEraseSessions::fixedSessions_data()
     // A slow erase answer; a bare "OK" to the erase.
     QTest::newRow("slow erase") << quint32(148) << QStringLiteral("modekeeps,") + later;
     QTest::newRow("bare OK to the erase") << quint32(258) << QStringLiteral("modekeeps,") + later;
+    // A condensed slot stored after a change of layout, its mean changed since, in a day that
+    // also holds rows of the old layout.
+    QTest::newRow("a slot's mean changed beside rows of the old layout")
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+    // A slot read in the other layout than its rows, its vehicles split otherwise between the
+    // directions.
+    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
