@@ -21,6 +21,8 @@ private slots:
     void dayComplete_data();
     void dayComplete();
     void statusValuesAsStored();
+    void statusAfterRead_data();
+    void statusAfterRead();
     void verdict_data();
     void verdict();
 };
@@ -62,6 +64,39 @@ void TestEraseRules::statusValuesAsStored()
     QCOMPARE(int(DayStatus::ToRead), 1);
     QCOMPARE(int(DayStatus::Partial), 2);
     QCOMPARE(int(DayStatus::Failed), 3);
+}
+
+void TestEraseRules::statusAfterRead_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("signToday");
+    QTest::addColumn<bool>("readInPart");
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<DayStatus>("status");
+    QTest::newRow("past day read whole") << Yesterday << Today << false << 1 << DayStatus::Complete;
+    QTest::newRow("running day read whole") << Today << Today << false << 1 << DayStatus::Partial;
+    QTest::newRow("day ahead of the sign's clock") << Today.addDays(1) << Today << false << 1 << DayStatus::Partial;
+    QTest::newRow("sign's clock unknown") << Yesterday << QDate() << false << 1 << DayStatus::Partial;
+    QTest::newRow("past day read in part") << Yesterday << Today << true << 1 << DayStatus::Partial;
+    QTest::newRow("past day read in part, before its last attempt") << Yesterday << Today << true << 2
+                                                                    << DayStatus::Partial;
+    QTest::newRow("past day read in part at its last attempt") << Yesterday << Today << true << 3
+                                                               << DayStatus::Complete;
+    QTest::newRow("past day read in part after its last attempt") << Yesterday << Today << true << 7
+                                                                  << DayStatus::Complete;
+    QTest::newRow("running day read in part at its last attempt") << Today << Today << true << 3
+                                                                  << DayStatus::Partial;
+}
+
+// The status a stored read leaves: what the next download reads again.
+void TestEraseRules::statusAfterRead()
+{
+    QFETCH(QDate, day);
+    QFETCH(QDate, signToday);
+    QFETCH(bool, readInPart);
+    QFETCH(int, attempt);
+    QFETCH(DayStatus, status);
+    QCOMPARE(::statusAfterRead(day, signToday, readInPart, attempt), status);
 }
 
 void TestEraseRules::verdict_data()
