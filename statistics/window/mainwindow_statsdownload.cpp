@@ -2,6 +2,7 @@
 // where an earlier download stopped, and the erase of the sign's statistics memory, which
 // waits until every day the sign holds is stored.
 #include "mainwindow.h"
+#include "statsdaywalk.h"
 #include "statsrecording.h"
 
 #include "app/core/clock.h"

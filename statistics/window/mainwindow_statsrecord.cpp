@@ -1,6 +1,7 @@
 // The statistics recorders of the main window: V5 signs through the data-access layer and
 // the day-buffer parser, older signs through the database manager and QorvCampaign.
 #include "mainwindow.h"
+#include "statsdaywalk.h"
 #include "statsrecording.h"
 
 #include "app/core/clock.h"

@@ -25,6 +25,8 @@ private slots:
     void statusAfterRead();
     void verdict_data();
     void verdict();
+    void eraseNoteUnknown_data();
+    void eraseNoteUnknown();
 };
 
 void TestEraseRules::dayComplete_data()
@@ -156,6 +158,28 @@ void TestEraseRules::verdict()
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(verdict.notStored, notStored);
     QCOMPARE(verdict.mayErase(), reason == EraseGate::Reason::None);
+}
+
+void TestEraseRules::eraseNoteUnknown_data()
+{
+    QTest::addColumn<bool>("unsettled");
+    QTest::newRow("every day stored") << false;
+    QTest::newRow("an erase also unsettled") << true;
+}
+
+// A sign's database that does not open may keep an erase that waits to be settled: the gate
+// holds back, every day stored or not.
+void TestEraseRules::eraseNoteUnknown()
+{
+    QFETCH(bool, unsettled);
+    EraseGate::Facts facts;
+    facts.listedDays = {Yesterday, Today};
+    facts.storedWhole = {Yesterday, Today};
+    facts.eraseUnsettled = unsettled;
+    facts.eraseNoteUnknown = true;
+    const EraseGate::Verdict verdict = EraseGate::judge(facts);
+    QCOMPARE(verdict.reason, EraseGate::Reason::EraseNoteUnknown);
+    QVERIFY(!verdict.mayErase());
 }
 
 VYR_TEST_CORE_MAIN(TestEraseRules)
