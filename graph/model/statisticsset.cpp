@@ -2,6 +2,7 @@
 
 #include "databasemanager.h"
 #include "graphfeedback.h"
+#include "halfhours.h"
 #include "qorvcampaign.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace vyrgraph {
-
-namespace {
-
-const qint64 bucketWidth = 1800;
-
-} // namespace
 
 StatisticsSet::StatisticsSet()
 {
@@ -234,7 +229,7 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
 {
     const qint32 divider = vehicleDivider();
     clearSamples();
-    qDebug() << "createSample Filtre=" << bucketWidth;
+    qDebug() << "createSample Filtre=" << HalfHours::width;
     resetDistributions();
     const qint64 start = unixSeconds(from);
     const qint64 end = unixSeconds(to);
@@ -254,8 +249,7 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
             ++skipped;
             continue;
         }
-        // The half hour that holds the time, before 1970 too (% keeps the sign of the time).
-        const qint64 bucket = it->time - ((it->time % bucketWidth) + bucketWidth) % bucketWidth;
+        const qint64 bucket = HalfHours::startOf(it->time);
         const qint32 speed = it->measure.speed;
         HalfHourSample *&sample = open[direction];
         if (!sample || sample->time != bucket) {
