@@ -131,7 +131,14 @@ void MainWindow::checkParameters()
         return;
     }
     m_statistics.setMinSpeed(getMinSpeed());
-    if (m_statistics.loadStatistics(file, start, end) != 0) {
+    const int loaded = m_statistics.loadStatistics(file, start, end);
+    if (m_statistics.fileRefused()) {
+        // Found damaged or held by another program, and told so: it is shown no more.
+        qWarning() << "Loading" << file << "refused [Failed]";
+        closeShownDatabase();
+        return;
+    }
+    if (loaded != 0) {
         qDebug() << "Loading" << file << "(" << start << "," << end << ")" << "[Ok]";
         createGraph();
     } else {

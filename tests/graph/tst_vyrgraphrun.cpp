@@ -1595,6 +1595,8 @@ void TestVyrgraphRun::damagedAndLockedFiles_data()
     QTest::addColumn<QString>("checkRuns");
     // The boxes in their order; %1 is the file.
     QTest::addColumn<QStringList>("boxes");
+    // Whether the last box comes with a damaged verdict held until the opening has ended.
+    QTest::addColumn<bool>("lateBox");
     QTest::addColumn<bool>("shown");
     const QString damaged = QStringLiteral("La base de statistiques %1 est endommagée : elle n'a été ni lue ni modifiée.");
     const QString inUse =
@@ -1605,38 +1607,33 @@ void TestVyrgraphRun::damagedAndLockedFiles_data()
     // The schema does not read: the open's box, with the connection's own text.
     const QString malformed =
         QStringLiteral("Error opening %1 : database disk image is malformed Impossible d'exécuter l'instruction ");
-    QTest::newRow("truncated mid-page") << "truncated" << "end" << QStringList{dialog, malformed, openFailed} << false;
+    QTest::newRow("truncated mid-page") << "truncated" << "end" << QStringList{dialog, malformed, openFailed} << false
+                                        << false;
     QTest::newRow("header cut to 50 bytes") << "header" << "end" << QStringList{dialog, malformed, openFailed}
-                                            << false;
+                                            << false << false;
     QTest::newRow("a folder") << "folder" << ""
                               << QStringList{dialog, QStringLiteral("Error opening %1 : Not a file "), openFailed}
-                              << false;
-    QTest::newRow("page of the loaded period flipped")
-        << "period" << "end"
-        << QStringList{dialog, list,
-                       QStringLiteral("Lecture de la base de données %1 interrompue : database disk image is malformed"),
-                       QStringLiteral("Statistiques indisponibles"), damaged}
-        << false;
+                              << false << false;
+    // A damaged file is told once, naming it, whenever its damage is found: by the read of
+    // the measures, by its verdict before they are read, or by its verdict once shown.
+    QTest::newRow("page of the loaded period flipped") << "period" << "end" << QStringList{dialog, list, damaged}
+                                                       << false << false;
     QTest::newRow("page outside the loaded period flipped")
-        << "outside" << "end" << QStringList{dialog, list, damaged} << false;
-    // The verdict known before the measures are opened: the refusal is told once, naming
-    // the file, between the loader's boxes.
-    QTest::newRow("damaged, verdict before the load")
-        << "period" << "campaigns"
-        << QStringList{dialog, list, damaged, QStringLiteral("Ouverture %1 impossible"),
-                       QStringLiteral("Statistiques indisponibles")}
-        << false;
-    QTest::newRow("hot rollback journal") << "journal" << "" << QStringList{dialog, list} << true;
-    QTest::newRow("write lock before the open") << "write" << "" << QStringList{dialog, inUse, list} << true;
-    QTest::newRow("write lock just after the open") << "write after" << "" << QStringList{dialog, inUse, list} << true;
+        << "outside" << "end" << QStringList{dialog, list, damaged} << true << false;
+    QTest::newRow("damaged, verdict before the load") << "period" << "campaigns" << QStringList{dialog, list, damaged}
+                                                      << false << false;
+    QTest::newRow("hot rollback journal") << "journal" << "" << QStringList{dialog, list} << false << true;
+    QTest::newRow("write lock before the open") << "write" << "" << QStringList{dialog, inUse, list} << false << true;
+    QTest::newRow("write lock just after the open") << "write after" << "" << QStringList{dialog, inUse, list}
+                                                    << false << true;
     QTest::newRow("exclusive lock before the open")
         << "exclusive" << ""
         << QStringList{dialog,
                        QStringLiteral("Error opening %1 : database is locked Impossible d'exécuter l'instruction "),
                        openFailed}
-        << false;
+        << false << false;
     QTest::newRow("exclusive lock just after the open")
-        << "exclusive after" << "" << QStringList{dialog, inUse, openFailed} << false;
+        << "exclusive after" << "" << QStringList{dialog, inUse, openFailed} << false << false;
 }
 
 // What the user sees on opening a damaged, locked or unreadable file: every box names its
@@ -1647,6 +1644,7 @@ void TestVyrgraphRun::damagedAndLockedFiles()
     QFETCH(QString, kind);
     QFETCH(QString, checkRuns);
     QFETCH(QStringList, boxes);
+    QFETCH(bool, lateBox);
     QFETCH(bool, shown);
     MessageCapture quiet;
     GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
@@ -1711,8 +1709,6 @@ void TestVyrgraphRun::damagedAndLockedFiles()
         }
         qobject_cast<QDialog *>(modal)->accept();
     };
-    // A damaged verdict held until the opening has ended comes after it.
-    const bool lateBox = checkRuns == QLatin1String("end") && boxes.last().contains(QStringLiteral("endommagée"));
     QList<DialogScript::Step> steps;
     for (int box = 1; box < boxes.size() - int(lateBox); ++box)
         steps << answer;
@@ -1746,6 +1742,7 @@ void TestVyrgraphRun::damagedAndLockedFiles()
     QCOMPARE(seen, boxes);
     QCOMPARE(!window.databaseFile().isEmpty(), shown);
     QCOMPARE(window.meanGraph() != nullptr, shown);
+    QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("listWidget"))->count() > 0, shown);
     if (kind != QLatin1String("folder")) {
         QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.db")});
