@@ -94,8 +94,8 @@ public:
     // Reads the measures of [from, to] from a statistics database under a progress
     // dialog; returns the number of measures held afterwards.
     qint32 loadStatistics(const QString &path, const QDateTime &from, const QDateTime &to);
-    // Whether the last load's file was refused (damaged, or held by another program): the
-    // user has been told so, naming the file, and its measures are not held.
+    // Whether the last load's file was refused (damaged, held by another program, or no
+    // statistics database): the user has been told so, naming the file; nothing of it is held.
     bool fileRefused() const { return m_fileRefused; }
     qint32 createSample(const QDateTime &from, const QDateTime &to);
 
