@@ -131,21 +131,37 @@ bool isFailureBox(const QString &box, const QString &activeFile, const QString &
 struct LastWords
 {
     QString progressCancel; // the cancel button of the port probe's box
-    QString dialogCancel;   // the file dialog's buttons, labels and date column
+    QString dialogCancel;   // the file dialog's buttons, labels and date column header
     QString dialogOpen;
     QString lookIn;
     QString fileName;
     QString dateColumn;
 };
 
-QString visibleButtonText(const QWidget *parent)
+// The cancel button of every progress box, read as the box shows: a box that shows and goes
+// between two turns of the event loop is read too.
+class ProgressCancelWatch : public QObject
 {
-    for (const QPushButton *button : parent->findChildren<QPushButton *>()) {
-        if (button->isVisible())
-            return button->text();
+public:
+    ProgressCancelWatch() { qApp->installEventFilter(this); }
+    ~ProgressCancelWatch() override { qApp->removeEventFilter(this); }
+    QString text() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(watched)) {
+                const QPushButton *cancel = progress->findChild<QPushButton *>();
+                m_text = cancel ? cancel->text() : QStringLiteral("<no button>");
+            }
+        }
+        return false;
     }
-    return QStringLiteral("<no button>");
-}
+
+private:
+    QString m_text;
+};
 
 QString labelText(const QFileDialog *dialog, const char *name)
 {
@@ -153,19 +169,18 @@ QString labelText(const QFileDialog *dialog, const char *name)
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
+QString buttonText(const QDialogButtonBox *buttons, QDialogButtonBox::StandardButton which)
+{
+    const QPushButton *button = buttons ? buttons->button(which) : nullptr;
+    return button ? button->text() : QStringLiteral("<no button>");
+}
+
 // The file dialog's words as the user reads them, the dialog left unanswered.
 void readFileDialog(QFileDialog *dialog, LastWords *words)
 {
     const QDialogButtonBox *buttons = dialog->findChild<QDialogButtonBox *>();
-    if (buttons) {
-        words->dialogCancel = buttons->button(QDialogButtonBox::Cancel)
-                                  ? buttons->button(QDialogButtonBox::Cancel)->text()
-                                  : QStringLiteral("<no cancel>");
-        for (const QAbstractButton *button : buttons->buttons()) {
-            if (buttons->buttonRole(const_cast<QAbstractButton *>(button)) == QDialogButtonBox::AcceptRole)
-                words->dialogOpen = button->text();
-        }
-    }
+    words->dialogCancel = buttonText(buttons, QDialogButtonBox::Cancel);
+    words->dialogOpen = buttonText(buttons, QDialogButtonBox::Open);
     words->lookIn = labelText(dialog, "lookInLabel");
     words->fileName = labelText(dialog, "fileNameLabel");
     if (const QTreeView *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
@@ -482,12 +497,9 @@ void TestLanguages::lastWordsInTheLanguage()
     m_window->languageFile(code);
 
     LastWords seen;
+    ProgressCancelWatch progress;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        for (QProgressDialog *progress : m_window->findChildren<QProgressDialog *>()) {
-            if (progress->isVisible())
-                seen.progressCancel = visibleButtonText(progress);
-        }
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
@@ -507,6 +519,7 @@ void TestLanguages::lastWordsInTheLanguage()
         m_window->importStats();
     }
     watch.stop();
+    seen.progressCancel = progress.text();
 
     QCOMPARE((QStringList{seen.progressCancel, seen.dialogCancel, seen.dialogOpen, seen.lookIn, seen.fileName,
                           seen.dateColumn}),
