@@ -374,7 +374,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate last = currentFrame.getStatisticsEndDate();
 
     // Its value counts the days gone through, out of those the walk goes through.
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, walkDayCount(currentFrame), this);
     prepareProgress(&progress);
 
     qDebug() << "database opened";
@@ -536,7 +536,7 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         return false;
     }
     qDebug() << "Reading every day that is not complete before the erase";
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, walkDayCount(currentFrame), this);
     prepareProgress(&progress);
     walkStatsDays(&db, path, &progress, walk);
     // A day the sign began while the gate read would be erased unread: the clock, the
