@@ -3381,7 +3381,7 @@ Die Statistiken in der Anzeige bleiben erhalten.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Klicken Sie auf OK, um fortzufahren ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
     <message>

@@ -3381,7 +3381,7 @@ The sign&apos;s statistics are kept.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Click OK to continue ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>

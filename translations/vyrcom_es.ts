@@ -3381,7 +3381,7 @@ Se conservan las estadísticas del radar.</translation>
         <translation>Descarga</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Haga clic en Aceptar para continuar ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
     <message>

@@ -3381,7 +3381,7 @@ Nopeusnäytön tilastot säilytetään.</translation>
         <translation>Lataus</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Peruuta</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Jatka valitsemalla OK ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Peruuta</translation>
     </message>
     <message>

@@ -3381,7 +3381,7 @@ Le statistiche del radar vengono mantenute.</translation>
         <translation>Scaricamento</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Fare clic su OK per continuare ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
     <message>

@@ -3381,7 +3381,7 @@ De statistieken in het display blijven behouden.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Klik op OK om door te gaan ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
     <message>

@@ -3381,7 +3381,7 @@ Statystyki radaru zostają zachowane.</translation>
         <translation>Pobieranie</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Anuluj</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Kliknij OK, aby kontynuować ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Anuluj</translation>
     </message>
     <message>

@@ -302,7 +302,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate last = currentFrame.getStatisticsEndDate();
 
     // Its value counts the days gone through, out of those the walk goes through.
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
                              this);
     prepareProgress(&progress);
 
@@ -465,7 +465,7 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         return false;
     }
     qDebug() << "Reading every day that is not complete before the erase";
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
                              this);
     prepareProgress(&progress);
     walkStatsDays(&db, path, &progress, walk);

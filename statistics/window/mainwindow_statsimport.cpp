@@ -194,7 +194,7 @@ void MainWindow::importStats()
                                                             tr("VyrMobil (*.dbz *.dbz1);;bin File (*.bin)"));
     qWarning() << "szFileName" << szFileName << "isEmpty=" << szFileName.isEmpty();
     // One dialog for the whole run: the unpack of an archive, then the files recorded.
-    QProgressDialog progress(tr("Importation"), tr("Cancel"), 0, 0, this);
+    QProgressDialog progress(tr("Importation"), tr("Annuler"), 0, 0, this);
     progress.setWindowTitle(tr("Vyrcom"));
     progress.setLabel(new QLabel(tr("Statistiques")));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -216,7 +216,7 @@ void MainWindow::importStats()
             source = decompressFile(szFileName, QStringLiteral("vyrcom"), &tooLarge, &progress);
             disconnect(escape);
             progress.setAutoReset(true);
-            progress.setCancelButtonText(tr("Cancel"));
+            progress.setCancelButtonText(tr("Annuler"));
             progress.setLabelText(tr("Statistiques"));
             // Hidden, and its show timer stopped, before any box.
             if (source.isEmpty())
