@@ -5681,6 +5681,10 @@ Möchten Sie fortfahren?</translation>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Die Datei %1 ist keine Statistikdatenbank: sie enthält die Tabelle %2 eines anderen Programms. Sie wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Die Statistikdatenbank %1 wird von einem anderen Programm verwendet: sie wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TestMsg</name>

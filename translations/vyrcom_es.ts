@@ -5681,6 +5681,10 @@ Voulez-vous continuer ?</source>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>El archivo %1 no es una base de datos de estadísticas: contiene la tabla %2 de otro programa. No se ha modificado.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está en uso por otro programa: no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>TestMsg</name>

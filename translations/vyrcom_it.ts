@@ -5681,6 +5681,10 @@ Continuare?</translation>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Il file %1 non è un database di statistiche: contiene la tabella %2 di un altro programma. Non è stato modificato.</translation>
     </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Il database di statistiche %1 è in uso da un altro programma: non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>TestMsg</name>

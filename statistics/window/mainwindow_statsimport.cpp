@@ -417,7 +417,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         row.setProductId(kProductId);
         row.setDate(dayStart(day));
         row.setMaxTime(dayStart(day));
-        row.setStatus(1);
+        row.setStatus(DayStatus::ToRead);
         const int id = details.insert(row);
         if (id == -1) {
             qWarning() << "Campaign detail creation failed" << kProductId << "for" << current << "[Abort]";
@@ -439,7 +439,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
         if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
             row.setMaxTime(latest);
-        row.setStatus(complete || row.getStatus() == 0 ? 0 : 2);
+        row.setStatus(complete || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;
