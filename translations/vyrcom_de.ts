@@ -3381,7 +3381,7 @@ Die Statistiken in der Anzeige bleiben erhalten.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Klicken Sie auf OK, um fortzufahren ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Die Datei %1 ist keine Statistikdatenbank: sie enthält die Tabelle %2 eines anderen Programms. Sie wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Die Statistikdatenbank %1 wird von einem anderen Programm verwendet: sie wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

@@ -3381,7 +3381,7 @@ The sign&apos;s statistics are kept.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Click OK to continue ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Do you want to continue?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>The file %1 is not a statistics database: it holds the table %2 of another program. It was not changed.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>The statistics database %1 is in use by another program: it was not changed.</translation>
     </message>
 </context>
 <context>

@@ -3381,7 +3381,7 @@ Se conservan las estadísticas del radar.</translation>
         <translation>Descarga</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Haga clic en Aceptar para continuar ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Voulez-vous continuer ?</source>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>El archivo %1 no es una base de datos de estadísticas: contiene la tabla %2 de otro programa. No se ha modificado.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>La base de datos de estadísticas %1 está en uso por otro programa: no se ha modificado.</translation>
     </message>
 </context>
 <context>

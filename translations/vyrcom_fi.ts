@@ -3381,7 +3381,7 @@ Nopeusnäytön tilastot säilytetään.</translation>
         <translation>Lataus</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Peruuta</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Jatka valitsemalla OK ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Peruuta</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Haluatko jatkaa?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Tiedosto %1 ei ole tilastotietokanta: se sisältää toisen ohjelman taulun %2. Sitä ei muutettu.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Tilastotietokanta %1 on toisen ohjelman käytössä: sitä ei muutettu.</translation>
     </message>
 </context>
 <context>

@@ -3381,7 +3381,7 @@ Le statistiche del radar vengono mantenute.</translation>
         <translation>Scaricamento</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Fare clic su OK per continuare ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Continuare?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Il file %1 non è un database di statistiche: contiene la tabella %2 di un altro programma. Non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Il database di statistiche %1 è in uso da un altro programma: non è stato modificato.</translation>
     </message>
 </context>
 <context>

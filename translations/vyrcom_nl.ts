@@ -3381,7 +3381,7 @@ De statistieken in het display blijven behouden.</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Klik op OK om door te gaan ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Het bestand %1 is geen statistiekdatabase: het bevat de tabel %2 van een ander programma. Het is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>De statistiekdatabase %1 wordt door een ander programma gebruikt: ze is niet gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -3381,7 +3381,7 @@ Statystyki radaru zostają zachowane.</translation>
         <translation>Pobieranie</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Anuluj</translation>
     </message>
     <message>
@@ -4293,7 +4293,7 @@ Kliknij OK, aby kontynuować ...
         <translation>reason</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Anuluj</translation>
     </message>
     <message>
@@ -5680,6 +5680,10 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas une base de statistiques : il contient la table %2 d&apos;un autre programme. Il n&apos;a pas été modifié.</source>
         <translation>Plik %1 nie jest bazą statystyk: zawiera tabelę %2 innego programu. Nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 est utilisée par un autre programme : elle n&apos;a pas été modifiée.</source>
+        <translation>Baza statystyk %1 jest używana przez inny program: nie została zmieniona.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ class QueryRequestFramer;
 class QTcpSocket;
 class customSplashScreen;
 class DatabaseManager;
+class SignStatsFile;
 class StatsDaoLayer;
 struct StatsDayWalk;
 struct StatsImportOutcome;
@@ -1009,8 +1010,8 @@ private:
     // Whether the running day, read from the sign, lacks vehicles stored from it; false
     // when it could not be read or compared.
     bool runningDayShrank(MeasureDao *measures, const QDate &day, bool *shrank);
-    // An erase possibly done and not settled yet: the gate erases nothing while it stands.
-    bool isEraseUnsettled();
+    // The user's words for a sign's statistics database that is there and does not open.
+    QString statisticsFileUnavailable(const SignStatsFile &file);
     // The same at the end of the read of all parameters, the summary and list asked afresh
     // when a request waits; what could not be settled is told in a box.
     void settleEraseAfterRead();

@@ -127,6 +127,12 @@ bool isLockCode(int code)
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+// Whether a failed statement met a damaged page.
+bool isDamageCode(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 // The refusals told while a RefusalNotices lives, by kind and file.
 struct ToldRefusals
 {
@@ -207,6 +213,7 @@ bool DatabaseManager::open(const QString &path)
     m_refused = false;
     m_inUse = false;
     m_refusalTold = false;
+    m_damageRead.clear();
     // The default connection of an earlier manager is replaced.
     m_db = QSqlDatabase();
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
@@ -244,6 +251,7 @@ bool DatabaseManager::open(const QString &path)
     const SqliteCheck::Refusal refusal = SqliteCheck::statisticsRefusal(m_db, true, m_verdict);
     if (refusal.refused()) {
         tellRefusal(refusal, path);
+        m_refusalTold = true;
         m_db.close();
         return false;
     }
@@ -391,7 +399,7 @@ void DatabaseManager::tellWhenRefused()
     }
     SqliteCheck::Refusal refusal;
     refusal.kind = SqliteCheck::RefusalKind::Damaged;
-    refusal.detail = m_verdict ? m_verdict->problem() : QString();
+    refusal.detail = m_verdict && !m_verdict->problem().isEmpty() ? m_verdict->problem() : m_damageRead;
     tellRefusal(refusal, m_szDbPath);
 }
 
@@ -740,8 +748,15 @@ int DatabaseManager::readMeasures(MeasureMap &measures, ProgressSink *progress, 
     if (ran && !cancelled && step != SQLITE_DONE) {
         m_readError = QString::fromUtf8(sqlite3_errmsg(connection));
         qCritical() << "Error while reading the measures:" << m_readError;
-        if (noteLock(step, false))
+        if (noteLock(step, false)) {
             m_readError.clear(); // told as a file in use, not as a failed read
+        } else if (isDamageCode(step)) {
+            // The file's damage itself, before its check has said so: told once, as damaged.
+            qWarning() << "Database" << m_szDbPath << "met a damaged page while reading - closed [Failed]";
+            m_refused = true;
+            m_damageRead = m_readError;
+            m_readError.clear();
+        }
     }
     select.finalize();
     *minDate = first;

@@ -93,7 +93,8 @@ public:
     // Adds to `measures` every measure with start <= time <= end and a speed strictly above
     // minSpeed; returns the container's size. Outputs the first and last kept time (0 when
     // none) and the units code. The progress may be null; cancelling stops within 1000 rows.
-    // Rows the statistics recorder cannot have written are left out and counted.
+    // Rows the statistics recorder cannot have written are left out and counted. A damaged
+    // page met on the way closes the file as a damaged verdict would (see wasRefused).
     int readMeasures(MeasureMap &measures, ProgressSink *progress, qint64 *minDate, qint64 *maxDate,
                      short *units, qint64 start, qint64 end, int minSpeed);
 
@@ -111,6 +112,9 @@ public:
     bool wasRefused() const { return m_refused; }
     // True once another program was found holding the file: nothing is written into it.
     bool wasInUse() const { return m_inUse; }
+    // True once the user was told why the file is refused (by open, or once it was found
+    // damaged or in use): the caller has nothing to add about that file.
+    bool refusalTold() const { return m_refusalTold; }
 
     // Shows why the file at path is refused, each kind with its own message.
     static void tellRefusal(const SqliteCheck::Refusal &refusal, const QString &path);
@@ -151,6 +155,7 @@ private:
     bool m_inUse = false;
     bool m_statementWrites = false; // the statement being run changes the file
     bool m_refusalTold = false;
+    QString m_damageRead; // what SQLite said of the damaged page a read met
 };
 
 } // namespace vyrgraph

@@ -1,6 +1,8 @@
 // Intervals, curves, vehicle bars, speed classes and percentiles of StatisticsSet.
 #include "statisticsset.h"
 
+#include "halfhours.h"
+
 #include <QDebug>
 
 #include <cmath>
@@ -22,8 +24,12 @@ qint32 StatisticsSet::build(const QDateTime &from, const QDateTime &to, bool &st
     clearIntervals();
 
     double runningMax[2] = {0.0, 0.0};
-    const qint64 fromT = isoToTime(from.toString("yyyy-MM-dd hh:mm:ss"));
-    const qint64 toT = isoToTime(to.toString("yyyy-MM-dd hh:mm:ss"));
+    // The intervals start on the half hour that holds the period's start: its first sample,
+    // which holds the measures from the start on, counts in the first interval, under its
+    // own time. The instants are taken as they are: a text of the clock would name another
+    // one in the hour that repeats when the clocks go back.
+    const qint64 fromT = HalfHours::startOf(unixSeconds(from));
+    const qint64 toT = unixSeconds(to);
     stepped = false;
 
     for (qint32 direction : {0, 1}) {
@@ -132,7 +138,7 @@ void StatisticsSet::createHistogram(const QDateTime &from, const QDateTime &to, 
         QVector<IntervalSample> &bars = m_histogramCurves[direction.key()];
         qint64 total = 0;
         for (const IntervalRecord &record : direction.value()) {
-            if (!everything && (record.time < fromT || record.time > toT))
+            if (!everything && !HalfHours::holdsSomeOf(record.time, fromT, toT))
                 continue;
             const qint32 value = record.valid ? record.vehicles : 0;
             bars.append({double(value), record.time + filter * offset, record.time + filter * (offset + 0.5)});

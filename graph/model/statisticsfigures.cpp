@@ -1,6 +1,7 @@
 // Period figures, statistics CSV files and description of StatisticsSet.
 #include "statisticsset.h"
 
+#include "halfhours.h"
 #include "numbertext.h"
 #include "savefile.h"
 
@@ -19,11 +20,6 @@ namespace {
 QString csvDate(qint64 key)
 {
     return QDateTime::fromSecsSinceEpoch(key).toString("dd-MM-yyyy hh:mm");
-}
-
-bool selected(qint64 key, qint64 b, qint64 e)
-{
-    return (b == 0 && e == 0) || (b <= key && key <= e);
 }
 
 QString replaceForbidden(QString text, bool blanks)
@@ -65,10 +61,13 @@ qint32 StatisticsSet::vehicleNumber(const QDateTime &begin, const QDateTime &end
     qDebug() << "Vehicle number count for direction " << direction;
     const qint64 b = unixSeconds(begin);
     const qint64 e = unixSeconds(end);
+    // A half hour's vehicles cannot be split: each half hour that holds some of the range
+    // counts whole, the one of a begin inside it too, as its interval does.
+    const bool everything = b == 0 && e == 0;
     qint32 sum = 0;
     if (const SampleMap *samples = samplesOf(direction)) {
         for (auto it = samples->constBegin(); it != samples->constEnd(); ++it) {
-            if (it.value().valid && selected(it.key(), b, e))
+            if (it.value().valid && (everything || HalfHours::holdsSomeOf(it.key(), b, e)))
                 sum += it.value().vehicles;
         }
     }

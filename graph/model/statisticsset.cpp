@@ -2,6 +2,7 @@
 
 #include "databasemanager.h"
 #include "graphfeedback.h"
+#include "halfhours.h"
 #include "qorvcampaign.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace vyrgraph {
-
-namespace {
-
-const qint64 bucketWidth = 1800;
-
-} // namespace
 
 StatisticsSet::StatisticsSet()
 {
@@ -132,6 +127,7 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
     qDebug() << "+Loading statistics from " << path << from << to;
     const qint64 start = unixSeconds(from);
     const qint64 end = unixSeconds(to);
+    m_fileRefused = false;
     if (path.isEmpty()) {
         qDebug() << "Raw data availables=" << m_measures.size();
         return m_measures.size();
@@ -161,7 +157,10 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
         DatabaseManager db;
         qDebug() << "Opening database" << path;
         if (!db.open(path)) {
-            feedback.notify(NoticeLevel::Warning, title, tr("Ouverture %1 impossible").arg(path));
+            // A refused file has had its own message, which names it and says why.
+            m_fileRefused = db.refusalTold();
+            if (!m_fileRefused)
+                feedback.notify(NoticeLevel::Warning, title, tr("Ouverture %1 impossible").arg(path));
         } else {
             progress->setLabelText(tr("Vérification de la base de données"));
             QCoreApplication::processEvents();
@@ -170,6 +169,7 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
             QCoreApplication::processEvents();
             if (db.wasRefused()) {
                 qWarning() << "Database" << path << "found damaged while its tables were made [Failed]";
+                m_fileRefused = true;
             } else if (db.isEmptyFlag()) {
                 // The tables could not be read or made: the driver says why.
                 const QString reason = db.lastError().text();
@@ -195,15 +195,18 @@ qint32 StatisticsSet::loadStatistics(const QString &path, const QDateTime &from,
                     m_measures.reserve(std::size_t(records));
                 const int read =
                     db.readMeasures(m_measures, progress.get(), &first, &last, &units, start, end, m_minSpeed);
-                if (db.wasRefused())
-                    clearMeasures(); // the date index to make found the file damaged
+                // The date index to make, or a page the read met, found the file damaged (or
+                // another program holds it): nothing of it is kept, and the manager tells it.
+                m_fileRefused = db.wasRefused();
+                if (m_fileRefused)
+                    clearMeasures();
                 else if (!db.readError().isEmpty())
                     feedback.notify(NoticeLevel::Warning, title,
                                     tr("Lecture de la base de données %1 interrompue : %2").arg(path, db.readError()));
                 else if (read == 0)
                     feedback.notify(NoticeLevel::Warning, title,
                                     tr("La base de donnée %1 ne contient pas de statistiques").arg(path));
-                if (db.unreadableRows() > 0) {
+                if (!m_fileRefused && db.unreadableRows() > 0) {
                     qWarning() << db.unreadableRows() << "unreadable measures left out of" << path;
                     feedback.notify(NoticeLevel::Warning, title,
                                     tr("%1 mesures illisibles ignorées").arg(db.unreadableRows()));
@@ -234,7 +237,7 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
 {
     const qint32 divider = vehicleDivider();
     clearSamples();
-    qDebug() << "createSample Filtre=" << bucketWidth;
+    qDebug() << "createSample Filtre=" << HalfHours::width;
     resetDistributions();
     const qint64 start = unixSeconds(from);
     const qint64 end = unixSeconds(to);
@@ -254,8 +257,7 @@ qint32 StatisticsSet::createSample(const QDateTime &from, const QDateTime &to)
             ++skipped;
             continue;
         }
-        // The half hour that holds the time, before 1970 too (% keeps the sign of the time).
-        const qint64 bucket = it->time - ((it->time % bucketWidth) + bucketWidth) % bucketWidth;
+        const qint64 bucket = HalfHours::startOf(it->time);
         const qint32 speed = it->measure.speed;
         HalfHourSample *&sample = open[direction];
         if (!sample || sample->time != bucket) {

@@ -94,6 +94,9 @@ public:
     // Reads the measures of [from, to] from a statistics database under a progress
     // dialog; returns the number of measures held afterwards.
     qint32 loadStatistics(const QString &path, const QDateTime &from, const QDateTime &to);
+    // Whether the last load's file was refused (damaged, held by another program, or no
+    // statistics database): the user has been told so, naming the file; nothing of it is held.
+    bool fileRefused() const { return m_fileRefused; }
     qint32 createSample(const QDateTime &from, const QDateTime &to);
 
     // Rebuilds every derived series for the period; returns the number of intervals.
@@ -150,6 +153,7 @@ private:
     qint64 m_lastTime = 0;
     qint16 m_units = 0;
     bool m_fixedDivider = true;
+    bool m_fileRefused = false;
 };
 
 } // namespace vyrgraph

@@ -143,6 +143,8 @@ private:
     // DamagedDatabases and the end of a load.
     void closeDamagedDatabase(QString path);
     void closeWhenDamaged(const QString &path);
+    // Closes the database on display, whose refusal has been told: nothing of it stays shown.
+    void closeShownDatabase();
     bool editCampaign(DatabaseManager *db, int campaignId);
     void fillSpeedAreaList();
     void refreshSpeedArea();

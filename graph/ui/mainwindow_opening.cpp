@@ -70,7 +70,13 @@ void MainWindow::dataLoad()
         updateCampaign();
 
     qDebug() << "Loading data" << start.toString(Qt::ISODate) << end.toString(Qt::ISODate) << "Mode" << storeMode;
-    if (m_statistics.loadStatistics(path, start, end) < 1) {
+    const int loaded = m_statistics.loadStatistics(path, start, end);
+    if (m_statistics.fileRefused()) {
+        // Its refusal has been told, naming it: that is the one message of this opening.
+        closeShownDatabase();
+        return;
+    }
+    if (loaded < 1) {
         QMessageBox::warning(this, tr("Statistiques"), tr("Statistiques indisponibles"), QMessageBox::Ok);
         return;
     }
@@ -203,6 +209,14 @@ void MainWindow::closeDamagedDatabase(QString path)
         || SqliteCheck::CheckedFiles::stateOf(path) != SqliteCheck::Soundness::Damaged)
         return;
     qWarning() << "Database" << path << "found damaged after it was shown - closed, left unchanged";
+    closeShownDatabase();
+    SqliteCheck::Refusal refusal;
+    refusal.kind = SqliteCheck::RefusalKind::Damaged;
+    DatabaseManager::tellRefusal(refusal, path);
+}
+
+void MainWindow::closeShownDatabase()
+{
     // Nothing of the file stays shown, and no command reaches it again.
     m_szDatabaseFile.clear();
     m_campaignRows.clear();
@@ -220,9 +234,6 @@ void MainWindow::closeDamagedDatabase(QString path)
     enableActions(false);
     gb0_logo->show();
     setWindowTitle(QStringLiteral("Vyrgraph"));
-    SqliteCheck::Refusal refusal;
-    refusal.kind = SqliteCheck::RefusalKind::Damaged;
-    DatabaseManager::tellRefusal(refusal, path);
 }
 
 void MainWindow::updateCampaign(QListWidgetItem *item)

@@ -4,6 +4,7 @@
 #include "dynaplot.h"
 #include "graphlog.h"
 #include "graphpaths.h"
+#include "halfhours.h"
 #include "mainwindow.h"
 #include "numbertext.h"
 #include "piechart.h"
@@ -95,22 +96,17 @@ QDateTime MainWindow::endDate()
 
 void MainWindow::on_gb1_dateTimeEdit_1_dateTimeChanged(QDateTime when)
 {
-    const QTime time = when.time();
-    const int minute = time.minute();
-    if (minute % 30 == 0)
-        return;
-    gb1_dateTimeEdit_1->setDateTime(QDateTime(when.date(), QTime(time.hour(), minute - minute % 30, 0, 0)));
+    // Setting the rounded value comes back here once, with nothing left to round.
+    const QDateTime start = HalfHours::periodStart(when);
+    if (start != when)
+        gb1_dateTimeEdit_1->setDateTime(start);
 }
 
 void MainWindow::on_gb1_dateTimeEdit_2_dateTimeChanged(QDateTime when)
 {
-    const QTime time = when.time();
-    const int seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
-    const int rounded = ((seconds + 1799) / 1800) * 1800;
-    const QTime target(rounded / 3600, (rounded % 3600) / 60, rounded % 60, 0);
-    if (!target.isValid() || target == time)
-        return;
-    gb1_dateTimeEdit_2->setDateTime(QDateTime(when.date(), target));
+    const QDateTime end = HalfHours::periodEnd(when);
+    if (end != when)
+        gb1_dateTimeEdit_2->setDateTime(end);
 }
 
 void MainWindow::checkDateChanged(QDateTime when)
@@ -135,7 +131,14 @@ void MainWindow::checkParameters()
         return;
     }
     m_statistics.setMinSpeed(getMinSpeed());
-    if (m_statistics.loadStatistics(file, start, end) != 0) {
+    const int loaded = m_statistics.loadStatistics(file, start, end);
+    if (m_statistics.fileRefused()) {
+        // Found damaged or held by another program, and told so: it is shown no more.
+        qWarning() << "Loading" << file << "refused [Failed]";
+        closeShownDatabase();
+        return;
+    }
+    if (loaded != 0) {
         qDebug() << "Loading" << file << "(" << start << "," << end << ")" << "[Ok]";
         createGraph();
     } else {

@@ -79,7 +79,7 @@ QString deviceIcon(const PortInfo &info, bool open)
 
 DetectionProgress *detectionProgress(QWidget *parent, const QString &label, int maximum)
 {
-    auto *progress = new DetectionProgress(label, QObject::tr("Cancel"), parent);
+    auto *progress = new DetectionProgress(label, QObject::tr("Annuler"), parent);
     progress->setMaximum(maximum);
     progress->show();
     return progress;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "httprequestparams.h"
+#include "lostuploadproof.h"
 #include "taskinfo.h"
 
 #include <QByteArray>
@@ -155,11 +156,12 @@ public:
     QString accountFailure(QString szId) const { return accountFailures.value(szId, passFailure); }
     QString connectionFailure(QString szId) const { return connectionFailures.value(szId, passFailure); }
     // The sign's last upload lost its reply after the archive had left: the platform may have
-    // taken it. Cleared by the next upload, or by the next task list: a task of the sign whose
-    // key no list had shown before the upload left confirms it (statUploadConfirmed); no task
-    // of the sign, or only such older ones, tells it was not taken (statUploadNotTaken); a task
-    // that cannot be told from an older one, the upload having left before any task list was
-    // read, leaves it unconfirmed (statUploadUnconfirmed), the archive kept.
+    // taken it. Cleared by the next upload, or by the next task list: the upload's own task
+    // (LostUploadProof: a key no list had shown before the upload left, of the archive's size)
+    // confirms it (statUploadConfirmed); no task of the sign, or only older ones, tells it was
+    // not taken (statUploadNotTaken); any other task of the sign, which may be another
+    // sender's or, the upload having left before any task list was read, an older one, leaves
+    // it unconfirmed (statUploadUnconfirmed), the archive kept.
     bool uploadReplyLost(QString szId) const { return lostUploads.contains(szId); }
     // How the task list settled the sign's lost upload, kept until its next upload starts.
     enum class LostUploadSettlement { None, NotTaken, Unconfirmed };
@@ -219,13 +221,14 @@ signals:
     void sessionEstablished(QString szSession);
     void sessionClosed();
     void sessionFailed();
-    // A task of the sign shows after an upload whose reply was lost: the platform took it.
+    // The task of an upload whose reply was lost shows: the platform took it.
     void statUploadConfirmed(QString szId);
     // The sign's task list shows no task of the upload whose reply was lost: the platform
     // did not take it.
     void statUploadNotTaken(QString szId);
-    // The sign's task list shows a task that may be older than the upload whose reply was
-    // lost: whether the platform took it stays unknown.
+    // The sign's task list shows a task not proved to be the upload's (another sender's, or
+    // one that may be older) and not the upload's own: whether the platform took it stays
+    // unknown.
     void statUploadUnconfirmed(QString szId);
 
 public slots:
@@ -356,7 +359,7 @@ private:
     // The uploads that waited for a task list go on, the list read or not.
     void resumeUploadsAwaitingTaskList();
     // A task entry of the sign after its upload's reply was lost: its own task confirms it.
-    void judgeLostUpload(const QString &szId, const QString &key);
+    void judgeLostUpload(const QString &szId, const QString &key, qint64 size);
     // At the end of a task reply: the listed signs' losses that no task of theirs confirmed.
     void settleLostUploads(const QStringList &signs);
     // A task list told whether the lost upload arrived: its archive is no longer needed.
@@ -403,9 +406,8 @@ private:
     QMap<QString, QString> connectionFailures;
     QString passFailure;
     QSet<QString> lostUploads;
-    // The task keys of each sign known when its last upload left; none when it left before
-    // any task list was read.
-    QHash<QString, QStringList> tasksBeforeUpload;
+    // What tells the task of each sign's last upload from the others.
+    QHash<QString, LostUploadProof> uploadProofs;
     QHash<QString, QSet<QString>> seenTaskKeys;
     QSet<QString> taskListsRead;
     QSet<QString> uploadsAwaitingTaskList;

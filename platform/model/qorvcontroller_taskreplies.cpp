@@ -168,22 +168,26 @@ void qorvController::parseTaskList(QVariantMap reply)
     for (const QString &sign : pooled)
         taskListsRead.insert(sign);
     // A lost upload that no task of its sign confirmed, its sign listed or not: not taken,
-    // or unconfirmed when a task of the sign could not be placed.
+    // or unconfirmed when a task of the sign may be anyone's.
     settleLostUploads(lostUploads.values());
 }
 
-void qorvController::judgeLostUpload(const QString &szId, const QString &key)
+void qorvController::judgeLostUpload(const QString &szId, const QString &key, qint64 size)
 {
-    const auto before = tasksBeforeUpload.constFind(szId);
-    if (before == tasksBeforeUpload.cend()) {
-        qDebug() << "szId=" << szId << "Task" << masked(key) << "may be older than the upload whose reply was lost [Doubt]";
-        doubtfulLosses.insert(szId);
-    } else if (before->contains(key)) {
+    switch (uploadProofs.value(szId).judge(key, size)) {
+    case LostUploadProof::Verdict::EarlierTask:
         qDebug() << "szId=" << szId << "Task" << masked(key) << "older than the upload whose reply was lost [Ignore]";
-    } else {
+        break;
+    case LostUploadProof::Verdict::OtherTask:
+        qDebug() << "szId=" << szId << "Task" << masked(key) << "size" << size
+                 << "not proved to be the upload whose reply was lost [Doubt]";
+        doubtfulLosses.insert(szId);
+        break;
+    case LostUploadProof::Verdict::OwnTask:
         qDebug() << "szId=" << szId << "Task" << masked(key) << "of the upload whose reply was lost [Confirmed]";
         settleLostUpload(szId);
         emit statUploadConfirmed(szId);
+        break;
     }
 }
 
@@ -203,7 +207,7 @@ void qorvController::settleLostUploads(const QStringList &signs)
 void qorvController::settleLostUpload(const QString &szId)
 {
     lostUploads.remove(szId);
-    tasksBeforeUpload.remove(szId);
+    uploadProofs.remove(szId);
     // The question the archive was kept for has its answer: the next upload packs again.
     removeUploadArchive(szId);
 }
@@ -219,9 +223,10 @@ void qorvController::lostUploadNotTaken(const QString &szId)
 void qorvController::lostUploadUnconfirmed(const QString &szId)
 {
     // No later list can tell better: the question is closed, the archive stays.
-    qWarning() << "szId=" << szId << "A task of the sign may be older than the upload whose reply was lost: unconfirmed";
+    qWarning() << "szId=" << szId
+               << "A task of the sign not proved to be the upload whose reply was lost: unconfirmed";
     lostUploads.remove(szId);
-    tasksBeforeUpload.remove(szId);
+    uploadProofs.remove(szId);
     lostUploadSettlements.insert(szId, LostUploadSettlement::Unconfirmed);
     emit statUploadUnconfirmed(szId);
 }
@@ -277,7 +282,7 @@ void qorvController::applyTaskEntry(const QString &szId, const QVariantMap &entr
 
     seenTaskKeys[szId].insert(key);
     if (lostUploads.contains(szId))
-        judgeLostUpload(szId, key);
+        judgeLostUpload(szId, key, task->getSize());
 
     if (!hasActiveTask(szId)) {
         qDebug() << "szId=" << szId << "Task not available";

@@ -126,10 +126,8 @@ void qorvController::sendStatistics(const QString &szId)
 
     lostUploads.remove(szId);
     // A task known now is an earlier one: it can never tell that this upload arrived.
-    if (taskListsRead.contains(szId))
-        tasksBeforeUpload.insert(szId, knownTaskKeys(szId));
-    else
-        tasksBeforeUpload.remove(szId);
+    uploadProofs.insert(szId,
+                        taskListsRead.contains(szId) ? LostUploadProof(knownTaskKeys(szId)) : LostUploadProof());
     emit statUploadStart(szId);
     qDebug() << "Statistics pack strategy " << statPacks;
     createStatPack(szId, statPacks);
@@ -148,6 +146,8 @@ void qorvController::sendStatistics(const QString &szId)
         abandonUpload(szId, tr("L'archive des statistiques n'a pas pu être créée", "statistics upload"));
         return;
     }
+
+    uploadProofs[szId].setArchiveSize(QFileInfo(archivePath).size());
 
     const QString url = PlatformAddress::requestUrl(QStringLiteral("statisticspush"));
     qDebug() << "szId=" << szId << "Pushing statistics on " << masked(url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daystatus.h"
 #include "db/jsonserializable.h"
 
 #include <QByteArray>
@@ -69,6 +70,7 @@ public:
     void setCampaignId(int id) { m_campaignId = id; }
     int getStatus() const { return m_status; }
     void setStatus(int status) { m_status = status; }
+    void setStatus(DayStatus status) { m_status = int(status); }
     int getAttempt() const { return m_attempt; }
     void setAttempt(int attempt) { m_attempt = attempt; }
     QDateTime getLastUpdated() const { return m_lastUpdated; }

@@ -25,3 +25,18 @@ inline bool isDayComplete(int status, const QDate &day, const QDate &signToday, 
 {
     return isDayComplete(DayStatus(status), day, signToday, storedBeforeLastErase);
 }
+
+// Attempts after which a past day that still reads only in part is kept as it is.
+constexpr int kPartialDayAttempts = 3;
+
+// The status of a day once a read of it is stored (`attempt` counts that read): complete
+// when the sign's own clock has passed its end and the read was whole; partial while it
+// runs, or while records of it are refused, so that the next download reads it again. A
+// past day still read in part at its last attempt is kept as it is: complete.
+inline DayStatus statusAfterRead(const QDate &day, const QDate &signToday, bool readInPart = false, int attempt = 1)
+{
+    const bool ended = signToday.isValid() && day < signToday;
+    if (!ended)
+        return DayStatus::Partial;
+    return !readInPart || attempt >= kPartialDayAttempts ? DayStatus::Complete : DayStatus::Partial;
+}

@@ -5,6 +5,12 @@
 EraseGate::Verdict EraseGate::judge(const Facts &facts)
 {
     Verdict verdict;
+    // A database that does not open may hold an erase waiting to be settled: never taken
+    // as holding none.
+    if (facts.eraseNoteUnknown) {
+        verdict.reason = Reason::EraseNoteUnknown;
+        return verdict;
+    }
     if (facts.eraseUnsettled) {
         verdict.reason = Reason::EraseUnsettled;
         return verdict;

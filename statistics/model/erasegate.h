@@ -19,12 +19,14 @@ public:
         int summaryDaysStored = -1; // the days stored that the summary gives
         int daysWalked = -1;        // the days the walk went through
         bool eraseUnsettled = false; // an erase went out unconfirmed and is not settled yet
+        bool eraseNoteUnknown = false; // the sign's database, which keeps that erase, does not open
         bool daysUnknown = false;    // the sign's range does not tell every day it holds
     };
 
     enum class Reason {
         None,           // every listed day is stored whole: erase
         EraseUnsettled, // what an earlier erase did is not known yet
+        EraseNoteUnknown, // whether an earlier erase waits is not known
         DaysUnknown,    // the sign may hold days its summary does not name
         CountsDisagree, // the list, the summary and the walk do not give the same days
         DaysNotStored,  // listed days are not stored whole

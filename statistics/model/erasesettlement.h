@@ -1,26 +1,9 @@
 #pragma once
 
+#include "signholdings.h"
+
 #include <QDate>
 #include <QHash>
-#include <QMap>
-#include <QString>
-
-// What a sign said it held, as its summary and day list give it: the listed days with their
-// block counts (signs that list their days), or the range and record count of its summary
-// (older signs).
-struct SignHoldings
-{
-    bool listsDays = false;
-    QMap<QDate, int> days;
-    QDate first;
-    QDate last;
-    int count = 0;
-
-    // One line, kept with an erase that went out unconfirmed.
-    QString toText() const;
-    // False when the text is none that toText() writes.
-    static bool fromText(const QString &text, SignHoldings *holdings);
-};
 
 // Whether an erase request that no answer confirmed was done, from what the sign held when
 // it went out and what it holds at the next contact. An erase empties the whole memory and

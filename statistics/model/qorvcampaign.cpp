@@ -1,6 +1,7 @@
 #include "qorvcampaign.h"
 
 #include "databasemanager.h"
+#include "daystatus.h"
 #include "db/daotransaction.h"
 
 #include <QDebug>
@@ -407,7 +408,7 @@ bool QorvCampaign::insertDetails(DatabaseManager *db, int product, int campaignI
     const QString epoch = timeText(0);
     bool result = true;
     for (QDate day = from; day <= last; day = day.addDays(1)) {
-        const int status = (!dayMap || dayMap->contains(day)) ? 1 : 0;
+        const DayStatus status = (!dayMap || dayMap->contains(day)) ? DayStatus::ToRead : DayStatus::Complete;
         if (findDetail(db, product, day) != -1)
             continue;
         const QString statement =
@@ -416,7 +417,7 @@ bool QorvCampaign::insertDetails(DatabaseManager *db, int product, int campaignI
             + QStringLiteral("cpd_attempt, ") + QStringLiteral("last_updated, ") + QStringLiteral("cpd_max_time ")
             + QStringLiteral(") ") + QStringLiteral("VALUES (") + QStringLiteral("%1, ").arg(product)
             + QStringLiteral("%1, ").arg(campaignId) + QStringLiteral("'%1', ").arg(dayKey(day))
-            + QStringLiteral("'%1', ").arg(status) + QStringLiteral("'%1', ").arg(0)
+            + QStringLiteral("'%1', ").arg(int(status)) + QStringLiteral("'%1', ").arg(0)
             + QStringLiteral("'%1',").arg(nowText()) + QStringLiteral("'%1' ").arg(epoch) + QStringLiteral(");");
         if (!db->exec(statement)) {
             qCritical() << m_host << "Campaign detail insertion for product :" << product << dayText(day) << statement

@@ -79,7 +79,7 @@ StatsDaoLayer::StatsDaoLayer(const QString &path, const QString &driver, const Q
     }
     // Valid only when the file is a sound statistics database (or a new one): a damaged
     // file, or another program's, is never written into.
-    m_refusal = statisticsDatabaseRefusal(*m_connection);
+    m_refusal = statisticsDatabaseRefusal(*m_connection, &m_problem);
     if (!m_refusal.isEmpty()) {
         m_connection->close();
         return;

@@ -3,6 +3,7 @@
 #include "campaigndao.h"
 #include "campaigndetailsdao.h"
 #include "measuredao.h"
+#include "statsdatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,6 +25,7 @@ public:
     bool isValid() const { return m_valid; }
     // Why an opened file was refused, for the user; empty otherwise.
     QString refusal() const { return m_refusal; }
+    StatsFileProblem problem() const { return m_problem; }
     QString path() const { return m_path; }
     // The layer's connection, for a transaction that spans several of its tables.
     QSqlDatabase *database() const { return m_connection; }
@@ -35,6 +37,7 @@ private:
     QSqlDatabase *m_connection;
     bool m_valid = false;
     QString m_refusal;
+    StatsFileProblem m_problem = StatsFileProblem::None;
     // The layer that registered the connection name; null when none lives.
     static StatsDaoLayer *s_owner;
 

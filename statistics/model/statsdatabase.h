@@ -9,7 +9,15 @@ class QSqlDatabase;
 // gets a warning and no table). Failures are logged; the caller learns nothing.
 void createTableWhenMissing(QSqlDatabase &database, const QString &table, const QStringList &statements);
 
+// Why a statistics database must not be used, for a caller that acts on the kind.
+enum class StatsFileProblem {
+    None,
+    NotStatistics, // no database at all, or one holding tables of another program
+    InUse,         // another program holds it locked: nothing of it reads
+    Damaged,       // its pages are damaged
+};
+
 // Why the statistics database open on the connection must not be used, in the user's words
-// (empty when it may): a file that is no database, a damaged one, or one holding tables of
-// another program. Reads only; a new or empty file passes.
-QString statisticsDatabaseRefusal(const QSqlDatabase &database);
+// (empty when it may), its kind in `problem` when given. Reads only; a new or empty file
+// passes.
+QString statisticsDatabaseRefusal(const QSqlDatabase &database, StatsFileProblem *problem = nullptr);

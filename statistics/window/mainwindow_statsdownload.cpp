@@ -2,6 +2,7 @@
 // where an earlier download stopped, and the erase of the sign's statistics memory, which
 // waits until every day the sign holds is stored.
 #include "mainwindow.h"
+#include "statsdaywalk.h"
 #include "statsrecording.h"
 
 #include "app/core/clock.h"
@@ -17,6 +18,8 @@
 #include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
+#include "signstatsfacts.h"
+#include "signstatsfile.h"
 #include "statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statssummaryrecs.h"
@@ -24,7 +27,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -66,13 +68,11 @@ bool recordSignErased(QorvFrame *frame, QDateTime erasedAt = QDateTime())
 {
     if (!erasedAt.isValid())
         erasedAt = frame->signEraseStamp();
-    const QString path = statisticsDatabasePath(frame->getDeviceFileName());
-    if (path.isEmpty() || !QFile::exists(path))
+    // No database yet stored nothing that the erase could cut.
+    const SignStatsFile file(statisticsDatabasePath(frame->getDeviceFileName()));
+    if (file.isMissing() || (file.isOpen() && file.layer()->measureDao.markSignErased(erasedAt)))
         return true;
-    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (layer.isValid() && layer.measureDao.markSignErased(erasedAt))
-        return true;
-    qCritical().noquote() << "Erase of the sign not recorded in" << path << "[Failed]";
+    qCritical().noquote() << "Erase of the sign not recorded in" << file.path() << "[Failed]";
     return false;
 }
 
@@ -98,66 +98,6 @@ QString shortfallText(const Shortfalls &days)
     for (auto it = days.cbegin(); it != days.cend(); ++it)
         lines << QStringLiteral("%1 : %2").arg(dayText(it.key()), shortfallReason(it.value()));
     return lines.join(QLatin1Char('\n'));
-}
-
-// The days a walk goes through: those the sign lists, or every day of an older sign's range.
-int walkDayCount(QorvFrame &frame)
-{
-    if (frame.isV5Firmware())
-        return frame.statsListRecord()->getDayMap().size();
-    const QDate first = frame.getStatisticsStartDate();
-    const QDate last = frame.getStatisticsEndDate();
-    return first.isValid() && last.isValid() && first <= last ? int(first.daysTo(last)) + 1 : 0;
-}
-
-// Where a day lies among those a walk goes through, from 1.
-int walkDayPosition(QorvFrame &frame, const QDate &day)
-{
-    if (!frame.isV5Firmware())
-        return int(frame.getStatisticsStartDate().daysTo(day)) + 1;
-    const QMap<QDate, int> days = frame.statsListRecord()->getDayMap();
-    return int(std::distance(days.constBegin(), days.upperBound(day)));
-}
-
-// The days a walk goes through, as the sign gives them now.
-QList<QDate> walkDays(QorvFrame &frame)
-{
-    if (frame.isV5Firmware())
-        return frame.statsListRecord()->getDayMap().keys();
-    QList<QDate> days;
-    const int count = walkDayCount(frame);
-    for (int i = 0; i < count; ++i)
-        days.append(frame.getStatisticsStartDate().addDays(i));
-    return days;
-}
-
-// Days the sign holds now that the walk has not gone through (one it began meanwhile).
-bool holdsUnwalkedDays(QorvFrame &frame, const StatsDayWalk &walk)
-{
-    for (const QDate &day : walkDays(frame)) {
-        if (!walk.walkedDays.contains(day))
-            return true;
-    }
-    return false;
-}
-
-// What the gate learned of the sign and of its walk, for its verdict.
-EraseGate::Facts gateFacts(QorvFrame &frame, const StatsDayWalk &walk)
-{
-    EraseGate::Facts facts;
-    facts.listedDays = walkDays(frame);
-    for (const QDate &day : walk.walkedDays) {
-        if (!walk.shortfalls.contains(day))
-            facts.storedWhole.insert(day);
-    }
-    if (frame.isV5Firmware()) {
-        facts.listCount = frame.statsListRecord()->getDayCount();
-        facts.summaryDaysStored = frame.statsInfoRecord()->getDaysStored();
-        facts.daysWalked = walk.walkedDays.size();
-    } else {
-        facts.daysUnknown = frame.statsInfRecord()->isEndAdjusted();
-    }
-    return facts;
 }
 
 // The download's progress dialog, also shown by the gate while it reads before an erase.
@@ -301,32 +241,20 @@ bool MainWindow::readSignStatistics(QString *failure)
 
 bool MainWindow::settleLayout()
 {
-    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    // Nothing stored yet: the first stored read notes its layout.
-    if (path.isEmpty() || !QFile::exists(path))
+    // Nothing stored yet: the first stored read notes its layout. A file that does not open
+    // cannot note a change: the caller says so, and it is compared once the file opens.
+    const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()));
+    if (file.isMissing())
         return true;
-    // A file that cannot be opened takes no vehicle either: the download says why, and the
-    // layout is compared once it opens.
-    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (!layer.isValid()) {
-        qWarning().noquote() << "Recording layout of" << path << "not compared: the database does not open [Skipped]";
-        return true;
+    if (!file.isOpen()) {
+        qWarning().noquote() << "Recording layout of" << file.path() << "not compared: the database does not open";
+        return false;
     }
+    StatsDaoLayer &layer = *file.layer();
     RecordingLayoutDao layouts(layer.database());
-    LayoutChange::Facts facts;
-    facts.signLayout = recordingLayout(currentFrame);
-    facts.recentFirmware = currentFrame.isV5Firmware();
+    LayoutChange::Facts facts = SignStatsFacts::read(currentFrame).layoutFacts();
     if (!layouts.current(&facts.storedLayout) || !layer.measureDao.daysSinceErase(&facts.storedDays))
         return false;
-    const QMap<QDate, int> listed = currentFrame.statsListRecord()->getDayMap();
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-        if (it.value() >= 1)
-            facts.listedDays.insert(it.key());
-    }
-    const bool holds = currentFrame.getStatisticsCount() >= 1;
-    facts.firstDay = holds ? currentFrame.getStatisticsStartDate() : QDate();
-    facts.lastDay = holds ? currentFrame.getStatisticsEndDate() : QDate();
-    facts.vehicles = facts.recentFirmware ? 0 : currentFrame.getStatisticsCount();
     const LayoutChange::Verdict verdict = LayoutChange::verdict(facts);
     if (verdict == LayoutChange::Verdict::Unchanged)
         return true;
@@ -341,7 +269,7 @@ bool MainWindow::settleLayout()
     if (!transaction.isActive() || !erased || !layouts.note(facts.signLayout, currentFrame.signEraseStamp())
         || !transaction.commit()) {
         transaction.rollback();
-        qCritical().noquote() << "Recording layout change not noted in" << path << "[Failed]";
+        qCritical().noquote() << "Recording layout change not noted in" << file.path() << "[Failed]";
         return false;
     }
     return true;
@@ -374,7 +302,8 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate last = currentFrame.getStatisticsEndDate();
 
     // Its value counts the days gone through, out of those the walk goes through.
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
+                             this);
     prepareProgress(&progress);
 
     qDebug() << "database opened";
@@ -393,7 +322,7 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     if (!complete && isLineLost()) {
         qWarning() << "Statistics download ended: the line to the sign is lost";
         // What the cut kept: the sign's days now stored, out of those it holds.
-        const int days = walkDayCount(currentFrame);
+        const int days = SignStatsFacts::read(currentFrame).walkDayCount();
         const int missing = qMin(days, qMax(int(shortfalls.size()), days - int(walk.walkedDays.size())));
         QString kept = tr("Jours enregistrés : %1 sur %2.").arg(days - missing).arg(days);
         if (missing > 0)
@@ -422,7 +351,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         if (!progress)
             return;
         progress->setLabelText((done ? tr("Mise en cache: %1") : tr("Téléchargement: %1")).arg(dayText(day)));
-        const int position = walkDayPosition(currentFrame, day);
+        const int position = SignStatsFacts::read(currentFrame).walkDayPosition(day);
         const int value = qBound(0, done ? position : position - 1, progress->maximum());
         if (value > shown) {
             shown = value;
@@ -536,16 +465,17 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         return false;
     }
     qDebug() << "Reading every day that is not complete before the erase";
-    QProgressDialog progress(tr("Téléchargement"), tr("Cancel"), 0, walkDayCount(currentFrame), this);
+    QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
+                             this);
     prepareProgress(&progress);
     walkStatsDays(&db, path, &progress, walk);
     // A day the sign began while the gate read would be erased unread: the clock, the
     // summary and the list are asked again right before the erase, and what is new walked.
     for (int round = 0; round < kGateListRounds && walk->storedEverything() && !isLineLost(); ++round) {
-        if (!readSignDaysAgain(failure) || !holdsUnwalkedDays(currentFrame, *walk))
+        if (!readSignDaysAgain(failure) || !SignStatsFacts::read(currentFrame).holdsUnwalkedDays(*walk))
             break;
         qDebug() << "The sign holds days begun during the reading: read before the erase";
-        progress.setMaximum(walkDayCount(currentFrame));
+        progress.setMaximum(SignStatsFacts::read(currentFrame).walkDayCount());
         walkStatsDays(&db, path, &progress, walk);
     }
     db.close();
@@ -584,11 +514,19 @@ bool MainWindow::readSignDaysAgain(QString *failure)
 
 void MainWindow::judgeErase(StatsDayWalk *walk, QString *failure)
 {
-    EraseGate::Facts facts = gateFacts(currentFrame, *walk);
-    facts.eraseUnsettled = isEraseUnsettled();
+    EraseGate::Facts facts = SignStatsFacts::read(currentFrame).gateFacts(*walk);
+    // An erase possibly done and not settled yet, or a database that cannot tell: the gate
+    // erases nothing while either stands.
+    const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()));
+    const SignStatsFile::EraseNote note = file.unconfirmedErase();
+    facts.eraseUnsettled = note == SignStatsFile::EraseNote::Waiting;
+    facts.eraseNoteUnknown = note == SignStatsFile::EraseNote::Unknown;
     const EraseGate::Verdict verdict = EraseGate::judge(facts);
     switch (verdict.reason) {
     case EraseGate::Reason::None:
+        return;
+    case EraseGate::Reason::EraseNoteUnknown:
+        *failure = statisticsFileUnavailable(file);
         return;
     case EraseGate::Reason::EraseUnsettled:
         *failure = tr("Un effacement précédent du radar n'est pas encore confirmé.");

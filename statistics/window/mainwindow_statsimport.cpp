@@ -174,7 +174,7 @@ void MainWindow::importStats()
                                                             tr("VyrMobil (*.dbz *.dbz1);;bin File (*.bin)"));
     qWarning() << "szFileName" << szFileName << "isEmpty=" << szFileName.isEmpty();
     // One dialog for the whole run: the unpack of an archive, then the files recorded.
-    QProgressDialog progress(tr("Importation"), tr("Cancel"), 0, 0, this);
+    QProgressDialog progress(tr("Importation"), tr("Annuler"), 0, 0, this);
     progress.setWindowTitle(tr("Vyrcom"));
     progress.setLabel(new QLabel(tr("Statistiques")));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -196,7 +196,7 @@ void MainWindow::importStats()
             source = decompressFile(szFileName, QStringLiteral("vyrcom"), &tooLarge, &progress);
             disconnect(escape);
             progress.setAutoReset(true);
-            progress.setCancelButtonText(tr("Cancel"));
+            progress.setCancelButtonText(tr("Annuler"));
             progress.setLabelText(tr("Statistiques"));
             // Hidden, and its show timer stopped, before any box.
             if (source.isEmpty())
@@ -397,7 +397,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         row.setProductId(kProductId);
         row.setDate(dayStart(day));
         row.setMaxTime(dayStart(day));
-        row.setStatus(1);
+        row.setStatus(DayStatus::ToRead);
         const int id = details.insert(row);
         if (id == -1) {
             qWarning() << "Campaign detail creation failed" << kProductId << "for" << current << "[Abort]";
@@ -419,7 +419,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
         if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
             row.setMaxTime(latest);
-        row.setStatus(complete || row.getStatus() == 0 ? 0 : 2);
+        row.setStatus(complete || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;

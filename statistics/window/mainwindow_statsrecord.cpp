@@ -1,6 +1,7 @@
 // The statistics recorders of the main window: V5 signs through the data-access layer and
 // the day-buffer parser, older signs through the database manager and QorvCampaign.
 #include "mainwindow.h"
+#include "statsdaywalk.h"
 #include "statsrecording.h"
 
 #include "app/core/clock.h"
@@ -25,8 +26,6 @@ namespace {
 
 using namespace StatsRecording;
 
-// Attempts after which a past day that still parses only in part is kept as it is.
-constexpr int kPartialDayAttempts = 3;
 const qint8 kV5FrameType = qint8(QorvFrame::STATS_READ & 0xFF);
 
 // Condensed ("C") buffers parse in storage mode 1, detailed ("D") ones in mode 0.
@@ -72,11 +71,11 @@ CampaignDetailsRec dayRow(CampaignDetailsDao &details, const QDate &day, int cam
     row.setProductId(kProductId);
     row.setCampaignId(campaignId);
     row.setDate(dayStart(day));
-    row.setStatus(1);
+    row.setStatus(DayStatus::ToRead);
     const int id = details.insert(row);
     if (id == -1) {
         qCritical() << "Error while inserting campaign details" << day;
-        row.setStatus(3);
+        row.setStatus(DayStatus::Failed);
         return row;
     }
     return details.load(id);
@@ -194,7 +193,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
         qDebug() << "Uploading stats skipped for" << day << "no block [Ok]";
         row.setAttempt(0);
         row.setMaxTime(dayStart(day));
-        row.setStatus(day < today ? 0 : 2);
+        row.setStatus(statusAfterRead(day, today));
         if (!layer->campaignDetailsDao.update(row)) {
             qCritical() << "Day" << day << "with no block not noted [Failed]";
             walk->shortfalls.insert(day, Shortfall::NotStored);
@@ -215,7 +214,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     }
     // A day listed with blocks whose read announces no data gave nothing: it is no empty day.
     if (!read || currentFrame.statsReadRecord()->getData().isEmpty()) {
-        row.setStatus(3);
+        row.setStatus(DayStatus::Failed);
         row.setAttempt(row.getAttempt() + 1);
         if (!layer->campaignDetailsDao.update(row))
             qCritical() << "Failed read of" << day << "not noted";
@@ -253,17 +252,16 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
         return false;
     }
     const int attempt = row.getAttempt() + 1;
-    bool keepPartial = parsed.partial;
-    if (parsed.partial && day < today && attempt >= kPartialDayAttempts) {
+    const DayStatus status = statusAfterRead(day, today, parsed.partial, attempt);
+    if (parsed.partial && status == DayStatus::Complete) {
         qWarning().noquote() << QStringLiteral("Day %1 stored as it is after %2 attempts: %3 corrupt record(s) skipped")
                                     .arg(day.toString(Qt::ISODate))
                                     .arg(attempt)
                                     .arg(parsed.skipped);
-        keepPartial = false;
     }
     row.setAttempt(attempt);
     row.setMaxTime(latestTime(parser, day));
-    row.setStatus(!keepPartial && day < today ? 0 : 2);
+    row.setStatus(status);
     // A day whose row keeps its old status and time would be read again as if never
     // stored: its vehicles go only with it.
     if (!layer->campaignDetailsDao.update(row)) {
@@ -365,7 +363,7 @@ CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int 
         row.setProductId(prodId);
         row.setDate(dayStart(day));
         row.setMaxTime(dayStart(day));
-        row.setStatus(1);
+        row.setStatus(DayStatus::ToRead);
         if (details.insert(row) == -1)
             qWarning() << "Campaign detail creation failed" << prodId << "for" << start << "/" << day << "[Ignore]";
     }
@@ -441,7 +439,8 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             // running day is its own, not the computer's.
             const bool running = day >= pCFrame->signDate() || !fFullStats;
             if (written) {
-                written = campaign.updateDetailStatus(pstatsDB, kProductId, day, running ? 2 : 0, 1)
+                written = campaign.updateDetailStatus(pstatsDB, kProductId, day,
+                                                      int(running ? DayStatus::Partial : DayStatus::Complete), 1)
                           && campaign.updateDetailMaxTime(pstatsDB, kProductId, day, uint(highest));
             }
             if (!written || !transaction.commit()) {

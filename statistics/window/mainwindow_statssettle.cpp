@@ -5,31 +5,17 @@
 
 #include "erasesettlement.h"
 #include "signerasedao.h"
-#include "statsdaolayer.h"
+#include "signstatsfacts.h"
+#include "signstatsfile.h"
 #include "statsdayrecs.h"
 #include "statssconfrec.h"
 #include "statssummaryrecs.h"
 #include "vyrstatistics.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QMessageBox>
 
 namespace {
-
-SignHoldings signHoldings(QorvFrame &frame)
-{
-    SignHoldings held;
-    held.listsDays = frame.isV5Firmware();
-    if (held.listsDays) {
-        held.days = frame.statsListRecord()->getDayMap();
-    } else {
-        held.first = frame.getStatisticsStartDate();
-        held.last = frame.getStatisticsEndDate();
-        held.count = frame.getStatisticsCount();
-    }
-    return held;
-}
 
 QString momentText(const QDateTime &moment)
 {
@@ -40,48 +26,56 @@ QString momentText(const QDateTime &moment)
 
 bool MainWindow::noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held)
 {
-    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    if (!path.isEmpty()) {
-        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-        if (layer.isValid() && SignEraseDao(layer.database()).noteUnconfirmed(requestedAt, held))
-            return true;
-    }
-    qCritical().noquote() << "Unconfirmed erase of the sign not kept in" << path << "[Failed]";
+    // Kept even before the first download: the sign may have erased what it held.
+    const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()),
+                             SignStatsFile::Opening::CreateWhenMissing);
+    if (file.isOpen() && SignEraseDao(file.layer()->database()).noteUnconfirmed(requestedAt, held))
+        return true;
+    qCritical().noquote() << "Unconfirmed erase of the sign not kept in" << file.path() << "[Failed]";
     return false;
 }
 
 QString MainWindow::signHoldingsText()
 {
-    return signHoldings(currentFrame).toText();
+    return SignStatsFacts::read(currentFrame).holdings().toText();
+}
+
+QString MainWindow::statisticsFileUnavailable(const SignStatsFile &file)
+{
+    const QString opened = tr("La base de statistiques %1 ne peut pas être ouverte.").arg(file.path());
+    return file.reason().isEmpty() ? opened : opened + QStringLiteral("\n\n") + file.reason();
 }
 
 bool MainWindow::settleUnconfirmedErase(QString *failure)
 {
-    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    if (path.isEmpty() || !QFile::exists(path))
-        return true;
-    const QString unsettled = tr("La base de statistiques %1 ne permet pas d'établir si le radar a effacé ses "
-                                 "statistiques lors d'un effacement non confirmé : rien n'est téléchargé ni effacé.")
-                                  .arg(path);
     SignEraseDao::Unconfirmed request;
     bool erased = false;
     {
-        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-        // A file refused as a statistics database is refused with its reason by the
-        // download and the gate themselves: nothing is stored into it.
-        if (!layer.isValid())
+        // No database yet holds no erase to settle. One that does not open may hold one:
+        // nothing is downloaded or erased until it opens.
+        const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()));
+        if (file.isMissing())
             return true;
+        if (!file.isOpen()) {
+            *failure = statisticsFileUnavailable(file);
+            return false;
+        }
+        const QString unsettled = tr("La base de statistiques %1 ne permet pas d'établir si le radar a effacé ses "
+                                     "statistiques lors d'un effacement non confirmé : rien n'est téléchargé ni "
+                                     "effacé.")
+                                      .arg(file.path());
+        StatsDaoLayer &layer = *file.layer();
         SignEraseDao erases(layer.database());
         SignHoldings before;
         if (!erases.unconfirmed(&request)
             || (request.requestedAt.isValid() && !SignHoldings::fromText(request.held, &before))) {
-            qCritical().noquote() << "Unconfirmed erase of the sign unreadable in" << path << "[Failed]";
+            qCritical().noquote() << "Unconfirmed erase of the sign unreadable in" << file.path() << "[Failed]";
             *failure = unsettled;
             return false;
         }
         if (!request.requestedAt.isValid())
             return true;
-        const SignHoldings now = signHoldings(currentFrame);
+        const SignHoldings now = SignStatsFacts::read(currentFrame).holdings();
         erased = EraseSettlement::wasErased(before, now, request.requestedAt.date());
         // The request's day as large as before: the sign may have counted as much again
         // since an erase, which only its slots can tell.
@@ -135,30 +129,15 @@ bool MainWindow::runningDayShrank(MeasureDao *measures, const QDate &day, bool *
                                          shrank);
 }
 
-bool MainWindow::isEraseUnsettled()
-{
-    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    if (path.isEmpty() || !QFile::exists(path))
-        return false;
-    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (!layer.isValid())
-        return false;
-    // A note that cannot be read is taken as standing: the erase waits for it.
-    SignEraseDao::Unconfirmed request;
-    return !SignEraseDao(layer.database()).unconfirmed(&request) || request.requestedAt.isValid();
-}
-
 void MainWindow::settleEraseAfterRead()
 {
-    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    if (isLineLost() || path.isEmpty() || !QFile::exists(path))
+    if (isLineLost())
         return;
-    {
-        StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-        SignEraseDao::Unconfirmed request;
-        if (!layer.isValid() || (SignEraseDao(layer.database()).unconfirmed(&request) && !request.requestedAt.isValid()))
-            return;
-    }
+    // A file that does not open is left to the download and the gate, which need it and
+    // say why they stop: the read of the parameters does not.
+    if (SignStatsFile(statisticsDatabasePath(currentFrame.getDeviceFileName())).unconfirmedErase()
+        != SignStatsFile::EraseNote::Waiting)
+        return;
     // The reads of the parameters leave days the sign no longer lists in the list: it is
     // asked afresh, with the summary, before it tells anything.
     const bool v5 = currentFrame.isV5Firmware();

@@ -12,17 +12,23 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <memory>
 
@@ -121,6 +127,66 @@ bool isFailureBox(const QString &box, const QString &activeFile, const QString &
            && box.contains(QString::fromUtf8("le fichier %1 n'a pas pu être remplacé").arg(file));
 }
 
+// What the window's own boxes and the framework's file dialog say in one language.
+struct LastWords
+{
+    QString progressCancel; // the cancel button of the port probe's box
+    QString dialogCancel;   // the file dialog's buttons, labels and date column header
+    QString dialogOpen;
+    QString lookIn;
+    QString fileName;
+    QString dateColumn;
+};
+
+// The cancel button of every progress box, read as the box shows: a box that shows and goes
+// between two turns of the event loop is read too.
+class ProgressCancelWatch : public QObject
+{
+public:
+    ProgressCancelWatch() { qApp->installEventFilter(this); }
+    ~ProgressCancelWatch() override { qApp->removeEventFilter(this); }
+    QString text() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(watched)) {
+                const QPushButton *cancel = progress->findChild<QPushButton *>();
+                m_text = cancel ? cancel->text() : QStringLiteral("<no button>");
+            }
+        }
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+QString labelText(const QFileDialog *dialog, const char *name)
+{
+    const QLabel *label = dialog->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+
+QString buttonText(const QDialogButtonBox *buttons, QDialogButtonBox::StandardButton which)
+{
+    const QPushButton *button = buttons ? buttons->button(which) : nullptr;
+    return button ? button->text() : QStringLiteral("<no button>");
+}
+
+// The file dialog's words as the user reads them, the dialog left unanswered.
+void readFileDialog(QFileDialog *dialog, LastWords *words)
+{
+    const QDialogButtonBox *buttons = dialog->findChild<QDialogButtonBox *>();
+    words->dialogCancel = buttonText(buttons, QDialogButtonBox::Cancel);
+    words->dialogOpen = buttonText(buttons, QDialogButtonBox::Open);
+    words->lookIn = labelText(dialog, "lookInLabel");
+    words->fileName = labelText(dialog, "fileNameLabel");
+    if (const QTreeView *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
+        words->dateColumn = files->model()->headerData(3, Qt::Horizontal).toString();
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -145,6 +211,12 @@ private slots:
     void activeFileCannotBeReplaced();
     void cancelledChoiceChangesNothing();
     void frameworkTranslationForLocale();
+    void lastWordsInTheLanguage_data();
+    void lastWordsInTheLanguage();
+    void cancelTranslatedInEveryLanguage_data();
+    void cancelTranslatedInEveryLanguage();
+    void frameworkWordsOfVyrgraph_data();
+    void frameworkWordsOfVyrgraph();
     void languageList();
     void englishWindowTexts_data();
     void englishWindowTexts();
@@ -402,6 +474,116 @@ void TestLanguages::frameworkTranslationForLocale()
 
     m_window->installSystemTranslator(QString());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestLanguages::lastWordsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("words"); // progress cancel, dialog cancel, open, look in, file name, date column
+    QTest::newRow("French") << "fr"
+                            << QStringList{"Annuler",    "Annuler",           "&Ouvrir",
+                                           "Voir dans :", "&Nom de fichier :", "Dernière modification"};
+    QTest::newRow("German") << "de"
+                            << QStringList{"Abbrechen",  "Abbrechen",   "&Öffnen",
+                                           "Suchen in:", "Datei&name:", "Änderungsdatum"};
+}
+
+// The window's progress boxes and the framework's file dialog, in the language chosen, French
+// included: the window's own "Annuler" and the framework's words from the installed files.
+void TestLanguages::lastWordsInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, words);
+    m_window->languageFile(code);
+
+    LastWords seen;
+    ProgressCancelWatch progress;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            readFileDialog(dialog, &seen);
+            dialog->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->accept();
+        }
+    });
+    watch.start(2);
+    {
+        MessageCapture quiet;
+        // A port that is not there: the probe's box, then the box that nothing was found.
+        m_window->detectPort({QStringLiteral("/dev/vyr-no-such-port")}, PortInfo::SerialType);
+        // The import's file dialog, cancelled: nothing is imported.
+        m_window->importStats();
+    }
+    watch.stop();
+    seen.progressCancel = progress.text();
+
+    QCOMPARE((QStringList{seen.progressCancel, seen.dialogCancel, seen.dialogOpen, seen.lookIn, seen.fileName,
+                          seen.dateColumn}),
+             words);
+    m_window->languageFile("fr");
+}
+
+void TestLanguages::cancelTranslatedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("en") << "en" << "Cancel";
+    QTest::newRow("es") << "es" << "Cancelar";
+    QTest::newRow("de") << "de" << "Abbrechen";
+    QTest::newRow("pl") << "pl" << "Anuluj";
+    QTest::newRow("nl") << "nl" << "Annuleren";
+    QTest::newRow("fi") << "fi" << "Peruuta";
+    QTest::newRow("it") << "it" << "Annulla";
+}
+
+// Every language keeps its word for the cancel button of the window's progress boxes: the
+// download, the read before an erase and the import (the window's texts), and the port
+// probe (the start-up's).
+void TestLanguages::cancelTranslatedInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QTranslator translation;
+    QVERIFY(translation.load(languageFile("vyrcom", code)));
+    QCOMPARE(translation.translate("MainWindow", "Annuler"), cancel);
+    QCOMPARE(translation.translate("QObject", "Annuler"), cancel);
+}
+
+void TestLanguages::frameworkWordsOfVyrgraph_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("French") << "fr" << "Annuler" << "Voir dans :";
+    QTest::newRow("German") << "de" << "Abbrechen" << "Suchen in:";
+}
+
+// Vyrgraph, started in the language vyrcom chose, French included: the framework's buttons
+// and dialogs speak it too.
+void TestLanguages::frameworkWordsOfVyrgraph()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
+    m_window->languageFile(code);
+    // vyrcom's own framework translation out of the way: only Vyrgraph's speaks.
+    m_window->installSystemTranslator(QString());
+    QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
+    {
+        MessageCapture quiet;
+        QVERIFY(vyrgraph::setGraphRoots());
+        vyrgraph::createDirectories();
+        vyrgraph::GraphSession session(*qApp, m_lang->path());
+        QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QFileDialog dialog;
+        QCOMPARE(labelText(&dialog, "lookInLabel"), lookIn);
+    }
+    m_window->languageFile("fr");
 }
 
 void TestLanguages::languageList()

@@ -6,10 +6,12 @@
 #include "poolhold.h"
 #include "qorvcampaign.h"
 #include "sqliteshell.h"
+#include "statisticsset.h"
 #include "statsdbgenerator.h"
 #include "testmain.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <thread>
@@ -124,6 +126,7 @@ private slots:
     void measureMapHoldsFarTimesAndBoundsOddValues();
     void writeWaitsForVerdict_data();
     void writeWaitsForVerdict();
+    void readMeetsDamagedPage();
     void verdictRememberedAcrossManagers();
     void lockOfAnotherProgram_data();
     void lockOfAnotherProgram();
@@ -506,6 +509,61 @@ void TestDatabaseManager::writeWaitsForVerdict()
         QVERIFY(digest(path) != before);
         QVERIFY2(feedback.notices.isEmpty(), qPrintable(feedback.notices.join('\n')));
     }
+}
+
+// A read that meets a damaged page before the file's check has said so: the file is closed
+// as damaged, told once, naming it, and the loader keeps nothing of it and adds no box.
+void TestDatabaseManager::readMeetsDamagedPage()
+{
+    SqliteCheck::CheckedFiles::clear();
+    const QString path = dbPath(QStringLiteral("damaged-read"));
+    QFile::remove(path);
+    StatsDbGenerator gen(path);
+    gen.setIndexDate(true);
+    for (int i = 0; i < 50; ++i)
+        gen.addMeasure(1709539200 + 60 * i, 50, i % 2);
+    QVERIFY2(gen.write(), qPrintable(gen.errorText()));
+    QVERIFY(damageIndexPage(path, QStringLiteral("idx_date")));
+    const QByteArray before = digest(path);
+    const QStringList damaged{"Statistiques|La base de statistiques " + path
+                              + " est endommagée : elle n'a été ni lue ni modifiée."};
+
+    MessageCapture quiet;
+    RecordingFeedback feedback;
+    GraphFeedback::install(&feedback);
+    const auto uninstall = qScopeGuard([] { GraphFeedback::install(nullptr); });
+    {
+        PoolHold hold;
+        DatabaseManager db;
+        QVERIFY(db.open(path));
+        MeasureMap map;
+        qint64 first = 0, last = 0;
+        short units = 0;
+        db.readMeasures(map, nullptr, &first, &last, &units, 0, 2000000000, 15);
+        QVERIFY(db.wasRefused());
+        QCOMPARE(db.readError(), QString());
+        QVERIFY(!db.refusalTold());
+        db.close();
+        QVERIFY(db.refusalTold());
+        QCOMPARE(feedback.notices, damaged);
+    }
+    feedback.notices.clear();
+    SqliteCheck::CheckedFiles::clear();
+    {
+        PoolHold hold;
+        StatisticsSet set;
+        QCOMPARE(set.loadStatistics(path, QDateTime::fromSecsSinceEpoch(0), QDateTime::fromSecsSinceEpoch(2000000000)), 0);
+        QVERIFY(set.fileRefused());
+        QCOMPARE(feedback.notices, damaged);
+    }
+    // The verdict known before the load: the open's refusal is the loader's one box.
+    QTRY_COMPARE(SqliteCheck::CheckedFiles::stateOf(path), SqliteCheck::Soundness::Damaged);
+    feedback.notices.clear();
+    StatisticsSet set;
+    set.loadStatistics(path, QDateTime::fromSecsSinceEpoch(0), QDateTime::fromSecsSinceEpoch(2000000000));
+    QVERIFY(set.fileRefused());
+    QCOMPARE(feedback.notices, damaged);
+    QCOMPARE(digest(path), before);
 }
 
 // A second manager, in this run or the next one, does not check an unchanged file again.

@@ -1,4 +1,5 @@
 #include "graphfeedback.h"
+#include "halfhours.h"
 #include "messagecapture.h"
 #include "statisticsset.h"
 #include "statsdbgenerator.h"
@@ -147,6 +148,8 @@ private slots:
     void samplesBuckets();
     void threeIntervalsWithFiller();
     void nonAlignedStart();
+    void intervalsUnderTheirOwnTime_data();
+    void intervalsUnderTheirOwnTime();
     void weightedMean();
     void bars();
     void periodFigures();
@@ -666,11 +669,112 @@ void TestStatisticsSet::nonAlignedStart()
     const QDateTime from = local("2021-03-01 10:07:33");
     QCOMPARE(set.build(from, local("2021-03-01 11:59:59"), stepped), 1);
     QVERIFY(!stepped);
-    const IntervalRecord record = set.intervalsOf(0).value(from.toSecsSinceEpoch());
-    QCOMPARE(record.time, from.toSecsSinceEpoch());
-    QCOMPARE(record.readings, 1);
+    // The first interval starts on the half hour of the start and holds both measures.
+    const qint64 ten = local("2021-03-01 10:00:00").toSecsSinceEpoch();
+    QCOMPARE(set.intervalsOf(0).keys(), QList<qint64>{ten});
+    const IntervalRecord record = set.intervalsOf(0).value(ten);
+    QCOMPARE(record.time, ten);
+    QCOMPARE(record.readings, 2);
+    QCOMPARE(record.low, 40.0);
     QCOMPARE(record.high, 60.0);
     QCOMPARE(set.maxSpeedOf(0), 60.0);
+    QCOMPARE(set.firstTime(), ten);
+}
+
+void TestStatisticsSet::intervalsUnderTheirOwnTime_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<int>("filter");
+    // The intervals that hold readings: start, direction, readings.
+    QTest::addColumn<QStringList>("intervals");
+    const QDateTime to = local("2021-03-01 11:30:00");
+    QTest::newRow("from the first measure's second")
+        << local("2021-03-01 10:00:17") << to << 1800
+        << QStringList{"2021-03-01T10:00:00+01:00 0 3", "2021-03-01T10:30:00+01:00 0 5",
+                       "2021-03-01T11:00:00+01:00 0 2", "2021-03-01T10:00:00+01:00 1 1",
+                       "2021-03-01T11:00:00+01:00 1 4"};
+    QTest::newRow("from a half hour") << local("2021-03-01 10:30:00") << to << 1800
+                                      << QStringList{"2021-03-01T10:30:00+01:00 0 5", "2021-03-01T11:00:00+01:00 0 2",
+                                                     "2021-03-01T11:00:00+01:00 1 4"};
+    // The first half hour holds the measures from the start on, under its own time.
+    QTest::newRow("from after the first measure")
+        << local("2021-03-01 10:12:40") << to << 1800
+        << QStringList{"2021-03-01T10:00:00+01:00 0 1", "2021-03-01T10:30:00+01:00 0 5",
+                       "2021-03-01T11:00:00+01:00 0 2", "2021-03-01T11:00:00+01:00 1 4"};
+    QTest::newRow("hours from after the first measure")
+        << local("2021-03-01 10:12:40") << to << 3600
+        << QStringList{"2021-03-01T10:00:00+01:00 0 6", "2021-03-01T11:00:00+01:00 0 2",
+                       "2021-03-01T11:00:00+01:00 1 4"};
+    // The hour that the clocks go back over: 02:30 summer time, then 02:00 winter time.
+    const QDateTime twoUtc = QDateTime::fromSecsSinceEpoch(
+        QDateTime(QDate(2021, 10, 31), QTime(2, 0), Qt::UTC).toSecsSinceEpoch());
+    QTest::newRow("from the hour that repeats, in summer time")
+        << twoUtc.addSecs(-5400) << twoUtc << 1800
+        << QStringList{"2021-10-31T02:30:00+02:00 0 2", "2021-10-31T02:00:00+01:00 0 1",
+                       "2021-10-31T02:30:00+01:00 0 1"};
+    QTest::newRow("from the hour that repeats, in winter time")
+        << twoUtc.addSecs(-3600) << twoUtc << 1800
+        << QStringList{"2021-10-31T02:00:00+01:00 0 1", "2021-10-31T02:30:00+01:00 0 1"};
+}
+
+// Every measure of the period counts in one interval, under the start of its own half hour,
+// in the intervals, the bars and the period's vehicles, whatever second the period starts on.
+void TestStatisticsSet::intervalsUnderTheirOwnTime()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(int, filter);
+    QFETCH(QStringList, intervals);
+    const QString path = dbPath("own-time");
+    StatsDbGenerator gen(path);
+    // Three half hours of distinct counts, the first measure 17 seconds after 10:00.
+    for (const char *time : {"10:00:17", "10:05:00", "10:20:00"})
+        gen.addMeasure(local(QStringLiteral("2021-03-01 ") + time), 40, 0);
+    for (const char *time : {"10:31:00", "10:40:00", "10:45:00", "10:50:00", "10:59:59"})
+        gen.addMeasure(local(QStringLiteral("2021-03-01 ") + time), 50, 0);
+    for (const char *time : {"11:00:00", "11:10:00"})
+        gen.addMeasure(local(QStringLiteral("2021-03-01 ") + time), 60, 0);
+    gen.addMeasure(local("2021-03-01 10:10:00"), 70, 1);
+    for (const char *time : {"11:05:00", "11:15:00", "11:20:00", "11:29:59"})
+        gen.addMeasure(local(QStringLiteral("2021-03-01 ") + time), 80, 1);
+    // Twice 02:00 to 03:00 on the night the clocks go back: 00:35, 00:50, 01:10 and 01:40 UTC.
+    for (int minutes : {35, 50, 70, 100})
+        gen.addMeasure(QDateTime(QDate(2021, 10, 31), QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + minutes * 60, 55, 0);
+    StatisticsSet set;
+    QCOMPARE(load(set, gen, path), gen.measures().size());
+    set.setFilter(filter);
+    bool stepped = false;
+    QVERIFY(set.build(from, to, stepped) > 0);
+
+    const auto when = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds).toOffsetFromUtc(
+                                               QDateTime::fromSecsSinceEpoch(seconds).offsetFromUtc())
+                                               .toString(Qt::ISODate); };
+    QStringList built;
+    QStringList bars;
+    for (qint32 direction : {0, 1}) {
+        // The intervals run without a gap from the half hour of the start.
+        if (!set.intervalsOf(direction).isEmpty())
+            QCOMPARE(when(set.intervalsOf(direction).firstKey()), when(HalfHours::startOf(from.toSecsSinceEpoch())));
+        for (const IntervalRecord &record : set.intervalsOf(direction))
+            if (record.valid)
+                built << QStringLiteral("%1 %2 %3").arg(when(record.time)).arg(direction).arg(record.readings);
+        int barTotal = 0;
+        for (const IntervalSample &bar : set.histogramCurves().value(direction)) {
+            barTotal += int(bar.value);
+            if (bar.value > 0)
+                bars << QStringLiteral("%1 %2 %3").arg(when(qint64(bar.minValue - filter * 0.5 * direction)))
+                            .arg(direction).arg(bar.value);
+        }
+        int inPeriod = 0;
+        for (const StatsDbGenerator::Measure &measure : gen.measures())
+            inPeriod += measure.direction == direction && measure.time >= from.toSecsSinceEpoch()
+                        && measure.time <= to.toSecsSinceEpoch();
+        QCOMPARE(set.vehicleNumber(from, to, direction), inPeriod);
+        QCOMPARE(barTotal, inPeriod);
+    }
+    QCOMPARE(built, intervals);
+    QCOMPARE(bars, intervals); // one vehicle a reading
 }
 
 void TestStatisticsSet::weightedMean()
@@ -748,7 +852,11 @@ void TestStatisticsSet::periodFigures()
     bool stepped;
     set.build(local("2021-03-01 00:00:00"), local("2021-03-02 23:59:59"), stepped);
     QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:00"), local("2021-03-01 10:00:00"), 0), 3);
-    QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:01"), local("2021-03-01 23:00:00"), 0), 0);
+    // A half hour that holds some of the range counts whole: its vehicles are not split.
+    QCOMPARE(set.vehicleNumber(local("2021-03-01 10:00:01"), local("2021-03-01 23:00:00"), 0), 3);
+    QCOMPARE(set.vehicleNumber(local("2021-03-01 10:10:00"), local("2021-03-01 10:10:00"), 0), 3);
+    QCOMPARE(set.vehicleNumber(local("2021-03-01 10:30:00"), local("2021-03-01 23:00:00"), 0), 0);
+    QCOMPARE(set.vehicleNumber(local("2021-03-01 10:20:00"), local("2021-03-01 10:10:00"), 0), 0);
     QCOMPARE(set.vehicleNumber(epoch, epoch, 1), 3);
 }
 

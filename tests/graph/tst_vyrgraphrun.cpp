@@ -20,6 +20,7 @@
 #include "piechart.h"
 #include "poolhold.h"
 #include "qdialogexport_pdf.h"
+#include "qorhistogram.h"
 #include "qorvgraph.h"
 #include "sqliteshell.h"
 #include "statisticsset.h"
@@ -345,11 +346,29 @@ private slots:
     void campaignEndInEitherForm();
     void oneDirectionFiles_data();
     void oneDirectionFiles();
+    void halfHoursUnderTheirOwnTime_data();
+    void halfHoursUnderTheirOwnTime();
+    void yearUnderItsOwnTime();
 
 private:
     QString threeCampaigns();
     QString tableDatabase(int rows);
     QString directionDatabase(const QString &name, QList<int> directions, bool directionColumn);
+    // One campaign of three half hours of the 4th, each with its own counts and speeds, the
+    // first measure 17 seconds after midnight.
+    QString halfHourDatabase(StatsDbGenerator &db);
+    // What the window shows of a build, one line per interval that holds readings: its time,
+    // direction (1 or 2), readings, vehicles, mean and highest speed; the table's rows, the
+    // CSV file's lines, the bars and the curve points (the last two with the fields they show).
+    struct ShownIntervals
+    {
+        QStringList table;
+        QStringList csv;
+        QStringList bars;
+        QStringList means;
+        QStringList maxima;
+    };
+    ShownIntervals shownIntervals(MainWindow &window);
     // One campaign of the 4th, 09:00 to 18:00, whose end is its last measure, with a table
     // and index of vyrcom's bookkeeping written last: opening it writes nothing.
     bool bookkeptDatabase(const QString &path, const QString &campaignEnd = QString());
@@ -1576,6 +1595,8 @@ void TestVyrgraphRun::damagedAndLockedFiles_data()
     QTest::addColumn<QString>("checkRuns");
     // The boxes in their order; %1 is the file.
     QTest::addColumn<QStringList>("boxes");
+    // Whether the last box comes with a damaged verdict held until the opening has ended.
+    QTest::addColumn<bool>("lateBox");
     QTest::addColumn<bool>("shown");
     const QString damaged = QStringLiteral("La base de statistiques %1 est endommagée : elle n'a été ni lue ni modifiée.");
     const QString inUse =
@@ -1586,38 +1607,33 @@ void TestVyrgraphRun::damagedAndLockedFiles_data()
     // The schema does not read: the open's box, with the connection's own text.
     const QString malformed =
         QStringLiteral("Error opening %1 : database disk image is malformed Impossible d'exécuter l'instruction ");
-    QTest::newRow("truncated mid-page") << "truncated" << "end" << QStringList{dialog, malformed, openFailed} << false;
+    QTest::newRow("truncated mid-page") << "truncated" << "end" << QStringList{dialog, malformed, openFailed} << false
+                                        << false;
     QTest::newRow("header cut to 50 bytes") << "header" << "end" << QStringList{dialog, malformed, openFailed}
-                                            << false;
+                                            << false << false;
     QTest::newRow("a folder") << "folder" << ""
                               << QStringList{dialog, QStringLiteral("Error opening %1 : Not a file "), openFailed}
-                              << false;
-    QTest::newRow("page of the loaded period flipped")
-        << "period" << "end"
-        << QStringList{dialog, list,
-                       QStringLiteral("Lecture de la base de données %1 interrompue : database disk image is malformed"),
-                       QStringLiteral("Statistiques indisponibles"), damaged}
-        << false;
+                              << false << false;
+    // A damaged file is told once, naming it, whenever its damage is found: by the read of
+    // the measures, by its verdict before they are read, or by its verdict once shown.
+    QTest::newRow("page of the loaded period flipped") << "period" << "end" << QStringList{dialog, list, damaged}
+                                                       << false << false;
     QTest::newRow("page outside the loaded period flipped")
-        << "outside" << "end" << QStringList{dialog, list, damaged} << false;
-    // The verdict known before the measures are opened: the refusal is told once, naming
-    // the file, between the loader's boxes.
-    QTest::newRow("damaged, verdict before the load")
-        << "period" << "campaigns"
-        << QStringList{dialog, list, damaged, QStringLiteral("Ouverture %1 impossible"),
-                       QStringLiteral("Statistiques indisponibles")}
-        << false;
-    QTest::newRow("hot rollback journal") << "journal" << "" << QStringList{dialog, list} << true;
-    QTest::newRow("write lock before the open") << "write" << "" << QStringList{dialog, inUse, list} << true;
-    QTest::newRow("write lock just after the open") << "write after" << "" << QStringList{dialog, inUse, list} << true;
+        << "outside" << "end" << QStringList{dialog, list, damaged} << true << false;
+    QTest::newRow("damaged, verdict before the load") << "period" << "campaigns" << QStringList{dialog, list, damaged}
+                                                      << false << false;
+    QTest::newRow("hot rollback journal") << "journal" << "" << QStringList{dialog, list} << false << true;
+    QTest::newRow("write lock before the open") << "write" << "" << QStringList{dialog, inUse, list} << false << true;
+    QTest::newRow("write lock just after the open") << "write after" << "" << QStringList{dialog, inUse, list}
+                                                    << false << true;
     QTest::newRow("exclusive lock before the open")
         << "exclusive" << ""
         << QStringList{dialog,
                        QStringLiteral("Error opening %1 : database is locked Impossible d'exécuter l'instruction "),
                        openFailed}
-        << false;
+        << false << false;
     QTest::newRow("exclusive lock just after the open")
-        << "exclusive after" << "" << QStringList{dialog, inUse, openFailed} << false;
+        << "exclusive after" << "" << QStringList{dialog, inUse, openFailed} << false << false;
 }
 
 // What the user sees on opening a damaged, locked or unreadable file: every box names its
@@ -1628,6 +1644,7 @@ void TestVyrgraphRun::damagedAndLockedFiles()
     QFETCH(QString, kind);
     QFETCH(QString, checkRuns);
     QFETCH(QStringList, boxes);
+    QFETCH(bool, lateBox);
     QFETCH(bool, shown);
     MessageCapture quiet;
     GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
@@ -1692,8 +1709,6 @@ void TestVyrgraphRun::damagedAndLockedFiles()
         }
         qobject_cast<QDialog *>(modal)->accept();
     };
-    // A damaged verdict held until the opening has ended comes after it.
-    const bool lateBox = checkRuns == QLatin1String("end") && boxes.last().contains(QStringLiteral("endommagée"));
     QList<DialogScript::Step> steps;
     for (int box = 1; box < boxes.size() - int(lateBox); ++box)
         steps << answer;
@@ -1727,6 +1742,7 @@ void TestVyrgraphRun::damagedAndLockedFiles()
     QCOMPARE(seen, boxes);
     QCOMPARE(!window.databaseFile().isEmpty(), shown);
     QCOMPARE(window.meanGraph() != nullptr, shown);
+    QCOMPARE(window.findChild<QListWidget *>(QStringLiteral("listWidget"))->count() > 0, shown);
     if (kind != QLatin1String("folder")) {
         QCOMPARE(QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.db")});
@@ -1896,6 +1912,217 @@ void TestVyrgraphRun::oneDirectionFiles()
     const QLabel *outboundV85 = window.findChild<QLabel *>("v85_out_label");
     if (!outgoingCurve)
         QCOMPARE(outboundV85->text(), QStringLiteral("0.00"));
+}
+
+QString TestVyrgraphRun::halfHourDatabase(StatsDbGenerator &db)
+{
+    struct Measure
+    {
+        int second;
+        int speed;
+        int direction;
+    };
+    const Measure measures[] = {{17, 40, 0},   {300, 40, 0},  {600, 70, 1},  {1200, 40, 0},  {1860, 50, 0},
+                                {2400, 50, 0}, {2700, 50, 0}, {3000, 50, 0}, {3599, 50, 0},  {3600, 60, 0},
+                                {3900, 80, 1}, {4200, 60, 0}, {4500, 80, 1}, {4800, 80, 1}, {5399, 80, 1}};
+    for (const Measure &measure : measures)
+        db.addMeasure(at(4, 0).addSecs(measure.second), measure.speed, measure.direction);
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = timeText(4, 0);
+    campaign.end = at(4, 0).addSecs(5399).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    campaign.created = timeText(4, 0);
+    campaign.storeMode = 1;
+    campaign.title = QStringLiteral("Demi-heures");
+    const int id = db.addCampaign(campaign);
+    db.addDetail({id, timeText(4, 0), 0, 1, campaign.end, campaign.end});
+    return db.write() ? QString() : db.errorText();
+}
+
+TestVyrgraphRun::ShownIntervals TestVyrgraphRun::shownIntervals(MainWindow &window)
+{
+    ShownIntervals shown;
+    const QString format = QStringLiteral("dd/MM/yyyy hh:mm");
+    auto *table = window.findChild<QTableWidget *>("page_4_view");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString direction = table->item(row, 5)->text() == QLatin1String("Entrant") ? "1" : "2";
+        shown.table << QStringList{table->item(row, 0)->text(), direction, table->item(row, 1)->text(),
+                                   table->item(row, 2)->text(), table->item(row, 3)->text(),
+                                   table->item(row, 4)->text()}
+                           .join(';');
+    }
+    shown.table.sort();
+    const QString folder = QDir::tempPath() + QStringLiteral("/halfhours");
+    QDir().mkpath(folder);
+    QFile::remove(folder + QStringLiteral("/intervals.csv"));
+    [&] {
+        DialogScript script({chooseFile(folder + QStringLiteral("/intervals.csv"))});
+        QMetaObject::invokeMethod(&window, "exportCsv");
+        QCOMPARE(script.remaining(), 0);
+    }();
+    shown.csv = QString::fromUtf8(fileBytes(folder + QStringLiteral("/intervals.csv"))).split('\n');
+    shown.csv.removeFirst(); // the header
+    shown.csv.removeAll(QString());
+    const int filter = window.statistics().filter();
+    for (int direction = 0; direction < 2; ++direction) {
+        const QString code = QString::number(direction + 1);
+        if (qorHistogram *bars = window.vehicleGraph()->histogram(direction)) {
+            for (size_t i = 0; i < bars->dataSize(); ++i) {
+                const QwtIntervalSample bar = bars->sample(int(i));
+                // The outgoing bar fills the second half of its interval.
+                const qint64 start = qint64(bar.interval.minValue() - filter * 0.5 * direction);
+                if (bar.value > 0)
+                    shown.bars << QDateTime::fromSecsSinceEpoch(start).toString(format) + ';' + code + ';'
+                                      + QString::number(bar.value);
+            }
+        }
+        const auto points = [&](qorvGraph *graph, QStringList &lines) {
+            QwtPlotCurve *curve = graph->curve(direction);
+            for (size_t i = 0; curve && i < curve->dataSize(); ++i) {
+                const QPointF point = curve->sample(int(i));
+                if (point.y() > 0)
+                    lines << QDateTime::fromSecsSinceEpoch(qint64(point.x())).toString(format) + ';' + code + ';'
+                                 + fixed2(point.y());
+            }
+        };
+        points(window.meanGraph(), shown.means);
+        points(window.maxGraph(), shown.maxima);
+    }
+    return shown;
+}
+
+void TestVyrgraphRun::halfHoursUnderTheirOwnTime_data()
+{
+    QTest::addColumn<QTime>("typedStart"); // null: the start the opening gives
+    QTest::addColumn<QTime>("periodStart");
+    QTest::addColumn<QStringList>("intervals");
+    const QStringList all{"04/03/2024 00:00;1;3;3;40.00;40.00", "04/03/2024 00:30;1;5;5;50.00;50.00",
+                          "04/03/2024 01:00;1;2;2;60.00;60.00", "04/03/2024 00:00;2;1;1;70.00;70.00",
+                          "04/03/2024 01:00;2;4;4;80.00;80.00"};
+    QTest::newRow("from the first measure's second") << QTime() << QTime(0, 0) << all;
+    QTest::newRow("from a half hour") << QTime(0, 30) << QTime(0, 30)
+                                      << QStringList{all.at(1), all.at(2), all.at(4)};
+    // The typed minutes go down to the half hour: its earlier measures count.
+    QTest::newRow("from after the first measure") << QTime(0, 12, 40) << QTime(0, 0) << all;
+}
+
+// Every half hour of the period counts once, under its own time, in the table, the CSV file,
+// the bars, the curves and the totals, whatever second the period starts on.
+void TestVyrgraphRun::halfHoursUnderTheirOwnTime()
+{
+    QFETCH(QTime, typedStart);
+    QFETCH(QTime, periodStart);
+    QFETCH(QStringList, intervals);
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("halfhours.db");
+    StatsDbGenerator db(path);
+    const QString written = halfHourDatabase(db);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    MainWindow window;
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QVERIFY(window.meanGraph());
+    auto *startEdit = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_1");
+    auto *endEdit = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_2");
+    if (typedStart.isValid()) {
+        startEdit->setDateTime(QDateTime(at(4, 0).date(), typedStart));
+        window.findChild<QPushButton *>("gb1_button_refresh")->click();
+    }
+    const ShownIntervals shown = shownIntervals(window);
+    QStringList sorted = intervals;
+    sorted.sort();
+    QCOMPARE(shown.table, sorted);
+    QCOMPARE(shown.csv, intervals);
+    QStringList bars;
+    QStringList means;
+    QStringList maxima;
+    for (const QString &line : intervals) {
+        const QStringList field = line.split(';');
+        bars << QStringList{field.at(0), field.at(1), field.at(3)}.join(';');
+        means << QStringList{field.at(0), field.at(1), field.at(4)}.join(';');
+        maxima << QStringList{field.at(0), field.at(1), field.at(5)}.join(';');
+    }
+    QCOMPARE(shown.bars, bars);
+    QCOMPARE(shown.means, means);
+    QCOMPARE(shown.maxima, maxima);
+
+    QCOMPARE(startEdit->dateTime(), QDateTime(at(4, 0).date(), periodStart));
+    QCOMPARE(endEdit->dateTime(), at(4, 1, 30));
+    // The totals: the file's vehicles of the period above the minimum speed.
+    int inFile[2] = {0, 0};
+    for (const StatsDbGenerator::Measure &measure : db.measures())
+        if (measure.time >= startEdit->dateTime().toSecsSinceEpoch()
+            && measure.time <= endEdit->dateTime().toSecsSinceEpoch() && measure.speed > window.statistics().minSpeed())
+            ++inFile[measure.direction];
+    for (int direction = 0; direction < 2; ++direction)
+        QCOMPARE(window.statistics().vehicleNumber(startEdit->dateTime(), endEdit->dateTime(), direction),
+                 inFile[direction]);
+    QCOMPARE(window.vehicleGraph()->histogram(0)->title().text(), QStringLiteral("Véhicules entrants %1").arg(inFile[0]));
+    QCOMPARE(window.vehicleGraph()->histogram(1)->title().text(), QStringLiteral("Véhicules sortants %1").arg(inFile[1]));
+}
+
+// A year of a road from the first seconds of 1 January, over both changes of the clocks:
+// every half hour of the table and of the CSV file holds the file's own vehicles of it.
+void TestVyrgraphRun::yearUnderItsOwnTime()
+{
+    MessageCapture quiet;
+    const QString path = QORV_DB_PATH() + QStringLiteral("year.db");
+    StatsDbGenerator db(path);
+    const QDate first(2023, 1, 1);
+    // The sign recorded from midnight: its first vehicle a few seconds later.
+    db.addMeasure(QDateTime(first, QTime(0, 0, 5)), 52, 0);
+    db.addBusyRoad(QDateTime(first, QTime(0, 0)), 365, 1000);
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    // The day rows as vyrcom writes them: each day's last measure in local time.
+    QMap<QDate, qint64> lastOfDay;
+    for (const StatsDbGenerator::Measure &measure : db.measures())
+        lastOfDay[QDateTime::fromSecsSinceEpoch(measure.time).date()] = measure.time;
+    StatsDbGenerator::Campaign campaign;
+    campaign.begin = QDateTime(first, QTime(0, 0)).toString(format);
+    campaign.end = QDateTime::fromSecsSinceEpoch(lastOfDay.last()).toString(format);
+    campaign.created = campaign.begin;
+    campaign.storeMode = 1;
+    const int id = db.addCampaign(campaign);
+    for (auto day = lastOfDay.constBegin(); day != lastOfDay.constEnd(); ++day)
+        db.addDetail({id, QDateTime(day.key(), QTime(0, 0)).toString(format), 0, 1, campaign.end,
+                      QDateTime::fromSecsSinceEpoch(day.value()).toString(format)});
+    QVERIFY2(db.write(), qPrintable(db.errorText()));
+
+    MainWindow window;
+    openDatabase(window, path, {[](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }});
+    QVERIFY(window.meanGraph());
+    const ShownIntervals shown = shownIntervals(window);
+    // The half hours of the file, by their local start and direction (1 or 2).
+    QMap<QString, int> inFile;
+    const QDateTime start = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_1")->dateTime();
+    const QDateTime end = window.findChild<QDateTimeEdit *>("gb1_dateTimeEdit_2")->dateTime();
+    int total[2] = {0, 0};
+    for (const StatsDbGenerator::Measure &measure : db.measures()) {
+        if (measure.speed <= window.statistics().minSpeed() || measure.time < start.toSecsSinceEpoch()
+            || measure.time > end.toSecsSinceEpoch())
+            continue;
+        const QString halfHour = QDateTime::fromSecsSinceEpoch(measure.time - measure.time % 1800)
+                                     .toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+        ++inFile[halfHour + ';' + QString::number(measure.direction + 1)];
+        ++total[measure.direction];
+    }
+    const auto counts = [](const QStringList &lines) {
+        QMap<QString, int> readings;
+        for (const QString &line : lines) {
+            const QStringList field = line.split(';');
+            // The two half hours of 02:30 on the night the clocks go back share their text.
+            readings[field.at(0) + ';' + field.at(1)] += field.at(2).toInt();
+        }
+        return readings;
+    };
+    const QMap<QString, int> table = counts(shown.table);
+    QCOMPARE(table.firstKey(), inFile.firstKey());
+    QCOMPARE(table.size(), inFile.size());
+    for (auto halfHour = inFile.constBegin(); halfHour != inFile.constEnd(); ++halfHour)
+        QVERIFY2(table.value(halfHour.key()) == halfHour.value(),
+                 qPrintable(QStringLiteral("%1: %2 in the table, %3 in the file")
+                                .arg(halfHour.key()).arg(table.value(halfHour.key())).arg(halfHour.value())));
+    QCOMPARE(counts(shown.csv), table);
+    for (int direction = 0; direction < 2; ++direction)
+        QCOMPARE(window.statistics().vehicleNumber(start, end, direction), total[direction]);
 }
 
 VYR_TEST_MAIN(TestVyrgraphRun)

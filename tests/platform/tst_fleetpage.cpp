@@ -14,6 +14,7 @@
 #include "vyrxxdaolayer.h"
 #include "windowtestmain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSqlQuery>
@@ -77,11 +78,22 @@ bool repliesHandled(MainWindow &w)
     return Access::controller(w)->findChildren<HttpRequestWorker *>().isEmpty();
 }
 
-// One entry of the session's task list: a task of a sign, not locking it.
-QByteArray taskEntry(const QString &sign, const QByteArray &key, int status)
+// One entry of the session's task list: a task of a sign, not locking it, of the size given
+// when there is one.
+QByteArray taskEntry(const QString &sign, const QByteArray &key, int status, const QByteArray &size = QByteArray())
 {
+    const QByteArray sized = size.isEmpty() ? QByteArray() : R"(,"size":")" + size + R"(")";
     return R"({"key":")" + key + R"(","id":7,"status":)" + QByteArray::number(status) + R"(,"atmel":")"
-           + sign.toLatin1() + R"(","locked":false})";
+           + sign.toLatin1() + R"(","locked":false)" + sized + "}";
+}
+
+// Stands in a task entry for the size of the archive the upload packed.
+const QByteArray kArchiveSize = "<archive size>";
+
+// The task the platform makes of the upload's archive: its size is the archive's.
+QByteArray uploadTask(const QByteArray &key, int status)
+{
+    return taskEntry(kSignA, key, status, kArchiveSize);
 }
 
 LocalHttpServer::Reply taskList(const QByteArrayList &entries = {})
@@ -161,6 +173,9 @@ private:
     // The first sign's upload sent, its reply lost to the platform's silence, and every reply
     // that follows handled.
     void uploadLosingItsReply();
+    // Once the upload packed its archive, the platform lists these tasks, the archive's size
+    // in place of kArchiveSize.
+    void listTasksOncePacked(const QByteArrayList &entries);
 
     std::unique_ptr<LocalHttpServer> server;
     std::unique_ptr<LocalHttpServer> other; // a platform of one test, e.g. with an untrusted certificate
@@ -651,6 +666,22 @@ void TestFleetPage::uploadLosingItsReply()
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !Access::controller(*window)->uploadReplyLost(kSignA), kWaitMs);
 }
 
+void TestFleetPage::listTasksOncePacked(const QByteArrayList &entries)
+{
+    qorvController *controller = Access::controller(*window);
+    const QString archive = controller->uploadArchivePath(kSignA);
+    QObject::connect(controller, QOverload<QString, bool>::of(&qorvController::taskChanged), window.get(),
+                     [this, archive, entries](const QString &step, bool completed) {
+                         if (step != "Archivage statistiques" || !completed)
+                             return;
+                         const QByteArray size = QByteArray::number(QFileInfo(archive).size());
+                         QByteArrayList sized;
+                         for (QByteArray entry : entries)
+                             sized << entry.replace(kArchiveSize, size);
+                         server->setReply("task", taskList(sized));
+                     });
+}
+
 LocalHttpServer *TestFleetPage::failingPlatform(const QString &transport)
 {
     if (transport == "untrusted certificate") {
@@ -765,7 +796,7 @@ void TestFleetPage::lostReplyClearedByItsTask()
     server->setReply("statisticspush", cut);
     qorvController *controller = windowReadyToUpload();
     // The list the window asks once the reply is lost holds the upload's task.
-    server->setReply("task", taskList({taskEntry(kSignA, "k1", 1)}));
+    listTasksOncePacked({uploadTask("k1", 1)});
     QTableWidgetItem *action = window->gb73_tableWidget->item(0, 4);
     QString lostTip;
     QObject context;
@@ -784,50 +815,65 @@ void TestFleetPage::lostReplySettledByTheTaskList_data()
     QTest::addColumn<QByteArrayList>("tasks"); // the task list after the loss
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("archiveKept");
     const QString notReceived = "Statistiques non reçues par la plateforme";
     const QString notKept = "La plateforme ne montre aucun traitement de cet envoi : les statistiques envoyées n'ont "
                             "pas été gardées";
-    QTest::newRow("the upload's own task") << QByteArrayList{taskEntry(kSignA, "k1", 1)} << "Traitement en attente"
-                                           << "";
+    const QString unconfirmed = "Envoi des statistiques non confirmé";
+    const QString archiveKept = "La réponse de la plateforme a été perdue et ses traitements ne permettent pas de "
+                                "savoir si elle a reçu les statistiques : l'archive envoyée est gardée";
+    QTest::newRow("the upload's own task") << QByteArrayList{uploadTask("k1", 1)} << "Traitement en attente" << ""
+                                           << false;
+    // Another installation uploaded the sign's statistics since this archive left.
+    QTest::newRow("another sender's task since") << QByteArrayList{taskEntry(kSignA, "k5", 1, "3000")} << unconfirmed
+                                                 << archiveKept << true;
+    QTest::newRow("another sender's task without a size") << QByteArrayList{taskEntry(kSignA, "k5", 2)}
+                                                          << unconfirmed << archiveKept << true;
+    QTest::newRow("another sender's task and the upload's own")
+        << QByteArrayList{taskEntry(kSignA, "k5", 2, "3000"), uploadTask("k1", 1)} << "Traitement en attente" << ""
+        << false;
     // Only the task of an earlier upload: the platform kept nothing of this one.
     QTest::newRow("an earlier task of the sign") << QByteArrayList{taskEntry(kSignA, "k0", 0)} << notReceived
-                                                 << notKept;
-    QTest::newRow("no task at all") << QByteArrayList() << notReceived << notKept;
-    QTest::newRow("only another sign's task") << QByteArrayList{taskEntry(kSignB, "k1", 1)} << notReceived << notKept;
+                                                 << notKept << false;
+    QTest::newRow("no task at all") << QByteArrayList() << notReceived << notKept << false;
+    QTest::newRow("only another sign's task") << QByteArrayList{taskEntry(kSignB, "k1", 1)} << notReceived << notKept
+                                              << false;
 }
 
 // The platform stays silent once the whole archive has left: the reply is lost, and only
-// a task the upload created tells that the archive arrived. Either way the task list
-// settles it, and the archive kept for the question goes.
+// the task the upload created, of its archive's size, tells that the archive arrived. The
+// task list settles it: the archive kept for the question goes, unless a task of the sign
+// that may be anyone's leaves the question open.
 void TestFleetPage::lostReplySettledByTheTaskList()
 {
     QFETCH(QByteArrayList, tasks);
     QFETCH(QString, action);
     QFETCH(QString, tip);
+    QFETCH(bool, archiveKept);
     // The sign's earlier upload: its task has ended.
     server->setReply("task", taskList({taskEntry(kSignA, "k0", 0)}));
     qorvController *controller = windowReadyToUpload();
-    server->setReply("task", taskList(tasks));
+    listTasksOncePacked(tasks);
     const QString archive = controller->uploadArchivePath(kSignA);
     QTableWidgetItem *cell = window->gb73_tableWidget->item(0, 4);
 
     // The task list may settle the loss at once: what the row told and kept is read when the
     // loss is told, after the window's own slot.
     QString lostTip;
-    bool archiveKept = false;
+    bool keptWhileLost = false;
     QObject context;
     QObject::connect(controller, &qorvController::statUploadFailed, &context, [&](const QString &, const QString &) {
         lostTip = cell->toolTip();
-        archiveKept = QFile::exists(archive);
+        keptWhileLost = QFile::exists(archive);
     });
     uploadLosingItsReply();
     QVERIFY2(lostTip.startsWith("Réponse perdue"), qPrintable(lostTip));
-    QVERIFY(archiveKept);
+    QVERIFY(keptWhileLost);
     QCOMPARE(requestNames(*server), (QStringList{"statisticspush", "task"}));
 
     QCOMPARE(cell->text(), action);
     QCOMPARE(cell->toolTip(), tip);
-    QVERIFY(!QFile::exists(archive));
+    QCOMPARE(QFile::exists(archive), archiveKept);
 }
 
 void TestFleetPage::earlierTaskConfirmsNothing_data()

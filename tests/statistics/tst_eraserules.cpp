@@ -21,8 +21,12 @@ private slots:
     void dayComplete_data();
     void dayComplete();
     void statusValuesAsStored();
+    void statusAfterRead_data();
+    void statusAfterRead();
     void verdict_data();
     void verdict();
+    void eraseNoteUnknown_data();
+    void eraseNoteUnknown();
 };
 
 void TestEraseRules::dayComplete_data()
@@ -62,6 +66,39 @@ void TestEraseRules::statusValuesAsStored()
     QCOMPARE(int(DayStatus::ToRead), 1);
     QCOMPARE(int(DayStatus::Partial), 2);
     QCOMPARE(int(DayStatus::Failed), 3);
+}
+
+void TestEraseRules::statusAfterRead_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("signToday");
+    QTest::addColumn<bool>("readInPart");
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<DayStatus>("status");
+    QTest::newRow("past day read whole") << Yesterday << Today << false << 1 << DayStatus::Complete;
+    QTest::newRow("running day read whole") << Today << Today << false << 1 << DayStatus::Partial;
+    QTest::newRow("day ahead of the sign's clock") << Today.addDays(1) << Today << false << 1 << DayStatus::Partial;
+    QTest::newRow("sign's clock unknown") << Yesterday << QDate() << false << 1 << DayStatus::Partial;
+    QTest::newRow("past day read in part") << Yesterday << Today << true << 1 << DayStatus::Partial;
+    QTest::newRow("past day read in part, before its last attempt") << Yesterday << Today << true << 2
+                                                                    << DayStatus::Partial;
+    QTest::newRow("past day read in part at its last attempt") << Yesterday << Today << true << 3
+                                                               << DayStatus::Complete;
+    QTest::newRow("past day read in part after its last attempt") << Yesterday << Today << true << 7
+                                                                  << DayStatus::Complete;
+    QTest::newRow("running day read in part at its last attempt") << Today << Today << true << 3
+                                                                  << DayStatus::Partial;
+}
+
+// The status a stored read leaves: what the next download reads again.
+void TestEraseRules::statusAfterRead()
+{
+    QFETCH(QDate, day);
+    QFETCH(QDate, signToday);
+    QFETCH(bool, readInPart);
+    QFETCH(int, attempt);
+    QFETCH(DayStatus, status);
+    QCOMPARE(::statusAfterRead(day, signToday, readInPart, attempt), status);
 }
 
 void TestEraseRules::verdict_data()
@@ -121,6 +158,28 @@ void TestEraseRules::verdict()
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(verdict.notStored, notStored);
     QCOMPARE(verdict.mayErase(), reason == EraseGate::Reason::None);
+}
+
+void TestEraseRules::eraseNoteUnknown_data()
+{
+    QTest::addColumn<bool>("unsettled");
+    QTest::newRow("every day stored") << false;
+    QTest::newRow("an erase also unsettled") << true;
+}
+
+// A sign's database that does not open may keep an erase that waits to be settled: the gate
+// holds back, every day stored or not.
+void TestEraseRules::eraseNoteUnknown()
+{
+    QFETCH(bool, unsettled);
+    EraseGate::Facts facts;
+    facts.listedDays = {Yesterday, Today};
+    facts.storedWhole = {Yesterday, Today};
+    facts.eraseUnsettled = unsettled;
+    facts.eraseNoteUnknown = true;
+    const EraseGate::Verdict verdict = EraseGate::judge(facts);
+    QCOMPARE(verdict.reason, EraseGate::Reason::EraseNoteUnknown);
+    QVERIFY(!verdict.mayErase());
 }
 
 VYR_TEST_CORE_MAIN(TestEraseRules)

@@ -3,13 +3,18 @@
 // settled at the next contact from the sign's summary and day list, before the running day
 // is compared with what was stored.
 #include "mainwindow.h"
+#include "app/core/checkedfiles.h"
 #include "clock.h"
+#include "damagedpage.h"
 #include "messagecapture.h"
 #include "modeflags.h"
 #include "moderec.h"
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
+#include "sqliteshell.h"
+#include "statistics/model/signerasedao.h"
 #include "statistics/model/statsdaolayer.h"
+#include "statistics/model/statsdaywalk.h"
 #include "statsdayrecs.h"
 #include "statsdownloadtest.h"
 #include "statssconfrec.h"
@@ -24,6 +29,7 @@
 struct MainWindowTestAccess
 {
     static QorvFrame &frame(MainWindow &w) { return w.currentFrame; }
+    static void judgeErase(MainWindow &w, StatsDayWalk *walk, QString *failure) { w.judgeErase(walk, failure); }
 };
 using Access = MainWindowTestAccess;
 
@@ -57,6 +63,8 @@ private slots:
     void cleanupTestCase();
     void settledAtNextContact_data();
     void settledAtNextContact();
+    void unopenableDatabaseHoldsEraseBack_data();
+    void unopenableDatabaseHoldsEraseBack();
 
 private:
     QorvFrame &frame() { return Access::frame(*m_window); }
@@ -247,6 +255,83 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
     QCOMPARE(rows(QStringLiteral("sign_erase")), done ? 1 : 0);
     QCOMPARE(vehiclesOn(yesterday), asManyAgain ? 0 : 6);
     QCOMPARE(vehiclesOn(Today), stored.size() + later.size());
+}
+
+void TestStatsEraseUnconfirmed::unopenableDatabaseHoldsEraseBack_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const int v5 = int(SimulatedSign::V5), older = int(SimulatedSign::V4);
+    QTest::newRow("V5, no database at all") << v5 << "text" << "n'est pas une base de données";
+    QTest::newRow("older sign, no database at all") << older << "text" << "n'est pas une base de données";
+    QTest::newRow("V5, another program holds it locked") << v5 << "locked" << "utilisée par un autre programme";
+    QTest::newRow("older sign, damaged") << older << "damaged" << "endommagée";
+}
+
+// The sign's database is there and does not open; it may keep an erase that waits to be
+// settled, and the sign holds nothing the gate must read. The erase is held back, the user
+// told why, and the file left as it was.
+void TestStatsEraseUnconfirmed::unopenableDatabaseHoldsEraseBack()
+{
+    QFETCH(int, model);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    m_model = SimulatedSign::Model(model);
+    m_condensed = true;
+    SqliteCheck::CheckedFiles::clear();
+    m_sign.reset(new SimulatedSign(m_model));
+    QVERIFY(m_sign->isValid());
+    SimulatedSignRules::load(*m_sign, m_model);
+    m_sign->setTrafficDays({});
+    m_sign->setSignTime(Now);
+    plugIn();
+    m_dbPath = statisticsDatabasePath(frame().getDeviceFileName());
+    QFile::remove(m_dbPath);
+    SqliteShell other;
+    if (kind == QLatin1String("text")) {
+        QFile text(m_dbPath);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("timestamp;speed;cat\n").repeated(200));
+    } else {
+        {
+            MessageCapture quiet;
+            StatsDaoLayer layer(m_dbPath, QStringLiteral("QSQLITE"), QString(), QString());
+            QVERIFY(layer.isValid());
+            QVERIFY(SignEraseDao(layer.database()).noteUnconfirmed(Now.addSecs(-3600), QStringLiteral("L")));
+        }
+        if (kind == QLatin1String("damaged"))
+            QVERIFY(damageIndexPage(m_dbPath, QStringLiteral("idx_date")));
+        else
+            QVERIFY(other.holdExclusiveLock(m_dbPath));
+    }
+    QFile file(m_dbPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
+        QCOMPARE(m_sign->eraseCount(), 0);
+        const QString told = boxes.boxes().value(boxes.boxes().size() - 1);
+        QVERIFY2(told.contains(QStringLiteral("ne peut pas être ouverte")) && told.contains(reason)
+                     && told.contains(QStringLiteral("L'effacement n'a pas été fait")),
+                 qPrintable(boxes.boxes().join(QStringLiteral(" | "))));
+    }
+    // The gate's own verdict, should the file stop opening once the walk is done.
+    {
+        MessageCapture log;
+        StatsDayWalk walk;
+        walk.reachedEnd = true;
+        QString failure;
+        Access::judgeErase(*m_window, &walk, &failure);
+        QVERIFY2(failure.contains(QStringLiteral("ne peut pas être ouverte")) && failure.contains(reason),
+                 qPrintable(failure));
+    }
+    other.end();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsEraseUnconfirmed)

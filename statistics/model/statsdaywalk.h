@@ -1,51 +1,14 @@
 #pragma once
-// Small rules shared by the window's statistics download, recording, check and import.
+// What a walk through the sign's days leaves: the days read, and those not stored whole.
 
-#include "daystatus.h"
-#include "measurebatchdao.h"
-#include "protocol/qorvframe.h"
-
-#include <QDateTime>
+#include <QDate>
+#include <QList>
 #include <QMap>
 #include <QSet>
 
 #include <functional>
 
 namespace StatsRecording {
-
-// vyrcom keeps one product per sign database.
-constexpr int kProductId = 1;
-
-// Day rows and campaign bounds are dated at local midnight.
-inline QDateTime dayStart(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0), Qt::LocalTime);
-}
-
-// Store mode of a sign's campaign: the antenna model as a decimal number, 1 when that is 0
-// or no number.
-inline int storeMode(const QorvFrame &frame)
-{
-    bool ok = false;
-    const int mode = frame.getAntennaModel().toInt(&ok);
-    return ok && mode != 0 ? mode : 1;
-}
-
-// A day complete by its row, as long as the sign's memory was not erased since it was stored:
-// the database is asked only when the row says complete.
-inline bool isStoredDayComplete(int status, const QDate &day, const QDate &signToday, QSqlDatabase *database)
-{
-    return isDayComplete(status, day, signToday) && !MeasureBatchDao(database).storedBeforeLastErase(day);
-}
-
-// The layout the sign's day buffers come in, in the sign's own words: "D" or "C" on recent
-// firmware, "SECOND" or "30MNTE" before.
-inline QString recordingLayout(const QorvFrame &frame)
-{
-    if (frame.isV5Firmware())
-        return frame.getStatisticsStorageMode() == 1 ? QStringLiteral("C") : QStringLiteral("D");
-    return frame.getStatisticsModeCode();
-}
 
 // Why a day the sign lists is not stored whole: its erase waits, and the user is told.
 enum class Shortfall {
