@@ -19,7 +19,8 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out.
+// found with the first ones only replays unchanged when the later ones are left out; and the
+// latest from a third one likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -77,8 +78,16 @@ const char DaysBefore2022[] = "oldclock";        // a V5 sign's clock reset for 
 const char EraseDropsLine[] = "erasedrops";      // the line drops after the sign erased, before its answer
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,      ModeChangeKeeps,
-                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere};
+// Drawn from the third stream.
+const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting only the days with vehicles
+const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
+const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
+const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
+const QStringList Behaviours{SlowErase,          BareOk,         LateDayReads,       ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine, ModeChangeSwitches, LayoutElsewhere,
+                             SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,   SignOff};
+// The behaviours of the third stream, for the sessions found before them.
+const char ThirdStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -165,6 +174,9 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
+    bool drawsThird(const char *behaviour, int percent);
+    // Now and then the sign is off for a whole day before the step: nothing is counted on it.
+    QString drawSignOff();
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -217,12 +229,18 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_laterBehaviourRandom);
     }
+    int thirdBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
+    std::mt19937 m_thirdBehaviourRandom;
+    QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
@@ -304,21 +322,30 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere");
+    const QString third = QString::fromLatin1(ThirdStream);
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + third;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
     QTest::newRow("slow erase") << quint32(148) << QStringLiteral("modekeeps,") + later;
     QTest::newRow("bare OK to the erase") << quint32(258) << QStringLiteral("modekeeps,") + later;
+    // Sessions found with the default draws, before those of the third stream.
+    const QString byDefault = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + third;
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
-    QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("a slot's mean changed beside rows of the old layout") << quint32(600164) << byDefault;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << byDefault;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << third;
+    // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
+    // is listed with a block more, and read again before the erase.
+    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << byDefault;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << third;
+    QTest::newRow("an old day recorded on again before a unit switch") << quint32(732473) << third;
+    // The clock reset onto a day the sign did not list when its campaign was filled in.
+    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << byDefault;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -351,6 +378,20 @@ bool TestEraseSessions::draws(const char *behaviour, int percent)
 bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
 {
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
+{
+    return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+QString TestEraseSessions::drawSignOff()
+{
+    if (!drawsThird(SignOff, 4))
+        return QString();
+    advance(24 * 3600);
+    m_counted = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+    return QStringLiteral(" the sign was off for a day;");
 }
 
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
@@ -387,7 +428,8 @@ QString TestEraseSessions::drawBehaviours()
         oldVehicles.append({time, laterBehaviourRandom(20, 120), laterBehaviourRandom(0, 1)});
     }
     if (drawsLater(DaysBefore2022, 6) && m_v5) {
-        m_sign->addVehicles(oldDay, oldVehicles);
+        m_sign->resetClockOnto(oldDay, oldVehicles);
+        m_oldDays.append(oldDay);
         for (const SimulatedSign::Vehicle &v : qAsConst(oldVehicles))
             noteCounted(v);
         text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset;").arg(oldVehicles.size()).arg(dayText(oldDay));
@@ -399,6 +441,42 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+
+    // A V5 summary's days stored: only those with vehicles (the running day listed with no
+    // block before its first one is left out), or without the running day.
+    const bool vehicleDays = drawsThird(SummaryVehicleDays, 40) && m_v5;
+    m_sign->setSummaryCountsOnlyDaysWithVehicles(vehicleDays);
+    if (vehicleDays)
+        text += QStringLiteral(" the summary counts the days with vehicles;");
+    const bool noRunningDay = drawsThird(SummaryNoRunningDay, 30) && m_v5;
+    m_sign->setSummaryLeavesOutRunningDay(noRunningDay);
+    if (noRunningDay)
+        text += QStringLiteral(" the summary leaves out the running day;");
+    // The clock reset again onto an old day it was reset onto before, which may be stored
+    // whole already, or onto a day near it that it did not list, inside that day's campaign.
+    const bool sameDay = thirdBehaviourRandom(0, 1) == 0;
+    const int daysAfter = thirdBehaviourRandom(1, 20);
+    const int earlier = thirdBehaviourRandom(0, 1 << 20);
+    const int vehicles = thirdBehaviourRandom(1, 3);
+    QList<int> drawn; // seconds of the day / 2, speed, direction of each of three vehicles
+    for (int i = 0; i < 3; ++i)
+        drawn << thirdBehaviourRandom(0, 43199) << thirdBehaviourRandom(20, 120) << thirdBehaviourRandom(0, 1);
+    if (drawsThird(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
+        const QDate before = m_oldDays.at(earlier % m_oldDays.size());
+        const QDate day = sameDay ? before : before.addDays(daysAfter);
+        QList<SimulatedSign::Vehicle> again;
+        for (int i = 0; i < vehicles; ++i) {
+            const qint64 time = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch() + 2 * drawn.at(3 * i);
+            again.append({time, drawn.at(3 * i + 1), drawn.at(3 * i + 2)});
+        }
+        m_sign->resetClockOnto(day, again);
+        m_oldDays.append(day);
+        for (const SimulatedSign::Vehicle &v : qAsConst(again))
+            noteCounted(v);
+        text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset there again;")
+                    .arg(again.size())
+                    .arg(dayText(day));
+    }
     return text;
 }
 
@@ -568,6 +646,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
+    m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_oldDays.clear();
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -643,6 +723,7 @@ bool TestEraseSessions::step(int index)
     // Time passes, the sign counts; the new day of its clock is listed at once. Now and
     // then the step lands just past the sign's midnight, its new day still empty, or just
     // past the computer's.
+    const QString signOff = drawSignOff();
     const qint64 from = m_counted;
     const QDateTime signBefore = m_now.addSecs(m_signAhead);
     const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
@@ -660,7 +741,8 @@ bool TestEraseSessions::step(int index)
     }
     const QDate signToday = m_now.addSecs(m_signAhead).date();
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
-                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
+                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")))
+                   + signOff;
 
     // Faults of the sign for this step.
     m_sign->clearRecords();
