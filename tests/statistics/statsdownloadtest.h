@@ -104,6 +104,8 @@ public:
     QStringList boxes() const { return m_boxes; }
     // Called with each box that has buttons, before it is answered.
     void setOnBox(std::function<void(QMessageBox *)> onBox) { m_onBox = std::move(onBox); }
+    // Called with the campaign description dialog, before it is cancelled.
+    void setOnCampaignDialog(std::function<void(QDialog *)> onDialog) { m_onDialog = std::move(onDialog); }
     QStringList questions() const { return m_questions; }
     QString busyText() const { return m_busy; }
     bool cancelled() const { return m_cancelled; }
@@ -128,6 +130,8 @@ private:
             // The campaign description at the end of a download: nothing is stored.
             auto *dialog = qobject_cast<QDialog *>(modal);
             if (dialog && dialog->objectName() == QLatin1String("Campaign")) {
+                if (m_onDialog)
+                    m_onDialog(dialog);
                 ++m_dialogs;
                 dialog->reject();
             }
@@ -156,6 +160,7 @@ private:
     QList<QPair<QString, QMessageBox::StandardButton>> m_answers;
     QString m_cancelLabel;
     std::function<void(QMessageBox *)> m_onBox;
+    std::function<void(QDialog *)> m_onDialog;
     QStringList m_boxes;
     QStringList m_questions;
     QString m_busy;
