@@ -22,19 +22,24 @@ namespace {
 const QDateTime RequestedAt(QDate(2026, 12, 15), QTime(18, 33, 12, 640));
 const char Held[] = "L|2026-12-14:1|2026-12-15:1";
 
-// A statistics database holding a day of vehicles.
+// A statistics database holding 20 vehicles.
 bool writeSignFile(const QString &path)
 {
-    MessageCapture quiet;
-    StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
-    if (!layer.isValid())
-        return false;
-    MeasureBuffer in;
+    {
+        MessageCapture quiet;
+        const StatsDaoLayer layer(path, QStringLiteral("QSQLITE"), QString(), QString());
+        if (!layer.isValid())
+            return false;
+    }
+    const RawStatsFile file(path);
     const qint64 morning = QDateTime(RequestedAt.date(), QTime(6, 0)).toSecsSinceEpoch();
-    for (int i = 0; i < 20; ++i)
-        in.append(quint32(morning + 60 * i), quint8(30 + i), 1);
-    layer.measureDao.setRecords(in, 0);
-    return layer.measureDao.store() > 0;
+    for (int i = 0; i < 20; ++i) {
+        if (!file.exec(QStringLiteral("INSERT INTO measure (meas_date, meas_speed, meas_direction) VALUES (%1, %2, 1)")
+                           .arg(morning + 60 * i)
+                           .arg(30 + i)))
+            return false;
+    }
+    return true;
 }
 
 enum class Before { Nothing, Settled, Replaced, FileGone };

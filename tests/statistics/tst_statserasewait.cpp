@@ -44,11 +44,6 @@ const char SettledDone[] = "que le radar n'avait pas confirmé, a bien été fai
 const char LateDone[] = "Le radar a répondu après la fin de l'attente : l'effacement des statistiques du";
 const char LateRefused[] = "Le radar a répondu après la fin de l'attente : il a refusé l'effacement";
 
-qint64 at(const QTime &time)
-{
-    return QDateTime(Today, time).toSecsSinceEpoch();
-}
-
 QByteArray eraseWord(SimulatedSign::Model model)
 {
     return model == SimulatedSign::V5 ? "STATS-CLEAR" : "STATS-CLR";
@@ -177,12 +172,8 @@ void TestStatsEraseWait::killedDuringTheWait()
     QFETCH(int, model);
     QFETCH(bool, condensed);
     const QDate yesterday = Today.addDays(-1);
-    const QList<SimulatedSign::Vehicle> stored{{at(QTime(18, 30, 2)), 44, 0}, {at(QTime(18, 30, 40)), 52, 0},
-                                               {at(QTime(18, 31, 4)), 61, 0}, {at(QTime(18, 31, 30)), 44, 0},
-                                               {at(QTime(18, 32, 6)), 52, 0}, {at(QTime(18, 32, 40)), 61, 0}};
-    const QList<SimulatedSign::Vehicle> later{{at(QTime(18, 33, 10)), 44, 0}, {at(QTime(18, 33, 40)), 52, 0},
-                                              {at(QTime(18, 34, 2)), 61, 0}, {at(QTime(18, 34, 30)), 44, 0},
-                                              {at(QTime(18, 34, 50)), 52, 0}};
+    const QList<SimulatedSign::Vehicle> stored = vehiclesBeforeErase(Today);
+    const QList<SimulatedSign::Vehicle> later = vehiclesAfterErase(Today);
     plugIn(SimulatedSign::Model(model), condensed, {{yesterday, recordedVehicles(yesterday, 6)}, {Today, stored}});
     QStringList notes;
     {
