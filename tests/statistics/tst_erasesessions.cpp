@@ -19,7 +19,8 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out.
+// found with the first ones only replays unchanged when the later ones are left out; the
+// program's kill during the erase's wait, from a third one.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -30,6 +31,7 @@
 #include "modeflags.h"
 #include "moderec.h"
 #include "portmanager.h"
+#include "programkill.h"
 #include "simulatedsign.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
@@ -77,8 +79,10 @@ const char DaysBefore2022[] = "oldclock";        // a V5 sign's clock reset for 
 const char EraseDropsLine[] = "erasedrops";      // the line drops after the sign erased, before its answer
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,      ModeChangeKeeps,
-                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere};
+// Drawn from the third stream.
+const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
+const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps, DaysBefore2022,
+                             EraseDropsLine, ModeChangeSwitches, LayoutElsewhere, ProgramKilled};
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -165,6 +169,11 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
+    bool drawsThird(const char *behaviour, int percent);
+    // The window's model of the session's sign, as a read of its parameters leaves it.
+    void prepareFrame(bool condensed);
+    // The program killed during the erase's wait is started again on what it left.
+    bool restartAfterKill(ProgramKill &kill);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -217,12 +226,18 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_laterBehaviourRandom);
     }
+    int thirdBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
+    std::mt19937 m_thirdBehaviourRandom;
+    bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
@@ -304,7 +319,7 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere");
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill");
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -313,12 +328,16 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill");
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("a slot split otherwise across layouts")
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill");
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QStringLiteral("kill");
+    // The program killed while the erase's answer was pending, an older sign's half-hours
+    // downloaded after it started again.
+    QTest::newRow("program killed during the erase's wait") << quint32(203) << QString::fromLatin1(DefaultLeftOut);
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -351,6 +370,11 @@ bool TestEraseSessions::draws(const char *behaviour, int percent)
 bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
 {
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
+{
+    return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
@@ -399,6 +423,9 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+    m_killAtErase = drawsThird(ProgramKilled, 10);
+    if (m_killAtErase)
+        text += QStringLiteral(" the program is killed if it erases;");
     return text;
 }
 
@@ -568,6 +595,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
+    m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -609,23 +637,10 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
-        frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
-        frame().setUnid(QString::fromLatin1(Unid));
-        frame().setDeviceName(QStringLiteral("SIGN 1"));
-        frame().modeRecord()->setUnit(0);
-        frame().clearDeviceFaults();
-        frame().statsListRecord()->setDayMap({});
-        frame().statsSconfRecord()->setRecordingMode(!condensed);
-        frame().setStatisticsStorageMode(condensed ? 1 : 0);
-        frame().setStatisticsDirectionMode(1);
-        frame().forgetSignClock();
-        frame().forgetSignStamps();
+        prepareFrame(condensed);
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();
-        // The pages show this sign: a step that collects them (the unit switch) keeps it.
-        m_window->mapFrameToGui(&frame());
-        Access::kmh(*m_window)->setChecked(true);
     }
     // A day before the session, counted while nobody looked.
     m_counted = m_now.addSecs(m_signAhead - 2 * 3600).toSecsSinceEpoch();
@@ -635,6 +650,37 @@ bool TestEraseSessions::runSession(quint32 seed)
         if (!step(i))
             return false;
     }
+    return true;
+}
+
+void TestEraseSessions::prepareFrame(bool condensed)
+{
+    frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame().setUnid(QString::fromLatin1(Unid));
+    frame().setDeviceName(QStringLiteral("SIGN 1"));
+    frame().modeRecord()->setUnit(0);
+    frame().clearDeviceFaults();
+    frame().statsListRecord()->setDayMap({});
+    frame().statsSconfRecord()->setRecordingMode(!condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    frame().setStatisticsDirectionMode(1);
+    frame().forgetSignClock();
+    frame().forgetSignStamps();
+    // The pages show this sign: a step that collects them (the unit switch) keeps it.
+    m_window->mapFrameToGui(&frame());
+    Access::kmh(*m_window)->setChecked(true);
+}
+
+bool TestEraseSessions::restartAfterKill(ProgramKill &kill)
+{
+    m_steps << QStringLiteral("   the program was killed during the erase's wait: started again");
+    VyrClock::setDelayScale(DelayScale / 200);
+    const bool started = kill.restart(m_window);
+    VyrClock::setDelayScale(DelayScale);
+    if (!started)
+        return fail(QStringLiteral("the program could not be started again on the sign"));
+    MessageCapture quiet;
+    prepareFrame(m_storage != Storage::Detailed);
     return true;
 }
 
@@ -697,6 +743,9 @@ bool TestEraseSessions::step(int index)
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
     line += drawBehaviours();
+    std::unique_ptr<ProgramKill> kill;
+    if (m_killAtErase)
+        kill.reset(new ProgramKill(*m_sign, databasePath()));
     const bool eraseRefused = chance(5);
     if (eraseRefused) {
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
@@ -840,6 +889,9 @@ bool TestEraseSessions::step(int index)
     }
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (kill && kill->killed() && !restartAfterKill(*kill))
+        return false;
+    kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
