@@ -19,8 +19,9 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out; and the
-// latest from a third one likewise.
+// found with the first ones only replays unchanged when the later ones are left out; the
+// program's kill during the erase's wait, from a third one; and the latest from a fourth one
+// likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -31,6 +32,7 @@
 #include "modeflags.h"
 #include "moderec.h"
 #include "portmanager.h"
+#include "programkill.h"
 #include "simulatedsign.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
@@ -79,15 +81,18 @@ const char EraseDropsLine[] = "erasedrops";      // the line drops after the sig
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
 // Drawn from the third stream.
+const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
+// Drawn from the fourth stream.
 const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting only the days with vehicles
 const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
 const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
 const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
-const QStringList Behaviours{SlowErase,          BareOk,         LateDayReads,       ModeChangeKeeps,
-                             DaysBefore2022,     EraseDropsLine, ModeChangeSwitches, LayoutElsewhere,
-                             SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,   SignOff};
-// The behaviours of the third stream, for the sessions found before them.
-const char ThirdStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
+const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,       ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
+                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
+                             SignOff};
+// The behaviours of the fourth stream, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -175,8 +180,13 @@ private:
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
+    bool drawsFourth(const char *behaviour, int percent);
     // Now and then the sign is off for a whole day before the step: nothing is counted on it.
     QString drawSignOff();
+    // The window's model of the session's sign, as a read of its parameters leaves it.
+    void prepareFrame(bool condensed);
+    // The program killed during the erase's wait is started again on what it left.
+    bool restartAfterKill(ProgramKill &kill);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -233,6 +243,10 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
     }
+    int fourthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -240,7 +254,9 @@ private:
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
     std::mt19937 m_thirdBehaviourRandom;
+    std::mt19937 m_fourthBehaviourRandom;
     QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
+    bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
@@ -322,30 +338,37 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString third = QString::fromLatin1(ThirdStream);
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + third;
+    const QString fourth = QString::fromLatin1(FourthStream);
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
     QTest::newRow("slow erase") << quint32(148) << QStringLiteral("modekeeps,") + later;
     QTest::newRow("bare OK to the erase") << quint32(258) << QStringLiteral("modekeeps,") + later;
-    // Sessions found with the default draws, before those of the third stream.
-    const QString byDefault = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + third;
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
-    QTest::newRow("a slot's mean changed beside rows of the old layout") << quint32(600164) << byDefault;
+    QTest::newRow("a slot's mean changed beside rows of the old layout")
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << byDefault;
+    QTest::newRow("a slot split otherwise across layouts")
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << third;
+    QTest::newRow("vehicles kept unstored through a change of layout")
+        << quint32(720075) << QStringLiteral("kill,") + fourth;
+    // The program killed while the erase's answer was pending, an older sign's half-hours
+    // downloaded after it started again.
+    QTest::newRow("program killed during the erase's wait")
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
     // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
     // is listed with a block more, and read again before the erase.
-    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << byDefault;
-    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << third;
-    QTest::newRow("an old day recorded on again before a unit switch") << quint32(732473) << third;
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << QStringLiteral("kill,") + fourth;
+    QTest::newRow("an old day recorded on again before a unit switch")
+        << quint32(732473) << QStringLiteral("kill,") + fourth;
     // The clock reset onto a day the sign did not list when its campaign was filled in.
-    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << byDefault;
+    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -385,9 +408,14 @@ bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
     return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
+{
+    return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
 QString TestEraseSessions::drawSignOff()
 {
-    if (!drawsThird(SignOff, 4))
+    if (!drawsFourth(SignOff, 4))
         return QString();
     advance(24 * 3600);
     m_counted = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
@@ -441,27 +469,30 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+    m_killAtErase = drawsThird(ProgramKilled, 10);
+    if (m_killAtErase)
+        text += QStringLiteral(" the program is killed if it erases;");
 
     // A V5 summary's days stored: only those with vehicles (the running day listed with no
     // block before its first one is left out), or without the running day.
-    const bool vehicleDays = drawsThird(SummaryVehicleDays, 40) && m_v5;
+    const bool vehicleDays = drawsFourth(SummaryVehicleDays, 40) && m_v5;
     m_sign->setSummaryCountsOnlyDaysWithVehicles(vehicleDays);
     if (vehicleDays)
         text += QStringLiteral(" the summary counts the days with vehicles;");
-    const bool noRunningDay = drawsThird(SummaryNoRunningDay, 30) && m_v5;
+    const bool noRunningDay = drawsFourth(SummaryNoRunningDay, 30) && m_v5;
     m_sign->setSummaryLeavesOutRunningDay(noRunningDay);
     if (noRunningDay)
         text += QStringLiteral(" the summary leaves out the running day;");
     // The clock reset again onto an old day it was reset onto before, which may be stored
     // whole already, or onto a day near it that it did not list, inside that day's campaign.
-    const bool sameDay = thirdBehaviourRandom(0, 1) == 0;
-    const int daysAfter = thirdBehaviourRandom(1, 20);
-    const int earlier = thirdBehaviourRandom(0, 1 << 20);
-    const int vehicles = thirdBehaviourRandom(1, 3);
+    const bool sameDay = fourthBehaviourRandom(0, 1) == 0;
+    const int daysAfter = fourthBehaviourRandom(1, 20);
+    const int earlier = fourthBehaviourRandom(0, 1 << 20);
+    const int vehicles = fourthBehaviourRandom(1, 3);
     QList<int> drawn; // seconds of the day / 2, speed, direction of each of three vehicles
     for (int i = 0; i < 3; ++i)
-        drawn << thirdBehaviourRandom(0, 43199) << thirdBehaviourRandom(20, 120) << thirdBehaviourRandom(0, 1);
-    if (drawsThird(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
+        drawn << fourthBehaviourRandom(0, 43199) << fourthBehaviourRandom(20, 120) << fourthBehaviourRandom(0, 1);
+    if (drawsFourth(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
         const QDate before = m_oldDays.at(earlier % m_oldDays.size());
         const QDate day = sameDay ? before : before.addDays(daysAfter);
         QList<SimulatedSign::Vehicle> again;
@@ -647,6 +678,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
     m_oldDays.clear();
     m_layoutElsewhere = 0;
     m_kept.clear();
@@ -689,23 +721,10 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
-        frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
-        frame().setUnid(QString::fromLatin1(Unid));
-        frame().setDeviceName(QStringLiteral("SIGN 1"));
-        frame().modeRecord()->setUnit(0);
-        frame().clearDeviceFaults();
-        frame().statsListRecord()->setDayMap({});
-        frame().statsSconfRecord()->setRecordingMode(!condensed);
-        frame().setStatisticsStorageMode(condensed ? 1 : 0);
-        frame().setStatisticsDirectionMode(1);
-        frame().forgetSignClock();
-        frame().forgetSignStamps();
+        prepareFrame(condensed);
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();
-        // The pages show this sign: a step that collects them (the unit switch) keeps it.
-        m_window->mapFrameToGui(&frame());
-        Access::kmh(*m_window)->setChecked(true);
     }
     // A day before the session, counted while nobody looked.
     m_counted = m_now.addSecs(m_signAhead - 2 * 3600).toSecsSinceEpoch();
@@ -715,6 +734,37 @@ bool TestEraseSessions::runSession(quint32 seed)
         if (!step(i))
             return false;
     }
+    return true;
+}
+
+void TestEraseSessions::prepareFrame(bool condensed)
+{
+    frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame().setUnid(QString::fromLatin1(Unid));
+    frame().setDeviceName(QStringLiteral("SIGN 1"));
+    frame().modeRecord()->setUnit(0);
+    frame().clearDeviceFaults();
+    frame().statsListRecord()->setDayMap({});
+    frame().statsSconfRecord()->setRecordingMode(!condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    frame().setStatisticsDirectionMode(1);
+    frame().forgetSignClock();
+    frame().forgetSignStamps();
+    // The pages show this sign: a step that collects them (the unit switch) keeps it.
+    m_window->mapFrameToGui(&frame());
+    Access::kmh(*m_window)->setChecked(true);
+}
+
+bool TestEraseSessions::restartAfterKill(ProgramKill &kill)
+{
+    m_steps << QStringLiteral("   the program was killed during the erase's wait: started again");
+    VyrClock::setDelayScale(DelayScale / 200);
+    const bool started = kill.restart(m_window);
+    VyrClock::setDelayScale(DelayScale);
+    if (!started)
+        return fail(QStringLiteral("the program could not be started again on the sign"));
+    MessageCapture quiet;
+    prepareFrame(m_storage != Storage::Detailed);
     return true;
 }
 
@@ -779,6 +829,9 @@ bool TestEraseSessions::step(int index)
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
     line += drawBehaviours();
+    std::unique_ptr<ProgramKill> kill;
+    if (m_killAtErase)
+        kill.reset(new ProgramKill(*m_sign, databasePath()));
     const bool eraseRefused = chance(5);
     if (eraseRefused) {
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
@@ -922,6 +975,9 @@ bool TestEraseSessions::step(int index)
     }
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (kill && kill->killed() && !restartAfterKill(*kill))
+        return false;
+    kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
