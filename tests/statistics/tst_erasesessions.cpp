@@ -20,7 +20,8 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// program's kill during the erase's wait, from a third one.
+// program's kill during the erase's wait, from a third one; and the latest from a fourth one
+// likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -81,8 +82,17 @@ const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change ser
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
 // Drawn from the third stream.
 const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps, DaysBefore2022,
-                             EraseDropsLine, ModeChangeSwitches, LayoutElsewhere, ProgramKilled};
+// Drawn from the fourth stream.
+const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting only the days with vehicles
+const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
+const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
+const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
+const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,       ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
+                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
+                             SignOff};
+// The behaviours of the fourth stream, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -170,6 +180,9 @@ private:
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
+    bool drawsFourth(const char *behaviour, int percent);
+    // Now and then the sign is off for a whole day before the step: nothing is counted on it.
+    QString drawSignOff();
     // The window's model of the session's sign, as a read of its parameters leaves it.
     void prepareFrame(bool condensed);
     // The program killed during the erase's wait is started again on what it left.
@@ -230,6 +243,10 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
     }
+    int fourthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -237,6 +254,8 @@ private:
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
     std::mt19937 m_thirdBehaviourRandom;
+    std::mt19937 m_fourthBehaviourRandom;
+    QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
@@ -319,7 +338,8 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill");
+    const QString fourth = QString::fromLatin1(FourthStream);
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -328,16 +348,27 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill");
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill");
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QStringLiteral("kill");
+    QTest::newRow("vehicles kept unstored through a change of layout")
+        << quint32(720075) << QStringLiteral("kill,") + fourth;
     // The program killed while the erase's answer was pending, an older sign's half-hours
     // downloaded after it started again.
-    QTest::newRow("program killed during the erase's wait") << quint32(203) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("program killed during the erase's wait")
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
+    // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
+    // is listed with a block more, and read again before the erase.
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << QStringLiteral("kill,") + fourth;
+    QTest::newRow("an old day recorded on again before a unit switch")
+        << quint32(732473) << QStringLiteral("kill,") + fourth;
+    // The clock reset onto a day the sign did not list when its campaign was filled in.
+    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -377,6 +408,20 @@ bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
     return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
+{
+    return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+QString TestEraseSessions::drawSignOff()
+{
+    if (!drawsFourth(SignOff, 4))
+        return QString();
+    advance(24 * 3600);
+    m_counted = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+    return QStringLiteral(" the sign was off for a day;");
+}
+
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
 // left out, so that leaving one out changes no other.
 QString TestEraseSessions::drawBehaviours()
@@ -411,7 +456,8 @@ QString TestEraseSessions::drawBehaviours()
         oldVehicles.append({time, laterBehaviourRandom(20, 120), laterBehaviourRandom(0, 1)});
     }
     if (drawsLater(DaysBefore2022, 6) && m_v5) {
-        m_sign->addVehicles(oldDay, oldVehicles);
+        m_sign->resetClockOnto(oldDay, oldVehicles);
+        m_oldDays.append(oldDay);
         for (const SimulatedSign::Vehicle &v : qAsConst(oldVehicles))
             noteCounted(v);
         text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset;").arg(oldVehicles.size()).arg(dayText(oldDay));
@@ -426,6 +472,42 @@ QString TestEraseSessions::drawBehaviours()
     m_killAtErase = drawsThird(ProgramKilled, 10);
     if (m_killAtErase)
         text += QStringLiteral(" the program is killed if it erases;");
+
+    // A V5 summary's days stored: only those with vehicles (the running day listed with no
+    // block before its first one is left out), or without the running day.
+    const bool vehicleDays = drawsFourth(SummaryVehicleDays, 40) && m_v5;
+    m_sign->setSummaryCountsOnlyDaysWithVehicles(vehicleDays);
+    if (vehicleDays)
+        text += QStringLiteral(" the summary counts the days with vehicles;");
+    const bool noRunningDay = drawsFourth(SummaryNoRunningDay, 30) && m_v5;
+    m_sign->setSummaryLeavesOutRunningDay(noRunningDay);
+    if (noRunningDay)
+        text += QStringLiteral(" the summary leaves out the running day;");
+    // The clock reset again onto an old day it was reset onto before, which may be stored
+    // whole already, or onto a day near it that it did not list, inside that day's campaign.
+    const bool sameDay = fourthBehaviourRandom(0, 1) == 0;
+    const int daysAfter = fourthBehaviourRandom(1, 20);
+    const int earlier = fourthBehaviourRandom(0, 1 << 20);
+    const int vehicles = fourthBehaviourRandom(1, 3);
+    QList<int> drawn; // seconds of the day / 2, speed, direction of each of three vehicles
+    for (int i = 0; i < 3; ++i)
+        drawn << fourthBehaviourRandom(0, 43199) << fourthBehaviourRandom(20, 120) << fourthBehaviourRandom(0, 1);
+    if (drawsFourth(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
+        const QDate before = m_oldDays.at(earlier % m_oldDays.size());
+        const QDate day = sameDay ? before : before.addDays(daysAfter);
+        QList<SimulatedSign::Vehicle> again;
+        for (int i = 0; i < vehicles; ++i) {
+            const qint64 time = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch() + 2 * drawn.at(3 * i);
+            again.append({time, drawn.at(3 * i + 1), drawn.at(3 * i + 2)});
+        }
+        m_sign->resetClockOnto(day, again);
+        m_oldDays.append(day);
+        for (const SimulatedSign::Vehicle &v : qAsConst(again))
+            noteCounted(v);
+        text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset there again;")
+                    .arg(again.size())
+                    .arg(dayText(day));
+    }
     return text;
 }
 
@@ -596,6 +678,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
+    m_oldDays.clear();
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -689,6 +773,7 @@ bool TestEraseSessions::step(int index)
     // Time passes, the sign counts; the new day of its clock is listed at once. Now and
     // then the step lands just past the sign's midnight, its new day still empty, or just
     // past the computer's.
+    const QString signOff = drawSignOff();
     const qint64 from = m_counted;
     const QDateTime signBefore = m_now.addSecs(m_signAhead);
     const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
@@ -706,7 +791,8 @@ bool TestEraseSessions::step(int index)
     }
     const QDate signToday = m_now.addSecs(m_signAhead).date();
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
-                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
+                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")))
+                   + signOff;
 
     // Faults of the sign for this step.
     m_sign->clearRecords();
