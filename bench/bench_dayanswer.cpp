@@ -1,12 +1,11 @@
-// One day read of a recent sign (STATS-READ) through the main window, the day's answer of
-// 10 kB, 100 kB or 1 MiB arriving on a pseudo-terminal in pieces of 1 KiB, a millisecond
-// apart, as a fast serial line hands them over: the process CPU per byte of the answer (the
-// sign's thread and the port thread included). Gathering the answer must cost its size
-// once: the CPU per byte of a megabyte stays within 1.5 times that of 10 kB.
+// A recent sign's day answer (STATS-READ) of 10 kB, 100 kB or 1 MiB taken by the main window
+// as a serial line hands it over, in pieces of 64 bytes, through the window's own entry for
+// received bytes while its request waits for the answer, then decoded as the exchange
+// decodes it: the CPU per byte of the answer. Gathering an answer must cost its size once:
+// the CPU per byte of a megabyte stays within 1.5 times that of 10 kB.
+#include "answerentry.h"
 #include "windowbenchmain.h"
 
-#include "portmanager.h"
-#include "simulatedsign.h"
 #include "statsdayrecs.h"
 
 #include <benchmark/benchmark.h>
@@ -17,8 +16,7 @@
 
 namespace {
 
-constexpr int PieceBytes = 1024;
-constexpr int PieceGapMs = 1;
+constexpr int PieceBytes = 64;
 constexpr int SmallAnswer = 10 * 1000;
 constexpr int LargeAnswer = 1 << 20;
 constexpr double AllowedRatio = 1.5;
@@ -32,39 +30,39 @@ MainWindow *window = nullptr;
 // The lowest CPU nanoseconds per answer byte, by day size.
 QMap<int, double> cpuPerByte;
 
-// A day buffer of `size` bytes in the condensed layout, without a control byte.
-QByteArray dayBuffer(int size)
+// The sign's answer to the read of `day`: its header, then `size` bytes of a day buffer in the
+// condensed layout (without a control byte), then its line end.
+QByteArray dayAnswer(const QDate &day, int size)
 {
-    return QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(size / 8 + 1).left(size);
+    const QByteArray data = QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(size / 8 + 1).left(size);
+    return "OK-STATS-READ-08-" + day.toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000-"
+           + QByteArray::number(size, 16).rightJustified(6, '0') + '-' + data + '\r';
 }
 
 void BM_DayAnswer(benchmark::State &state)
 {
     const int size = int(state.range(0));
     const QDate day = VyrClock::today().addDays(-1);
-    SimulatedSign sign(SimulatedSign::V5);
-    sign.setTrafficDays({{day, {}}});
-    sign.setDayTrailer(day, dayBuffer(size));
-    sign.setSplitAnswers(PieceBytes, PieceGapMs);
-    VyrClock::advance(60000); // past the reconnection guard of a reused pseudo-terminal name
-    PortManager *manager = window->portManager();
-    if (!sign.isValid() || !manager->selectPort(PortInfo::SerialType) || !window->openPort(sign.portName(), false, 0)) {
-        state.SkipWithError("the simulated sign cannot be opened");
-        return;
-    }
-    QorvFrame *frame = window->currentFrameAddress();
-    frame->setFirmwareRevision(QStringLiteral("511"));
-    StatsReadRec *read = frame->statsReadRecord();
+    const QByteArray answer = dayAnswer(day, size);
+    QList<QByteArray> pieces;
+    for (int at = 0; at < answer.size(); at += PieceBytes)
+        pieces << answer.mid(at, PieceBytes);
+    QorvFrame &frame = MainWindowTestAccess::frame(*window);
+    frame.setFirmwareRevision(QStringLiteral("511"));
+    StatsReadRec *read = frame.statsReadRecord();
 
     int failures = 0;
     double cpuMs = 0;
     for (auto _ : state) {
         read->setDay(day);
         read->setBlock(0);
+        MainWindowTestAccess::awaitAnswer(*window, QorvFrame::STATS_READ);
         const double before = processCpuMs();
-        const bool done = window->exchangeFrame(QorvFrame::STATS_READ, frame);
+        for (const QByteArray &piece : qAsConst(pieces))
+            MainWindowTestAccess::receive(*window, piece);
+        const bool decoded = frame.isAnswerComplete() && frame.processAnswer(QorvFrame::STATS_READ);
         cpuMs += processCpuMs() - before;
-        if (!done || read->getData().size() != size)
+        if (!decoded || read->getData().size() != size)
             ++failures;
     }
     const double perByte = state.iterations() > 0 ? cpuMs * 1e6 / double(state.iterations()) / size : 0;
@@ -73,14 +71,13 @@ void BM_DayAnswer(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * size);
     state.counters["cpu_ns_per_byte"] = perByte;
     state.counters["failures"] = failures;
-    QMetaObject::invokeMethod(window, "closePort");
 }
 
 void printGoal()
 {
-    std::printf("Goal: the CPU per byte of a %d-byte day answer is at most %.1f times that of a %d-byte one "
-                "(the lowest of %d runs of each).\n",
-                LargeAnswer, AllowedRatio, SmallAnswer, Runs);
+    std::printf("Goal: the CPU per byte of a %d-byte day answer taken in pieces of %d bytes is at most %.1f "
+                "times that of a %d-byte one (the lowest of %d runs of each).\n",
+                LargeAnswer, PieceBytes, AllowedRatio, SmallAnswer, Runs);
 }
 
 void printOutcome()
