@@ -4,7 +4,7 @@
 // follows that size thrown away. Byte 0 picks the request (an older sign's day, a recent
 // sign's day read, a clock read), byte 1 the size of the chunks the port hands over; the
 // rest is what the line carries. A statistics answer is never kept longer than its own
-// header announces, nor its text longer than its bytes.
+// header announces (the CR of a CR LF aside), nor its text longer than its bytes.
 // With VYR_FUZZ_SEED=<dir> the harness first writes day answers as signs send them there.
 #include "answerentry.h"
 #include "fuzzinput.h"
@@ -123,8 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QorvFrame &frame = MainWindowTestAccess::frame(*window);
     if (frame.answerText().size() > frame.answerBytes().size())
         std::abort();
-    const qint64 announced = announcedSize(code, frame.answerBytes());
-    if (frame.isAnswerComplete() && announced >= 0 && frame.answerBytes().size() > announced)
+    // The CR of a CR LF line end stays with the answer: its decoders strip it.
+    const QByteArray &bytes = frame.answerBytes();
+    const qint64 announced = announcedSize(code, bytes);
+    if (frame.isAnswerComplete() && announced >= 0 && bytes.size() - (bytes.endsWith('\r') ? 1 : 0) > announced)
         std::abort();
     return 0;
 }
