@@ -19,7 +19,8 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out.
+// found with the first ones only replays unchanged when the later ones are left out; and the
+// latest from a third one, likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -77,8 +78,10 @@ const char DaysBefore2022[] = "oldclock";        // a V5 sign's clock reset for 
 const char EraseDropsLine[] = "erasedrops";      // the line drops after the sign erased, before its answer
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,      ModeChangeKeeps,
-                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere};
+// Drawn from the third stream.
+const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
+const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps, DaysBefore2022,
+                             EraseDropsLine, ModeChangeSwitches, LayoutElsewhere, EraseRecounts};
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -165,6 +168,7 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
+    bool drawsLatest(const char *behaviour, int percent);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -223,6 +227,7 @@ private:
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
+    std::mt19937 m_latestBehaviourRandom;
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
@@ -353,6 +358,12 @@ bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsLatest(const char *behaviour, int percent)
+{
+    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_latestBehaviourRandom) <= percent;
+    return drawn && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
 // left out, so that leaving one out changes no other.
 QString TestEraseSessions::drawBehaviours()
@@ -399,6 +410,10 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+    const bool recounts = drawsLatest(EraseRecounts, 40) && !m_v5;
+    m_sign->setEraseRecounts(recounts);
+    if (recounts)
+        text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
     return text;
 }
 
@@ -568,6 +583,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
+    m_latestBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -841,6 +857,12 @@ bool TestEraseSessions::step(int index)
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const bool erased = m_sign->eraseCount() > erasesBefore;
+    // Counted by the sign once it erased.
+    SimulatedSign::TrafficDays recounted;
+    for (const SimulatedSign::Vehicle &v : m_sign->takeRecounted()) {
+        recounted[QDateTime::fromSecsSinceEpoch(v.time).date()].append(v);
+        noteCounted(v);
+    }
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
     const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
@@ -892,7 +914,13 @@ bool TestEraseSessions::step(int index)
     if (modeChanged)
         noteLayoutChanged(QStringLiteral("its recording mode changed"));
     if (erased) {
-        const int left = keysOf(m_storage, m_sign->trafficDays()).size();
+        Counts leftKeys = keysOf(m_storage, m_sign->trafficDays());
+        const Counts again = keysOf(m_storage, recounted);
+        for (auto it = again.cbegin(); it != again.cend(); ++it) {
+            if ((leftKeys[it.key()] -= it.value()) <= 0)
+                leftKeys.remove(it.key());
+        }
+        const int left = leftKeys.size();
         if (left > 0)
             return fail(QStringLiteral("the sign was erased, yet holds %1 vehicle key(s)").arg(left));
     } else if (confirmed && boxes) {
