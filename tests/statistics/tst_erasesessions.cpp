@@ -305,11 +305,13 @@ void TestEraseSessions::fixedSessions_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("leftOut"); // the sign behaviours the session was found without
+    // Found before the third stream's behaviours were drawn.
+    const QString latest = QStringLiteral("eraserecounts");
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere");
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + latest;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -318,12 +320,37 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << latest;
+    // Whether the sign emptied its memory, told from what it holds: an erase answered by a
+    // bare "OK" and a sign counting as much again in the slot of the request; an older sign
+    // counting as many as it held after an erase its answer did not confirm (the line
+    // dropped, the answer past its 120 s); a refused erase whose condensed read met detailed
+    // rows.
+    const QString defaults = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
+    QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << defaults;
+    QTest::newRow("bare OK, the running day counted on") << quint32(707245) << defaults;
+    QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << defaults;
+    QTest::newRow("older sign, the line dropped after the erase") << quint32(707123) << defaults;
+    QTest::newRow("older sign, the erase answered past its time") << quint32(707238) << defaults;
+    QTest::newRow("older sign, the line dropped, then a kept layout change") << quint32(707871) << defaults;
+    QTest::newRow("a refused erase, a condensed read against detailed rows") << quint32(601993) << defaults;
+    // The layout's verdict asks the same question: a layout switched elsewhere emptying the
+    // sign, the running day only stored and listed again; an older sign's kept change after
+    // a miss; rows gone from the sign counted as still there; the settle across layouts.
+    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << latest;
+    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << latest;
+    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << latest;
+    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << latest;
+    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << latest;
+    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << latest;
+    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << latest;
+    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << latest;
+    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << latest;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
