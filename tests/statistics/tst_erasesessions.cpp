@@ -19,8 +19,9 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out; and the
-// latest from a third one, likewise.
+// found with the first ones only replays unchanged when the later ones are left out; the
+// program's kill during the erase's wait, from a third one; and an older sign counting on
+// after its erase, from a fourth one.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -31,6 +32,7 @@
 #include "modeflags.h"
 #include "moderec.h"
 #include "portmanager.h"
+#include "programkill.h"
 #include "simulatedsign.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
@@ -79,9 +81,12 @@ const char EraseDropsLine[] = "erasedrops";      // the line drops after the sig
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
 // Drawn from the third stream.
+const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
+// Drawn from the fourth stream.
 const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps, DaysBefore2022,
-                             EraseDropsLine, ModeChangeSwitches, LayoutElsewhere, EraseRecounts};
+const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,  ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
+                             ProgramKilled,      EraseRecounts};
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -168,7 +173,12 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
-    bool drawsLatest(const char *behaviour, int percent);
+    bool drawsThird(const char *behaviour, int percent);
+    bool drawsFourth(const char *behaviour, int percent);
+    // The window's model of the session's sign, as a read of its parameters leaves it.
+    void prepareFrame(bool condensed);
+    // The program killed during the erase's wait is started again on what it left.
+    bool restartAfterKill(ProgramKill &kill);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -221,13 +231,19 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_laterBehaviourRandom);
     }
+    int thirdBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
-    std::mt19937 m_latestBehaviourRandom;
+    std::mt19937 m_thirdBehaviourRandom;
+    std::mt19937 m_fourthBehaviourRandom;
+    bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
@@ -305,13 +321,14 @@ void TestEraseSessions::fixedSessions_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("leftOut"); // the sign behaviours the session was found without
-    // Found before the third stream's behaviours were drawn.
+    // Found before the fourth stream's behaviours were drawn; before the third's as well.
     const QString latest = QStringLiteral("eraserecounts");
+    const QString beforeKill = QStringLiteral("kill,") + latest;
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + latest;
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + latest;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -320,18 +337,19 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
+    QTest::newRow("a slot split otherwise across layouts")
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << latest;
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << beforeKill;
     // Whether the sign emptied its memory, told from what it holds: an erase answered by a
     // bare "OK" and a sign counting as much again in the slot of the request; an older sign
     // counting as many as it held after an erase its answer did not confirm (the line
     // dropped, the answer past its 120 s); a refused erase whose condensed read met detailed
     // rows.
-    const QString defaults = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
+    const QString defaults = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
     QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << defaults;
     QTest::newRow("bare OK, the running day counted on") << quint32(707245) << defaults;
     QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << defaults;
@@ -342,15 +360,19 @@ void TestEraseSessions::fixedSessions_data()
     // The layout's verdict asks the same question: a layout switched elsewhere emptying the
     // sign, the running day only stored and listed again; an older sign's kept change after
     // a miss; rows gone from the sign counted as still there; the settle across layouts.
-    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << latest;
-    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << latest;
-    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << latest;
-    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << latest;
-    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << latest;
-    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << latest;
-    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << latest;
-    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << latest;
-    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << latest;
+    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << beforeKill;
+    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << beforeKill;
+    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << beforeKill;
+    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << beforeKill;
+    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << beforeKill;
+    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << beforeKill;
+    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << beforeKill;
+    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << beforeKill;
+    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << beforeKill;
+    // The program killed while the erase's answer was pending, an older sign's half-hours
+    // downloaded after it started again.
+    QTest::newRow("program killed during the erase's wait")
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -385,9 +407,14 @@ bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
-bool TestEraseSessions::drawsLatest(const char *behaviour, int percent)
+bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
 {
-    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_latestBehaviourRandom) <= percent;
+    return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
+{
+    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fourthBehaviourRandom) <= percent;
     return drawn && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
@@ -437,7 +464,10 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
-    const bool recounts = drawsLatest(EraseRecounts, 40) && !m_v5;
+    m_killAtErase = drawsThird(ProgramKilled, 10);
+    if (m_killAtErase)
+        text += QStringLiteral(" the program is killed if it erases;");
+    const bool recounts = drawsFourth(EraseRecounts, 40) && !m_v5;
     m_sign->setEraseRecounts(recounts);
     if (recounts)
         text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
@@ -610,7 +640,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
-    m_latestBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -652,23 +683,10 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
-        frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
-        frame().setUnid(QString::fromLatin1(Unid));
-        frame().setDeviceName(QStringLiteral("SIGN 1"));
-        frame().modeRecord()->setUnit(0);
-        frame().clearDeviceFaults();
-        frame().statsListRecord()->setDayMap({});
-        frame().statsSconfRecord()->setRecordingMode(!condensed);
-        frame().setStatisticsStorageMode(condensed ? 1 : 0);
-        frame().setStatisticsDirectionMode(1);
-        frame().forgetSignClock();
-        frame().forgetSignStamps();
+        prepareFrame(condensed);
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();
-        // The pages show this sign: a step that collects them (the unit switch) keeps it.
-        m_window->mapFrameToGui(&frame());
-        Access::kmh(*m_window)->setChecked(true);
     }
     // A day before the session, counted while nobody looked.
     m_counted = m_now.addSecs(m_signAhead - 2 * 3600).toSecsSinceEpoch();
@@ -678,6 +696,37 @@ bool TestEraseSessions::runSession(quint32 seed)
         if (!step(i))
             return false;
     }
+    return true;
+}
+
+void TestEraseSessions::prepareFrame(bool condensed)
+{
+    frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame().setUnid(QString::fromLatin1(Unid));
+    frame().setDeviceName(QStringLiteral("SIGN 1"));
+    frame().modeRecord()->setUnit(0);
+    frame().clearDeviceFaults();
+    frame().statsListRecord()->setDayMap({});
+    frame().statsSconfRecord()->setRecordingMode(!condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    frame().setStatisticsDirectionMode(1);
+    frame().forgetSignClock();
+    frame().forgetSignStamps();
+    // The pages show this sign: a step that collects them (the unit switch) keeps it.
+    m_window->mapFrameToGui(&frame());
+    Access::kmh(*m_window)->setChecked(true);
+}
+
+bool TestEraseSessions::restartAfterKill(ProgramKill &kill)
+{
+    m_steps << QStringLiteral("   the program was killed during the erase's wait: started again");
+    VyrClock::setDelayScale(DelayScale / 200);
+    const bool started = kill.restart(m_window);
+    VyrClock::setDelayScale(DelayScale);
+    if (!started)
+        return fail(QStringLiteral("the program could not be started again on the sign"));
+    MessageCapture quiet;
+    prepareFrame(m_storage != Storage::Detailed);
     return true;
 }
 
@@ -740,6 +789,9 @@ bool TestEraseSessions::step(int index)
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
     line += drawBehaviours();
+    std::unique_ptr<ProgramKill> kill;
+    if (m_killAtErase)
+        kill.reset(new ProgramKill(*m_sign, databasePath()));
     const bool eraseRefused = chance(5);
     if (eraseRefused) {
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
@@ -883,6 +935,9 @@ bool TestEraseSessions::step(int index)
     }
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (kill && kill->killed() && !restartAfterKill(*kill))
+        return false;
+    kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
     // Counted by the sign once it erased.
     SimulatedSign::TrafficDays recounted;

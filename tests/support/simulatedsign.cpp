@@ -233,6 +233,8 @@ struct SimulatedSign::State
     // An older sign that counts as many vehicles again as it held once it erased.
     bool eraseRecounts = false;
     QList<SimulatedSign::Vehicle> recounted;
+    bool programEndsAtErase = false;
+    bool erasePending = false;
     int dayReadDelayMs = 0;
     std::deque<Stray> strays;
 
@@ -547,6 +549,10 @@ struct SimulatedSign::State
                     break;
                 }
             }
+        }
+        if (programEndsAtErase && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
+            erasePending = true;
+            return;
         }
         if (eraseDropsLine && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
             hangUpLine();
@@ -1186,6 +1192,28 @@ void SimulatedSign::setEraseDropsLine(bool drops)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->eraseDropsLine = drops;
+}
+
+void SimulatedSign::setProgramEndsAtErase(bool ends)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->programEndsAtErase = ends;
+}
+
+bool SimulatedSign::eraseAnswerPending() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->erasePending;
+}
+
+void SimulatedSign::programEnded()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->erasePending = false;
+    d->heldAnswers.clear();
+    d->queue.clear();
+    d->headReleased = false;
+    d->hangUpLine();
 }
 
 void SimulatedSign::setDayReadDelay(int ms)
