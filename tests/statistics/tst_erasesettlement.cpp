@@ -5,6 +5,7 @@
 #include "statistics/model/statsdaolayer.h"
 
 #include "messagecapture.h"
+#include "signholdingstest.h"
 #include "statstestdb.h"
 #include "testmain.h"
 
@@ -18,24 +19,14 @@ namespace {
 
 const QDate Request(2026, 12, 15);
 
-// A sign that lists its days: "day offset from the request's day = blocks".
 SignHoldings listed(const QList<QPair<int, int>> &days)
 {
-    SignHoldings held;
-    held.listsDays = true;
-    for (const auto &day : days)
-        held.days.insert(Request.addDays(day.first), day.second);
-    return held;
+    return listedFrom(Request, days);
 }
 
-// An older sign's summary: its first and last day (offsets) and record count.
 SignHoldings range(int first, int last, int count)
 {
-    SignHoldings held;
-    held.first = Request.addDays(first);
-    held.last = Request.addDays(last);
-    held.count = count;
-    return held;
+    return rangeFrom(Request, first, last, count);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // confirmed and for a change of layout, on both firmware roads.
 #include "statistics/model/memoryemptied.h"
 
+#include "signholdingstest.h"
 #include "testmain.h"
 
 #include <QDateTime>
@@ -47,20 +48,12 @@ Stored stored(const Rows &rows, bool exact = false)
 
 SignHoldings listed(const QList<QPair<int, int>> &days)
 {
-    SignHoldings held;
-    held.listsDays = true;
-    for (const auto &day : days)
-        held.days.insert(Day.addDays(day.first), day.second);
-    return held;
+    return listedFrom(Day, days);
 }
 
 SignHoldings range(int first, int last, int count)
 {
-    SignHoldings held;
-    held.first = Day.addDays(first);
-    held.last = Day.addDays(last);
-    held.count = count;
-    return held;
+    return rangeFrom(Day, first, last, count);
 }
 
 MemoryEmptied::DayRead readOf(const Rows &rows, int refused = 0, bool exact = false)

@@ -14,10 +14,10 @@
 #include "statsdownloadtest.h"
 #include "statssconfrec.h"
 #include "statstestdb.h"
+#include "trafficsignplug.h"
 #include "windowsign.h"
 #include "windowtestmain.h"
 
-#include <QDir>
 
 #include <memory>
 
@@ -127,21 +127,8 @@ void TestSignEmptied::plugIn(SimulatedSign::Model model, bool condensed, const S
 {
     m_model = model;
     m_condensed = condensed;
-    const bool v5 = model == SimulatedSign::V5;
-    m_sign.reset(new SimulatedSign(model));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, model);
-    m_sign->setTrafficDays(days, 64);
-    m_sign->setCondensed(condensed && v5);
-    m_sign->setHalfHourGroups(condensed && !v5);
-    m_sign->setSignTime(Now);
-    MessageCapture quiet;
-    QVERIFY(openSign(*m_window, *m_sign));
-    prepareStatisticsFrame(frame(), model, condensed, QString::fromLatin1(Unid));
-    frame().forgetSignStamps();
-    m_dbPath = statisticsDatabasePath(frame().getDeviceFileName());
-    QFile::remove(m_dbPath);
-    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+    QVERIFY(plugInTrafficSign(*m_window, frame(), m_sign, model, condensed, days, Now, QString::fromLatin1(Unid),
+                              &m_dbPath));
 }
 
 void TestSignEmptied::plugInAgain()
