@@ -20,8 +20,9 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// program's kill during the erase's wait, from a third one; and an older sign counting on
-// after its erase, from a fourth one.
+// program's kill during the erase's wait, from a third one; those of the summary and the
+// clock reset again onto old days from a fourth one; and an older sign counting on after its
+// erase from a fifth one, each likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -83,10 +84,18 @@ const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched th
 // Drawn from the third stream.
 const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
 // Drawn from the fourth stream.
+const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting only the days with vehicles
+const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
+const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
+const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
+// Drawn from the fifth stream.
 const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
-const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,  ModeChangeKeeps,
+const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,       ModeChangeKeeps,
                              DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
-                             ProgramKilled,      EraseRecounts};
+                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
+                             SignOff,            EraseRecounts};
+// The behaviours of the fourth and fifth streams, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff,eraserecounts";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -175,6 +184,9 @@ private:
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
     bool drawsFourth(const char *behaviour, int percent);
+    bool drawsFifth(const char *behaviour, int percent);
+    // Now and then the sign is off for a whole day before the step: nothing is counted on it.
+    QString drawSignOff();
     // The window's model of the session's sign, as a read of its parameters leaves it.
     void prepareFrame(bool condensed);
     // The program killed during the erase's wait is started again on what it left.
@@ -235,6 +247,10 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
     }
+    int fourthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -243,6 +259,8 @@ private:
     std::mt19937 m_laterBehaviourRandom;
     std::mt19937 m_thirdBehaviourRandom;
     std::mt19937 m_fourthBehaviourRandom;
+    std::mt19937 m_fifthBehaviourRandom;
+    QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
@@ -321,14 +339,16 @@ void TestEraseSessions::fixedSessions_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QString>("leftOut"); // the sign behaviours the session was found without
-    // Found before the fourth stream's behaviours were drawn; before the third's as well.
-    const QString latest = QStringLiteral("eraserecounts");
-    const QString beforeKill = QStringLiteral("kill,") + latest;
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
+    // Found before the fourth and fifth streams' behaviours were drawn; before the third's as
+    // well, with the default draws or every one.
+    const QString fourth = QString::fromLatin1(FourthStream);
+    const QString everyBeforeKill = QStringLiteral("kill,") + fourth;
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + everyBeforeKill;
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + latest;
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -337,42 +357,50 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
+        << quint32(600164) << beforeKill;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
+        << quint32(700360) << beforeKill;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << beforeKill;
+    QTest::newRow("vehicles kept unstored through a change of layout")
+        << quint32(720075) << everyBeforeKill;
+    // The program killed while the erase's answer was pending, an older sign's half-hours
+    // downloaded after it started again.
+    QTest::newRow("program killed during the erase's wait")
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
+    // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
+    // is listed with a block more, and read again before the erase.
+    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << everyBeforeKill;
+    QTest::newRow("an old day recorded on again before a unit switch")
+        << quint32(732473) << everyBeforeKill;
+    // The clock reset onto a day the sign did not list when its campaign was filled in.
+    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
     // Whether the sign emptied its memory, told from what it holds: an erase answered by a
     // bare "OK" and a sign counting as much again in the slot of the request; an older sign
     // counting as many as it held after an erase its answer did not confirm (the line
     // dropped, the answer past its 120 s); a refused erase whose condensed read met detailed
     // rows.
-    const QString defaults = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + beforeKill;
-    QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << defaults;
-    QTest::newRow("bare OK, the running day counted on") << quint32(707245) << defaults;
-    QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << defaults;
-    QTest::newRow("older sign, the line dropped after the erase") << quint32(707123) << defaults;
-    QTest::newRow("older sign, the erase answered past its time") << quint32(707238) << defaults;
-    QTest::newRow("older sign, the line dropped, then a kept layout change") << quint32(707871) << defaults;
-    QTest::newRow("a refused erase, a condensed read against detailed rows") << quint32(601993) << defaults;
+    QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << beforeKill;
+    QTest::newRow("bare OK, the running day counted on") << quint32(707245) << beforeKill;
+    QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << beforeKill;
+    QTest::newRow("older sign, the line dropped after the erase") << quint32(707123) << beforeKill;
+    QTest::newRow("older sign, the erase answered past its time") << quint32(707238) << beforeKill;
+    QTest::newRow("older sign, the line dropped, then a kept layout change") << quint32(707871) << beforeKill;
+    QTest::newRow("a refused erase, a condensed read against detailed rows") << quint32(601993) << beforeKill;
     // The layout's verdict asks the same question: a layout switched elsewhere emptying the
     // sign, the running day only stored and listed again; an older sign's kept change after
     // a miss; rows gone from the sign counted as still there; the settle across layouts.
-    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << beforeKill;
-    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << beforeKill;
-    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << beforeKill;
-    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << beforeKill;
-    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << beforeKill;
-    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << beforeKill;
-    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << beforeKill;
-    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << beforeKill;
-    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << beforeKill;
-    // The program killed while the erase's answer was pending, an older sign's half-hours
-    // downloaded after it started again.
-    QTest::newRow("program killed during the erase's wait")
-        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + latest;
+    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << everyBeforeKill;
+    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << everyBeforeKill;
+    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << everyBeforeKill;
+    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << everyBeforeKill;
+    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << everyBeforeKill;
+    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << everyBeforeKill;
+    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -414,8 +442,21 @@ bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
 
 bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
 {
-    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fourthBehaviourRandom) <= percent;
+    return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsFifth(const char *behaviour, int percent)
+{
+    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fifthBehaviourRandom) <= percent;
     return drawn && !m_leftOut.contains(QLatin1String(behaviour));
+}
+QString TestEraseSessions::drawSignOff()
+{
+    if (!drawsFourth(SignOff, 4))
+        return QString();
+    advance(24 * 3600);
+    m_counted = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+    return QStringLiteral(" the sign was off for a day;");
 }
 
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
@@ -452,7 +493,8 @@ QString TestEraseSessions::drawBehaviours()
         oldVehicles.append({time, laterBehaviourRandom(20, 120), laterBehaviourRandom(0, 1)});
     }
     if (drawsLater(DaysBefore2022, 6) && m_v5) {
-        m_sign->addVehicles(oldDay, oldVehicles);
+        m_sign->resetClockOnto(oldDay, oldVehicles);
+        m_oldDays.append(oldDay);
         for (const SimulatedSign::Vehicle &v : qAsConst(oldVehicles))
             noteCounted(v);
         text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset;").arg(oldVehicles.size()).arg(dayText(oldDay));
@@ -467,7 +509,43 @@ QString TestEraseSessions::drawBehaviours()
     m_killAtErase = drawsThird(ProgramKilled, 10);
     if (m_killAtErase)
         text += QStringLiteral(" the program is killed if it erases;");
-    const bool recounts = drawsFourth(EraseRecounts, 40) && !m_v5;
+
+    // A V5 summary's days stored: only those with vehicles (the running day listed with no
+    // block before its first one is left out), or without the running day.
+    const bool vehicleDays = drawsFourth(SummaryVehicleDays, 40) && m_v5;
+    m_sign->setSummaryCountsOnlyDaysWithVehicles(vehicleDays);
+    if (vehicleDays)
+        text += QStringLiteral(" the summary counts the days with vehicles;");
+    const bool noRunningDay = drawsFourth(SummaryNoRunningDay, 30) && m_v5;
+    m_sign->setSummaryLeavesOutRunningDay(noRunningDay);
+    if (noRunningDay)
+        text += QStringLiteral(" the summary leaves out the running day;");
+    // The clock reset again onto an old day it was reset onto before, which may be stored
+    // whole already, or onto a day near it that it did not list, inside that day's campaign.
+    const bool sameDay = fourthBehaviourRandom(0, 1) == 0;
+    const int daysAfter = fourthBehaviourRandom(1, 20);
+    const int earlier = fourthBehaviourRandom(0, 1 << 20);
+    const int vehicles = fourthBehaviourRandom(1, 3);
+    QList<int> drawn; // seconds of the day / 2, speed, direction of each of three vehicles
+    for (int i = 0; i < 3; ++i)
+        drawn << fourthBehaviourRandom(0, 43199) << fourthBehaviourRandom(20, 120) << fourthBehaviourRandom(0, 1);
+    if (drawsFourth(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
+        const QDate before = m_oldDays.at(earlier % m_oldDays.size());
+        const QDate day = sameDay ? before : before.addDays(daysAfter);
+        QList<SimulatedSign::Vehicle> again;
+        for (int i = 0; i < vehicles; ++i) {
+            const qint64 time = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch() + 2 * drawn.at(3 * i);
+            again.append({time, drawn.at(3 * i + 1), drawn.at(3 * i + 2)});
+        }
+        m_sign->resetClockOnto(day, again);
+        m_oldDays.append(day);
+        for (const SimulatedSign::Vehicle &v : qAsConst(again))
+            noteCounted(v);
+        text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset there again;")
+                    .arg(again.size())
+                    .arg(dayText(day));
+    }
+    const bool recounts = drawsFifth(EraseRecounts, 40) && !m_v5;
     m_sign->setEraseRecounts(recounts);
     if (recounts)
         text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
@@ -642,6 +720,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
+    m_fifthBehaviourRandom.seed(seed ^ 0x27d4eb2fu);
+    m_oldDays.clear();
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -735,6 +815,7 @@ bool TestEraseSessions::step(int index)
     // Time passes, the sign counts; the new day of its clock is listed at once. Now and
     // then the step lands just past the sign's midnight, its new day still empty, or just
     // past the computer's.
+    const QString signOff = drawSignOff();
     const qint64 from = m_counted;
     const QDateTime signBefore = m_now.addSecs(m_signAhead);
     const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
@@ -752,7 +833,8 @@ bool TestEraseSessions::step(int index)
     }
     const QDate signToday = m_now.addSecs(m_signAhead).date();
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
-                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
+                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")))
+                   + signOff;
 
     // Faults of the sign for this step.
     m_sign->clearRecords();
