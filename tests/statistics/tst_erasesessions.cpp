@@ -20,8 +20,9 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// program's kill during the erase's wait, from a third one; and the latest from a fourth one
-// likewise.
+// program's kill during the erase's wait, from a third one; those of the summary and the
+// clock reset again onto old days from a fourth one; and an older sign counting on after its
+// erase from a fifth one, each likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -87,12 +88,14 @@ const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting
 const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
 const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
 const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
+// Drawn from the fifth stream.
+const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
 const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,       ModeChangeKeeps,
                              DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
                              ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
-                             SignOff};
-// The behaviours of the fourth stream, for the sessions found before them.
-const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
+                             SignOff,            EraseRecounts};
+// The behaviours of the fourth and fifth streams, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff,eraserecounts";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -181,6 +184,7 @@ private:
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
     bool drawsFourth(const char *behaviour, int percent);
+    bool drawsFifth(const char *behaviour, int percent);
     // Now and then the sign is off for a whole day before the step: nothing is counted on it.
     QString drawSignOff();
     // The window's model of the session's sign, as a read of its parameters leaves it.
@@ -255,6 +259,7 @@ private:
     std::mt19937 m_laterBehaviourRandom;
     std::mt19937 m_thirdBehaviourRandom;
     std::mt19937 m_fourthBehaviourRandom;
+    std::mt19937 m_fifthBehaviourRandom;
     QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
@@ -337,8 +342,12 @@ void TestEraseSessions::fixedSessions_data()
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
-    // A sign that keeps its memory through a change of layout, read again afterwards.
+    // Found before the fourth and fifth streams' behaviours were drawn; before the third's as
+    // well, with the default draws or every one.
     const QString fourth = QString::fromLatin1(FourthStream);
+    const QString everyBeforeKill = QStringLiteral("kill,") + fourth;
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + everyBeforeKill;
+    // A sign that keeps its memory through a change of layout, read again afterwards.
     const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
@@ -348,27 +357,50 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+        << quint32(600164) << beforeKill;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+        << quint32(700360) << beforeKill;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
     QTest::newRow("vehicles kept unstored through a change of layout")
-        << quint32(720075) << QStringLiteral("kill,") + fourth;
+        << quint32(720075) << everyBeforeKill;
     // The program killed while the erase's answer was pending, an older sign's half-hours
     // downloaded after it started again.
     QTest::newRow("program killed during the erase's wait")
         << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
     // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
     // is listed with a block more, and read again before the erase.
-    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
-    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << QStringLiteral("kill,") + fourth;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << everyBeforeKill;
     QTest::newRow("an old day recorded on again before a unit switch")
-        << quint32(732473) << QStringLiteral("kill,") + fourth;
+        << quint32(732473) << everyBeforeKill;
     // The clock reset onto a day the sign did not list when its campaign was filled in.
     QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
+    // Whether the sign emptied its memory, told from what it holds: an erase answered by a
+    // bare "OK" and a sign counting as much again in the slot of the request; an older sign
+    // counting as many as it held after an erase its answer did not confirm (the line
+    // dropped, the answer past its 120 s); a refused erase whose condensed read met detailed
+    // rows.
+    QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << beforeKill;
+    QTest::newRow("bare OK, the running day counted on") << quint32(707245) << beforeKill;
+    QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << beforeKill;
+    QTest::newRow("older sign, the line dropped after the erase") << quint32(707123) << beforeKill;
+    QTest::newRow("older sign, the erase answered past its time") << quint32(707238) << beforeKill;
+    QTest::newRow("older sign, the line dropped, then a kept layout change") << quint32(707871) << beforeKill;
+    QTest::newRow("a refused erase, a condensed read against detailed rows") << quint32(601993) << beforeKill;
+    // The layout's verdict asks the same question: a layout switched elsewhere emptying the
+    // sign, the running day only stored and listed again; an older sign's kept change after
+    // a miss; rows gone from the sign counted as still there; the settle across layouts.
+    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << everyBeforeKill;
+    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << everyBeforeKill;
+    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << everyBeforeKill;
+    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << everyBeforeKill;
+    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << everyBeforeKill;
+    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << everyBeforeKill;
+    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -413,6 +445,11 @@ bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
     return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsFifth(const char *behaviour, int percent)
+{
+    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fifthBehaviourRandom) <= percent;
+    return drawn && !m_leftOut.contains(QLatin1String(behaviour));
+}
 QString TestEraseSessions::drawSignOff()
 {
     if (!drawsFourth(SignOff, 4))
@@ -508,6 +545,10 @@ QString TestEraseSessions::drawBehaviours()
                     .arg(again.size())
                     .arg(dayText(day));
     }
+    const bool recounts = drawsFifth(EraseRecounts, 40) && !m_v5;
+    m_sign->setEraseRecounts(recounts);
+    if (recounts)
+        text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
     return text;
 }
 
@@ -679,6 +720,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
+    m_fifthBehaviourRandom.seed(seed ^ 0x27d4eb2fu);
     m_oldDays.clear();
     m_layoutElsewhere = 0;
     m_kept.clear();
@@ -979,6 +1021,12 @@ bool TestEraseSessions::step(int index)
         return false;
     kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
+    // Counted by the sign once it erased.
+    SimulatedSign::TrafficDays recounted;
+    for (const SimulatedSign::Vehicle &v : m_sign->takeRecounted()) {
+        recounted[QDateTime::fromSecsSinceEpoch(v.time).date()].append(v);
+        noteCounted(v);
+    }
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
     const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
@@ -1030,7 +1078,13 @@ bool TestEraseSessions::step(int index)
     if (modeChanged)
         noteLayoutChanged(QStringLiteral("its recording mode changed"));
     if (erased) {
-        const int left = keysOf(m_storage, m_sign->trafficDays()).size();
+        Counts leftKeys = keysOf(m_storage, m_sign->trafficDays());
+        const Counts again = keysOf(m_storage, recounted);
+        for (auto it = again.cbegin(); it != again.cend(); ++it) {
+            if ((leftKeys[it.key()] -= it.value()) <= 0)
+                leftKeys.remove(it.key());
+        }
+        const int left = leftKeys.size();
         if (left > 0)
             return fail(QStringLiteral("the sign was erased, yet holds %1 vehicle key(s)").arg(left));
     } else if (confirmed && boxes) {
