@@ -146,6 +146,14 @@ int main(int argc, char *argv[])
             break;
         }
     });
-    QTimer::singleShot(30000, &app, &QCoreApplication::quit); // never outlives a test run
+    // Never outlives the test that started it, however long that test runs: once its parent
+    // has gone, the bridge is handed to another process.
+    const pid_t parent = ::getppid();
+    auto *orphanWatch = new QTimer(&app);
+    QObject::connect(orphanWatch, &QTimer::timeout, &app, [parent] {
+        if (::getppid() != parent)
+            QCoreApplication::quit();
+    });
+    orphanWatch->start(100);
     return app.exec();
 }
