@@ -3484,7 +3484,7 @@ the statistics are available in the folder:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>The device did not answer: the statistics recording mode was not changed.</translation>
+        <translation type="vanished">The device did not answer: the statistics recording mode was not changed.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3871,6 +3871,38 @@ The next contact with the sign will establish whether it did, before any downloa
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
         <translation>The statistics of the current day could not be read from the sign: an erase the sign did not confirm must be settled before any download.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -240,9 +240,11 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     if (walk->showDay)
         walk->showDay(day, false);
     const bool read = exchangeFrame(QorvFrame::STATS_READ, &currentFrame);
-    // A lost line is no attempt of the day's: it is read at the next download.
-    if (!read && isLineLost()) {
-        qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+    // A lost line, or the user's Cancel, is no attempt of the day's: it is read at the next
+    // download.
+    if (!read && (isLineLost() || walk->cancelled)) {
+        qWarning() << "Uploading stats for" << day << "stopped:"
+                   << (isLineLost() ? "the line to the sign is lost" : "cancelled by the user");
         walk->walkedDays.remove(day);
         passed.cancel();
         return true;
@@ -254,7 +256,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
         if (!layer->campaignDetailsDao.update(row))
             qCritical() << "Failed read of" << day << "not noted";
         qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
-        walk->shortfalls.insert(day, Shortfall::Unread);
+        walk->shortfalls.insert(day, read || currentFrame.isAnswerComplete() ? Shortfall::Unread : Shortfall::TooLate);
         ++walk->daysUnread;
         return true;
     }
