@@ -133,6 +133,8 @@ void TestGatePaths::connectSign(SimulatedSign::Model model, const SimulatedSign:
     prepareStatisticsFrame(frame(), model, false, QString::fromLatin1(Unid));
     frame().forgetSignStamps();
     frame().forgetSignClock();
+    // The pages show this sign: a command that collects them keeps it.
+    m_window->mapFrameToGui(&frame());
     m_dbPath = statisticsDatabasePath(frame().getDeviceFileName());
     QFile::remove(m_dbPath);
     QDir(QORV_STATSDIR() + Unid).removeRecursively();
@@ -355,15 +357,22 @@ void TestGatePaths::cancelWhileAnswerAwaited()
     // The erase is asked for; the mode dialog's download is not followed by one.
     BoxScript boxes({{QStringLiteral("effacer"), path == QLatin1String("mode") ? QMessageBox::No : QMessageBox::Yes}});
     const int storage = frame().getStatisticsStorageMode();
+    // The sign counts on, and holds the answer to the gate's read of its running day.
+    int storedBefore = -1;
+    auto holdRunningDay = [&] {
+        storedBefore = QFile::exists(m_dbPath) ? storedVehiclesOn(m_dbPath, Today) : 0;
+        m_sign->addVehicles(Today, at(Today, QTime(18, 20), 2, 7));
+        m_sign->answerLate(held, 1, SimulatedSign::LateUntil::Released);
+    };
     // The download reads every day first: the gate's read is the one held.
     boxes.setOnBox([&](QMessageBox *box) {
-        if (box->text().contains(QStringLiteral("effacer")))
-            m_sign->answerLate(held, 1, SimulatedSign::LateUntil::Released);
+        if (box->text().startsWith(QStringLiteral("Transfert terminé")))
+            holdRunningDay();
     });
     if (download) {
         m_window->getStats();
     } else if (path == QLatin1String("button")) {
-        m_sign->answerLate(held, 1, SimulatedSign::LateUntil::Released);
+        holdRunningDay();
         boxes.setOnBox(nullptr);
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
     } else {
@@ -375,6 +384,8 @@ void TestGatePaths::cancelWhileAnswerAwaited()
     QCOMPARE(m_sign->eraseCount(), 0);
     QCOMPARE(int(frame().getStatisticsStorageMode()), storage);
     QVERIFY2(!boxes.boxes().filter(QLatin1String(Interrupted)).isEmpty(), qPrintable(boxes.boxes().join('|')));
+    // The answer awaited was given up at the Cancel: nothing of it is stored.
+    QCOMPARE(QFile::exists(m_dbPath) ? storedVehiclesOn(m_dbPath, Today) : 0, storedBefore);
 }
 
 void TestGatePaths::slowRecentSignWaitedFor_data()
