@@ -189,9 +189,10 @@ public:
     CampaignRec prepareCampaign(int prodId, QDate start, QDate end, int storeMode);
     // Older firmware: the day loaded into pCFrame, adding what the day lacks of it, compared
     // with what was stored in the period the capture (a file's; the running one when invalid)
-    // belongs to.
+    // belongs to, or, for a complete day's file, the period from the capture on that holds
+    // most of it. *added, when given, receives the vehicles added.
     bool recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats = true,
-                       const QDateTime &captured = QDateTime());
+                       const QDateTime &captured = QDateTime(), int *added = nullptr);
     // Whether the last statistics download stored every day the sign holds: the erase of the
     // sign's memory, and a change of its recording mode, wait for it.
     bool isStatsDownloadComplete() const { return fStatsDownloadComplete; }

@@ -13,7 +13,7 @@ class QProgressBar;
 // so that a silent port does not leave the bar still. The answer time-out bar's ticks only
 // say when to look: on a busy machine they come late and fewer, and the time still shows.
 //
-//   DetectionProgress box(tr("Recherche:"), QObject::tr("Cancel"), window);
+//   DetectionProgress box(tr("Recherche:"), QObject::tr("Annuler"), window);
 //   box.setTries(ports.size() * 2);
 //   box.followWaitBar(timeoutBar, [this] { return lineNow(); });
 //   box.beginTry(0, 3 * 5000);   // three requests of five seconds

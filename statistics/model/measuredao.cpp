@@ -2,7 +2,6 @@
 
 #include "erasesettlement.h"
 
-#include "crosslayoutmerge.h"
 #include "statsdatabase.h"
 
 #include "app/core/sqlitehandle.h"
@@ -21,13 +20,24 @@
 namespace {
 
 // The key a stored row and a buffer's record are matched by: a vehicle's time, speed and
-// direction, or a slot's time and direction.
+// direction, a slot's time and direction, or an older sign's half-hour, speed and direction.
 quint64 matchKey(MeasureDao::Match match, quint32 time, int speed, int direction)
 {
-    if (match == MeasureDao::Match::SlotCounts)
+    switch (match) {
+    case MeasureDao::Match::SlotCounts:
         return (quint64(time) << 1) | quint64(direction & 1);
-    return (quint64(time) << 9) | (quint64(speed & 0xFF) << 1) | quint64(direction & 1);
+    case MeasureDao::Match::OlderHalfHours:
+        time -= time % 1800;
+        break;
+    case MeasureDao::Match::Vehicles:
+    case MeasureDao::Match::OlderVehicles:
+        break;
+    }
+    return (quint64(time) << 17) | (quint64(speed & 0xFFFF) << 1) | quint64(direction & 1);
 }
+
+// An older sign's records leave their category to the column's default, 1.
+constexpr int kOlderSignCategory = 1;
 
 // Unix seconds of the local midnight that begins the day.
 qint64 dayStart(const QDate &day)
@@ -104,6 +114,21 @@ void MeasureDao::registerUnits(quint16 units)
     m_units = units;
 }
 
+bool MeasureDao::registerOlderSignUnits(bool mph)
+{
+    QSqlQuery query(*m_database);
+    if (!query.exec(QStringLiteral("insert into measure (meas_date,meas_speed,meas_direction) values (%1,%2,%3);")
+                        .arg(0)
+                        .arg(0)
+                        .arg(mph ? 2 : 0))) {
+        qCritical() << "Database : Unit registering failed with error :" << query.lastError().databaseText()
+                    << query.lastError().nativeErrorCode();
+        return false;
+    }
+    m_units = mph ? 2 : 0;
+    return true;
+}
+
 qint64 MeasureDao::iso8601ToSeconds(const QString &text)
 {
     const QDateTime value = DateTexts::fromText(text);
@@ -139,6 +164,8 @@ bool MeasureDao::setRecords(const MeasureBuffer &buffer, int direction)
 {
     if (direction != 0 && direction != 1)
         return false;
+    m_olderRecords = false;
+    m_olderRows.clear();
     const std::deque<MeasureRecord> &records = buffer.records();
     const QDateTime first = records.empty()
                                 ? QDateTime()
@@ -151,6 +178,16 @@ bool MeasureDao::setRecords(const MeasureBuffer &buffer, int direction)
         m_firstOut = first;
     }
     return true;
+}
+
+void MeasureDao::setOlderSignRecords(const QList<DayMerge::Row> &rows)
+{
+    m_in.clear();
+    m_out.clear();
+    m_firstIn = QDateTime();
+    m_firstOut = QDateTime();
+    m_olderRows = rows;
+    m_olderRecords = true;
 }
 
 MeasureBuffer MeasureDao::getRecords(int direction) const
@@ -172,8 +209,28 @@ QDateTime MeasureDao::getFirstTime(int direction) const
     return QDateTime();
 }
 
-bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
-                               int *insertedOut, qint64 *firstId, qint64 *lastId)
+bool MeasureDao::visitRecords(const std::function<bool(const Record &)> &visit) const
+{
+    if (m_olderRecords) {
+        for (const DayMerge::Row &row : qAsConst(m_olderRows)) {
+            if (!visit({row.time, row.speed, row.direction, kOlderSignCategory}))
+                return false;
+        }
+        return true;
+    }
+    const MeasureBuffer *buffers[] = {&m_in, &m_out};
+    for (int direction = 0; direction < 2; ++direction) {
+        for (const MeasureRecord &record : buffers[direction]->records()) {
+            if (int(record.category) != m_excludedCategory
+                && !visit({qint64(record.time), int(record.speed), direction, int(record.category)}))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MeasureDao::insertRecords(const std::function<bool(int position)> &keep, int *insertedIn, int *insertedOut,
+                               qint64 *firstId, qint64 *lastId)
 {
     sqlite3 *connection = sqliteHandle(*m_database);
     SqliteStatement insert(connection, "INSERT INTO measure (meas_date, meas_speed, meas_direction, meas_category) "
@@ -184,40 +241,37 @@ bool MeasureDao::insertRecords(const std::function<bool(const MeasureRecord &, i
         return false;
     }
     sqlite3_stmt *statement = insert.get();
-    const MeasureBuffer *buffers[] = {&m_in, &m_out};
     int *counts[] = {insertedIn, insertedOut};
     QByteArray dateText;
-    for (int direction = 0; direction < 2; ++direction) {
-        for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) == m_excludedCategory || (keep && !keep(record, direction)))
-                continue;
-            if (m_textDates) {
-                dateText = DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime)).toUtf8();
-                sqlite3_bind_text(statement, 1, dateText.constData(), dateText.size(), SQLITE_STATIC);
-            } else { // unsigned: times from 2038 on stay positive
-                sqlite3_bind_int64(statement, 1, sqlite3_int64(record.time));
-            }
-            sqlite3_bind_int(statement, 2, int(record.speed));
-            sqlite3_bind_int(statement, 3, direction);
-            sqlite3_bind_int(statement, 4, int(record.category));
-            const int result = sqlite3_step(statement);
-            sqlite3_reset(statement);
-            if (result != SQLITE_DONE) {
-                qCritical() << "Insertion error ("
-                            << DateTexts::toText(QDateTime::fromSecsSinceEpoch(qint64(record.time), Qt::LocalTime))
-                            << "," << int(record.speed) << "," << direction << "," << int(record.category)
-                            << sqlite3_errmsg(connection) << result;
-                return false;
-            }
-            ++*counts[direction];
-            const qint64 id = sqlite3_last_insert_rowid(connection);
-            if (firstId && *firstId < 0)
-                *firstId = id;
-            if (lastId)
-                *lastId = id;
+    int position = 0;
+    return visitRecords([&](const Record &record) {
+        if (keep && !keep(position++))
+            return true;
+        auto local = [&record] { return QDateTime::fromSecsSinceEpoch(record.time, Qt::LocalTime); };
+        if (m_textDates) {
+            dateText = DateTexts::toText(local()).toUtf8();
+            sqlite3_bind_text(statement, 1, dateText.constData(), dateText.size(), SQLITE_STATIC);
+        } else { // unsigned: times from 2038 on stay positive
+            sqlite3_bind_int64(statement, 1, sqlite3_int64(record.time));
         }
-    }
-    return true;
+        sqlite3_bind_int(statement, 2, record.speed);
+        sqlite3_bind_int(statement, 3, record.direction);
+        sqlite3_bind_int(statement, 4, record.category);
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (result != SQLITE_DONE) {
+            qCritical() << "Insertion error (" << DateTexts::toText(local()) << "," << record.speed << ","
+                        << record.direction << "," << record.category << sqlite3_errmsg(connection) << result;
+            return false;
+        }
+        ++*counts[record.direction & 1];
+        const qint64 id = sqlite3_last_insert_rowid(connection);
+        if (firstId && *firstId < 0)
+            *firstId = id;
+        if (lastId)
+            *lastId = id;
+        return true;
+    });
 }
 
 int MeasureDao::store()
@@ -263,12 +317,12 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
     const qint64 start = dayStart(day);
     const qint64 end = dayStart(day.addDays(1)) - 1;
     const QByteArray dayText = DateTexts::dayText(day).toLatin1();
-    auto count = [stored, rows, match](qint64 id, qint64 time, int speed, int direction) {
+    auto count = [stored, rows, match](qint64 id, qint64 time, int speed, int direction, bool ofRunningRead) {
         if (time < 0 || time > qint64(std::numeric_limits<quint32>::max()))
             return;
         ++(*stored)[matchKey(match, quint32(time), speed, direction)];
         if (rows)
-            rows->append({id, time, speed, direction});
+            rows->append({id, time, speed, direction, ofRunningRead});
     };
 
     // The earlier program stored the last hour of a day the clocks go forward at 00:xx of
@@ -279,7 +333,7 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
         return false;
     for (const StoredRow &row : qAsConst(springHour)) {
         if (row.id > after && row.id <= until)
-            count(row.id, row.time, row.speed, row.direction);
+            count(row.id, row.time, row.speed, row.direction, false);
     }
     if (clocksGoForward(day.addDays(-1))) {
         QList<StoredRow> previous;
@@ -293,7 +347,8 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
     // order); the older rows are found by the date index, the "+" keeping the planner off a
     // scan of the whole table by row id. A range of no recorded period has the period its
     // identifiers fall in: a range never spans an erase.
-    SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction, m.meas_id "
+    SqliteStatement fromBatches(connection, "SELECT m.meas_date, m.meas_speed, m.meas_direction, m.meas_id, "
+                                            "b.mb_erase = ?3 "
                                             "FROM measure_batch b "
                                             "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
                                             "WHERE b.mb_day = ?1 AND (?2 OR b.mb_erase = ?3 OR (b.mb_erase IS NULL "
@@ -322,7 +377,7 @@ bool MeasureDao::loadStoredKeys(const QDate &day, Match match, const SignEraseDa
             if (byDate && notOfTheDay.contains(sqlite3_column_int64(statement, 3)))
                 continue;
             count(sqlite3_column_int64(statement, 3), sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1),
-                  sqlite3_column_int(statement, 2));
+                  sqlite3_column_int(statement, 2), !byDate && sqlite3_column_int(statement, 4) != 0);
         }
         if (result != SQLITE_DONE) {
             qCritical() << "Database : Measures of the day not read :" << sqlite3_errmsg(connection);
@@ -358,7 +413,7 @@ bool MeasureDao::springLastHour(const QDate &change, qint64 olderBelow, QList<St
     }
     auto read = [](sqlite3_stmt *statement) {
         return StoredRow{sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1),
-                         sqlite3_column_int(statement, 2), sqlite3_column_int(statement, 3)};
+                         sqlite3_column_int(statement, 2), sqlite3_column_int(statement, 3), false};
     };
     auto failed = [connection](int result) {
         if (result == SQLITE_ROW || result == SQLITE_DONE)
@@ -412,103 +467,23 @@ bool MeasureDao::springLastHour(const QDate &change, qint64 olderBelow, QList<St
     return true;
 }
 
-QHash<quint64, int> MeasureDao::storedShare(Match match, const QHash<quint64, int> &stored) const
+QList<DayMerge::Row> MeasureDao::bufferRows() const
 {
-    if (match == Match::Vehicles)
-        return stored;
-    // A slot that grew since it was stored gets its new vehicles only, whatever its mean
-    // speed has become; the directions follow the buffer's split as far as the stored rows
-    // allow.
-    QHash<quint64, int> fresh;
-    const MeasureBuffer *buffers[] = {&m_in, &m_out};
-    for (int direction = 0; direction < 2; ++direction) {
-        for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) != m_excludedCategory)
-                ++fresh[matchKey(match, record.time, 0, direction)];
-        }
-    }
-    QHash<quint64, int> share;
-    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
-        const quint64 in = it.key() & ~quint64(1);
-        const quint64 out = in | 1;
-        if (share.contains(in))
-            continue;
-        const int freshIn = fresh.value(in), freshOut = fresh.value(out);
-        const int storedIn = stored.value(in), storedOut = stored.value(out);
-        const int missing = std::max(0, freshIn + freshOut - storedIn - storedOut);
-        const int addIn = std::min(std::max(0, freshIn - storedIn), missing);
-        share.insert(in, freshIn - addIn);
-        share.insert(out, freshOut - (missing - addIn));
-    }
-    return share;
+    QList<DayMerge::Row> rows;
+    visitRecords([&rows](const Record &record) {
+        rows.append({record.time, record.speed, record.direction});
+        return true;
+    });
+    return rows;
 }
 
-bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored)
+bool MeasureDao::deleteRows(const QList<qint64> &ids)
 {
-    // A condensed slot's rows carry its mean speed, which changes as the slot fills: a slot
-    // of the running period that the sign now counts more of, or as many at other speeds,
-    // loses the rows this period's reads stored of it and takes the sign's whole slot. A
-    // slot the sign counts fewer of keeps its rows (nothing stored is lost), and so does one
-    // whose rows of this period were partly stored before reads were recorded (their
-    // speeds cannot be told apart): only what it lacks is added.
-    QSqlQuery query(*m_database);
-    query.prepare(QStringLiteral("SELECT m.meas_id, m.meas_date, m.meas_speed, m.meas_direction FROM measure_batch b "
-                                 "CROSS JOIN measure m ON m.meas_id BETWEEN b.mb_first AND b.mb_last "
-                                 "WHERE b.mb_day = :day AND b.mb_erase = :erase"));
-    query.bindValue(QStringLiteral(":day"), DateTexts::dayText(day));
-    query.bindValue(QStringLiteral(":erase"), period.erase);
-    if (!query.exec()) {
-        DaoSupport::logQueryFailure(query.lastQuery(), query);
-        return false;
-    }
-    struct Slot
-    {
-        QList<qint64> ids;
-        QList<int> speeds[2];
-    };
-    QHash<quint32, Slot> storedSlots;
-    while (query.next()) {
-        Slot &slot = storedSlots[quint32(query.value(1).toLongLong())];
-        slot.ids.append(query.value(0).toLongLong());
-        slot.speeds[query.value(3).toInt() & 1].append(query.value(2).toInt());
-    }
-    QHash<quint32, Slot> freshSlots;
-    const MeasureBuffer *buffers[] = {&m_in, &m_out};
-    for (int direction = 0; direction < 2; ++direction) {
-        for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) != m_excludedCategory)
-                freshSlots[record.time].speeds[direction].append(record.speed);
-        }
-    }
-    QList<qint64> gone;
-    for (auto it = storedSlots.begin(); it != storedSlots.end(); ++it) {
-        const auto fresh = freshSlots.constFind(it.key());
-        if (fresh == freshSlots.cend())
-            continue;
-        Slot &old = it.value();
-        const int freshCount = fresh->speeds[0].size() + fresh->speeds[1].size();
-        const int storedCount = stored->value(matchKey(Match::SlotCounts, it.key(), 0, 0))
-                                + stored->value(matchKey(Match::SlotCounts, it.key(), 0, 1));
-        if (freshCount < storedCount || (freshCount == storedCount && storedCount > old.ids.size()))
-            continue;
-        bool same = freshCount == old.ids.size();
-        for (int direction = 0; same && direction < 2; ++direction) {
-            QList<int> a = old.speeds[direction], b = fresh->speeds[direction];
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            same = a == b;
-        }
-        if (same)
-            continue;
-        gone += old.ids;
-        for (int direction = 0; direction < 2; ++direction) {
-            int &count = (*stored)[matchKey(Match::SlotCounts, it.key(), 0, direction)];
-            count = std::max(0, count - int(old.speeds[direction].size()));
-        }
-    }
+    if (ids.isEmpty())
+        return true;
     QSqlQuery remove(*m_database);
     remove.prepare(QStringLiteral("DELETE FROM measure WHERE meas_id = :id"));
-    for (const qint64 id : qAsConst(gone)) {
+    for (const qint64 id : ids) {
         remove.bindValue(QStringLiteral(":id"), id);
         if (!remove.exec()) {
             DaoSupport::logQueryFailure(remove.lastQuery(), remove);
@@ -518,67 +493,24 @@ bool MeasureDao::replaceChangedSlots(const QDate &day, const SignEraseDao::Perio
     return true;
 }
 
-bool MeasureDao::storedInOtherLayout(const QList<StoredRow> &rows, bool *other)
-{
-    *other = false;
-    if (rows.isEmpty())
-        return true;
-    RecordingLayoutDao layouts(m_database);
-    QList<RecordingLayoutDao::Span> spans;
-    if (!layouts.spans(&spans))
-        return false;
-    *other = std::any_of(rows.cbegin(), rows.cend(), [this, &spans](const StoredRow &row) {
-        return RecordingLayoutDao::layoutOfRow(spans, row.id) != m_layout;
-    });
-    return true;
-}
-
-bool MeasureDao::insertAcrossLayouts(const QDate &day, const QList<StoredRow> &rows, int *insertedIn,
-                                     int *insertedOut, qint64 *first, qint64 *last)
-{
-    QList<CrossLayoutMerge::Row> stored;
-    for (const StoredRow &row : rows)
-        stored.append({row.time, row.speed, row.direction});
-    // The buffers' records in the order insertRecords offers them.
-    QList<CrossLayoutMerge::Row> fresh;
-    const MeasureBuffer *buffers[] = {&m_in, &m_out};
-    for (int direction = 0; direction < 2; ++direction) {
-        for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) != m_excludedCategory)
-                fresh.append({qint64(record.time), int(record.speed), direction});
-        }
-    }
-    const QList<int> added = CrossLayoutMerge::missing(stored, fresh, CrossLayoutMerge::Groups::Slots, dayStart(day));
-    qInfo() << "Measures of" << DateTexts::dayText(day) << "compared across recording layouts:" << added.size() << "of"
-            << fresh.size() << "missing";
-    const QSet<int> wanted(added.cbegin(), added.cend());
-    int position = 0;
-    auto keep = [&wanted, &position](const MeasureRecord &, int) { return wanted.contains(position++); };
-    return insertRecords(keep, insertedIn, insertedOut, first, last);
-}
-
 bool MeasureDao::periodHoldingMost(const QDate &day, Match match, const QDateTime &capture,
                                    SignEraseDao::Period *period)
 {
     QList<SignEraseDao::Period> periods;
     if (!m_erases.periodsFrom(capture, &periods))
         return false;
+    const QList<DayMerge::Row> fresh = bufferRows();
     int best = -1;
     for (const SignEraseDao::Period &candidate : periods) {
         QHash<quint64, int> stored;
         if (!loadStoredKeys(day, match, candidate, false, &stored))
             return false;
         int matched = 0;
-        const MeasureBuffer *buffers[] = {&m_in, &m_out};
-        for (int direction = 0; direction < 2; ++direction) {
-            for (const MeasureRecord &record : buffers[direction]->records()) {
-                if (int(record.category) == m_excludedCategory)
-                    continue;
-                int &left = stored[matchKey(match, record.time, record.speed, direction)];
-                if (left > 0) {
-                    --left;
-                    ++matched;
-                }
+        for (const DayMerge::Row &row : fresh) {
+            int &left = stored[matchKey(match, quint32(row.time), row.speed, row.direction)];
+            if (left > 0) {
+                --left;
+                ++matched;
             }
         }
         if (matched > best) {
@@ -604,32 +536,35 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
                            : m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period);
     if (!found)
         return false;
-    QHash<quint64, int> stored;
+    QHash<quint64, int> counts;
     QList<StoredRow> rows;
-    if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &stored, m_layout.isEmpty() ? nullptr : &rows))
+    if (!loadStoredKeys(day, match, period, scope == Scope::Whole, &counts, &rows))
         return false;
-    bool otherLayout = false;
-    if (!m_layout.isEmpty() && !storedInOtherLayout(rows, &otherLayout))
+    QList<RecordingLayoutDao::Span> spans;
+    if (!m_layout.isEmpty() && !rows.isEmpty() && !RecordingLayoutDao(m_database).spans(&spans))
         return false;
-    if (otherLayout) {
-        qint64 first = -1;
-        qint64 last = -1;
-        return insertAcrossLayouts(day, rows, insertedIn, insertedOut, &first, &last)
-               && (first < 0 || m_batches.insert(day, first, last, period.erase));
+    // Without the buffers' layout every row is taken as of it, as before layouts were kept.
+    QList<DayMerge::StoredRow> stored;
+    stored.reserve(rows.size());
+    for (const StoredRow &row : qAsConst(rows)) {
+        DayMerge::StoredRow merged{row.id, {row.time, row.speed, row.direction}};
+        merged.ofReadLayout = m_layout.isEmpty() || RecordingLayoutDao::layoutOfRow(spans, row.id) == m_layout;
+        merged.replaceable = scope == Scope::SinceErase && row.ofRunningRead;
+        stored.append(merged);
     }
-    if (match == Match::SlotCounts && scope == Scope::SinceErase && !replaceChangedSlots(day, period, &stored))
+    const QList<DayMerge::Row> fresh = bufferRows();
+    const DayMerge::Outcome outcome = DayMerge(match, dayStart(day)).merge(stored, fresh);
+    if (!outcome.replaced.isEmpty())
+        qInfo() << "Measures of" << DateTexts::dayText(day) << ":" << outcome.replaced.size()
+                << "stored row(s) give way to the sign's slots";
+    if (!deleteRows(outcome.replaced))
         return false;
-    QHash<quint64, int> share = storedShare(match, stored);
-    auto missing = [&share, match](const MeasureRecord &record, int direction) {
-        const auto it = share.find(matchKey(match, record.time, record.speed, direction));
-        if (it == share.end() || it.value() <= 0)
-            return true;
-        --it.value();
-        return false;
-    };
+    // insertRecords offers the records in bufferRows' order.
+    const QSet<int> wanted(outcome.added.cbegin(), outcome.added.cend());
+    auto keep = [&wanted](int position) { return wanted.contains(position); };
     qint64 first = -1;
     qint64 last = -1;
-    if (!insertRecords(missing, insertedIn, insertedOut, &first, &last))
+    if (!insertRecords(keep, insertedIn, insertedOut, &first, &last))
         return false;
     return first < 0 || m_batches.insert(day, first, last, period.erase);
 }
@@ -649,13 +584,8 @@ bool MeasureDao::lacksStoredVehicles(const QDate &day, Match match, bool *lacks)
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         storedGroups[group(it.key())] += it.value();
     QHash<quint64, int> onSign;
-    const MeasureBuffer *buffers[] = {&m_in, &m_out};
-    for (int direction = 0; direction < 2; ++direction) {
-        for (const MeasureRecord &record : buffers[direction]->records()) {
-            if (int(record.category) != m_excludedCategory)
-                ++onSign[group(matchKey(match, record.time, record.speed, direction))];
-        }
-    }
+    for (const DayMerge::Row &row : bufferRows())
+        ++onSign[group(matchKey(match, quint32(row.time), row.speed, row.direction))];
     *lacks = EraseSettlement::dayShrank(storedGroups, onSign);
     return true;
 }
@@ -671,8 +601,13 @@ int MeasureDao::mergeDay(const QDate &day, Match match, Scope scope, const QDate
         qCritical() << "No capture time - cannot store measure of" << DateTexts::dayText(day);
         return -1;
     }
-    const int n = m_in.size();
-    const int m = m_out.size();
+    int n = m_in.size();
+    int m = m_out.size();
+    if (m_olderRecords) {
+        m = int(std::count_if(m_olderRows.cbegin(), m_olderRows.cend(),
+                              [](const DayMerge::Row &row) { return row.direction == 1; }));
+        n = int(m_olderRows.size()) - m;
+    }
     qInfo() << "Storing measures of" << DateTexts::dayText(day) << "in=" << n << "out=" << m;
     // Joins the transaction of a caller that stores the day's row with its vehicles: the
     // day then costs one commit, one sync of the disk.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daymerge.h"
 #include "measurebatchdao.h"
 #include "measurebuffer.h"
 #include "recordinglayoutdao.h"
@@ -18,15 +19,9 @@
 class MeasureDao
 {
 public:
-    // How a day's buffer is compared with the rows already stored from that day.
-    enum class Match {
-        // Detailed buffers: vehicle by vehicle, as a multiset of (time, speed, direction), so
-        // that vehicles sharing a second are neither lost nor doubled.
-        Vehicles,
-        // Condensed buffers: vehicles counted per slot time; a slot's speed is its mean and
-        // changes while the slot fills.
-        SlotCounts,
-    };
+    // How a day's buffer is compared with the rows already stored from that day: the
+    // buffer's layout, which says its own rule and its road's groups (see DayMerge::Rule).
+    using Match = DayMerge::Rule;
     // Which stored rows of the day the buffer is compared with.
     enum class Scope {
         // What the sign holds now: the rows stored since the program last erased it.
@@ -52,6 +47,9 @@ public:
     // when it cannot be read. It reads one row at most, whatever the table holds.
     bool isEmpty();
     void registerUnits(quint16 units);
+    // The units marker row as an older sign's recorder writes it: direction 2 for a sign
+    // counting in mph, 0 otherwise, and the column's own category. False, logged, on failure.
+    bool registerOlderSignUnits(bool mph);
     quint16 getUnits() const { return m_units; }
     void setTextDates(bool textDates) { m_textDates = textDates; }
     bool isTextDates() const { return m_textDates; }
@@ -66,21 +64,25 @@ public:
     // Deletes every row of the local calendar day of the argument.
     void eraseDay(const QDateTime &day);
     bool setRecords(const MeasureBuffer &buffer, int direction);
+    // An older sign's records of the day, in place of the buffers until setRecords is called
+    // again: its speeds are no bytes (a one-way recording keeps bit 8 in them).
+    void setOlderSignRecords(const QList<DayMerge::Row> &rows);
     MeasureBuffer getRecords(int direction) const;
     QDateTime getFirstTime(int direction) const;
     // Inserts both buffers in one transaction, as rows of no day's recording: rows
     // inserted, -1 after a rollback, 0 when no transaction could begin.
     int store();
-    // Stores the buffers of `day`'s recording, in one transaction: adds the vehicles that the
-    // rows stored from that day's buffers (within the scope) lack, and loses nothing, so a
-    // day read again or imported again is completed, never counted twice, and rows stored
-    // from another day's buffer are left alone. The rows added belong to the
-    // period of the sign's recording they were compared in (the running one for Whole);
-    // `capture` is the capture time that AtCapture needs. Dates are Unix seconds. Rows
-    // inserted (0 when the day held them all), or -1 when anything failed, the database
-    // then unchanged. Read again since the last erase, a condensed slot the sign now counts
-    // otherwise (more vehicles, or another mean speed) has its rows of that period replaced
-    // by the sign's slot, whose rows then count as inserted.
+    // Stores the buffers of `day`'s recording, in one transaction: adds what the rows stored
+    // from that day's buffers (within the scope) lack of them, group by group as DayMerge
+    // decides, and loses nothing, so a day read again or imported again is completed, never
+    // counted twice, and rows stored from another day's buffer are left alone. The rows
+    // added belong to the period of the sign's recording they were compared in (the running
+    // one for Whole); `capture` is the capture time that AtCapture and AtOrAfterCapture
+    // need. Dates are Unix seconds. Rows inserted (0 when the day held them all), or -1 when
+    // anything failed, the database then unchanged. Read again since the last erase, a
+    // condensed slot the sign now counts otherwise (more vehicles, or another mean speed)
+    // has its rows of that period replaced by the sign's slot, whose rows then count as
+    // inserted.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
     // Whether the buffers, as the sign holds `day` now, lack vehicles of a group stored from
     // that day since the program last erased the sign (see EraseSettlement::dayShrank).
@@ -113,33 +115,37 @@ private:
         qint64 time;
         int speed;
         int direction;
+        bool ofRunningRead; // stored from a day's buffer in the period of the running erase
+    };
+
+    // One record to store.
+    struct Record
+    {
+        qint64 time;
+        int speed;
+        int direction;
+        int category;
     };
 
     bool runReported(const QString &statement, const char *failure);
-    // Inserts the records of both buffers that `keep` accepts (all without one; the excluded
-    // category aside), inside the caller's transaction; counts them and gives the first and
-    // last meas_id.
-    bool insertRecords(const std::function<bool(const MeasureRecord &, int)> &keep, int *insertedIn,
-                       int *insertedOut, qint64 *firstId, qint64 *lastId);
+    // Visits the records to store, in one order: both buffers' (the excluded category aside),
+    // or an older sign's. Stops, false, when `visit` gives false.
+    bool visitRecords(const std::function<bool(const Record &)> &visit) const;
+    // Inserts the records whose position in that order `keep` accepts (all without one),
+    // inside the caller's transaction; counts them and gives the first and last meas_id.
+    bool insertRecords(const std::function<bool(int position)> &keep, int *insertedIn, int *insertedOut,
+                       qint64 *firstId, qint64 *lastId);
     // Counts of the day's stored rows by the match key, within the period (every period
     // when `everyPeriod`), and the rows themselves when asked.
     bool loadStoredKeys(const QDate &day, Match match, const SignEraseDao::Period &period, bool everyPeriod,
                         QHash<quint64, int> *stored, QList<StoredRow> *rows = nullptr);
-    // Whether any of the rows was stored in a layout other than the buffers' (or in one no
-    // longer known).
-    bool storedInOtherLayout(const QList<StoredRow> &rows, bool *other);
-    // Inserts what each group lacks of the buffers against rows of another layout.
-    bool insertAcrossLayouts(const QDate &day, const QList<StoredRow> &rows, int *insertedIn, int *insertedOut,
-                             qint64 *first, qint64 *last);
     // The rows that the program stored, before it kept the days' ranges, from the last hour
     // of the buffer of `change`, a day the clocks go forward: they lie at 00:xx of the next
     // day, among the rows of that day's own first hour.
     bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
-    // How many records of each key the merge passes over as already stored.
-    QHash<quint64, int> storedShare(Match match, const QHash<quint64, int> &stored) const;
-    // Condensed slots of the running period that the sign now counts otherwise: their rows
-    // of that period go, and their counts leave `stored`, so the merge takes the sign's slot.
-    bool replaceChangedSlots(const QDate &day, const SignEraseDao::Period &period, QHash<quint64, int> *stored);
+    // The buffers' records as the merge takes them, in the order insertRecords offers them.
+    QList<DayMerge::Row> bufferRows() const;
+    bool deleteRows(const QList<qint64> &ids);
     // The period a capture made at `capture` or later belongs to: of those it may, the one
     // whose stored rows of the day match the most of the buffers' records; the earliest
     // when none matches better.
@@ -157,6 +163,8 @@ private:
     quint16 m_units = 0;
     MeasureBuffer m_in {0};
     MeasureBuffer m_out {0};
+    QList<DayMerge::Row> m_olderRows;
+    bool m_olderRecords = false;
     QDateTime m_firstIn;
     QDateTime m_firstOut;
 };

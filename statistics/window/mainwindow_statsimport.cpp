@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -125,25 +124,6 @@ QString unchangedNote(const QStringList &files)
            + MainWindow::tr("%1 fichier(s) n'ont ajouté aucun véhicule, la base les contenait déjà : %2")
                  .arg(files.size())
                  .arg(names);
-}
-
-// The newest measure row: the rows a recorder adds come after it.
-qint64 lastMeasureId(QSqlDatabase *database)
-{
-    QSqlQuery query(*database);
-    if (!query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) || !query.next())
-        return -1;
-    return query.value(0).toLongLong();
-}
-
-int measuresAfter(QSqlDatabase *database, qint64 id)
-{
-    QSqlQuery query(*database);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_id > :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (id < 0 || !query.exec() || !query.next())
-        return -1;
-    return query.value(0).toInt();
 }
 
 // Each sign's first and last day, from its files' names: its campaign covers them. *mixed
@@ -466,11 +446,7 @@ bool MainWindow::recordImportedV4(QorvFrame *frame, const QString &dbName, bool 
     bool recorded = manager.open(dbName);
     if (recorded) {
         qDebug() << "Database" << dbName << "opened";
-        const qint64 before = manager.isNewDatabase() ? 0 : lastMeasureId(manager.database());
-        recorded = recordStatsV4(&manager, frame, complete, captured);
-        // The units row of a new file is no vehicle.
-        if (recorded)
-            *added = measuresAfter(manager.database(), before) - (before == 0 ? 1 : 0);
+        recorded = recordStatsV4(&manager, frame, complete, captured, added);
     } else {
         qCritical() << "Error while opening" << dbName;
         *refusal = manager.refusal();

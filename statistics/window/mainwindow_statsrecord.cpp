@@ -6,15 +6,12 @@
 
 #include "app/core/clock.h"
 #include "app/shell/startup.h"
-#include "crosslayoutmerge.h"
 #include "daycachefile.h"
 #include "databasemanager.h"
 #include "db/daotransaction.h"
 #include "db/datetexts.h"
-#include "measurebatchdao.h"
 #include "moderec.h"
 #include "qorvcampaign.h"
-#include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "statsdaolayer.h"
@@ -24,11 +21,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
-
-#include <functional>
 
 namespace {
 
@@ -131,57 +123,30 @@ private:
     QDate m_day;
 };
 
-// Counts of the day's rows stored in the period of the sign's recording that the capture
-// belongs to (the running one for an invalid capture), by group: an older sign's rows carry
-// no batch, so the erases' last measure rows bound them.
-bool storedGroupsOfPeriod(DatabaseManager *db, const QDate &day, const SignEraseDao::Period &period,
-                          const std::function<quint64(qint64, int, int)> &groupKey, QHash<quint64, int> *stored,
-                          QList<qint64> *ids, QList<CrossLayoutMerge::Row> *rows)
+// An older sign's records of the day, in time order: in a two-way recording bit 8 marks the
+// second direction, whose speeds a legacy mph sign counts in km/h. The latest record time,
+// from `highest` on, goes back in it.
+QList<DayMerge::Row> olderSignRows(QorvFrame *frame, qint64 *highest)
 {
-    // The rows this day's buffers gave, known by their ranges (a spring day's last hour lies
-    // in the next day's dates), and the rows stored before ranges were kept, by their dates.
-    QSqlQuery query(*db->database());
-    query.prepare(QStringLiteral(
-        "SELECT m.meas_date, m.meas_speed, m.meas_direction, m.meas_id FROM measure_batch b CROSS JOIN measure m "
-        "ON m.meas_id BETWEEN b.mb_first AND b.mb_last WHERE b.mb_day = :day AND m.meas_id > :after "
-        "AND m.meas_id <= :until UNION ALL SELECT meas_date, meas_speed, meas_direction, meas_id FROM measure m "
-        "WHERE meas_date >= :start AND meas_date < :end AND meas_id > :after AND meas_id <= :until "
-        "AND NOT EXISTS (SELECT 1 FROM measure_batch b WHERE m.meas_id BETWEEN b.mb_first AND b.mb_last)"));
-    query.bindValue(QStringLiteral(":day"), DateTexts::dayText(day));
-    query.bindValue(QStringLiteral(":until"), period.until);
-    query.bindValue(QStringLiteral(":start"), dayStart(day).toSecsSinceEpoch());
-    query.bindValue(QStringLiteral(":end"), dayStart(day.addDays(1)).toSecsSinceEpoch());
-    query.bindValue(QStringLiteral(":after"), period.after);
-    if (!query.exec()) {
-        qCritical() << "Stored rows of" << day << "not read:" << query.lastError().text();
-        return false;
+    const bool twoWay = frame->getStatisticsDirectionMode() == 1;
+    const bool convert = frame->modeRecord()->getUnit() == 1 && frame->isLegacyMilesDevice();
+    qDebug() << "Mode double sens" << twoWay;
+    const QMultiMap<qint64, quint16> records = frame->getStatisticsRecords();
+    QList<DayMerge::Row> rows;
+    rows.reserve(records.size());
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        quint16 speed = it.value();
+        int direction = 0;
+        if (twoWay && (speed & 0x100)) {
+            speed -= 0x100;
+            direction = 1;
+            if (convert)
+                speed = QorvFrame::convertSpeed(speed, 1);
+        }
+        *highest = std::max(*highest, it.key());
+        rows.append({it.key(), int(speed), direction});
     }
-    while (query.next()) {
-        const CrossLayoutMerge::Row row{query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt()};
-        ++(*stored)[groupKey(row.time, row.speed, row.direction)];
-        ids->append(query.value(3).toLongLong());
-        rows->append(row);
-    }
-    return true;
-}
-
-// Whether a row of those was stored in another layout than `layout` (or in one no longer
-// known); false in *failed when the layouts cannot be read.
-bool storedInOtherLayout(DatabaseManager *db, const QList<qint64> &ids, const QString &layout, bool *failed)
-{
-    QList<RecordingLayoutDao::Span> spans;
-    *failed = !RecordingLayoutDao(db->database()).spans(&spans);
-    return std::any_of(ids.cbegin(), ids.cend(),
-                       [&](qint64 id) { return RecordingLayoutDao::layoutOfRow(spans, id) != layout; });
-}
-
-qint64 lastMeasureRow(DatabaseManager *db)
-{
-    QSqlQuery query(*db->database());
-    if (query.exec(QStringLiteral("SELECT IFNULL(MAX(meas_id), 0) FROM measure")) && query.next())
-        return query.value(0).toLongLong();
-    qCritical() << "Last measure row not read:" << query.lastError().text();
-    return -1;
+    return rows;
 }
 
 } // namespace
@@ -411,7 +376,8 @@ CampaignRec MainWindow::prepareCampaign(int prodId, QDate start, QDate end, int 
     return campaign;
 }
 
-bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats, const QDateTime &captured)
+bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bool fFullStats, const QDateTime &captured,
+                               int *added)
 {
     if (pstatsDB->isNewDatabase()) {
         qDebug() << "Database creation ...";
@@ -425,18 +391,16 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
     qDebug() << "RecordStats end     :" << last.toString(dateFormat);
     qDebug() << "RecordStats current :" << day.toString(dateFormat);
 
+    MeasureDao measures(pstatsDB->database(), -1);
     const bool mph = pCFrame->modeRecord()->getUnit() == 1;
-    if (pstatsDB->countTable(QStringLiteral("measure")) <= 0) {
-        pstatsDB->exec(QStringLiteral("insert into measure (meas_date,meas_speed,meas_direction) values (%1,%2,%3);")
-                           .arg(0)
-                           .arg(0)
-                           .arg(mph ? 2 : 0));
+    if (pstatsDB->countTable(QStringLiteral("measure")) <= 0 && measures.registerOlderSignUnits(mph))
         qDebug() << "Units stored";
-    }
     QorvCampaign campaign;
     campaign.verifyCampaign(pstatsDB, kProductId, first, last, pCFrame->getAntennaModel().toInt());
 
     bool result = true;
+    if (added)
+        *added = 0;
     if (last >= day) {
         const int status = campaign.getDetailStatus(pstatsDB, kProductId, day);
         const uint storedTime = campaign.getDetailMaxTime(pstatsDB, kProductId, day);
@@ -450,13 +414,12 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "already completed - skip";
         } else {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;
-            const bool twoWay = pCFrame->getStatisticsDirectionMode() == 1;
-            const bool legacyMiles = pCFrame->isLegacyMilesDevice();
-            const QMultiMap<qint64, quint16> records = pCFrame->getStatisticsRecords();
-            DaoTransaction transaction(pstatsDB->database());
-            qDebug() << "Mode double sens" << twoWay;
-            qDebug() << "Recording :: " << day.toString(dateFormat) << "=" << records.size() << "mesures";
             qint64 highest = storedTime;
+            const QList<DayMerge::Row> rows = olderSignRows(pCFrame, &highest);
+            qDebug() << "Recording :: " << day.toString(dateFormat) << "=" << rows.size() << "mesures";
+            measures.setOlderSignRecords(rows);
+            measures.setLayout(recordingLayout(*pCFrame));
+            DaoTransaction transaction(pstatsDB->database());
             bool written = transaction.isActive();
             // Without its row the day's stored time is lost with the commit: the next read
             // would add every record again.
@@ -464,78 +427,15 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 qCritical() << "No day row for" << day.toString(Qt::ISODate) << "- its records are not stored";
                 written = false;
             }
-            // The day is compared group by group with what was stored of it in the period of
-            // the sign's recording it was captured in (the running one for a read): a vehicle (time, speed, direction), or a condensed half-hour's
-            // speed and direction with its count, whose rows are spread over the half-hour
-            // and move as it grows. Only what a group lacks is added.
-            const bool condensed = pCFrame->getStatisticsStorageMode() == 1;
-            auto groupKey = [condensed](qint64 time, int speed, int direction) {
-                const qint64 at = condensed ? time - time % 1800 : time;
-                return (quint64(at) << 10) | (quint64(speed & 0x1FF) << 1) | quint64(direction & 1);
-            };
-            SignEraseDao erases(pstatsDB->database());
-            MeasureBatchDao batches(pstatsDB->database());
-            SignEraseDao::Period period;
-            if (written) {
-                batches.createTable();
-                erases.createTable();
-                written = erases.periodAt(captured, &period);
-            }
-            QHash<quint64, int> stored;
-            QList<qint64> storedIds;
-            QList<CrossLayoutMerge::Row> storedRows;
-            written = written && storedGroupsOfPeriod(pstatsDB, day, period, groupKey, &stored, &storedIds, &storedRows);
-            // Rows stored in another layout are compared by the half-hour groups both give.
-            const QString layout = pCFrame->getStatisticsModeCode();
-            bool layoutsUnread = false;
-            const bool acrossLayouts = written && storedInOtherLayout(pstatsDB, storedIds, layout, &layoutsUnread);
-            written = written && !layoutsUnread && RecordingLayoutDao(pstatsDB->database()).note(layout);
-            const qint64 lastBefore = written ? lastMeasureRow(pstatsDB) : -1;
-            struct Row
-            {
-                qint64 time;
-                int speed;
-                int direction;
-            };
-            QHash<quint64, QList<Row>> fresh;
-            QList<CrossLayoutMerge::Row> freshRows;
-            for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-                quint16 speed = it.value();
-                int direction = 0;
-                if (twoWay && (speed & 0x100)) {
-                    speed -= 0x100;
-                    direction = 1;
-                    if (mph && legacyMiles)
-                        speed = QorvFrame::convertSpeed(speed, 1);
-                }
-                highest = std::max(highest, it.key());
-                fresh[groupKey(it.key(), speed, direction)].append({it.key(), int(speed), direction});
-                freshRows.append({it.key(), int(speed), direction});
-            }
-            auto insert = [pstatsDB](qint64 time, int speed, int direction) {
-                return pstatsDB->exec(
-                    QStringLiteral("insert into measure (meas_date, meas_speed, meas_direction) values (%1,%2,%3)")
-                        .arg(quint32(time))
-                        .arg(speed)
-                        .arg(direction));
-            };
-            if (acrossLayouts) {
-                const QList<int> missing = CrossLayoutMerge::missing(storedRows, freshRows, CrossLayoutMerge::Groups::HalfHours,
-                                                                     dayStart(day).toSecsSinceEpoch());
-                for (int i = 0; written && i < missing.size(); ++i) {
-                    const CrossLayoutMerge::Row &row = freshRows.at(missing.at(i));
-                    written = insert(row.time, row.speed, row.direction);
-                }
-            }
-            for (auto group = fresh.cbegin(); written && !acrossLayouts && group != fresh.cend(); ++group) {
-                const QList<Row> &rows = group.value();
-                for (int i = stored.value(group.key()); written && i < rows.size(); ++i)
-                    written = insert(rows.at(i).time, rows.at(i).speed, rows.at(i).direction);
-            }
-            // The rows added are this day's buffer's, in the period they were compared in.
-            const qint64 lastAfter = written ? lastMeasureRow(pstatsDB) : -1;
-            if (written && lastAfter > lastBefore)
-                written = lastBefore >= 0 && batches.insert(day, lastBefore + 1, lastAfter, period.erase);
+            // A read is compared with what the sign holds now; a file with what the sign held
+            // when it was captured, or, for a complete day's file (named by the day's end),
+            // at that moment or any time after.
+            const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::SinceErase
+                                            : fFullStats        ? MeasureDao::Scope::AtOrAfterCapture
+                                                                : MeasureDao::Scope::AtCapture;
+            const MeasureDao::Match match = pCFrame->getStatisticsStorageMode() == 1 ? MeasureDao::Match::OlderHalfHours
+                                                                                     : MeasureDao::Match::OlderVehicles;
+            written = written && measures.mergeDay(day, match, scope, captured) >= 0;
             // The records, the status and the stored time commit together: a day counted as
             // stored without its time, or with the old one, would be read twice. The sign's
             // running day is its own, not the computer's.
@@ -549,10 +449,13 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 qCritical().noquote() << tr("Erreur lors de l'enregistrement des statistiques");
                 transaction.rollback();
                 result = false;
-            } else if (running) {
-                qDebug() << "Campaign Partial download completed." << day.toString(Qt::ISODate);
             } else {
-                qDebug() << "Campaign full download completed" << day.toString(Qt::ISODate);
+                if (added)
+                    *added = measures.lastInserted();
+                if (running)
+                    qDebug() << "Campaign Partial download completed." << day.toString(Qt::ISODate);
+                else
+                    qDebug() << "Campaign full download completed" << day.toString(Qt::ISODate);
             }
         }
     }

@@ -5,7 +5,9 @@
 // each vehicle the sign ever counted is still on the sign, or stored exactly once, or in a
 // day the user was told would be lost and chose to erase; nothing is stored twice nor
 // invented; a download said complete stored what the sign held when it began; an erase the
-// user confirmed either emptied the sign or was told why not.
+// user confirmed either emptied the sign or was told why not. The same holds of each
+// five-minute slot (recent firmware) and each half-hour (older firmware) counted over both
+// directions and every layout the sign recorded in: the groups every layout tells apart.
 //
 // VYR_ERASE_SESSIONS sets the number of sessions (a fixed set by default), VYR_ERASE_SEED the
 // first seed; a failure prints its seed and steps, and VYR_ERASE_SEED=<seed>
@@ -164,9 +166,15 @@ private:
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
     // The sign starts recording in its other layout: what was stored so far is checked no
-    // more; `why` for the step's line. Found rather than sent, the change may keep vehicles
-    // never stored: they stay counted, in the new layout.
-    void noteLayoutChanged(const QString &why, bool found = false);
+    // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
+    // keep vehicles never stored (counted while a question stood open, or before another
+    // program switched the layout): they stay counted, in the new layout.
+    void noteLayoutChanged(const QString &why);
+    // Whether a key is of a group that held vehicles kept through the last change of layout:
+    // a read in the new layout cannot tell which of the group's vehicles are the ones stored
+    // in the old layout (a condensed slot's split is a whole percentage), so such a group is
+    // checked over both directions (checkGroups), not vehicle by vehicle.
+    bool inKeptGroup(const Key &key) const;
     // The vehicle keys on the sign that were counted since the last change of layout: those
     // it kept through that change are stored in the old layout, checked no more.
     Counts signKeys(const SimulatedSign::TrafficDays &days) const;
@@ -177,7 +185,19 @@ private:
     // Vehicles from `from` up to `last` (the sign's time now when negative).
     void countVehicles(int count, qint64 from, qint64 last = -1);
     void joinWaitingVehicles();
+    // A vehicle the sign counted: in the session's groups, and in the layout's ledger.
     void noteCounted(const SimulatedSign::Vehicle &v);
+    // A vehicle the sign holds in its present layout, counted now or carried over from the
+    // one before: in the ledger and its slot's speeds.
+    void noteInLayout(const SimulatedSign::Vehicle &v);
+    // A slot (recent firmware) or a half-hour (older firmware): a group every layout keeps.
+    Key groupKey(qint64 time) const;
+    Counts groupsOf(const SimulatedSign::TrafficDays &days, const QSet<QDate> &only = {}) const;
+    // Every row stored, whatever its layout, by group.
+    Counts storedGroups() const;
+    // Each group's vehicles, over both directions and every layout: stored at most once each,
+    // and none lost.
+    bool checkGroups(const QString &after);
     // A condensed slot no longer on the sign and stored whole holds, for each period of the
     // sign's recording, its vehicles at that period's mean speed.
     bool checkSlotSpeeds(const QString &after, const Counts &stored, const Counts &onSign);
@@ -209,6 +229,7 @@ private:
     int m_layoutElsewhere = 0; // this step's reopened port finds the layout switched: 1 keeping the days, -1 emptied
     Counts m_kept;           // keys of the vehicles the sign kept through its last layout change ...
     int m_keptUntilErase = -1; // ... until the erase after this count of erases
+    QSet<Key> m_keptGroups;    // the groups they were in
     quint32 m_seed = 0;
     QStringList m_steps;
     QString m_failure;
@@ -221,6 +242,9 @@ private:
     Counts m_ledger;      // every vehicle the sign ever counted
     Counts m_givenUp;     // vehicles of days the user chose to lose
     Counts m_pendingLoss; // those of the days named in the question standing open
+    Counts m_groupsCounted; // every vehicle the sign ever counted, by group, in any layout
+    Counts m_groupsGivenUp; // by group, those of days the user chose to lose or that another program emptied
+    Counts m_pendingGroupLoss;
     QMap<Key, QMap<int, QList<int>>> m_slotSpeeds; // speeds by slot and erase period
     QMap<QDate, QList<SimulatedSign::Vehicle>> m_waiting; // counted at the next question
     qint64 m_frozenRow = 0;  // rows up to this one were stored in the sign's earlier layout
@@ -286,6 +310,15 @@ void TestEraseSessions::fixedSessions_data()
     // A slow erase answer; a bare "OK" to the erase.
     QTest::newRow("slow erase") << quint32(148) << QStringLiteral("modekeeps,") + later;
     QTest::newRow("bare OK to the erase") << quint32(258) << QStringLiteral("modekeeps,") + later;
+    // A condensed slot stored after a change of layout, its mean changed since, in a day that
+    // also holds rows of the old layout.
+    QTest::newRow("a slot's mean changed beside rows of the old layout")
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+    // A slot read in the other layout than its rows, its vehicles split otherwise between the
+    // directions.
+    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
+    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -439,9 +472,44 @@ void TestEraseSessions::countVehicles(int count, qint64 from, qint64 last)
 
 void TestEraseSessions::noteCounted(const SimulatedSign::Vehicle &v)
 {
+    ++m_groupsCounted[groupKey(v.time)];
+    noteInLayout(v);
+}
+
+void TestEraseSessions::noteInLayout(const SimulatedSign::Vehicle &v)
+{
     const Key key = vehicleKey(m_storage, v.time, v.speed, v.direction);
     ++m_ledger[key];
     m_slotSpeeds[key][m_sign->eraseCount()].append(v.speed);
+}
+
+Key TestEraseSessions::groupKey(qint64 time) const
+{
+    const int seconds = m_v5 ? 300 : 1800;
+    return QString::number(time - time % seconds);
+}
+
+Counts TestEraseSessions::groupsOf(const SimulatedSign::TrafficDays &days, const QSet<QDate> &only) const
+{
+    Counts counts;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        if (!only.isEmpty() && !only.contains(it.key()))
+            continue;
+        for (const SimulatedSign::Vehicle &v : it.value())
+            ++counts[groupKey(v.time)];
+    }
+    return counts;
+}
+
+Counts TestEraseSessions::storedGroups() const
+{
+    Counts counts;
+    if (!QFile::exists(databasePath()))
+        return counts;
+    for (const QString &time :
+         RawStatsFile(databasePath()).column(QStringLiteral("SELECT meas_date FROM measure WHERE meas_date > 0")))
+        ++counts[groupKey(time.toLongLong())];
+    return counts;
 }
 
 void TestEraseSessions::joinWaitingVehicles()
@@ -462,9 +530,16 @@ bool TestEraseSessions::reopenPort(bool plugAgain)
         const bool keeps = m_layoutElsewhere > 0;
         m_layoutElsewhere = 0;
         m_sign->changeLayoutElsewhere(keeps);
+        // Emptied by the other program, what only the sign held is lost, by no fault of ours.
+        const Counts stored = storedGroups();
+        const Counts onSign = groupsOf(m_sign->trafficDays());
+        for (auto it = m_groupsCounted.cbegin(); it != m_groupsCounted.cend(); ++it) {
+            const int lost = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_groupsGivenUp.value(it.key());
+            if (lost > 0)
+                m_groupsGivenUp[it.key()] += lost;
+        }
         noteLayoutChanged(keeps ? QStringLiteral("another program switched it, keeping its days")
-                                : QStringLiteral("another program switched it, emptying its days"),
-                          true);
+                                : QStringLiteral("another program switched it, emptying its days"));
     }
     if (plugAgain) {
         m_sign->hangUp();
@@ -496,10 +571,13 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
+    m_keptGroups.clear();
     m_steps.clear();
     m_failure.clear();
     m_ledger.clear();
     m_givenUp.clear();
+    m_groupsCounted.clear();
+    m_groupsGivenUp.clear();
     m_slotSpeeds.clear();
     m_waiting.clear();
     m_frozenRow = 0;
@@ -641,6 +719,7 @@ bool TestEraseSessions::step(int index)
     }
 
     const Counts before = signKeys(onSign);
+    const Counts groupsBefore = groupsOf(onSign);
     const int erasesBefore = m_sign->eraseCount();
     const bool yes = chance(60);
     const bool giveUp = chance(50);
@@ -667,8 +746,10 @@ bool TestEraseSessions::step(int index)
                 days.insert(day);
         }
         m_pendingLoss = keysOf(m_storage, m_sign->trafficDays(), days);
+        m_pendingGroupLoss = groupsOf(m_sign->trafficDays(), days);
     };
     m_pendingLoss.clear();
+    m_pendingGroupLoss.clear();
     const auto answers = QList<QPair<QString, QMessageBox::StandardButton>>{
         {lose, giveUp ? QMessageBox::Yes : QMessageBox::No},
         {QStringLiteral("effacer"), yes ? QMessageBox::Yes : QMessageBox::No}};
@@ -763,9 +844,12 @@ bool TestEraseSessions::step(int index)
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
     const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
+    const Counts groupsByDownload = downloadDone ? storedGroups() : Counts();
     if (erased && !m_pendingLoss.isEmpty()) {
         for (auto it = m_pendingLoss.cbegin(); it != m_pendingLoss.cend(); ++it)
             m_givenUp[it.key()] += it.value();
+        for (auto it = m_pendingGroupLoss.cbegin(); it != m_pendingGroupLoss.cend(); ++it)
+            m_groupsGivenUp[it.key()] += it.value();
     }
 
     // The faults last this step only; a cut line is plugged in again.
@@ -788,9 +872,17 @@ bool TestEraseSessions::step(int index)
         return false;
     }
     if (downloadDone) {
+        for (auto it = groupsBefore.cbegin(); it != groupsBefore.cend(); ++it) {
+            if (groupsByDownload.value(it.key()) < it.value())
+                return fail(QStringLiteral("a download said complete, yet %1 of group %2 is stored over both directions, %3 "
+                                           "on the sign when it began")
+                                .arg(groupsByDownload.value(it.key()))
+                                .arg(it.key())
+                                .arg(it.value()));
+        }
         const Counts &stored = storedByDownload;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (stored.value(it.key()) < it.value())
+            if (!inKeptGroup(it.key()) && stored.value(it.key()) < it.value())
                 return fail(QStringLiteral("a download said complete, yet %1 of %2 is stored, %3 on the sign when it began")
                                 .arg(stored.value(it.key()))
                                 .arg(it.key())
@@ -813,14 +905,14 @@ bool TestEraseSessions::step(int index)
     return true;
 }
 
-void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
+void TestEraseSessions::noteLayoutChanged(const QString &why)
 {
     // The vehicles on the sign that are stored already: of each key, as many as are stored
     // beyond those no longer on the sign, the earliest first, and those kept through an
     // earlier change.
     QList<SimulatedSign::Vehicle> storedOnSign;
     QList<SimulatedSign::Vehicle> notStored;
-    if (found) {
+    {
         const Counts stored = storedKeys();
         const Counts onSign = signKeys(m_sign->trafficDays());
         const bool keptValid = m_sign->eraseCount() == m_keptUntilErase;
@@ -850,16 +942,17 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
     m_givenUp.clear();
     m_slotSpeeds.clear();
     m_storage = m_storage == Storage::Detailed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
-    // What the sign kept is stored in the old layout: in the new one it must not be
-    // stored again, and it stands for no vehicle counted since.
-    m_kept = keysOf(m_storage, m_sign->trafficDays());
-    if (found) {
-        m_kept.clear();
-        for (const SimulatedSign::Vehicle &v : qAsConst(storedOnSign))
-            ++m_kept[vehicleKey(m_storage, v.time, v.speed, v.direction)];
-        for (const SimulatedSign::Vehicle &v : qAsConst(notStored))
-            ++m_ledger[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+    // What the sign kept and is stored in the old layout: in the new one it must not be
+    // stored again, and it stands for no vehicle counted since. What it kept unstored is
+    // counted in the new layout, as a vehicle counted now.
+    m_kept.clear();
+    m_keptGroups.clear();
+    for (const SimulatedSign::Vehicle &v : qAsConst(storedOnSign)) {
+        ++m_kept[vehicleKey(m_storage, v.time, v.speed, v.direction)];
+        m_keptGroups.insert(groupKey(v.time));
     }
+    for (const SimulatedSign::Vehicle &v : qAsConst(notStored))
+        noteInLayout(v);
     m_keptUntilErase = m_sign->eraseCount();
     m_sign->setCondensed(m_v5 && m_storage == Storage::Slots);
     m_sign->setHalfHourGroups(!m_v5 && m_storage == Storage::HalfHours);
@@ -870,11 +963,46 @@ void TestEraseSessions::noteLayoutChanged(const QString &why, bool found)
     m_trailerDays.clear();
 }
 
+bool TestEraseSessions::inKeptGroup(const Key &key) const
+{
+    return !m_keptGroups.isEmpty() && m_keptGroups.contains(groupKey(key.section(QLatin1Char(' '), 0, 0).toLongLong()));
+}
+
+bool TestEraseSessions::checkGroups(const QString &after)
+{
+    const Counts stored = storedGroups();
+    const Counts onSign = groupsOf(m_sign->trafficDays());
+    const QString group = m_v5 ? QStringLiteral("slot") : QStringLiteral("half-hour");
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value() > m_groupsCounted.value(it.key()))
+            return fail(QStringLiteral("after \"%1\": %2 %3 stored %4 times over both directions, counted %5 times")
+                            .arg(after, group, it.key())
+                            .arg(it.value())
+                            .arg(m_groupsCounted.value(it.key())));
+    }
+    for (auto it = m_groupsCounted.cbegin(); it != m_groupsCounted.cend(); ++it) {
+        const int missing = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_groupsGivenUp.value(it.key());
+        if (missing > 0)
+            return fail(QStringLiteral("after \"%1\": %2 %3 counted %4 times over both directions, %5 stored, %6 on the "
+                                       "sign, %7 given up")
+                            .arg(after, group, it.key())
+                            .arg(it.value())
+                            .arg(stored.value(it.key()))
+                            .arg(onSign.value(it.key()))
+                            .arg(m_groupsGivenUp.value(it.key())));
+    }
+    return true;
+}
+
 bool TestEraseSessions::check(const QString &after)
 {
+    if (!checkGroups(after))
+        return false;
     const Counts stored = storedKeys();
     const Counts onSign = signKeys(m_sign->trafficDays());
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (inKeptGroup(it.key()))
+            continue;
         if (it.value() > m_ledger.value(it.key()))
             return fail(QStringLiteral("after \"%1\": %2 stored %3 times, counted %4 times")
                             .arg(after, it.key())
@@ -883,7 +1011,7 @@ bool TestEraseSessions::check(const QString &after)
     }
     for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
         const int missing = it.value() - stored.value(it.key()) - onSign.value(it.key()) - m_givenUp.value(it.key());
-        if (missing > 0)
+        if (missing > 0 && !inKeptGroup(it.key()))
             return fail(QStringLiteral("after \"%1\": %2 counted %3 times, %4 stored, %5 on the sign, %6 given up")
                             .arg(after, it.key())
                             .arg(it.value())

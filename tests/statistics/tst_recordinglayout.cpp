@@ -1,6 +1,5 @@
 // The recording layout kept with a sign's statistics: whether a sign in another layout kept
 // its memory, and what a day read in one layout adds to rows stored in another.
-#include "statistics/model/crosslayoutmerge.h"
 #include "statistics/model/layoutchange.h"
 #include "statistics/model/recordinglayoutdao.h"
 #include "statistics/model/statsdaolayer.h"
@@ -14,8 +13,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(LayoutChange::Verdict)
-Q_DECLARE_METATYPE(CrossLayoutMerge::Groups)
-Q_DECLARE_METATYPE(QList<CrossLayoutMerge::Row>)
 
 namespace {
 
@@ -25,8 +22,6 @@ qint64 at(const QTime &time, const QDate &day = Day)
 {
     return QDateTime(day, time).toSecsSinceEpoch();
 }
-
-using Rows = QList<CrossLayoutMerge::Row>;
 
 MeasureBuffer buffer(const QList<QPair<qint64, int>> &vehicles)
 {
@@ -47,8 +42,6 @@ private slots:
     void cleanup();
     void verdict_data();
     void verdict();
-    void missing_data();
-    void missing();
     void spansOfRows();
     void mergeAcrossLayouts();
     void rowsOfNoKnownLayout();
@@ -132,49 +125,6 @@ void TestRecordingLayout::verdict()
     facts.lastDay = Day;
     facts.vehicles = vehicles;
     QCOMPARE(LayoutChange::verdict(facts), verdict);
-}
-
-void TestRecordingLayout::missing_data()
-{
-    QTest::addColumn<CrossLayoutMerge::Groups>("groups");
-    QTest::addColumn<Rows>("stored");
-    QTest::addColumn<Rows>("fresh");
-    QTest::addColumn<QList<int>>("added");
-    const auto bySlots = CrossLayoutMerge::Groups::Slots;
-    const auto halfHours = CrossLayoutMerge::Groups::HalfHours;
-    const qint64 slot8 = at(QTime(8, 0));
-    // Detailed rows stored, the slot read condensed (its mean speed on each vehicle).
-    QTest::newRow("slot counts one more") << bySlots << Rows{{at(QTime(8, 1)), 40, 0}, {at(QTime(8, 3)), 50, 0}}
-                                          << Rows{{slot8, 47, 0}, {slot8, 47, 0}, {slot8, 47, 0}} << QList<int>{2};
-    QTest::newRow("slot counts fewer: nothing removed, nothing added")
-        << bySlots << Rows{{at(QTime(8, 1)), 40, 0}, {at(QTime(8, 3)), 50, 0}} << Rows{{slot8, 45, 0}} << QList<int>();
-    QTest::newRow("directions apart") << bySlots << Rows{{at(QTime(8, 1)), 40, 0}, {at(QTime(8, 3)), 50, 1}}
-                                      << Rows{{slot8, 45, 0}, {slot8, 45, 0}, {slot8, 45, 1}} << QList<int>{1};
-    QTest::newRow("another slot") << bySlots << Rows{{at(QTime(8, 4, 58)), 40, 0}} << Rows{{at(QTime(8, 5)), 40, 0}}
-                                  << QList<int>{0};
-    // Condensed rows stored, the slot read detailed: the latest vehicles are the new ones.
-    QTest::newRow("detailed after condensed") << bySlots << Rows{{slot8, 45, 0}, {slot8, 45, 0}}
-                                              << Rows{{at(QTime(8, 1)), 40, 0}, {at(QTime(8, 4)), 44, 0},
-                                                      {at(QTime(8, 3)), 50, 0}}
-                                              << QList<int>{1};
-    // A fresh row that is a stored one stands for it, whatever its time.
-    QTest::newRow("a stored row read again") << bySlots << Rows{{at(QTime(8, 4)), 50, 0}}
-                                             << Rows{{at(QTime(8, 1)), 40, 0}, {at(QTime(8, 4)), 50, 0}}
-                                             << QList<int>{0};
-    QTest::newRow("half-hours by speed") << halfHours << Rows{{at(QTime(8, 10)), 40, 0}}
-                                         << Rows{{at(QTime(8, 20)), 40, 0}, {at(QTime(8, 25)), 41, 0}}
-                                         << QList<int>{1};
-    QTest::newRow("half-hours apart") << halfHours << Rows{{at(QTime(8, 10)), 40, 0}}
-                                      << Rows{{at(QTime(8, 30)), 40, 0}} << QList<int>{0};
-}
-
-void TestRecordingLayout::missing()
-{
-    QFETCH(CrossLayoutMerge::Groups, groups);
-    QFETCH(Rows, stored);
-    QFETCH(Rows, fresh);
-    QFETCH(QList<int>, added);
-    QCOMPARE(CrossLayoutMerge::missing(stored, fresh, groups, at(QTime(0, 0))), added);
 }
 
 // Each layout met opens a span after the rows stored so far; the last is the current one.

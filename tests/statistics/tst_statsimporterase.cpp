@@ -1,16 +1,19 @@
-// The window's import of a recent sign's condensed day file into a database that noted the
-// program's erase of the sign: the file is compared with what the sign held when it was
-// captured, which its name tells.
+// The window's import of a day file into a database that noted the program's erase of the
+// sign: the file is compared with what the sign held when it was captured, which its name
+// tells (a recent sign's condensed day), or, for a complete day, with the period whose rows
+// hold most of it (both firmware generations).
 #include "mainwindow.h"
 
 #include "apppaths.h"
 #include "clock.h"
+#include "databasemanager.h"
 #include "filedialogchoice.h"
 #include "importdayfiles.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
 #include "app/core/sqlitecheck.h"
 #include "statistics/model/statsdaolayer.h"
+#include "statssummaryrecs.h"
 #include "statsdownloadtest.h"
 #include "statstestdb.h"
 #include "windowtestmain.h"
@@ -90,9 +93,13 @@ private slots:
     void fileComparedAtItsCapture();
     void completeDayComparedWithItsRows_data();
     void completeDayComparedWithItsRows();
+    void olderCompleteDayComparedWithItsRows_data();
+    void olderCompleteDayComparedWithItsRows();
 
 private:
     void import(const QString &path);
+    // An older sign's download of `file`'s day: `running` while the day was the sign's own.
+    void downloadOlderDay(const QString &file, bool running);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -229,6 +236,81 @@ void TestStatsImportErase::completeDayComparedWithItsRows()
     import(file);
     QCOMPARE(storedAt(OldSlot.toSecsSinceEpoch()), stored);
     QCOMPARE(storedInSlot(), 5);
+}
+
+void TestStatsImportErase::downloadOlderDay(const QString &file, bool running)
+{
+    QorvFrame frame;
+    QVERIFY(frame.loadStatisticsFile(QorvFrame::STATS_GPS, file, QString()));
+    // As the import loads a file: the sign's summary gives the file's day.
+    StatsInfRec *summary = frame.statsInfRecord();
+    summary->setRequestedDay(summary->getStartDate());
+    summary->setStartDate(OldDay);
+    summary->setEndDate(OldDay);
+    QVERIFY(frame.processAnswer(QorvFrame::STATS_GPS));
+    QCOMPARE(frame.getStatisticsReadDate(), OldDay);
+    DatabaseManager manager;
+    QVERIFY(manager.open(database()));
+    QVERIFY(m_window->recordStatsV4(&manager, &frame, !running));
+    manager.close();
+}
+
+void TestStatsImportErase::olderCompleteDayComparedWithItsRows_data()
+{
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<bool>("beforeErase");
+    QTest::addColumn<bool>("running"); // downloaded while the reset clock ran on the day
+    QTest::addColumn<int>("inFile");
+    QTest::addColumn<int>("stored");
+    // A download stored the day's 3 vehicles in the period the sign recorded them in; the
+    // file holds what the sign held then, or one more.
+    QTest::newRow("read after the erase") << true << false << false << 3 << 3;
+    QTest::newRow("read after the erase, one more") << true << false << false << 4 << 4;
+    QTest::newRow("read after the erase on the day itself") << true << false << true << 3 << 3;
+    QTest::newRow("read before the erase") << true << true << false << 3 << 3;
+    QTest::newRow("read before the erase, one more") << true << true << false << 4 << 4;
+    QTest::newRow("never downloaded") << false << false << false << 3 << 3;
+}
+
+// An older sign whose clock was reset recorded a day of 2021: its complete file is named by
+// that day's end, long before the program's erase of the sign.
+void TestStatsImportErase::olderCompleteDayComparedWithItsRows()
+{
+    QFETCH(bool, downloaded);
+    QFETCH(bool, beforeErase);
+    QFETCH(bool, running);
+    QFETCH(int, inFile);
+    QFETCH(int, stored);
+    QFile::remove(database());
+    const qint64 start = OldSlot.toSecsSinceEpoch();
+    const QString read = writeDayFile(m_work->path() + QStringLiteral("/read"), Unid, QStringLiteral("SIGN"), OldDay,
+                                      vehiclesFrom(start, 3), QTime(23, 59, 59), false);
+    const QString file = writeDayFile(m_work->path() + QStringLiteral("/import"), Unid, QStringLiteral("SIGN"), OldDay,
+                                      vehiclesFrom(start, inFile), QTime(23, 59, 59), false);
+    QVERIFY(!read.isEmpty() && file.endsWith(QStringLiteral("20211230235959.bin")));
+    {
+        MessageCapture quiet;
+        if (downloaded && beforeErase)
+            downloadOlderDay(read, running);
+        {
+            StatsDaoLayer layer(database(), QStringLiteral("QSQLITE"), QString(), QString());
+            QVERIFY(layer.isValid());
+            VyrClock::setFixedNow(ErasedAt);
+            QVERIFY(layer.measureDao.markSignErased());
+            VyrClock::setFixedNow(Now);
+        }
+        if (downloaded && !beforeErase)
+            downloadOlderDay(read, running);
+    }
+    QCOMPARE(storedAt(start), downloaded ? 1 : 0);
+    MessageCapture log;
+    import(file);
+    const QString vehicles = QStringLiteral("SELECT COUNT(*) FROM measure WHERE meas_date BETWEEN %1 AND %2")
+                                 .arg(start)
+                                 .arg(start + 3600);
+    QCOMPARE(RawStatsFile(database()).column(vehicles).value(0).toInt(), stored);
+    import(file);
+    QCOMPARE(RawStatsFile(database()).column(vehicles).value(0).toInt(), stored);
 }
 
 VYR_WINDOW_TEST_MAIN(TestStatsImportErase)
