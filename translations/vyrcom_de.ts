@@ -3874,35 +3874,35 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat den neuen Aufzeichnungsmodus der Statistiken nicht bestätigt: Es hat ihn vielleicht übernommen. Das nächste Auslesen der Anzeige wird es zeigen.</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufzeichnungsmodus der Statistiken wurde nicht gesendet: Der Modus der Anzeige konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>étendu</source>
-        <translation type="unfinished"></translation>
+        <translation>erweitert</translation>
     </message>
     <message>
         <source>condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>kompakt</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufzeichnungsmodus der Statistiken wurde nicht gesendet: Die Anzeige zeichnet im Modus %1, Periode %2 auf, und nicht im Modus %3, Periode %4. Dieser Modus ändert sich nur über das Fenster « Statistiken », das zuerst die Statistiken der Anzeige speichert.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr der Anzeige wurde nicht gestellt: Ihre Uhrzeit konnte nicht gelesen werden, und die gespeicherten Tage, die ein Zurückstellen wieder öffnen würde, können nicht bekannt sein.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr der Anzeige wurde nicht gestellt: Die neue Uhrzeit würde sie auf bereits gespeicherte Tage zurückführen (vom %1 bis %2), und die Statistikdatenbank konnte nicht vermerken, dass sie neu zu lesen sind.%3</translation>
     </message>
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzeige hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>

@@ -3874,35 +3874,35 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laite ei vahvistanut tilastojen uutta tallennustilaa: se on ehkä ottanut sen käyttöön. Nopeusnäytön seuraava luku kertoo sen.</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastojen tallennustilaa ei lähetetty: nopeusnäytön tilaa ei voitu lukea.</translation>
     </message>
     <message>
         <source>étendu</source>
-        <translation type="unfinished"></translation>
+        <translation>laajennettu</translation>
     </message>
     <message>
         <source>condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>tiivistetty</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilastojen tallennustilaa ei lähetetty: nopeusnäyttö tallentaa tilassa %1, jakso %2, eikä tilassa %3, jakso %4. Tämä tila muuttuu vain ikkunassa « Tilastot », joka tallentaa ensin nopeusnäytön tilastot.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nopeusnäytön kelloa ei asetettu: sen aikaa ei voitu lukea, eikä voida tietää, mitkä tallennetut päivät taaksepäin asettaminen avaisi uudelleen.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nopeusnäytön kelloa ei asetettu: uusi aika veisi sen takaisin jo tallennettuihin päiviin (%1–%2), eikä tilastotietokanta voinut merkitä, että ne on luettava uudelleen.%3</translation>
     </message>
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
-        <translation type="unfinished"></translation>
+        <translation>nopeusnäyttö ei vastannut ajoissa</translation>
     </message>
 </context>
 <context>

@@ -3874,35 +3874,35 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie potwierdziło nowego trybu rejestracji statystyk: mogło go przyjąć. Następny odczyt radaru to pokaże.</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb rejestracji statystyk nie został wysłany: nie udało się odczytać trybu radaru.</translation>
     </message>
     <message>
         <source>étendu</source>
-        <translation type="unfinished"></translation>
+        <translation>rozszerzony</translation>
     </message>
     <message>
         <source>condensé</source>
-        <translation type="unfinished"></translation>
+        <translation>skrócony</translation>
     </message>
     <message>
         <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb rejestracji statystyk nie został wysłany: radar rejestruje w trybie %1, okres %2, a nie w trybie %3, okres %4. Ten tryb zmienia się tylko w oknie « Statystyki », które najpierw zapisuje statystyki radaru.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar radaru nie został ustawiony: nie udało się odczytać jego godziny, a nie można ustalić zapisanych dni, które cofnięcie zegara otworzyłoby ponownie.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar radaru nie został ustawiony: nowa godzina cofnęłaby go na dni już zapisane (od %1 do %2), a baza statystyk nie mogła zanotować, że trzeba je odczytać ponownie.%3</translation>
     </message>
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
-        <translation type="unfinished"></translation>
+        <translation>radar nie odpowiedział na czas</translation>
     </message>
 </context>
 <context>
