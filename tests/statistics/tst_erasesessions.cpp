@@ -19,7 +19,8 @@
 // commas ("all" for every one, empty for none); unset, the run leaves out DefaultLeftOut.
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
-// found with the first ones only replays unchanged when the later ones are left out.
+// found with the first ones only replays unchanged when the later ones are left out; the
+// last ones, the user steps among them, from a third one.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -44,8 +45,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QThread>
 
 #include <memory>
 #include <numeric>
@@ -77,8 +81,20 @@ const char DaysBefore2022[] = "oldclock";        // a V5 sign's clock reset for 
 const char EraseDropsLine[] = "erasedrops";      // the line drops after the sign erased, before its answer
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
+// Drawn from the third stream: sign behaviours, then steps the user takes besides the step's
+// own.
+const char RecentLateDayReads[] = "recentlatereads"; // a recent sign answering each day read late, in order
+const char ClockSetBack[] = "clockback";   // the sign's clock an hour or two ahead, set back by the user's steps
+const char SendParameters[] = "sendparams"; // "Envoyer les paramètres", the parameters read before or not
+const char SendAfterElsewhere[] = "sendelsewhere"; // ... after another program switched the layout
+const char ClockButton[] = "clockbutton";  // the clock button
+const char CancelPressed[] = "cancel";     // Cancel pressed in the step's box, once the sign got a few requests
 const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,      ModeChangeKeeps,
-                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere};
+                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere,
+                             RecentLateDayReads, ClockSetBack, SendParameters,  SendAfterElsewhere,
+                             ClockButton,    CancelPressed};
+// Those of the third stream, left out by the sessions found before them.
+const char ThirdStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -165,6 +181,13 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
+    bool drawsLast(const char *behaviour, int percent);
+    // The steps the user takes on the sign before the step's own: the clock button, the send
+    // of all parameters. The send never empties the sign. False on a failure.
+    bool userSetsSign(QString *line);
+    // The sign's clock as the user's steps left it: a clock set back counts on from its new
+    // time, over seconds it counted before.
+    void followSignClock(QString *line);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -217,13 +240,24 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_laterBehaviourRandom);
     }
+    int lastBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_lastBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
+    std::mt19937 m_lastBehaviourRandom;
     QSet<QString> m_leftOut;
+    bool m_clockButton = false;    // this step's user presses the clock button first ...
+    bool m_sendParameters = false; // ... sends all parameters ...
+    bool m_readBeforeSend = false; // ... having read them first ...
+    int m_elsewhereBeforeSend = 0; // ... another program having switched the layout: 1 keeping the days, -1 emptied
+    int m_cancelAfter = -1;        // presses Cancel once the sign got that many requests of the step's own
+    bool m_rulesLoaded = false;    // the sign answers every parameter
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
     int m_layoutElsewhere = 0; // this step's reopened port finds the layout switched: 1 keeping the days, -1 emptied
@@ -304,7 +338,7 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere");
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + QLatin1String(ThirdStream);
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -313,12 +347,14 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut);
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(ThirdStream);
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
-    QTest::newRow("a slot split otherwise across layouts") << quint32(700360) << QString::fromLatin1(DefaultLeftOut);
+    QTest::newRow("a slot split otherwise across layouts")
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(ThirdStream);
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
-    QTest::newRow("vehicles kept unstored through a change of layout") << quint32(720075) << QString();
+    QTest::newRow("vehicles kept unstored through a change of layout")
+        << quint32(720075) << QString::fromLatin1(ThirdStream);
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -351,6 +387,11 @@ bool TestEraseSessions::draws(const char *behaviour, int percent)
 bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
 {
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsLast(const char *behaviour, int percent)
+{
+    return lastBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
@@ -399,6 +440,19 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+
+    const int recentReadSeconds = lastBehaviourRandom(1, 14);
+    if (drawsLast(RecentLateDayReads, 10) && m_v5) {
+        m_sign->setDayReadDelay(VyrClock::delay(recentReadSeconds * 1000));
+        text += QStringLiteral(" each day read answered after %1 s;").arg(recentReadSeconds);
+    }
+    m_clockButton = drawsLast(ClockButton, 8);
+    m_sendParameters = drawsLast(SendParameters, 10);
+    m_readBeforeSend = lastBehaviourRandom(1, 100) <= 60;
+    const bool sendAfterKeeps = lastBehaviourRandom(0, 1) == 1;
+    m_elsewhereBeforeSend = drawsLast(SendAfterElsewhere, 40) ? (sendAfterKeeps ? 1 : -1) : 0;
+    const int cancelAfter = lastBehaviourRandom(1, 14);
+    m_cancelAfter = drawsLast(CancelPressed, 10) ? cancelAfter : -1;
     return text;
 }
 
@@ -568,6 +622,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
+    m_lastBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_rulesLoaded = false;
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -587,6 +643,9 @@ bool TestEraseSessions::runSession(quint32 seed)
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
     m_signAhead = random(-15 * 60, 15 * 60);
+    const int farAhead = lastBehaviourRandom(60 * 60, 120 * 60);
+    if (drawsLast(ClockSetBack, 30))
+        m_signAhead += farAhead;
     m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
     VyrClock::setFixedNow(m_now);
     m_steps << QStringLiteral("%1 sign, %2, clock %3 s ahead, %4")
@@ -607,6 +666,8 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->addPrefixRule("STATS-SCONF", "OK\r");
         m_sign->addPrefixRule("STATS-SCF", "OK\r");
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
+        // The sign takes the time the window sets.
+        m_sign->setClockFollowsStime(true);
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
         frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
@@ -718,8 +779,13 @@ bool TestEraseSessions::step(int index)
         }
     }
 
-    const Counts before = signKeys(onSign);
-    const Counts groupsBefore = groupsOf(onSign);
+    // The user's steps before the step's own: the sign as they leave it.
+    const bool setsSign = m_clockButton || m_sendParameters;
+    if (setsSign && !userSetsSign(&line))
+        return false;
+    const SimulatedSign::TrafficDays onSignNow = setsSign ? m_sign->trafficDays() : onSign;
+    const Counts before = signKeys(onSignNow);
+    const Counts groupsBefore = groupsOf(onSignNow);
     const int erasesBefore = m_sign->eraseCount();
     const bool yes = chance(60);
     const bool giveUp = chance(50);
@@ -753,6 +819,23 @@ bool TestEraseSessions::step(int index)
     const auto answers = QList<QPair<QString, QMessageBox::StandardButton>>{
         {lose, giveUp ? QMessageBox::Yes : QMessageBox::No},
         {QStringLiteral("effacer"), yes ? QMessageBox::Yes : QMessageBox::No}};
+    // The user presses Cancel in the box standing once the sign got that many requests of the
+    // step's own; what the sign got by then is known once it read what was written.
+    const int requestsBefore = m_sign->requests().size();
+    int cancelledAt = -1;
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (cancelledAt >= 0 || !box || !box->isVisible() || m_sign->requests().size() - requestsBefore < m_cancelAfter)
+            return;
+        if (QPushButton *cancel = box->findChild<QPushButton *>()) {
+            cancel->click();
+            QThread::msleep(20);
+            cancelledAt = m_sign->requests().size();
+        }
+    });
+    if (m_cancelAfter > 0)
+        canceller.start(1);
     if (action < 40) {
         line += QStringLiteral(" download, %1 to its erase").arg(yes ? "yes" : "no");
         boxes.reset(new BoxScript(answers));
@@ -838,8 +921,21 @@ bool TestEraseSessions::step(int index)
         if (!reopenPort(false))
             return false;
     }
+    canceller.stop();
+    if (cancelledAt >= 0)
+        line += QStringLiteral(", Cancel pressed after request %1").arg(cancelledAt - requestsBefore);
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Cancel ends the gate: no erase nor change of mode follows it.
+    if (cancelledAt >= 0) {
+        const QList<QByteArray> requests = m_sign->requests();
+        for (int i = cancelledAt; i < requests.size(); ++i) {
+            const QByteArray &request = requests.at(i);
+            if (request.startsWith("STATS-CLEAR") || request.startsWith("STATS-CLR") || request.startsWith("STATS-SCONF")
+                || request.startsWith("STATS-SCF"))
+                return fail(QStringLiteral("%1 was sent after Cancel").arg(QString::fromLatin1(request)));
+        }
+    }
     const bool erased = m_sign->eraseCount() > erasesBefore;
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
@@ -903,6 +999,76 @@ bool TestEraseSessions::step(int index)
     // Vehicles of a step that asked no question are counted after it all the same.
     joinWaitingVehicles();
     return true;
+}
+
+bool TestEraseSessions::userSetsSign(QString *line)
+{
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    boxes.setOnBox([this](QMessageBox *box) {
+        if (box->icon() == QMessageBox::Question)
+            joinWaitingVehicles();
+    });
+    auto failed = [&](const QString &what) {
+        m_steps << *line + QStringLiteral(" -> ") + boxes.boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return fail(what);
+    };
+    if (m_clockButton) {
+        *line += QStringLiteral(" clock button;");
+        MessageCapture quiet;
+        QMetaObject::invokeMethod(m_window.get(), "synchronizeClock");
+        followSignClock(line);
+    }
+    if (!m_sendParameters || m_window->isLineLost())
+        return true;
+    if (!m_rulesLoaded) {
+        SimulatedSignRules::load(*m_sign, m_v5 ? SimulatedSign::V5 : SimulatedSign::V4);
+        m_rulesLoaded = true;
+    }
+    if (m_readBeforeSend) {
+        *line += QStringLiteral(" parameters read;");
+        MessageCapture quiet;
+        m_window->getFrame(false);
+        if (m_window->isLineLost())
+            return true;
+    }
+    if (m_elsewhereBeforeSend != 0) {
+        *line += m_elsewhereBeforeSend > 0 ? QStringLiteral(" another program switches the layout, keeping the days;")
+                                           : QStringLiteral(" another program switches the layout, emptying the days;");
+        const int drawn = m_layoutElsewhere;
+        m_layoutElsewhere = m_elsewhereBeforeSend;
+        const bool reopened = reopenPort(false);
+        m_layoutElsewhere = drawn;
+        if (!reopened) {
+            m_steps << *line;
+            return false;
+        }
+    }
+    *line += QStringLiteral(" parameters sent;");
+    // A change of layout would empty the sign; the one it records in changes nothing.
+    m_sign->setModeChangeClears(true);
+    m_sign->setSameModeKeeps(true);
+    const int erases = m_sign->eraseCount();
+    {
+        MessageCapture quiet;
+        m_window->transmitFrame();
+    }
+    m_sign->setModeChangeClears(false);
+    m_sign->setSameModeKeeps(false);
+    followSignClock(line);
+    if (m_sign->eraseCount() != erases)
+        return failed(QStringLiteral("the send of all parameters changed the sign's layout, emptying it"));
+    return true;
+}
+
+void TestEraseSessions::followSignClock(QString *line)
+{
+    const QDateTime signNow = m_sign->signTime();
+    const int ahead = int(m_now.secsTo(signNow));
+    if (ahead == m_signAhead)
+        return;
+    *line += QStringLiteral(" the sign's clock set to %1;").arg(signNow.toString(QStringLiteral("dd hh:mm:ss")));
+    m_signAhead = ahead;
+    m_counted = std::min(m_counted, signNow.toSecsSinceEpoch());
 }
 
 void TestEraseSessions::noteLayoutChanged(const QString &why)
