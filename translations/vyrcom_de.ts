@@ -3512,7 +3512,7 @@ die Werte des Geräts konnten nicht geprüft werden.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Statistiken gelöscht
+        <translation type="vanished">Statistiken gelöscht
 
 Die Statistikdatenbank konnte es nicht vermerken: Die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
     </message>
@@ -3862,7 +3862,7 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Die Statistikdatenbank konnte diese Anfrage nicht vermerken: die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
+        <translation type="vanished">Die Statistikdatenbank konnte diese Anfrage nicht vermerken: die vor dem Löschen gezählten Fahrzeuge des laufenden Tages können nach dem nächsten Herunterladen fehlen.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>die Anzeige hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>Die Statistikdatenbank %1 konnte die Löschanfrage vor ihrem Senden nicht vermerken.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Statistiken gelöscht
+
+Die Statistikdatenbank konnte es nicht vermerken: der nächste Kontakt mit dem Radar stellt es vor jedem Herunterladen fest.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>Das Radar hat nach dem Ende des Wartens geantwortet: das Löschen der Statistiken vom %1 wurde durchgeführt, es ist jetzt vermerkt.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>Das Radar hat nach dem Ende des Wartens geantwortet: es hat das Löschen der Statistiken vom %1 abgelehnt, seine Statistiken bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -3512,7 +3512,7 @@ the device&apos;s values could not be checked.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Statistics erased
+        <translation type="vanished">Statistics erased
 
 The statistics database could not record it: the vehicles of the current day counted before the erasing may be missing after the next download.</translation>
     </message>
@@ -3862,7 +3862,7 @@ The next contact with the sign will establish whether it did, before any downloa
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>The statistics database could not record this request: the vehicles of the current day counted before the erase may be missing after the next download.</translation>
+        <translation type="vanished">The statistics database could not record this request: the vehicles of the current day counted before the erase may be missing after the next download.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ The next contact with the sign will establish whether it did, before any downloa
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>the sign did not answer in time</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>The statistics database %1 could not note the erase request before it was sent.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Statistics erased
+
+The statistics database could not note it: the next contact with the sign will establish it, before any download.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>The sign answered after the wait had ended: the statistics erase of %1 was done, it is now recorded.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>The sign answered after the wait had ended: it refused the statistics erase of %1, its statistics are kept.</translation>
     </message>
 </context>
 <context>

@@ -3512,7 +3512,7 @@ no se han podido comprobar los valores del equipo.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Borrado de las estadísticas realizado
+        <translation type="vanished">Borrado de las estadísticas realizado
 
 La base de datos de estadísticas no ha podido registrarlo: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
@@ -3862,7 +3862,7 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>La base de datos de estadísticas no ha podido registrar esta solicitud: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
+        <translation type="vanished">La base de datos de estadísticas no ha podido registrar esta solicitud: los vehículos del día en curso contados antes del borrado pueden faltar tras la próxima descarga.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>el radar no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>La base de datos de estadísticas %1 no ha podido anotar la solicitud de borrado antes de su envío.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Borrado de las estadísticas realizado
+
+La base de datos de estadísticas no ha podido anotarlo: el próximo contacto con el radar lo establecerá, antes de cualquier descarga.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>El radar ha respondido después del fin de la espera: el borrado de las estadísticas del %1 sí se realizó, ahora está registrado.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>El radar ha respondido después del fin de la espera: ha rechazado el borrado de las estadísticas del %1, sus estadísticas se conservan.</translation>
     </message>
 </context>
 <context>

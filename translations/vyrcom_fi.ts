@@ -3512,7 +3512,7 @@ laitteen arvoja ei voitu tarkistaa.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Tilastot poistettu
+        <translation type="vanished">Tilastot poistettu
 
 Tilastotietokanta ei voinut merkitä sitä: ennen poistoa lasketut kuluvan päivän ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
     </message>
@@ -3862,7 +3862,7 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Tilastotietokanta ei voinut merkitä tätä pyyntöä: kuluvan päivän ennen poistoa lasketut ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
+        <translation type="vanished">Tilastotietokanta ei voinut merkitä tätä pyyntöä: kuluvan päivän ennen poistoa lasketut ajoneuvot voivat puuttua seuraavan latauksen jälkeen.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>nopeusnäyttö ei vastannut ajoissa</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>Tilastotietokanta %1 ei voinut merkitä poistopyyntöä ennen sen lähettämistä.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Tilastot poistettu
+
+Tilastotietokanta ei voinut merkitä sitä: seuraava yhteys tutkaan selvittää sen ennen latausta.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>Tutka vastasi odotuksen päätyttyä: tilastojen poisto %1 tehtiin, se on nyt merkitty.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>Tutka vastasi odotuksen päätyttyä: se kieltäytyi tilastojen poistosta %1, sen tilastot säilytetään.</translation>
     </message>
 </context>
 <context>

@@ -3512,7 +3512,7 @@ non è stato possibile verificare i valori del dispositivo.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Cancellazione delle statistiche eseguita
+        <translation type="vanished">Cancellazione delle statistiche eseguita
 
 Il database di statistiche non ha potuto registrarla: i veicoli del giorno in corso contati prima della cancellazione potrebbero mancare dopo il prossimo scaricamento.</translation>
     </message>
@@ -3862,7 +3862,7 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Il database di statistiche non ha potuto annotare questa richiesta: i veicoli del giorno in corso contati prima della cancellazione possono mancare dopo il prossimo scaricamento.</translation>
+        <translation type="vanished">Il database di statistiche non ha potuto annotare questa richiesta: i veicoli del giorno in corso contati prima della cancellazione possono mancare dopo il prossimo scaricamento.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>il radar non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>Il database di statistiche %1 non ha potuto annotare la richiesta di cancellazione prima del suo invio.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Cancellazione delle statistiche eseguita
+
+Il database di statistiche non ha potuto annotarla: il prossimo contatto con il radar lo stabilirà, prima di qualsiasi scaricamento.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>Il radar ha risposto dopo la fine dell&apos;attesa: la cancellazione delle statistiche del %1 è stata eseguita, ora è registrata.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>Il radar ha risposto dopo la fine dell&apos;attesa: ha rifiutato la cancellazione delle statistiche del %1, le sue statistiche sono conservate.</translation>
     </message>
 </context>
 <context>

@@ -3512,7 +3512,7 @@ de waarden van het apparaat konden niet worden gecontroleerd.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Statistieken gewist
+        <translation type="vanished">Statistieken gewist
 
 De statistiekdatabase kon dit niet vastleggen: de voertuigen van de huidige dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
@@ -3862,7 +3862,7 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>De statistiekdatabase kon dit verzoek niet vastleggen: de voertuigen van de lopende dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
+        <translation type="vanished">De statistiekdatabase kon dit verzoek niet vastleggen: de voertuigen van de lopende dag die vóór het wissen zijn geteld, kunnen na de volgende download ontbreken.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>het display antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>De statistiekdatabase %1 kon het verzoek tot wissen niet vastleggen vóór het werd verzonden.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Statistieken gewist
+
+De statistiekdatabase kon het niet vastleggen: het volgende contact met de radar stelt het vóór elke download vast.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>De radar heeft geantwoord nadat het wachten was beëindigd: het wissen van de statistieken van %1 is wel uitgevoerd, het is nu vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>De radar heeft geantwoord nadat het wachten was beëindigd: hij heeft het wissen van de statistieken van %1 geweigerd, zijn statistieken blijven behouden.</translation>
     </message>
 </context>
 <context>

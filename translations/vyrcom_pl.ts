@@ -3512,7 +3512,7 @@ nie udało się sprawdzić wartości urządzenia.</translation>
         <source>Effacement des statistiques effectué
 
 La base de statistiques n&apos;a pas pu le noter : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Statystyki zostały usunięte
+        <translation type="vanished">Statystyki zostały usunięte
 
 Baza statystyk nie mogła tego odnotować: po następnym pobraniu może brakować pojazdów bieżącego dnia policzonych przed usunięciem.</translation>
     </message>
@@ -3862,7 +3862,7 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
     </message>
     <message>
         <source>La base de statistiques n&apos;a pas pu noter cette demande : les véhicules du jour en cours comptés avant l&apos;effacement peuvent manquer après le prochain téléchargement.</source>
-        <translation>Baza statystyk nie mogła zapisać tego żądania: pojazdów bieżącego dnia policzonych przed usunięciem może brakować po następnym pobieraniu.</translation>
+        <translation type="vanished">Baza statystyk nie mogła zapisać tego żądania: pojazdów bieżącego dnia policzonych przed usunięciem może brakować po następnym pobieraniu.</translation>
     </message>
     <message>
         <source>L&apos;horloge du radar n&apos;a pas pu être lue : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
@@ -3903,6 +3903,26 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
     <message>
         <source>le radar n&apos;a pas répondu à temps</source>
         <translation>radar nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>
+        <translation>Baza statystyk %1 nie mogła zapisać żądania usunięcia przed jego wysłaniem.</translation>
+    </message>
+    <message>
+        <source>Effacement des statistiques effectué
+
+La base de statistiques n&apos;a pas pu le noter : le prochain contact avec le radar l&apos;établira, avant tout téléchargement.</source>
+        <translation>Statystyki zostały usunięte
+
+Baza statystyk nie mogła tego zapisać: następne połączenie z radarem ustali to przed każdym pobieraniem.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : l&apos;effacement des statistiques du %1 a bien été fait, il est maintenant enregistré.</source>
+        <translation>Radar odpowiedział po zakończeniu oczekiwania: usunięcie statystyk z %1 zostało wykonane, jest teraz zapisane.</translation>
+    </message>
+    <message>
+        <source>Le radar a répondu après la fin de l&apos;attente : il a refusé l&apos;effacement des statistiques du %1, ses statistiques sont conservées.</source>
+        <translation>Radar odpowiedział po zakończeniu oczekiwania: odmówił usunięcia statystyk z %1, jego statystyki są zachowane.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "qorvframe.h"
 #include "platform/model/platformfailure.h"
 #include "statistics/model/campaignrec.h"
+#include "statistics/model/pendingerase.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -114,8 +115,11 @@ public:
     // The statistics erase (STATS-CLEAR) of the current sign. NotConfirmed: the request went
     // out but no answer confirmed it (silence, a dropped line, a bare "OK"), so the sign may
     // have erased; Failed: the sign did not erase (never sent, or refused in its own words).
+    // `beforeRequest` runs once, right before the request is first written (the line
+    // settled): the erase's note is written ahead there, and false keeps the request from
+    // going out (Failed).
     enum class EraseAnswer { Confirmed, NotConfirmed, Failed };
-    EraseAnswer exchangeStatsClear();
+    EraseAnswer exchangeStatsClear(const std::function<bool()> &beforeRequest = {});
     // The sign's answer to an erase that exchangeStatsClear() reported NotConfirmed, come
     // later (logged, never taken for another request's): Confirmed in the erase's own words,
     // Failed for the sign's refusal "NO", NotConfirmed for a bare "OK" or words that tell
@@ -209,6 +213,9 @@ public slots:
     // What the sign's statistics database holds, in the statistics page's labels, and the
     // title and description of the campaign covering endDate (statistics/window/mainwindow_statscheck.cpp).
     void checkDatabase();
+    // The block "Statistiques disponibles sur cet ordinateur" read from a database open on
+    // the sign's file (the download's, while it holds the file).
+    void showStoredStatistics(DatabaseManager *db);
     QString dateTimeText(QDateTime dateTime, QString format);
     bool describeCampaign(DatabaseManager *pstatsDB, QDate startDate, QDate endDate);
     // Developer checks that nothing in the interface reaches.
@@ -760,9 +767,10 @@ private:
     // The exchange behind exchangeFrame and exchangeStatsClear: Confirmed when an attempt's
     // answer was decoded; NotConfirmed only for a request written once (the erase) that no
     // answer confirmed nor refused.
-    EraseAnswer runExchange(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress);
+    EraseAnswer runExchange(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress,
+                            const std::function<bool()> &beforeWrite = {});
     EraseAnswer runAttempts(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress,
-                            const QByteArray &bytes);
+                            const QByteArray &bytes, const std::function<bool()> &beforeWrite);
     // Before a request whose answer names nothing, while answers that name nothing are still
     // owed to earlier ones: the sign's clock is read, so that its answer, which names itself,
     // shows the sign past them.
@@ -1018,12 +1026,11 @@ private:
     // false, with the user's text in `failure` (empty once the line is lost), when one could
     // not be read.
     bool readSignStatistics(QString *failure);
-    // An erase request that no answer confirmed (mainwindow_statssettle.cpp): kept in the
-    // sign's database with what the sign held when it went out (signHoldingsText); false
-    // when it could not be. At the next contact, from the summary and day list just read, it
+    // An erase request that no answer confirmed (mainwindow_statssettle.cpp): its note,
+    // written ahead with what the sign held when it went out (signHoldingsText), waits in the
+    // sign's database. At the next contact, from the summary and day list just read, it
     // is recorded as an erase at its own moment or dropped, and the user told which; false,
     // with the user's text, while it cannot be settled: nothing may then be compared.
-    bool noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held);
     QString signHoldingsText();
     bool settleUnconfirmedErase(QString *failure);
     // Whether the running day, read from the sign, lacks vehicles stored from it; false
@@ -1034,8 +1041,17 @@ private:
     // The same at the end of the read of all parameters, the summary and list asked afresh
     // when a request waits; what could not be settled is told in a box.
     void settleEraseAfterRead();
-    // The box of an erase left unconfirmed (`noted`: kept for the next contact).
-    void tellEraseUnconfirmed(bool noted);
+    // The box of an erase left unconfirmed, its note kept for the next contact.
+    void tellEraseUnconfirmed();
+    // The sign's answer to the erase left unconfirmed on this line, come late
+    // (lateEraseAnswerArrived): in the erase's own words or a refusal, it settles the note
+    // at once and the user is told; the window's database work running then (another
+    // connection holds the file) leaves it to applyLateEraseAnswer at the next contact.
+    void settleLateEraseAnswer(MainWindow::EraseAnswer answer);
+    void applyLateEraseAnswer();
+    PendingErase unansweredErase;
+    bool fLateEraseAnswerWaiting = false;
+    PendingErase::Answer lateEraseAnswerToNote = PendingErase::Answer::Untold;
     // The gate before every erase of the sign's memory: the clock, the summary and the day
     // list again, then every listed day that is not complete read and stored. True when
     // every listed day is stored whole; otherwise `walk` names what is not and `failure`

@@ -232,9 +232,9 @@ bool MainWindow::writeXon()
     return false;
 }
 
-MainWindow::EraseAnswer MainWindow::exchangeStatsClear()
+MainWindow::EraseAnswer MainWindow::exchangeStatsClear(const std::function<bool()> &beforeRequest)
 {
-    const EraseAnswer answer = runExchange(QorvFrame::STATS_CLEAR, &currentFrame, nullptr);
+    const EraseAnswer answer = runExchange(QorvFrame::STATS_CLEAR, &currentFrame, nullptr, beforeRequest);
     const QString text = currentFrame.answerText();
     switch (answer) {
     case EraseAnswer::Confirmed:
@@ -289,7 +289,7 @@ bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, 
 }
 
 MainWindow::EraseAnswer MainWindow::runExchange(QorvFrame::FunctionCode code, QorvFrame *source,
-                                                QProgressDialog *progress)
+                                                QProgressDialog *progress, const std::function<bool()> &beforeWrite)
 {
     if (fExchangeRunning) {
         qWarning() << "Exchange of code" << int(code) << "refused: another exchange waits for its answer";
@@ -342,7 +342,7 @@ MainWindow::EraseAnswer MainWindow::runExchange(QorvFrame::FunctionCode code, Qo
     runningCode = code;
     const QByteArray bytes = request.toLatin1() + '\r';
     outstandingAnswers.beginExchange();
-    const EraseAnswer end = runAttempts(code, source, progress, bytes);
+    const EraseAnswer end = runAttempts(code, source, progress, bytes, beforeWrite);
     const bool success = end == EraseAnswer::Confirmed;
 
     if (!success)
@@ -355,7 +355,8 @@ MainWindow::EraseAnswer MainWindow::runExchange(QorvFrame::FunctionCode code, Qo
 }
 
 MainWindow::EraseAnswer MainWindow::runAttempts(QorvFrame::FunctionCode code, QorvFrame *source,
-                                                QProgressDialog *progress, const QByteArray &bytes)
+                                                QProgressDialog *progress, const QByteArray &bytes,
+                                                const std::function<bool()> &beforeWrite)
 {
     const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
     // The erase is written once: an answer that may come late must not meet a second one.
@@ -371,6 +372,7 @@ MainWindow::EraseAnswer MainWindow::runAttempts(QorvFrame::FunctionCode code, Qo
     bool success = false;
     bool refused = false;
     bool probed = false;
+    bool prepared = !beforeWrite;
 
     for (int attempt = 1; attempt <= Attempts && !fLineLost; ++attempt) {
         const bool waitAgain = written && waitsForOwed && outstandingAnswers.waitAgain(lineNow());
@@ -401,6 +403,15 @@ MainWindow::EraseAnswer MainWindow::runAttempts(QorvFrame::FunctionCode code, Qo
         currentFrame.setAnswerComplete(false);
         currentFrame.setFlowPaused(false);
 
+        // What must be on record before the request goes out, written once the line is
+        // settled, right before the first write.
+        if (!prepared && !waitAgain && !diagnosticRunning) {
+            prepared = true;
+            if (!beforeWrite()) {
+                qWarning().noquote() << "Frame [" << shown << "] not sent: what must precede it was not recorded - [Abort]";
+                break;
+            }
+        }
         if (waitAgain) {
             qDebug().noquote() << "The answer to [" << shown << "] may still come: waited for again, not sent again ("
                                << attempt << ")";

@@ -50,7 +50,6 @@ void MainWindow::checkDatabase()
         return;
     }
     const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
-    QorvCampaign campaign;
     DatabaseManager db;
     qDebug() << "Opening" << path;
     if (path.isEmpty() || !db.open(path)) {
@@ -66,24 +65,30 @@ void MainWindow::checkDatabase()
             qDebug() << "Database creation ...";
             db.checkDatabase();
         }
-        gb58_label_24->setText(QString::fromLatin1(kNoValue));
-        gb58_label_25->setText(QString::fromLatin1(kNoValue));
-        gb58_label_26->setText(QString::fromLatin1(kNoValue));
-        qDebug() << "Checking min/max date values";
-        const QDateTime first = campaign.getDetailTimeRange(&db, kProductId, true);
-        const QDateTime latest = campaign.getDetailTimeRange(&db, kProductId, false);
-        int days = 0;
-        if (first.isValid() && latest.isValid()) {
-            days = campaign.countDetails(&db, true);
-            gb58_label_24->setText(dateTimeText(first, QString::fromLatin1(kDayFormat)));
-            gb58_label_25->setText(dateTimeText(latest, QString::fromLatin1(kDayFormat)));
-            gb58_label_26->setText(QLocale(szLanguage).toString(campaign.countMeasures(&db)));
-        }
-        gb58_label_27->setText(QStringLiteral("%1").arg(days));
-        gb58_label_28->setText(days < 1 ? tr("jour") : tr("jours"));
+        showStoredStatistics(&db);
         db.close();
     }
     qDebug() << "Database statistics checked";
+}
+
+void MainWindow::showStoredStatistics(DatabaseManager *db)
+{
+    QorvCampaign campaign;
+    gb58_label_24->setText(QString::fromLatin1(kNoValue));
+    gb58_label_25->setText(QString::fromLatin1(kNoValue));
+    gb58_label_26->setText(QString::fromLatin1(kNoValue));
+    qDebug() << "Checking min/max date values";
+    const QDateTime first = campaign.getDetailTimeRange(db, kProductId, true);
+    const QDateTime latest = campaign.getDetailTimeRange(db, kProductId, false);
+    int days = 0;
+    if (first.isValid() && latest.isValid()) {
+        days = campaign.countDetails(db, true);
+        gb58_label_24->setText(dateTimeText(first, QString::fromLatin1(kDayFormat)));
+        gb58_label_25->setText(dateTimeText(latest, QString::fromLatin1(kDayFormat)));
+        gb58_label_26->setText(QLocale(szLanguage).toString(campaign.countMeasures(db)));
+    }
+    gb58_label_27->setText(QStringLiteral("%1").arg(days));
+    gb58_label_28->setText(days < 1 ? tr("jour") : tr("jours"));
 }
 
 QString MainWindow::dateTimeText(QDateTime dateTime, QString format)

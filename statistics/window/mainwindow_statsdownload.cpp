@@ -14,6 +14,7 @@
 #include "link/ports/portmanager.h"
 #include "db/daotransaction.h"
 #include "layoutchange.h"
+#include "pendingerase.h"
 #include "qorvcampaign.h"
 #include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
@@ -58,22 +59,6 @@ bool askYesNo(QWidget *parent, const QString &text)
     question.button(QMessageBox::No)->setText(MainWindow::tr("Non"));
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;
-}
-
-// The sign's database learns that the sign holds nothing of what it stored so far, at the
-// sign's own time (the clock its day files are named by): a day read again then gives only
-// what the sign recorded since, and a file captured before it is compared with what the
-// sign held then. False when the database exists but could not note it.
-bool recordSignErased(QorvFrame *frame, QDateTime erasedAt = QDateTime())
-{
-    if (!erasedAt.isValid())
-        erasedAt = frame->signEraseStamp();
-    // No database yet stored nothing that the erase could cut.
-    const SignStatsFile file(statisticsDatabasePath(frame->getDeviceFileName()));
-    if (file.isMissing() || (file.isOpen() && file.layer()->measureDao.markSignErased(erasedAt)))
-        return true;
-    qCritical().noquote() << "Erase of the sign not recorded in" << file.path() << "[Failed]";
-    return false;
 }
 
 QString shortfallReason(Shortfall shortfall)
@@ -132,6 +117,7 @@ void MainWindow::connectStatistics()
         connect(button, SIGNAL(clicked()), this, SLOT(getStats()));
     connect(gb58_toolButton_2, SIGNAL(clicked()), this, SLOT(dropStats()));
     new QShortcut(QKeySequence(QStringLiteral("Alt+F5")), this, SLOT(getStats()));
+    connect(this, &MainWindow::lateEraseAnswerArrived, this, &MainWindow::settleLateEraseAnswer);
 }
 
 bool MainWindow::statisticsAntennaFault()
@@ -315,10 +301,14 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const Shortfalls &shortfalls = walk.shortfalls;
     const bool complete = walk.storedEverything() && !walk.cancelled && !isLineLost();
     fStatsDownloadComplete = complete;
-    // The campaign is described once it received every day the sign holds.
-    if (complete && first.isValid() && last.isValid())
+    // The campaign is described once it received every day the sign holds; what is stored
+    // is shown before each question and box that follows.
+    if (complete && first.isValid() && last.isValid()) {
+        showStoredStatistics(&db);
         describeCampaign(&db, first, last);
+    }
     db.close();
+    checkDatabase();
     // Closed as it stands: a dialog already closed at its last day is not shown again.
     progress.reset();
 
@@ -500,6 +490,8 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
     // Read before the reset, which forgets it.
     if (progress.wasCanceled())
         walk->cancelled = true;
+    // What the gate stored is shown under the questions and the erase's wait that follow.
+    checkDatabase();
     progress.reset();
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
     if (walk->cancelled)
@@ -639,29 +631,49 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     busy->show();
     QCoreApplication::processEvents();
     // The erase request carries its own 120 s answer time-out; a line that drops ends it.
-    // Unconfirmed, it is kept with what the sign held, for the next contact to settle.
-    const QDateTime requestedAt = currentFrame.signEraseStamp();
-    const QString held = signHoldingsText();
-    const EraseAnswer answer = exchangeStatsClear();
+    // It is stamped right before it goes out and noted before it does: a program ended
+    // during the long wait leaves the note for the next contact to settle. The answer then
+    // settles it: confirmed, it becomes the erase row; refused or not sent, it goes;
+    // unconfirmed, it stays, and a late answer on this line settles it.
+    const QString path = statisticsDatabasePath(currentFrame.getDeviceFileName());
+    PendingErase request;
+    QString refusal;
+    bool notNoted = false;
+    const EraseAnswer answer = exchangeStatsClear([&] {
+        notNoted = !request.writeAhead(path, currentFrame.signEraseStamp(), signHoldingsText(), &refusal);
+        return !notNoted;
+    });
     const bool erased = answer == EraseAnswer::Confirmed;
     const bool unconfirmed = answer == EraseAnswer::NotConfirmed;
-    const bool noted = erased ? recordSignErased(&currentFrame, requestedAt)
-                              : !unconfirmed || noteEraseUnconfirmed(requestedAt, held);
+    unansweredErase = unconfirmed ? request : PendingErase();
+    fLateEraseAnswerWaiting = false;
+    const PendingErase::Outcome settled = request.settle(erased        ? PendingErase::Answer::Done
+                                                         : unconfirmed ? PendingErase::Answer::Untold
+                                                                       : PendingErase::Answer::Refused);
+    const bool noted = !erased || settled == PendingErase::Outcome::Settled;
     delete busy;
     if (erased) {
         forgetSignStatistics();
         summaryRefresh();
     }
 
+    if (notNoted) {
+        const QString reason = refusal.isEmpty() ? QString() : refusal + QStringLiteral("\n\n");
+        QMessageBox::warning(this, tr("Vyrcom"),
+                             tr("La base de statistiques %1 n'a pas pu noter la demande d'effacement avant son envoi.")
+                                     .arg(path)
+                                 + QStringLiteral("\n\n") + reason + kept);
+        currentFrame.setTimeout(kDefaultTimeoutSeconds);
+        return false;
+    }
     if (erased && noted)
         QMessageBox::information(this, tr("Vyrcom"), tr("Effacement des statistiques effectué"));
     else if (erased)
         QMessageBox::warning(this, tr("Vyrcom"),
                              tr("Effacement des statistiques effectué\n\nLa base de statistiques n'a pas pu le noter : "
-                                "les véhicules du jour en cours comptés avant l'effacement peuvent manquer après le "
-                                "prochain téléchargement."));
+                                "le prochain contact avec le radar l'établira, avant tout téléchargement."));
     else if (unconfirmed)
-        tellEraseUnconfirmed(noted);
+        tellEraseUnconfirmed();
     else if (isLineLost())
         reportLineLost(tr("L'effacement des statistiques a échoué.\n"));
     else

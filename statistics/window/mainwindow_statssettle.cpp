@@ -1,9 +1,11 @@
 // An erase of the sign's statistics that went out without a confirming answer: kept in the
-// sign's database as possibly done, and settled at the next contact from the sign's summary
-// and day list, before any of its days is compared with what is stored.
+// sign's database as possibly done, settled by the sign's late answer on the same line, or
+// else at the next contact from the sign's summary and day list, before any of its days is
+// compared with what is stored.
 #include "mainwindow.h"
 
 #include "erasesettlement.h"
+#include "pendingerase.h"
 #include "signerasedao.h"
 #include "signstatsfacts.h"
 #include "signstatsfile.h"
@@ -24,17 +26,6 @@ QString momentText(const QDateTime &moment)
 
 } // namespace
 
-bool MainWindow::noteEraseUnconfirmed(const QDateTime &requestedAt, const QString &held)
-{
-    // Kept even before the first download: the sign may have erased what it held.
-    const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()),
-                             SignStatsFile::Opening::CreateWhenMissing);
-    if (file.isOpen() && SignEraseDao(file.layer()->database()).noteUnconfirmed(requestedAt, held))
-        return true;
-    qCritical().noquote() << "Unconfirmed erase of the sign not kept in" << file.path() << "[Failed]";
-    return false;
-}
-
 QString MainWindow::signHoldingsText()
 {
     return SignStatsFacts::read(currentFrame).holdings().toText();
@@ -48,6 +39,8 @@ QString MainWindow::statisticsFileUnavailable(const SignStatsFile &file)
 
 bool MainWindow::settleUnconfirmedErase(QString *failure)
 {
+    // The sign's own late answer, if one came that could not be noted yet, tells first.
+    applyLateEraseAnswer();
     SignEraseDao::Unconfirmed request;
     bool erased = false;
     {
@@ -155,16 +148,58 @@ void MainWindow::settleEraseAfterRead()
     QMessageBox::warning(this, tr("Vyrcom"), failure);
 }
 
-void MainWindow::tellEraseUnconfirmed(bool noted)
+void MainWindow::tellEraseUnconfirmed()
 {
-    QString text = tr("Le radar n'a pas confirmé l'effacement des statistiques : il les a peut-être effacées.\n\n"
-                      "Le prochain contact avec le radar établira s'il l'a fait, avant tout téléchargement.");
-    if (!noted)
-        text += QStringLiteral("\n\n")
-                + tr("La base de statistiques n'a pas pu noter cette demande : les véhicules du jour en cours "
-                     "comptés avant l'effacement peuvent manquer après le prochain téléchargement.");
+    const QString text = tr("Le radar n'a pas confirmé l'effacement des statistiques : il les a peut-être effacées.\n\n"
+                            "Le prochain contact avec le radar établira s'il l'a fait, avant tout téléchargement.");
     if (isLineLost())
         reportLineLost(text);
     else
         QMessageBox::warning(this, tr("Vyrcom"), text);
+}
+
+void MainWindow::settleLateEraseAnswer(MainWindow::EraseAnswer answer)
+{
+    // Only the erase's own words or a refusal decide: a bare "OK" tells no more late than
+    // it did in time. The answer is of the request last written on this line, which the
+    // line's opening forgets: the port has not been closed since.
+    if (answer == EraseAnswer::NotConfirmed || !unansweredErase.isWritten())
+        return;
+    lateEraseAnswerToNote = answer == EraseAnswer::Confirmed ? PendingErase::Answer::Done : PendingErase::Answer::Refused;
+    fLateEraseAnswerWaiting = true;
+    applyLateEraseAnswer();
+}
+
+void MainWindow::applyLateEraseAnswer()
+{
+    if (!fLateEraseAnswerWaiting)
+        return;
+    const bool done = lateEraseAnswerToNote == PendingErase::Answer::Done;
+    const PendingErase::Outcome outcome = unansweredErase.settle(lateEraseAnswerToNote);
+    // A database held by the work running now is written at the next contact, before the
+    // sign's holdings are compared.
+    if (outcome == PendingErase::Outcome::Failed) {
+        qWarning() << "Late answer of the statistics erase not noted yet: the database is unavailable";
+        return;
+    }
+    fLateEraseAnswerWaiting = false;
+    const QDateTime requestedAt = unansweredErase.requestedAt();
+    unansweredErase = PendingErase();
+    if (outcome != PendingErase::Outcome::Settled)
+        return;
+    qInfo().noquote() << "Erase request of" << momentText(requestedAt) << "settled by its late answer:"
+                      << (done ? "done" : "refused");
+    const QString text =
+        done ? tr("Le radar a répondu après la fin de l'attente : l'effacement des statistiques du %1 a bien été fait, "
+                  "il est maintenant enregistré.")
+                   .arg(momentText(requestedAt))
+             : tr("Le radar a répondu après la fin de l'attente : il a refusé l'effacement des statistiques du %1, ses "
+                  "statistiques sont conservées.")
+                   .arg(momentText(requestedAt));
+    // Shown without waiting for the user: the answer may come during another exchange's
+    // wait, which a box run here would hold up.
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Vyrcom"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }

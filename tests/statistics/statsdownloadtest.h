@@ -64,6 +64,23 @@ inline QList<SimulatedSign::Vehicle> recordedVehicles(const QDate &day, int coun
     return vehicles;
 }
 
+// Around an erase requested at 18:33 of `day`: the vehicles stored up to 18:32, in the
+// five-minute slot and the half-hour of the request ...
+inline QList<SimulatedSign::Vehicle> vehiclesBeforeErase(const QDate &day)
+{
+    const auto at = [&day](int minute, int second) { return QDateTime(day, QTime(18, minute, second)).toSecsSinceEpoch(); };
+    return {{at(30, 2), 44, 0}, {at(30, 40), 52, 0}, {at(31, 4), 61, 0},
+            {at(31, 30), 44, 0}, {at(32, 6), 52, 0}, {at(32, 40), 61, 0}};
+}
+
+// ... and those the sign counts after it in the same slot and half-hour, at their speeds:
+// fewer than stored there.
+inline QList<SimulatedSign::Vehicle> vehiclesAfterErase(const QDate &day)
+{
+    const auto at = [&day](int minute, int second) { return QDateTime(day, QTime(18, minute, second)).toSecsSinceEpoch(); };
+    return {{at(33, 10), 44, 0}, {at(33, 40), 52, 0}, {at(34, 2), 61, 0}, {at(34, 30), 44, 0}, {at(34, 50), 52, 0}};
+}
+
 // `count` days up to `lastDay`, each with vehicles of its own: the day `back` days before
 // the last has firstCount + countStep * back of them, so their counts tell the days apart.
 inline SimulatedSign::TrafficDays trafficDaysUpTo(const QDate &lastDay, int count, int firstCount, int countStep)
@@ -104,6 +121,8 @@ public:
     QStringList boxes() const { return m_boxes; }
     // Called with each box that has buttons, before it is answered.
     void setOnBox(std::function<void(QMessageBox *)> onBox) { m_onBox = std::move(onBox); }
+    // Called with the campaign description dialog, before it is cancelled.
+    void setOnCampaignDialog(std::function<void(QDialog *)> onDialog) { m_onDialog = std::move(onDialog); }
     QStringList questions() const { return m_questions; }
     QString busyText() const { return m_busy; }
     bool cancelled() const { return m_cancelled; }
@@ -128,6 +147,8 @@ private:
             // The campaign description at the end of a download: nothing is stored.
             auto *dialog = qobject_cast<QDialog *>(modal);
             if (dialog && dialog->objectName() == QLatin1String("Campaign")) {
+                if (m_onDialog)
+                    m_onDialog(dialog);
                 ++m_dialogs;
                 dialog->reject();
             }
@@ -156,6 +177,7 @@ private:
     QList<QPair<QString, QMessageBox::StandardButton>> m_answers;
     QString m_cancelLabel;
     std::function<void(QMessageBox *)> m_onBox;
+    std::function<void(QDialog *)> m_onDialog;
     QStringList m_boxes;
     QStringList m_questions;
     QString m_busy;

@@ -20,7 +20,8 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// last ones, the user steps among them, from a third one.
+// program's kill during the erase's wait, from a third one; the last ones, the user steps among
+// them, from a fourth one.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -31,6 +32,7 @@
 #include "modeflags.h"
 #include "moderec.h"
 #include "portmanager.h"
+#include "programkill.h"
 #include "simulatedsign.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
@@ -81,7 +83,9 @@ const char DaysBefore2022[] = "oldclock";        // a V5 sign's clock reset for 
 const char EraseDropsLine[] = "erasedrops";      // the line drops after the sign erased, before its answer
 const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change serves the new layout at once
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
-// Drawn from the third stream: sign behaviours, then steps the user takes besides the step's
+// Drawn from the third stream.
+const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
+// Drawn from the fourth stream: sign behaviours, then steps the user takes besides the step's
 // own.
 const char RecentLateDayReads[] = "recentlatereads"; // a recent sign answering each day read late, in order
 const char ClockSetBack[] = "clockback";   // the sign's clock an hour or two ahead, set back by the user's steps
@@ -89,12 +93,12 @@ const char SendParameters[] = "sendparams"; // "Envoyer les paramètres", the pa
 const char SendAfterElsewhere[] = "sendelsewhere"; // ... after another program switched the layout
 const char ClockButton[] = "clockbutton";  // the clock button
 const char CancelPressed[] = "cancel";     // Cancel pressed in the step's box, once the sign got a few requests
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,      ModeChangeKeeps,
+const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps,
                              DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere,
-                             RecentLateDayReads, ClockSetBack, SendParameters,  SendAfterElsewhere,
-                             ClockButton,    CancelPressed};
-// Those of the third stream, left out by the sessions found before them.
-const char ThirdStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
+                             ProgramKilled,  RecentLateDayReads, ClockSetBack,   SendParameters,
+                             SendAfterElsewhere, ClockButton, CancelPressed};
+// Those of the fourth stream, left out by the sessions found before them.
+const char FourthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -181,7 +185,12 @@ private:
     QString drawBehaviours();
     bool draws(const char *behaviour, int percent);
     bool drawsLater(const char *behaviour, int percent);
-    bool drawsLast(const char *behaviour, int percent);
+    bool drawsThird(const char *behaviour, int percent);
+    bool drawsFourth(const char *behaviour, int percent);
+    // The window's model of the session's sign, as a read of its parameters leaves it.
+    void prepareFrame(bool condensed);
+    // The program killed during the erase's wait is started again on what it left.
+    bool restartAfterKill(ProgramKill &kill);
     // The steps the user takes on the sign before the step's own: the clock button, the send
     // of all parameters. The send never empties the sign. False on a failure.
     bool userSetsSign(QString *line);
@@ -240,9 +249,13 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_laterBehaviourRandom);
     }
-    int lastBehaviourRandom(int low, int high)
+    int thirdBehaviourRandom(int low, int high)
     {
-        return std::uniform_int_distribution<int>(low, high)(m_lastBehaviourRandom);
+        return std::uniform_int_distribution<int>(low, high)(m_thirdBehaviourRandom);
+    }
+    int fourthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
     }
 
     std::unique_ptr<MainWindow> m_window;
@@ -250,7 +263,9 @@ private:
     std::mt19937 m_random;
     std::mt19937 m_behaviourRandom;
     std::mt19937 m_laterBehaviourRandom;
-    std::mt19937 m_lastBehaviourRandom;
+    std::mt19937 m_thirdBehaviourRandom;
+    std::mt19937 m_fourthBehaviourRandom;
+    bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_clockButton = false;    // this step's user presses the clock button first ...
     bool m_sendParameters = false; // ... sends all parameters ...
@@ -338,7 +353,7 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,") + QLatin1String(ThirdStream);
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + QLatin1String(FourthStream);
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -347,14 +362,18 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(ThirdStream);
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + QLatin1String(FourthStream);
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(ThirdStream);
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + QLatin1String(FourthStream);
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
     QTest::newRow("vehicles kept unstored through a change of layout")
-        << quint32(720075) << QString::fromLatin1(ThirdStream);
+        << quint32(720075) << QStringLiteral("kill,") + QLatin1String(FourthStream);
+    // The program killed while the erase's answer was pending, an older sign's half-hours
+    // downloaded after it started again.
+    QTest::newRow("program killed during the erase's wait")
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(FourthStream);
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -389,9 +408,14 @@ bool TestEraseSessions::drawsLater(const char *behaviour, int percent)
     return laterBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
-bool TestEraseSessions::drawsLast(const char *behaviour, int percent)
+bool TestEraseSessions::drawsThird(const char *behaviour, int percent)
 {
-    return lastBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+    return thirdBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
+{
+    return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
@@ -440,19 +464,22 @@ QString TestEraseSessions::drawBehaviours()
     m_modeChangeSwitches = drawsLater(ModeChangeSwitches, 50);
     const bool elsewhereKeeps = laterBehaviourRandom(0, 1) == 1;
     m_layoutElsewhere = drawsLater(LayoutElsewhere, 30) ? (elsewhereKeeps ? 1 : -1) : 0;
+    m_killAtErase = drawsThird(ProgramKilled, 10);
+    if (m_killAtErase)
+        text += QStringLiteral(" the program is killed if it erases;");
 
-    const int recentReadSeconds = lastBehaviourRandom(1, 14);
-    if (drawsLast(RecentLateDayReads, 10) && m_v5) {
+    const int recentReadSeconds = fourthBehaviourRandom(1, 14);
+    if (drawsFourth(RecentLateDayReads, 10) && m_v5) {
         m_sign->setDayReadDelay(VyrClock::delay(recentReadSeconds * 1000));
         text += QStringLiteral(" each day read answered after %1 s;").arg(recentReadSeconds);
     }
-    m_clockButton = drawsLast(ClockButton, 8);
-    m_sendParameters = drawsLast(SendParameters, 10);
-    m_readBeforeSend = lastBehaviourRandom(1, 100) <= 60;
-    const bool sendAfterKeeps = lastBehaviourRandom(0, 1) == 1;
-    m_elsewhereBeforeSend = drawsLast(SendAfterElsewhere, 40) ? (sendAfterKeeps ? 1 : -1) : 0;
-    const int cancelAfter = lastBehaviourRandom(1, 14);
-    m_cancelAfter = drawsLast(CancelPressed, 10) ? cancelAfter : -1;
+    m_clockButton = drawsFourth(ClockButton, 8);
+    m_sendParameters = drawsFourth(SendParameters, 10);
+    m_readBeforeSend = fourthBehaviourRandom(1, 100) <= 60;
+    const bool sendAfterKeeps = fourthBehaviourRandom(0, 1) == 1;
+    m_elsewhereBeforeSend = drawsFourth(SendAfterElsewhere, 40) ? (sendAfterKeeps ? 1 : -1) : 0;
+    const int cancelAfter = fourthBehaviourRandom(1, 14);
+    m_cancelAfter = drawsFourth(CancelPressed, 10) ? cancelAfter : -1;
     return text;
 }
 
@@ -622,7 +649,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_random.seed(seed);
     m_behaviourRandom.seed(seed ^ 0x5bd1e995u);
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
-    m_lastBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
+    m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
     m_rulesLoaded = false;
     m_layoutElsewhere = 0;
     m_kept.clear();
@@ -643,8 +671,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
     m_signAhead = random(-15 * 60, 15 * 60);
-    const int farAhead = lastBehaviourRandom(60 * 60, 120 * 60);
-    if (drawsLast(ClockSetBack, 30))
+    const int farAhead = fourthBehaviourRandom(60 * 60, 120 * 60);
+    if (drawsFourth(ClockSetBack, 30))
         m_signAhead += farAhead;
     m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
     VyrClock::setFixedNow(m_now);
@@ -670,23 +698,10 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->setClockFollowsStime(true);
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
-        frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
-        frame().setUnid(QString::fromLatin1(Unid));
-        frame().setDeviceName(QStringLiteral("SIGN 1"));
-        frame().modeRecord()->setUnit(0);
-        frame().clearDeviceFaults();
-        frame().statsListRecord()->setDayMap({});
-        frame().statsSconfRecord()->setRecordingMode(!condensed);
-        frame().setStatisticsStorageMode(condensed ? 1 : 0);
-        frame().setStatisticsDirectionMode(1);
-        frame().forgetSignClock();
-        frame().forgetSignStamps();
+        prepareFrame(condensed);
         m_deviceFile = frame().getDeviceFileName();
         QFile::remove(databasePath());
         QDir(QORV_STATSDIR() + Unid).removeRecursively();
-        // The pages show this sign: a step that collects them (the unit switch) keeps it.
-        m_window->mapFrameToGui(&frame());
-        Access::kmh(*m_window)->setChecked(true);
     }
     // A day before the session, counted while nobody looked.
     m_counted = m_now.addSecs(m_signAhead - 2 * 3600).toSecsSinceEpoch();
@@ -696,6 +711,37 @@ bool TestEraseSessions::runSession(quint32 seed)
         if (!step(i))
             return false;
     }
+    return true;
+}
+
+void TestEraseSessions::prepareFrame(bool condensed)
+{
+    frame().setFirmwareRevision(m_v5 ? QStringLiteral("511") : QStringLiteral("450"));
+    frame().setUnid(QString::fromLatin1(Unid));
+    frame().setDeviceName(QStringLiteral("SIGN 1"));
+    frame().modeRecord()->setUnit(0);
+    frame().clearDeviceFaults();
+    frame().statsListRecord()->setDayMap({});
+    frame().statsSconfRecord()->setRecordingMode(!condensed);
+    frame().setStatisticsStorageMode(condensed ? 1 : 0);
+    frame().setStatisticsDirectionMode(1);
+    frame().forgetSignClock();
+    frame().forgetSignStamps();
+    // The pages show this sign: a step that collects them (the unit switch) keeps it.
+    m_window->mapFrameToGui(&frame());
+    Access::kmh(*m_window)->setChecked(true);
+}
+
+bool TestEraseSessions::restartAfterKill(ProgramKill &kill)
+{
+    m_steps << QStringLiteral("   the program was killed during the erase's wait: started again");
+    VyrClock::setDelayScale(DelayScale / 200);
+    const bool started = kill.restart(m_window);
+    VyrClock::setDelayScale(DelayScale);
+    if (!started)
+        return fail(QStringLiteral("the program could not be started again on the sign"));
+    MessageCapture quiet;
+    prepareFrame(m_storage != Storage::Detailed);
     return true;
 }
 
@@ -758,6 +804,9 @@ bool TestEraseSessions::step(int index)
         line += QStringLiteral(" refused record in %1;").arg(dayText(day));
     }
     line += drawBehaviours();
+    std::unique_ptr<ProgramKill> kill;
+    if (m_killAtErase)
+        kill.reset(new ProgramKill(*m_sign, databasePath()));
     const bool eraseRefused = chance(5);
     if (eraseRefused) {
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
@@ -936,6 +985,9 @@ bool TestEraseSessions::step(int index)
                 return fail(QStringLiteral("%1 was sent after Cancel").arg(QString::fromLatin1(request)));
         }
     }
+    if (kill && kill->killed() && !restartAfterKill(*kill))
+        return false;
+    kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.

@@ -168,14 +168,10 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
     const bool v5 = m_model == SimulatedSign::V5;
     const bool done = Fault(fault) != Fault::LineCutBeforeErase;
     const QDate yesterday = Today.addDays(-1);
-    const QList<SimulatedSign::Vehicle> stored{{at(QTime(18, 30, 2)), 44, 0}, {at(QTime(18, 30, 40)), 52, 0},
-                                               {at(QTime(18, 31, 4)), 61, 0}, {at(QTime(18, 31, 30)), 44, 0},
-                                               {at(QTime(18, 32, 6)), 52, 0}, {at(QTime(18, 32, 40)), 61, 0}};
+    const QList<SimulatedSign::Vehicle> stored = vehiclesBeforeErase(Today);
     // Fewer than the stored ones, at their speeds: the sign's slot and groups count less
     // than what is stored of them.
-    QList<SimulatedSign::Vehicle> later{{at(QTime(18, 33, 10)), 44, 0}, {at(QTime(18, 33, 40)), 52, 0},
-                                              {at(QTime(18, 34, 2)), 61, 0}, {at(QTime(18, 34, 30)), 44, 0},
-                                              {at(QTime(18, 34, 50)), 52, 0}};
+    QList<SimulatedSign::Vehicle> later = vehiclesAfterErase(Today);
     const QList<SimulatedSign::Vehicle> again{{at(QTime(18, 35, 10)), 44, 0}, {at(QTime(18, 35, 40)), 52, 0},
                                               {at(QTime(18, 36, 2)), 61, 0}, {at(QTime(18, 36, 30)), 44, 0},
                                               {at(QTime(18, 37, 6)), 52, 0}, {at(QTime(18, 37, 40)), 61, 0}};

@@ -232,6 +232,8 @@ struct SimulatedSign::State
     int eraseDelayMs = 0;
     bool eraseBareOk = false;
     bool eraseDropsLine = false;
+    bool programEndsAtErase = false;
+    bool erasePending = false;
     int dayReadDelayMs = 0;
     std::deque<Stray> strays;
 
@@ -541,6 +543,10 @@ struct SimulatedSign::State
                     break;
                 }
             }
+        }
+        if (programEndsAtErase && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
+            erasePending = true;
+            return;
         }
         if (eraseDropsLine && (request == "STATS-CLEAR" || request == "STATS-CLR")) {
             hangUpLine();
@@ -1184,6 +1190,28 @@ void SimulatedSign::setEraseDropsLine(bool drops)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->eraseDropsLine = drops;
+}
+
+void SimulatedSign::setProgramEndsAtErase(bool ends)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->programEndsAtErase = ends;
+}
+
+bool SimulatedSign::eraseAnswerPending() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->erasePending;
+}
+
+void SimulatedSign::programEnded()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->erasePending = false;
+    d->heldAnswers.clear();
+    d->queue.clear();
+    d->headReleased = false;
+    d->hangUpLine();
 }
 
 void SimulatedSign::setDayReadDelay(int ms)

@@ -188,6 +188,14 @@ public:
     // The erase (STATS-CLEAR, STATS-CLR) empties the days and the line then drops, before
     // any answer to it (reconnect() plugs the sign in again).
     void setEraseDropsLine(bool drops);
+    // The program ends (as by a kill) while the erase's answer is pending: the sign erases
+    // when it hears the erase (STATS-CLEAR, STATS-CLR) and keeps its answer, whatever it is;
+    // eraseAnswerPending() then tells the test the moment. programEnded() lets the answers
+    // still owed go to no one and closes the line as the ended program's port goes; the
+    // program started again finds the sign through reconnect().
+    void setProgramEndsAtErase(bool ends);
+    bool eraseAnswerPending() const;
+    void programEnded();
     // Each day read (STATS-GPS, STATS-GET, STATS-READ) is answered `ms` after the sign takes
     // it up. 0: as any request.
     void setDayReadDelay(int ms);
