@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 const char kFileFormat[] = "yyyyMMddhhmmss";
@@ -43,8 +45,16 @@ QString DayCacheFile::folder(const QString &unid)
 
 QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool complete)
 {
-    const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : capture;
+    // An older sign's file is dated by its name alone: a day the sign still records on after
+    // its clock was set back to before it began is named by its start.
+    const QDateTime start(day, QTime(0, 0));
+    const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : std::max(capture, start);
     return stamp.toString(QLatin1String(kFileFormat)) + kSuffix;
+}
+
+bool DayCacheFile::mayFollowItsName(const QDate &day, const QDateTime &capture, bool complete)
+{
+    return complete || capture == QDateTime(day, QTime(0, 0));
 }
 
 bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin,

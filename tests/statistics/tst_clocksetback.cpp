@@ -1,6 +1,7 @@
-// The stored days a clock set back makes the sign record on again, and their rows reopened
-// in the sign's database.
+// The stored days a clock set back makes the sign record on again, their rows reopened in
+// the sign's database, and the name of a day file read once the clock went back.
 #include "statistics/model/clocksetback.h"
+#include "statistics/model/daycachefile.h"
 #include "statistics/model/daystatus.h"
 #include "statistics/model/statsdaolayer.h"
 
@@ -30,6 +31,8 @@ private slots:
     void reopenedDays_data();
     void reopenedDays();
     void completeDaysMarkedPartial();
+    void dayFileName_data();
+    void dayFileName();
 };
 
 void TestClockSetBack::reopenedDays_data()
@@ -95,6 +98,33 @@ void TestClockSetBack::completeDaysMarkedPartial()
     }
     QCOMPARE(RawStatsFile(file).column(QStringLiteral("SELECT cpd_status FROM campaign_details ORDER BY cpd_date")),
              (QStringList{"0", "2", "3", "2", "1", "0"}));
+}
+
+void TestClockSetBack::dayFileName_data()
+{
+    QTest::addColumn<QDateTime>("capture");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("mayFollow"); // its read may follow an erase its name precedes
+    QTest::newRow("running day") << at(0, QTime(14, 5, 7)) << false << QStringLiteral("20261214140507.bin") << false;
+    QTest::newRow("complete day") << at(0, QTime(14, 5, 7)) << true << QStringLiteral("20261214235959.bin") << true;
+    // An older sign's file is dated by its name: the day after, still held by a sign set
+    // back before its start, keeps its own date.
+    QTest::newRow("running day read before it began")
+        << at(-1, QTime(23, 10, 4)) << false << QStringLiteral("20261214000000.bin") << true;
+}
+
+// The name a day file is written under, and whether a file of that name is compared with
+// the sign's recording after the name's time too when imported.
+void TestClockSetBack::dayFileName()
+{
+    QFETCH(QDateTime, capture);
+    QFETCH(bool, complete);
+    QFETCH(QString, name);
+    QFETCH(bool, mayFollow);
+    QCOMPARE(DayCacheFile::fileName(Day, capture, complete), name);
+    const QDateTime named = QDateTime::fromString(name.left(14), QStringLiteral("yyyyMMddhhmmss"));
+    QCOMPARE(DayCacheFile::mayFollowItsName(Day, named, complete), mayFollow);
 }
 
 VYR_TEST_CORE_MAIN(TestClockSetBack)

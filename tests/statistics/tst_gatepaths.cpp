@@ -5,7 +5,9 @@
 
 #include "apppaths.h"
 #include "clock.h"
+#include "filedialogchoice.h"
 #include "messagecapture.h"
+#include "modalanswer.h"
 #include "simulatedsign.h"
 #include "sqliteshell.h"
 #include "statistics/model/statsdaolayer.h"
@@ -73,6 +75,8 @@ private slots:
     void sendKeepsRecordingLayout();
     void clockSetBackReopensDays_data();
     void clockSetBackReopensDays();
+    void fileReadAfterSetBackImported_data();
+    void fileReadAfterSetBackImported();
     void cancelWhileAnswerAwaited_data();
     void cancelWhileAnswerAwaited();
     void slowRecentSignWaitedFor_data();
@@ -318,6 +322,74 @@ void TestGatePaths::clockSetBackReopensDays()
     const QStringList stored = storedVehicleLines(m_dbPath);
     for (const QString &line : vehicleLines({{day, recordedVehicles(day, 6) + later}}))
         QVERIFY2(stored.contains(line), qPrintable(line));
+}
+
+// The sign's clock runs 1 h 30 ahead: an evening download erases it past its midnight, it
+// counts on, and the program sets it back onto the day before. A download then reads the
+// day after the erase again, at a time of the sign's clock before that erase. Its file
+// imported adds nothing: it holds what the sign counted after the erase, stored already.
+void TestGatePaths::fileReadAfterSetBackImported_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+void TestGatePaths::fileReadAfterSetBackImported()
+{
+    QFETCH(int, model);
+    const QDate day = Today;
+    const QDate next = Today.addDays(1);
+    const int ahead = 90 * 60;
+    VyrClock::setFixedNow(QDateTime(day, QTime(22, 50)));
+    const SimulatedSign::TrafficDays before{{day, recordedVehicles(day, 6)}, {next, at(next, QTime(0, 10), 1, 2)}};
+    connectSign(SimulatedSign::Model(model), before, ahead);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+        m_window->getStats();
+    }
+    QCOMPARE(m_sign->eraseCount(), 1);
+    const QList<SimulatedSign::Vehicle> afterErase = at(next, QTime(0, 22), 2, 4);
+    m_sign->addVehicles(next, afterErase);
+    setNow(QDateTime(day, QTime(22, 55)), ahead);
+    m_sign->setClockFollowsStime(true);
+    {
+        MessageCapture log;
+        BoxScript boxes;
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "synchronizeClock"));
+    }
+    QCOMPARE(m_sign->signTime(), QDateTime(day, QTime(22, 55)));
+    setNow(QDateTime(day, QTime(23, 0)));
+    const QDir folder(QORV_STATSDIR() + Unid);
+    const QStringList filesBefore = folder.entryList({QStringLiteral("*.bin")}, QDir::Files);
+    {
+        MessageCapture log;
+        BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+        m_window->getStats();
+    }
+    SimulatedSign::TrafficDays expected = before;
+    expected[next] += afterErase;
+    QCOMPARE(storedVehicleLines(m_dbPath), vehicleLines(expected));
+    // The files of that download, the day after the erase's among them.
+    QStringList files = folder.entryList({QStringLiteral("*.bin")}, QDir::Files);
+    for (const QString &old : filesBefore)
+        files.removeAll(old);
+    QVERIFY(!files.isEmpty());
+    MessageCapture log;
+    BoxScript boxes;
+    for (const QString &name : qAsConst(files)) {
+        const QString file = folder.filePath(name);
+        ModalAnswer choice([file](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                chooseInFileDialog(dialog, file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        m_window->importStats();
+        QVERIFY(choice.answered());
+        QVERIFY2(storedVehicleLines(m_dbPath) == vehicleLines(expected), qPrintable(name));
+    }
 }
 
 void TestGatePaths::cancelWhileAnswerAwaited_data()
