@@ -442,7 +442,9 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             // The records, the status and the stored time commit together: a day counted as
             // stored without its time, or with the old one, would be read twice. The sign's
             // running day is its own, not the computer's.
-            const bool running = day >= pCFrame->signDate() || !fFullStats;
+            // A file leaves a day read in part or reopened to the sign's next read.
+            const bool running = day >= pCFrame->signDate() || !fFullStats
+                                 || (captured.isValid() && !fileCompletesDay(status));
             if (written) {
                 written = campaign.updateDetailStatus(pstatsDB, kProductId, day,
                                                       int(running ? DayStatus::Partial : DayStatus::Complete), 1)

@@ -104,14 +104,23 @@ void TestClockSetBack::dayFileName_data()
 {
     QTest::addColumn<QDateTime>("capture");
     QTest::addColumn<bool>("complete");
+    QTest::addColumn<QDateTime>("lastErase"); // by the sign's clock
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("mayFollow"); // its read may follow an erase its name precedes
-    QTest::newRow("running day") << at(0, QTime(14, 5, 7)) << false << QStringLiteral("20261214140507.bin") << false;
-    QTest::newRow("complete day") << at(0, QTime(14, 5, 7)) << true << QStringLiteral("20261214235959.bin") << true;
+    const QDateTime none;
+    QTest::newRow("running day") << at(0, QTime(14, 5, 7)) << false << none << QStringLiteral("20261214140507.bin") << false;
+    QTest::newRow("complete day") << at(0, QTime(14, 5, 7)) << true << none << QStringLiteral("20261214235959.bin") << true;
+    QTest::newRow("running day read after an erase")
+        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 5, 6)) << QStringLiteral("20261214140507.bin") << false;
     // An older sign's file is dated by its name: the day after, still held by a sign set
     // back before its start, keeps its own date.
     QTest::newRow("running day read before it began")
-        << at(-1, QTime(23, 10, 4)) << false << QStringLiteral("20261214000000.bin") << true;
+        << at(-1, QTime(23, 10, 4)) << false << none << QStringLiteral("20261214000000.bin") << true;
+    // The sign erased at its 14:30, then set back to 14:00: the read follows the erase.
+    QTest::newRow("running day read at a time before the last erase")
+        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 30)) << QStringLiteral("20261214000000.bin") << true;
+    QTest::newRow("running day read before an erase of the next day")
+        << at(0, QTime(23, 10)) << false << at(1, QTime(0, 20)) << QStringLiteral("20261214000000.bin") << true;
 }
 
 // The name a day file is written under, and whether a file of that name is compared with
@@ -120,9 +129,10 @@ void TestClockSetBack::dayFileName()
 {
     QFETCH(QDateTime, capture);
     QFETCH(bool, complete);
+    QFETCH(QDateTime, lastErase);
     QFETCH(QString, name);
     QFETCH(bool, mayFollow);
-    QCOMPARE(DayCacheFile::fileName(Day, capture, complete), name);
+    QCOMPARE(DayCacheFile::fileName(Day, capture, complete, lastErase), name);
     const QDateTime named = QDateTime::fromString(name.left(14), QStringLiteral("yyyyMMddhhmmss"));
     QCOMPARE(DayCacheFile::mayFollowItsName(Day, named, complete), mayFollow);
 }
