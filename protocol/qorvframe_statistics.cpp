@@ -190,8 +190,11 @@ bool QorvFrame::parseStatistics(FunctionCode code, const QString &answer)
         length = 0;
     qDebug() << "\tHeader size" << kStatisticsHeaderSize << "\tBuffer size" << working.size()
              << "\tdata field length=" << length;
+    // The bare header of a day without records (the sign off, a closed road) announces no
+    // data: the day holds nothing, and nothing of it is refused.
+    const bool announcesNoData = length == 0;
     int expected = length + kStatisticsHeaderSize;
-    if (length == 0) {
+    if (announcesNoData) {
         expected = kEmptyAnswerSize;
         length = -1;
     }
@@ -203,16 +206,18 @@ bool QorvFrame::parseStatistics(FunctionCode code, const QString &answer)
 
     const bool inOut = getStatisticsDirectionMode() == 1;
     qDebug() << "Extended statistics format (in/out)" << inOut;
-    if (text.size() != kEmptyAnswerSize) {
+    if (!announcesNoData) {
         szBuffer = text.mid(kStatisticsHeaderSize);
         binBuffer = binBuffer.mid(kStatisticsHeaderSize);
     }
+    // The buffers of an answer without data keep its header, for the day file.
+    const QByteArray records = announcesNoData ? QByteArray() : binBuffer;
 
     const ushort storage = getStatisticsStorageMode();
     if (storage == 0)
-        return parseExtendedStatistics(binBuffer, inOut);
+        return parseExtendedStatistics(records, inOut);
     if (storage == 1)
-        return parseCondensedStatistics(binBuffer, inOut);
+        return parseCondensedStatistics(records, inOut);
     qCritical() << "Unknown mode " << storage << " - ignored";
     return false;
 }

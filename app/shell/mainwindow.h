@@ -1079,6 +1079,9 @@ private:
     // A change of the recording mode may clear the sign's memory: the gate first, right
     // before it is sent (false once the user was told why not).
     bool storeBeforeModeChange();
+    // The sign's summary and (V5) day list: true when read, `holds` whether they show any
+    // statistics (a recent sign's summary may leave out the running day its list names).
+    bool readSignHoldsStatistics(bool *holds);
     // After an accepted change of the recording mode: the summary (and the day list) read
     // again tell whether the sign kept its memory; only a sign that emptied it starts a new
     // period of its recording. The user is told when the database could not note it.

@@ -172,13 +172,14 @@ void MainWindow::statistics()
         return;
     collectFrameFromGui(&currentFrame);
     const bool v5 = currentFrame.isV5Firmware();
-    const bool summaryRead = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
+    bool holds = false;
+    const bool read = readSignHoldsStatistics(&holds);
     if (pStatistics)
         return;
 
     pStatistics = new Statistics(this);
-    // A summary that could not be read may hide statistics: saving them is offered.
-    const bool hasStatistics = !summaryRead || currentFrame.getStatisticsCount() >= 1;
+    // A summary or list that could not be read may hide statistics: saving them is offered.
+    const bool hasStatistics = !read || holds;
     pStatistics->gb33_checkBox_1->setChecked(hasStatistics);
     pStatistics->gb33_checkBox_1->setEnabled(hasStatistics);
     const int storage = currentFrame.getStatisticsStorageMode();

@@ -12,18 +12,34 @@ enum class DayStatus : int {
 };
 
 // The one rule of a complete day, for both firmware roads: the sign's own clock has passed
-// its end and its last read was whole and stored. The running day, a day read in part,
-// refused, failed or over its cap never is. A day stored before the program's last erase
-// that the sign holds again (its clock was set back onto it) was counted on since: it is
-// not complete until it is read again.
-inline bool isDayComplete(DayStatus status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false)
+// its end, its last read was whole and stored, and nothing shows the sign recorded on it
+// since. The running day, a day read in part, refused, failed or over its cap never is. A
+// day stored before the program's last erase that the sign holds again (its clock was set
+// back onto it), or one a recent sign lists with other blocks than when it was marked
+// complete (recordedOnSince), was counted on since: it is not complete until it is read
+// again.
+inline bool isDayComplete(DayStatus status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false,
+                          bool recordedOnSince = false)
 {
-    return status == DayStatus::Complete && signToday.isValid() && day < signToday && !storedBeforeLastErase;
+    return status == DayStatus::Complete && signToday.isValid() && day < signToday && !storedBeforeLastErase
+           && !recordedOnSince;
 }
 
-inline bool isDayComplete(int status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false)
+inline bool isDayComplete(int status, const QDate &day, const QDate &signToday, bool storedBeforeLastErase = false,
+                          bool recordedOnSince = false)
 {
-    return isDayComplete(DayStatus(status), day, signToday, storedBeforeLastErase);
+    return isDayComplete(DayStatus(status), day, signToday, storedBeforeLastErase, recordedOnSince);
+}
+
+// Whether a recent sign's list shows it recorded on a day since the day was marked
+// complete: it lists the day with blocks, and with another count than it listed then
+// (`blocksWhenComplete`), or with blocks where no count was kept (-1: the day was marked
+// complete while the sign did not list it, or before counts were kept). A day listed with
+// no block holds nothing to read; fewer blocks tell nothing of an erase, yet the day reads
+// otherwise than it was stored, and is read again.
+inline bool recordedOnSince(int listedBlocks, int blocksWhenComplete)
+{
+    return listedBlocks > 0 && listedBlocks != blocksWhenComplete;
 }
 
 // Whether an imported file of a whole day completes the day's row: not a day the sign read in

@@ -350,7 +350,7 @@ bool QorvCampaign::verifyCampaign(DatabaseManager *db, int product, const QDate 
         DaoTransaction transaction(db->database());
         result = transaction.isActive();
         for (auto it = uncovered.cbegin(); result && it != uncovered.cend(); ++it)
-            result = insertCampaignAndDetails(db, product, it->first, it->second, storeMode, dayMap);
+            result = insertCampaignAndDetails(db, product, it->first, it->second, storeMode);
         result = result && transaction.commit();
         if (!result)
             transaction.rollback();
@@ -379,7 +379,7 @@ QList<QPair<QDate, QDate>> QorvCampaign::campaignRanges(const QDate &first, cons
 }
 
 bool QorvCampaign::insertCampaignAndDetails(DatabaseManager *db, int product, const QDate &from, const QDate &last,
-                                            int storeMode, const QMap<QDate, int> *dayMap)
+                                            int storeMode)
 {
     qDebug() << "Adding new campaign" << dayText(from) << "/" << dayText(last);
     const QString statement = QStringLiteral("INSERT INTO campaign ") + QStringLiteral("(")
@@ -399,18 +399,20 @@ bool QorvCampaign::insertCampaignAndDetails(DatabaseManager *db, int product, co
     // A campaign that begins after its end covers no day: it gets no rows.
     if (campaignId == -1)
         return true;
-    return insertDetails(db, product, campaignId, from, last, dayMap);
+    return insertDetails(db, product, campaignId, from, last);
 }
 
 bool QorvCampaign::insertDetails(DatabaseManager *db, int product, int campaignId, const QDate &from,
-                                 const QDate &last, const QMap<QDate, int> *dayMap)
+                                 const QDate &last)
 {
     const QString epoch = timeText(0);
     bool result = true;
     for (QDate day = from; day <= last; day = day.addDays(1)) {
-        const DayStatus status = (!dayMap || dayMap->contains(day)) ? DayStatus::ToRead : DayStatus::Complete;
         if (findDetail(db, product, day) != -1)
             continue;
+        // Every new row is to read, whether the sign lists the day or not: one it does not
+        // list now is not complete, since a clock set back onto it later records on it.
+        const DayStatus status = DayStatus::ToRead;
         const QString statement =
             QStringLiteral("INSERT INTO campaign_details ") + QStringLiteral("(") + QStringLiteral("product_prod_id, ")
             + QStringLiteral("campaign_camp_id, ") + QStringLiteral("cpd_date, ") + QStringLiteral("cpd_status, ")

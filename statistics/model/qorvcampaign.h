@@ -46,10 +46,10 @@ public:
     QString getTitle(DatabaseManager *db, int campaignId);
     QString getComment(DatabaseManager *db, int campaignId);
     // Gives the range of days a campaign and day rows: a new campaign from the first
-    // uncovered day to the last day and the missing day rows, all in one transaction. With
-    // a day map, days it does not list get status 0, listed ones 1, and listed days more
-    // than a month apart are covered by campaigns of their own; without one, 1. False when
-    // an insertion failed (nothing of this call is then kept).
+    // uncovered day to the last day and the missing day rows (status 1), all in one
+    // transaction. With a day map, listed days more than a month apart are covered by
+    // campaigns of their own. False when an insertion failed (nothing of this call is then
+    // kept).
     bool verifyCampaign(DatabaseManager *db, int product, const QDate &first, const QDate &last, int storeMode,
                         const QMap<QDate, int> *dayMap = nullptr);
 
@@ -63,9 +63,8 @@ private:
     // The day of a campaign's end bound; invalid when it cannot be read.
     QDate campaignLastDay(DatabaseManager *db, int campaignId);
     bool insertCampaignAndDetails(DatabaseManager *db, int product, const QDate &from, const QDate &last,
-                                  int storeMode, const QMap<QDate, int> *dayMap);
-    bool insertDetails(DatabaseManager *db, int product, int campaignId, const QDate &from, const QDate &last,
-                       const QMap<QDate, int> *dayMap);
+                                  int storeMode);
+    bool insertDetails(DatabaseManager *db, int product, int campaignId, const QDate &from, const QDate &last);
     QString campaignText(DatabaseManager *db, int campaignId, const QString &column, const char *failure);
 
     QString m_host;

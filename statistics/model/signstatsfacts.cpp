@@ -39,6 +39,17 @@ SignHoldings SignStatsFacts::holdings() const
     return held;
 }
 
+bool SignStatsFacts::holdsStatistics() const
+{
+    if (m_figures.summaryCount >= 1)
+        return true;
+    for (int blocks : m_figures.days) {
+        if (blocks >= 1)
+            return true;
+    }
+    return false;
+}
+
 QList<QDate> SignStatsFacts::walkDays() const
 {
     if (m_figures.listsDays)

@@ -46,6 +46,9 @@ public:
 
     // What the sign holds, as an erase that went out unconfirmed keeps it.
     SignHoldings holdings() const;
+    // Whether the sign holds any statistics: its summary counts some, or (recent firmware)
+    // its list names a day with blocks, which a summary may leave out (the running day).
+    bool holdsStatistics() const;
 
     // The days a walk goes through: the listed ones (those with no block included: the
     // running day may be one), or every day of an older sign's range, in day order.

@@ -1,6 +1,7 @@
 #pragma once
 // Small rules shared by the statistics download, recording, check and import.
 
+#include "dayblocksdao.h"
 #include "daystatus.h"
 #include "measurebatchdao.h"
 #include "protocol/qorvframe.h"
@@ -32,6 +33,16 @@ inline int storeMode(const QorvFrame &frame)
 inline bool isStoredDayComplete(int status, const QDate &day, const QDate &signToday, QSqlDatabase *database)
 {
     return isDayComplete(status, day, signToday) && !MeasureBatchDao(database).storedBeforeLastErase(day);
+}
+
+// A recent sign's listed day, complete by its row as long as its memory was not erased since
+// and its blocks show nothing recorded on the day since it was marked complete.
+inline bool isListedDayComplete(int status, const QDate &day, int listedBlocks, const QDate &signToday,
+                                QSqlDatabase *database)
+{
+    return isDayComplete(status, day, signToday)
+           && !recordedOnSince(listedBlocks, DayBlocksDao(database).blocksWhenComplete(day))
+           && !MeasureBatchDao(database).storedBeforeLastErase(day);
 }
 
 // The layout the sign's day buffers come in, in the sign's own words: "D" or "C" on recent

@@ -159,7 +159,7 @@ void MainWindow::getStats()
         return;
     }
     qDebug() << "Total statistiques=" << currentFrame.getStatisticsCount();
-    if (currentFrame.getStatisticsCount() < 1) {
+    if (!SignStatsFacts::read(currentFrame).holdsStatistics()) {
         fStatsDownloadComplete = true;
         QMessageBox::information(this, tr("Vyrcom"), tr("Le radar ne contient pas de statistiques"));
         checkDatabase();
@@ -206,10 +206,11 @@ bool MainWindow::readSignStatistics(QString *failure)
             *failure = tr("Le résumé des statistiques du radar n'a pas pu être lu.");
         return false;
     }
-    // The list as the sign gives it now: days it no longer holds are not walked.
+    // The list as the sign gives it now: days it no longer holds are not walked. It is asked
+    // whatever the summary counts, which may leave out the running day.
     if (v5) {
         currentFrame.statsListRecord()->setDayMap({});
-        if (currentFrame.getStatisticsCount() >= 1 && !exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
+        if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame)) {
             if (!isLineLost())
                 *failure = tr("La liste des jours du radar n'a pas pu être lue.");
             return false;
@@ -458,7 +459,9 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
     }
     if (!readSignStatistics(failure))
         return false;
-    if (currentFrame.getStatisticsCount() < 1) {
+    // A recent sign's summary may count no day while its list names the running day with
+    // its vehicles: what the list names is walked.
+    if (!SignStatsFacts::read(currentFrame).holdsStatistics()) {
         walk->reachedEnd = true;
         return true;
     }
@@ -711,15 +714,26 @@ bool MainWindow::storeBeforeModeChange()
     return false;
 }
 
+bool MainWindow::readSignHoldsStatistics(bool *holds)
+{
+    const bool v5 = currentFrame.isV5Firmware();
+    if (!exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame))
+        return false;
+    if (v5) {
+        currentFrame.statsListRecord()->setDayMap({});
+        if (!exchangeFrame(QorvFrame::STATS_LIST, &currentFrame))
+            return false;
+    }
+    *holds = SignStatsFacts::read(currentFrame).holdsStatistics();
+    return true;
+}
+
 void MainWindow::settleModeChange()
 {
     // A sign may keep its memory through the change or empty it: what it holds now tells.
     // Unread, the next contact settles it before anything is compared.
-    const bool v5 = currentFrame.isV5Firmware();
-    currentFrame.statsListRecord()->setDayMap({});
-    const bool read = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame)
-                      && (!v5 || currentFrame.getStatisticsCount() < 1 || exchangeFrame(QorvFrame::STATS_LIST, &currentFrame));
-    if (!read) {
+    bool holds = false;
+    if (!readSignHoldsStatistics(&holds)) {
         qWarning() << "Statistics after the recording mode change not read: settled at the next contact";
         forgetSignStatistics();
         return;

@@ -181,7 +181,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     walk->walkedDays.insert(day);
     walk->shortfalls.remove(day);
     CampaignDetailsRec row = dayRow(layer->campaignDetailsDao, day, campaignId);
-    if (isStoredDayComplete(row.getStatus(), day, today, layer->database()) || walk->givenUp.contains(day)) {
+    if (isListedDayComplete(row.getStatus(), day, blocks, today, layer->database()) || walk->givenUp.contains(day)) {
         qDebug().noquote() << "Recording statistics for" << day.toString(QStringLiteral("dd/MM/yyyy"))
                            << "already completed - download skip";
         return true;
@@ -264,6 +264,10 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     row.setAttempt(attempt);
     row.setMaxTime(latestTime(parser, day));
     row.setStatus(status);
+    // The blocks the day was complete with: listed with others later, it is read again. Not
+    // kept, the day is read again at the next download, which stores nothing twice.
+    if (status == DayStatus::Complete && !DayBlocksDao(layer->database()).note(day, blocks))
+        qWarning() << "Blocks of" << day << "not kept: the day is read again at the next download";
     // A day whose row keeps its old status and time would be read again as if never
     // stored: its vehicles go only with it.
     if (!layer->campaignDetailsDao.update(row)) {

@@ -133,13 +133,9 @@ void MainWindow::settleEraseAfterRead()
         return;
     // The reads of the parameters leave days the sign no longer lists in the list: it is
     // asked afresh, with the summary, before it tells anything.
-    const bool v5 = currentFrame.isV5Firmware();
     QString failure;
-    bool read = exchangeFrame(v5 ? QorvFrame::STATS_INFO : QorvFrame::STATS_INF, &currentFrame);
-    if (read && v5) {
-        currentFrame.statsListRecord()->setDayMap({});
-        read = currentFrame.getStatisticsCount() < 1 || exchangeFrame(QorvFrame::STATS_LIST, &currentFrame);
-    }
+    bool holds = false;
+    const bool read = readSignHoldsStatistics(&holds);
     if (!read)
         failure = tr("Le résumé des statistiques du radar n'a pas pu être lu : un effacement que le radar n'a pas "
                      "confirmé reste à établir avant tout téléchargement.");

@@ -857,7 +857,9 @@ void TestDialogOpeners::statisticsMode_data()
     QTest::addColumn<Words>("expectedWords");
     QTest::addColumn<int>("expectedMode");
 
-    const Words readV5 = {"STATS-INFO"};
+    // A recent sign's list is asked with its summary: the summary may leave out the running
+    // day that holds statistics.
+    const Words readV5 = {"STATS-INFO", "STATS-LIST"};
     const Words readV4 = {"STATS-INF"};
     // A change is dated by the sign's clock, not yet read on this line.
     const Words clock = {"GTIME"};
@@ -910,7 +912,7 @@ void TestDialogOpeners::statisticsMode()
     QVERIFY(saveOffered);
     QCOMPARE(commandWords(m_sign->requests()), expectedWords);
     // A mode sent is confirmed, a mode refused is told as refused.
-    const bool sent = expectedWords.size() > 1;
+    const bool sent = expectedWords.contains(setWord);
     const QString refused = QString::fromUtf8("Le matériel a refusé le nouveau mode d'enregistrement des "
                                               "statistiques : il garde son mode actuel.");
     QCOMPARE(script.boxes(), !sent        ? QStringList()

@@ -13,6 +13,7 @@ class TestFrameStatistics : public QObject
 
 private slots:
     void init();
+    void headerOnlyAnswer_data();
     void headerOnlyAnswer();
     void controlByteRejected();
     void wrongHeaderRejected_data();
@@ -73,13 +74,32 @@ void TestFrameStatistics::init()
     frame.setStatisticsCodec(0);
 }
 
+void TestFrameStatistics::headerOnlyAnswer_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("STATS-GET, extended") << QByteArray("STATS-GET") << 0 << 0;
+    QTest::newRow("STATS-GPS, extended, in/out") << QByteArray("STATS-GPS") << 0 << 1;
+    QTest::newRow("STATS-GPS, condensed, in/out") << QByteArray("STATS-GPS") << 1 << 1;
+}
+
+// A day the sign holds no record of (the sign off, a closed road) is answered with the
+// 21-character header alone: nothing read, nothing refused.
 void TestFrameStatistics::headerOnlyAnswer()
 {
-    const QByteArray answer = answerBytes("STATS-GET", QByteArray());
+    QFETCH(QByteArray, method);
+    QFETCH(int, storage);
+    QFETCH(int, direction);
+    frame.setStatisticsStorageMode(storage);
+    frame.setStatisticsDirectionMode(direction);
+    const QByteArray answer = answerBytes(method, QByteArray());
     QCOMPARE(answer.size(), 21);
     loadAnswer(answer);
-    QVERIFY(frame.parseStatistics(QorvFrame::STATS_GET, frame.answerText()));
+    const QorvFrame::FunctionCode code = method == "STATS-GET" ? QorvFrame::STATS_GET : QorvFrame::STATS_GPS;
+    QVERIFY(frame.parseStatistics(code, frame.answerText()));
     QCOMPARE(frame.getStatisticsRecordCount(), 0);
+    QCOMPARE(frame.getStatisticsRefusedCount(), 0);
     QCOMPARE(frame.answerBytes(), answer); // a 21-character answer keeps its buffers whole
 }
 

@@ -104,10 +104,11 @@ void TestCampaignBookkeeping::verifyCampaign_data()
     QTest::newRow("third day on uncovered") << 2 << false << "2024-03-06 00:00:00/2024-03-08 00:00:00"
                                             << QStringList{"2024-03-04 0", "2024-03-05 0", "2024-03-06 1",
                                                            "2024-03-07 1", "2024-03-08 1"};
-    // The map lists the 4th and 6th: the other days get status 0.
+    // The map lists the 4th and 6th: the other days are to read too, not complete, as a clock
+    // set back onto them may record on them later.
     QTest::newRow("day map") << 0 << true << "2024-03-04 00:00:00/2024-03-08 00:00:00"
-                             << QStringList{"2024-03-04 1", "2024-03-05 0", "2024-03-06 1", "2024-03-07 0",
-                                            "2024-03-08 0"};
+                             << QStringList{"2024-03-04 1", "2024-03-05 1", "2024-03-06 1", "2024-03-07 1",
+                                            "2024-03-08 1"};
     QTest::newRow("all covered") << 5 << false << QString()
                                  << QStringList{"2024-03-04 0", "2024-03-05 0", "2024-03-06 0", "2024-03-07 0",
                                                 "2024-03-08 0"};

@@ -2,6 +2,7 @@
 // and the gate's verdict from what it learned.
 #include "statistics/model/daystatus.h"
 #include "statistics/model/erasegate.h"
+#include "statistics/model/signstatsfacts.h"
 
 #include "testmain.h"
 
@@ -9,6 +10,8 @@ Q_DECLARE_METATYPE(DayStatus)
 Q_DECLARE_METATYPE(EraseGate::Reason)
 
 namespace {
+// Days back from today, each with its blocks.
+using ListedDays = QList<QPair<int, int>>;
 const QDate Today(2026, 12, 15);
 const QDate Yesterday = Today.addDays(-1);
 } // namespace
@@ -20,11 +23,15 @@ class TestEraseRules : public QObject
 private slots:
     void dayComplete_data();
     void dayComplete();
+    void recordedOnSince_data();
+    void recordedOnSince();
     void statusValuesAsStored();
     void statusAfterRead_data();
     void statusAfterRead();
     void verdict_data();
     void verdict();
+    void verdictOfListedDays_data();
+    void verdictOfListedDays();
     void eraseNoteUnknown_data();
     void eraseNoteUnknown();
 };
@@ -57,6 +64,33 @@ void TestEraseRules::dayComplete()
     QFETCH(bool, complete);
     QCOMPARE(isDayComplete(status, day, signToday, storedBeforeLastErase), complete);
     QCOMPARE(isDayComplete(int(status), day, signToday, storedBeforeLastErase), complete);
+}
+
+void TestEraseRules::recordedOnSince_data()
+{
+    QTest::addColumn<int>("listedBlocks");
+    QTest::addColumn<int>("blocksWhenComplete"); // -1: none kept
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("the same blocks") << 1 << 1 << false;
+    QTest::newRow("more blocks: the clock set back onto it") << 2 << 1 << true;
+    QTest::newRow("fewer blocks") << 1 << 3 << true;
+    QTest::newRow("blocks, none kept") << 1 << -1 << true;
+    QTest::newRow("blocks, complete with none") << 1 << 0 << true;
+    QTest::newRow("no block, none kept") << 0 << -1 << false;
+    QTest::newRow("no block, complete with none") << 0 << 0 << false;
+    QTest::newRow("no block, complete with some") << 0 << 2 << false;
+}
+
+// A recent sign's blocks for a day against those it listed when the day was marked
+// complete: what shows it recorded on the day since, which is then not complete.
+void TestEraseRules::recordedOnSince()
+{
+    QFETCH(int, listedBlocks);
+    QFETCH(int, blocksWhenComplete);
+    QFETCH(bool, recorded);
+    QCOMPARE(::recordedOnSince(listedBlocks, blocksWhenComplete), recorded);
+    QCOMPARE(isDayComplete(DayStatus::Complete, Yesterday, Today, false, ::recordedOnSince(listedBlocks, blocksWhenComplete)),
+             !recorded);
 }
 
 void TestEraseRules::statusValuesAsStored()
@@ -158,6 +192,51 @@ void TestEraseRules::verdict()
     QCOMPARE(verdict.reason, reason);
     QCOMPARE(verdict.notStored, notStored);
     QCOMPARE(verdict.mayErase(), reason == EraseGate::Reason::None);
+}
+
+void TestEraseRules::verdictOfListedDays_data()
+{
+    // The sign's list (days back from today = blocks), its own count and the summary's days
+    // stored; every listed day walked and stored whole.
+    QTest::addColumn<ListedDays>("days");
+    QTest::addColumn<int>("listCount");
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<EraseGate::Reason>("reason");
+    using R = EraseGate::Reason;
+    using Days = ListedDays;
+    const Days emptyToday{{2, 3}, {1, 1}, {0, 0}};
+    QTest::newRow("running day with no block, summary counts the days with blocks") << emptyToday << 3 << 2 << R::None;
+    QTest::newRow("running day with no block, summary counts every listed day") << emptyToday << 3 << 3 << R::None;
+    QTest::newRow("only a running day with no block, summary counts none") << Days{{0, 0}} << 1 << 0 << R::None;
+    QTest::newRow("summary counts fewer days than listed with blocks") << Days{{1, 2}, {0, 1}} << 2 << 1 << R::None;
+    QTest::newRow("summary counts no day, the list names today") << Days{{0, 4}} << 1 << 0 << R::None;
+    QTest::newRow("summary counts more days than listed with blocks") << Days{{1, 2}, {0, 1}} << 2 << 3
+                                                                      << R::CountsDisagree;
+    QTest::newRow("summary counts more days than listed at all") << emptyToday << 3 << 4 << R::CountsDisagree;
+    QTest::newRow("list counts more days than it gives") << emptyToday << 4 << 2 << R::CountsDisagree;
+    QTest::newRow("list counts fewer days than it gives") << emptyToday << 2 << 2 << R::CountsDisagree;
+}
+
+// The gate's count check on what a recent sign says: a day it holds that no figure names
+// holds the erase back; a day listed with no block is no day missing.
+void TestEraseRules::verdictOfListedDays()
+{
+    QFETCH(ListedDays, days);
+    QFETCH(int, listCount);
+    QFETCH(int, summary);
+    QFETCH(EraseGate::Reason, reason);
+    SignStatsFacts::Figures figures;
+    figures.listsDays = true;
+    for (const auto &entry : days)
+        figures.days.insert(Today.addDays(-entry.first), entry.second);
+    figures.listCount = listCount;
+    figures.summaryCount = summary;
+    StatsDayWalk walk;
+    for (const QDate &day : figures.days.keys())
+        walk.walkedDays.insert(day);
+    walk.reachedEnd = true;
+    const EraseGate::Verdict verdict = EraseGate::judge(SignStatsFacts(figures).gateFacts(walk));
+    QCOMPARE(verdict.reason, reason);
 }
 
 void TestEraseRules::eraseNoteUnknown_data()

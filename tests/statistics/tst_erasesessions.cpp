@@ -20,8 +20,8 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// program's kill during the erase's wait, from a third one; the last ones, the user steps among
-// them, from a fourth one.
+// program's kill during the erase's wait, from a third one; the next ones from a fourth one
+// likewise; and the last ones, the user steps among them, from a fifth one.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -84,7 +84,14 @@ const char ModeChangeSwitches[] = "modeswitches"; // an emptying mode change ser
 const char LayoutElsewhere[] = "layoutelsewhere"; // another program switched the layout while the port was closed
 // Drawn from the third stream.
 const char ProgramKilled[] = "kill"; // the program killed while the erase's answer is pending, then started again
-// Drawn from the fourth stream: sign behaviours, then steps the user takes besides the step's
+// Drawn from the fourth stream.
+const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting only the days with vehicles
+const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
+const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
+const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
+// The behaviours of the fourth stream, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
+// Drawn from the fifth stream: sign behaviours, then steps the user takes besides the step's
 // own.
 const char RecentLateDayReads[] = "recentlatereads"; // a recent sign answering each day read late, in order
 const char ClockSetBack[] = "clockback";   // the sign's clock an hour or two ahead, set back by the user's steps
@@ -92,12 +99,13 @@ const char SendParameters[] = "sendparams"; // "Envoyer les paramètres", the pa
 const char SendAfterElsewhere[] = "sendelsewhere"; // ... after another program switched the layout
 const char ClockButton[] = "clockbutton";  // the clock button
 const char CancelPressed[] = "cancel";     // Cancel pressed in the step's box, once the sign got a few requests
-const QStringList Behaviours{SlowErase,      BareOk,         LateDayReads,       ModeChangeKeeps,
-                             DaysBefore2022, EraseDropsLine, ModeChangeSwitches, LayoutElsewhere,
-                             ProgramKilled,  RecentLateDayReads, ClockSetBack,   SendParameters,
-                             SendAfterElsewhere, ClockButton, CancelPressed};
-// Those of the fourth stream, left out by the sessions found before them.
-const char FourthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
+const QStringList Behaviours{SlowErase,          BareOk,             LateDayReads,        ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine,     ModeChangeSwitches,  LayoutElsewhere,
+                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
+                             SignOff,            RecentLateDayReads, ClockSetBack,        SendParameters,
+                             SendAfterElsewhere, ClockButton,        CancelPressed};
+// Those of the fifth stream, left out by the sessions found before them.
+const char FifthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -186,6 +194,9 @@ private:
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
     bool drawsFourth(const char *behaviour, int percent);
+    // Now and then the sign is off for a whole day before the step: nothing is counted on it.
+    QString drawSignOff();
+    bool drawsFifth(const char *behaviour, int percent);
     // The window's model of the session's sign, as a read of its parameters leaves it.
     void prepareFrame(bool condensed);
     // The program killed during the erase's wait is started again on what it left.
@@ -256,6 +267,10 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
     }
+    int fifthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_fifthBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -264,6 +279,8 @@ private:
     std::mt19937 m_laterBehaviourRandom;
     std::mt19937 m_thirdBehaviourRandom;
     std::mt19937 m_fourthBehaviourRandom;
+    std::mt19937 m_fifthBehaviourRandom;
+    QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
     bool m_clockButton = false;    // this step's user presses the clock button first ...
@@ -352,7 +369,9 @@ void TestEraseSessions::fixedSessions_data()
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + QLatin1String(FourthStream);
+    // The sessions found before the user steps leave those out as well.
+    const QString fourth = QString::fromLatin1(FourthStream) + QLatin1Char(',') + QLatin1String(FifthStream);
+    const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
     // A slow erase answer; a bare "OK" to the erase.
@@ -361,18 +380,31 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + QLatin1String(FourthStream);
+        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + QLatin1String(FourthStream);
+        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
     QTest::newRow("vehicles kept unstored through a change of layout")
-        << quint32(720075) << QStringLiteral("kill,") + QLatin1String(FourthStream);
+        << quint32(720075) << QStringLiteral("kill,") + fourth;
     // The program killed while the erase's answer was pending, an older sign's half-hours
     // downloaded after it started again.
     QTest::newRow("program killed during the erase's wait")
-        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(FourthStream);
+        << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
+    // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
+    // is listed with a block more, and read again before the erase.
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+    QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << QStringLiteral("kill,") + fourth;
+    QTest::newRow("an old day recorded on again before a unit switch")
+        << quint32(732473) << QStringLiteral("kill,") + fourth;
+    // The clock set back by the user onto the day before the last erase; the day files read
+    // since, of both days, imported.
+    QTest::newRow("day files read after the clock went back past an erase")
+        << quint32(21) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(FourthStream);
+    // The clock reset onto a day the sign did not list when its campaign was filled in.
+    QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -417,6 +449,20 @@ bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
     return fourthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsFifth(const char *behaviour, int percent)
+{
+    return fifthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+QString TestEraseSessions::drawSignOff()
+{
+    if (!drawsFourth(SignOff, 4))
+        return QString();
+    advance(24 * 3600);
+    m_counted = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+    return QStringLiteral(" the sign was off for a day;");
+}
+
 // The one place where a step draws the sign's behaviours; every draw is made whatever is
 // left out, so that leaving one out changes no other.
 QString TestEraseSessions::drawBehaviours()
@@ -451,7 +497,8 @@ QString TestEraseSessions::drawBehaviours()
         oldVehicles.append({time, laterBehaviourRandom(20, 120), laterBehaviourRandom(0, 1)});
     }
     if (drawsLater(DaysBefore2022, 6) && m_v5) {
-        m_sign->addVehicles(oldDay, oldVehicles);
+        m_sign->resetClockOnto(oldDay, oldVehicles);
+        m_oldDays.append(oldDay);
         for (const SimulatedSign::Vehicle &v : qAsConst(oldVehicles))
             noteCounted(v);
         text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset;").arg(oldVehicles.size()).arg(dayText(oldDay));
@@ -467,22 +514,58 @@ QString TestEraseSessions::drawBehaviours()
     if (m_killAtErase)
         text += QStringLiteral(" the program is killed if it erases;");
 
-    const int recentReadSeconds = fourthBehaviourRandom(1, 14);
-    if (drawsFourth(RecentLateDayReads, 10) && m_v5) {
+    // A V5 summary's days stored: only those with vehicles (the running day listed with no
+    // block before its first one is left out), or without the running day.
+    const bool vehicleDays = drawsFourth(SummaryVehicleDays, 40) && m_v5;
+    m_sign->setSummaryCountsOnlyDaysWithVehicles(vehicleDays);
+    if (vehicleDays)
+        text += QStringLiteral(" the summary counts the days with vehicles;");
+    const bool noRunningDay = drawsFourth(SummaryNoRunningDay, 30) && m_v5;
+    m_sign->setSummaryLeavesOutRunningDay(noRunningDay);
+    if (noRunningDay)
+        text += QStringLiteral(" the summary leaves out the running day;");
+    // The clock reset again onto an old day it was reset onto before, which may be stored
+    // whole already, or onto a day near it that it did not list, inside that day's campaign.
+    const bool sameDay = fourthBehaviourRandom(0, 1) == 0;
+    const int daysAfter = fourthBehaviourRandom(1, 20);
+    const int earlier = fourthBehaviourRandom(0, 1 << 20);
+    const int vehicles = fourthBehaviourRandom(1, 3);
+    QList<int> drawn; // seconds of the day / 2, speed, direction of each of three vehicles
+    for (int i = 0; i < 3; ++i)
+        drawn << fourthBehaviourRandom(0, 43199) << fourthBehaviourRandom(20, 120) << fourthBehaviourRandom(0, 1);
+    if (drawsFourth(OldDayAgain, 25) && m_v5 && !m_oldDays.isEmpty()) {
+        const QDate before = m_oldDays.at(earlier % m_oldDays.size());
+        const QDate day = sameDay ? before : before.addDays(daysAfter);
+        QList<SimulatedSign::Vehicle> again;
+        for (int i = 0; i < vehicles; ++i) {
+            const qint64 time = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch() + 2 * drawn.at(3 * i);
+            again.append({time, drawn.at(3 * i + 1), drawn.at(3 * i + 2)});
+        }
+        m_sign->resetClockOnto(day, again);
+        m_oldDays.append(day);
+        for (const SimulatedSign::Vehicle &v : qAsConst(again))
+            noteCounted(v);
+        text += QStringLiteral(" %1 vehicle(s) counted on %2, the sign's clock reset there again;")
+                    .arg(again.size())
+                    .arg(dayText(day));
+    }
+
+    const int recentReadSeconds = fifthBehaviourRandom(1, 14);
+    if (drawsFifth(RecentLateDayReads, 10) && m_v5) {
         m_sign->setDayReadDelay(VyrClock::delay(recentReadSeconds * 1000));
         text += QStringLiteral(" each day read answered after %1 s;").arg(recentReadSeconds);
     }
-    m_clockButton = drawsFourth(ClockButton, 8);
-    m_sendParameters = drawsFourth(SendParameters, 10);
-    m_readBeforeSend = fourthBehaviourRandom(1, 100) <= 60;
-    const bool sendAfterKeeps = fourthBehaviourRandom(0, 1) == 1;
+    m_clockButton = drawsFifth(ClockButton, 8);
+    m_sendParameters = drawsFifth(SendParameters, 10);
+    m_readBeforeSend = fifthBehaviourRandom(1, 100) <= 60;
+    const bool sendAfterKeeps = fifthBehaviourRandom(0, 1) == 1;
     // Kept days are switched only while the layout switched elsewhere is drawn: left out by
     // default, it fails sessions whose cause is not found yet.
-    m_elsewhereBeforeSend = drawsFourth(SendAfterElsewhere, 40)
+    m_elsewhereBeforeSend = drawsFifth(SendAfterElsewhere, 40)
                                 ? (sendAfterKeeps && !m_leftOut.contains(QLatin1String(LayoutElsewhere)) ? 1 : -1)
                                 : 0;
-    const int cancelAfter = fourthBehaviourRandom(1, 14);
-    m_cancelAfter = drawsFourth(CancelPressed, 10) ? cancelAfter : -1;
+    const int cancelAfter = fifthBehaviourRandom(1, 14);
+    m_cancelAfter = drawsFifth(CancelPressed, 10) ? cancelAfter : -1;
     return text;
 }
 
@@ -654,6 +737,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_laterBehaviourRandom.seed(seed ^ 0x9e3779b9u);
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
+    m_fifthBehaviourRandom.seed(seed ^ 0x27d4eb2fu);
+    m_oldDays.clear();
     m_rulesLoaded = false;
     m_layoutElsewhere = 0;
     m_kept.clear();
@@ -674,8 +759,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
     m_signAhead = random(-15 * 60, 15 * 60);
-    const int farAhead = fourthBehaviourRandom(60 * 60, 120 * 60);
-    if (drawsFourth(ClockSetBack, 30))
+    const int farAhead = fifthBehaviourRandom(60 * 60, 120 * 60);
+    if (drawsFifth(ClockSetBack, 30))
         m_signAhead += farAhead;
     m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
     VyrClock::setFixedNow(m_now);
@@ -753,6 +838,7 @@ bool TestEraseSessions::step(int index)
     // Time passes, the sign counts; the new day of its clock is listed at once. Now and
     // then the step lands just past the sign's midnight, its new day still empty, or just
     // past the computer's.
+    const QString signOff = drawSignOff();
     const qint64 from = m_counted;
     const QDateTime signBefore = m_now.addSecs(m_signAhead);
     const qint64 toMidnight = signBefore.secsTo(QDateTime(signBefore.date().addDays(1), QTime(0, 0)));
@@ -769,7 +855,8 @@ bool TestEraseSessions::step(int index)
         countVehicles(random(0, 6), from);
     }
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
-                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")));
+                                                                      m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")))
+                   + signOff;
 
     // Faults of the sign for this step.
     m_sign->clearRecords();

@@ -63,6 +63,8 @@ private slots:
     void readFromTheDeviceModel();
     void gateFacts_data();
     void gateFacts();
+    void holdsStatistics_data();
+    void holdsStatistics();
 };
 
 void TestSignStatsFacts::initTestCase()
@@ -169,6 +171,26 @@ void TestSignStatsFacts::gateFacts()
     const QList<QDate> all = sign.walkDays();
     for (int i = 0; i < all.size(); ++i)
         QCOMPARE(sign.walkDayPosition(all.at(i)), i + 1);
+}
+
+void TestSignStatsFacts::holdsStatistics_data()
+{
+    QTest::addColumn<SignStatsFacts>("sign");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("recent, days counted") << listed({{-1, 2}, {0, 0}}, 2, 2) << true;
+    // The summary leaves out the running day, the only one holding vehicles.
+    QTest::newRow("recent, none counted, today listed with blocks") << listed({{0, 3}}, 1, 0) << true;
+    QTest::newRow("recent, only a running day with no block") << listed({{0, 0}}, 1, 0) << false;
+    QTest::newRow("recent, nothing listed") << listed({}, 0, 0) << false;
+    QTest::newRow("older, records") << range(-2, 0, 12) << true;
+    QTest::newRow("older, no record") << range(-2, 0, 0) << false;
+}
+
+void TestSignStatsFacts::holdsStatistics()
+{
+    QFETCH(SignStatsFacts, sign);
+    QFETCH(bool, holds);
+    QCOMPARE(sign.holdsStatistics(), holds);
 }
 
 VYR_TEST_CORE_MAIN(TestSignStatsFacts)

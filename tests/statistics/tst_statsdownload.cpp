@@ -373,7 +373,7 @@ void TestStatsDownload::emptySummary()
     m_window->getStats();
     QCOMPARE(boxes.boxes(), QStringList{"Le radar ne contient pas de statistiques"});
     QCOMPARE(m_sign->requests(),
-             (model == SimulatedSign::V5 ? QList<QByteArray>{"GTIME", "STATS-GCONF", "STATS-INFO"}
+             (model == SimulatedSign::V5 ? QList<QByteArray>{"GTIME", "STATS-GCONF", "STATS-INFO", "STATS-LIST-08"}
                                           : QList<QByteArray>{"GTIME", "STATS-GCF", "STATS-INF"}));
     QVERIFY(m_window->isStatsDownloadComplete());
     // The statistics labels show the sign's database, made empty for it.
@@ -390,8 +390,9 @@ void TestStatsDownload::unlistedDaySkipped()
     BoxScript boxes;
     m_window->getStats();
     QCOMPARE(requestsStarting("STATS-READ-08-" + ddMMyy(unlisted).toLatin1()), 0);
-    // The campaign may give it a row, marked complete: nothing waits for it.
-    QVERIFY(status(unlisted) == QLatin1String("none") || status(unlisted) == QLatin1String("0"));
+    // The campaign may give it a row, to read: the sign may record on it later (its clock set
+    // back), and it is read once the sign lists it.
+    QVERIFY(status(unlisted) == QLatin1String("none") || status(unlisted) == QLatin1String("1"));
     QCOMPARE(storedVehicles(), vehicleLines(m_sign->trafficDays()));
     QCOMPARE(boxes.questions(), QStringList{EraseOffer});
 }

@@ -214,6 +214,12 @@ struct SimulatedSign::State
     QMap<QDate, QPair<QDate, QList<SimulatedSign::Vehicle>>> beginnings;
     QMap<QDate, int> reads;
     QMap<QDate, QByteArray> trailers;
+    // Blocks a day gained beyond its first, one each time the clock was reset onto it while
+    // it held vehicles (resetClockOnto).
+    QMap<QDate, int> addedBlocks;
+    // What STATS-INFO counts (setSummaryCountsOnlyDaysWithVehicles, setSummaryLeavesOutRunningDay).
+    bool summaryOnlyDaysWithVehicles = false;
+    bool summaryLeavesOutRunningDay = false;
     int dropIndex = -1;
     int dropOffset = 0;
     bool dropped = false;
@@ -362,6 +368,27 @@ struct SimulatedSign::State
         return out;
     }
 
+    // Under the lock: the blocks a V5 sign lists for a day it holds.
+    int listedBlocks(const QDate &day) const
+    {
+        return days.value(day).isEmpty() ? 0 : 1 + addedBlocks.value(day);
+    }
+
+    // Under the lock: the days STATS-INFO counts as stored.
+    int summaryDays() const
+    {
+        const QDate running = signTime.isValid() ? signTime.date() : (days.isEmpty() ? QDate() : days.lastKey());
+        int count = 0;
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            if (summaryOnlyDaysWithVehicles && it.value().isEmpty())
+                continue;
+            if (summaryLeavesOutRunningDay && it.key() == running)
+                continue;
+            ++count;
+        }
+        return count;
+    }
+
     // The answers of the statistics commands, built from the days the sign holds.
     bool trafficAnswer(const QByteArray &request, QByteArray *reply)
     {
@@ -373,11 +400,11 @@ struct SimulatedSign::State
             if (request == "STATS-GCONF") {
                 *reply = QByteArray("OK-STATS-GCONF-") + (condensed ? "C" : "D") + "-15-111-00-00\r";
             } else if (request == "STATS-INFO") {
-                *reply = "OK-STATS-INFO-SD-1-0-x-" + QByteArray::number(days.size()) + "-45%-" + ddMMyy(first) + '\r';
+                *reply = "OK-STATS-INFO-SD-1-0-x-" + QByteArray::number(summaryDays()) + "-45%-" + ddMMyy(first) + '\r';
             } else if (request.startsWith("STATS-LIST-")) {
                 *reply = "OK-STATS-LIST-" + request.mid(11) + '-' + QByteArray::number(days.size());
                 for (auto it = days.cbegin(); it != days.cend(); ++it)
-                    *reply += '-' + ddMMyy(it.key()) + (it.value().isEmpty() ? "000" : "001");
+                    *reply += '-' + ddMMyy(it.key()) + QByteArray::number(listedBlocks(it.key()), 16).rightJustified(3, '0');
                 *reply += '\r';
             } else if (request.startsWith("STATS-READ-")) {
                 const QList<QByteArray> fields = request.split('-');
@@ -392,6 +419,7 @@ struct SimulatedSign::State
                 noteRead(day);
             } else if (request == "STATS-CLEAR") {
                 days.clear();
+                addedBlocks.clear();
                 ++erases;
                 *reply = eraseBareOk ? "OK\r" : "OK-STATS-CLEAR\r";
             } else {
@@ -412,6 +440,7 @@ struct SimulatedSign::State
             noteRead(day);
         } else if (request == "STATS-CLR") {
             days.clear();
+            addedBlocks.clear();
             ++erases;
             *reply = eraseBareOk ? "OK\r" : "OK-STATS-CLR\r";
         } else if (request == "STATS-GCF") {
@@ -533,6 +562,7 @@ struct SimulatedSign::State
             }
             if (modeChangeClears && changes) {
                 days.clear();
+                addedBlocks.clear();
                 ++erases;
             }
             reply = "OK\r";
@@ -940,6 +970,7 @@ void SimulatedSign::setTrafficDays(const TrafficDays &days, int pauseInterval)
     std::lock_guard<std::mutex> lock(d->mutex);
     d->traffic = true;
     d->days = days;
+    d->addedBlocks.clear();
     d->pauseInterval = pauseInterval;
 }
 
@@ -1142,6 +1173,7 @@ void SimulatedSign::changeLayoutElsewhere(bool keepsDays)
         d->halfHourGroups = !d->halfHourGroups;
     if (!keepsDays) {
         d->days.clear();
+        d->addedBlocks.clear();
         d->arrivals.clear();
     }
 }
@@ -1156,6 +1188,26 @@ void SimulatedSign::addVehicles(const QDate &day, const QList<Vehicle> &vehicles
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->days[day] += vehicles;
+}
+
+void SimulatedSign::resetClockOnto(const QDate &day, const QList<Vehicle> &vehicles)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (!d->days.value(day).isEmpty())
+        ++d->addedBlocks[day];
+    d->days[day] += vehicles;
+}
+
+void SimulatedSign::setSummaryCountsOnlyDaysWithVehicles(bool only)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->summaryOnlyDaysWithVehicles = only;
+}
+
+void SimulatedSign::setSummaryLeavesOutRunningDay(bool leavesOut)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->summaryLeavesOutRunningDay = leavesOut;
 }
 
 bool SimulatedSign::hasWaitingVehicles(const QDate &day) const

@@ -41,7 +41,10 @@
 // STATS-INFO, STATS-LIST and STATS-READ with a detailed day buffer; older signs STATS-INF and
 // STATS-GPS with a two-way record buffer (the line read as "SECOND"); the erase (STATS-CLEAR,
 // STATS-CLR) empties the days and is counted. Days of any year from 2000 on are listed and
-// served like the others (a sign whose clock was reset holds such days). Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
+// served like the others (a sign whose clock was reset holds such days). A V5 sign lists a
+// day with no vehicle with 0 blocks, any other with 1 and one more for each reset of its
+// clock onto it (resetClockOnto); an older sign answers a day of its range that holds no
+// vehicle (it was off, or counted nothing) with the 21-character header alone. Day data hold none of 0x09, 0x0A, 0x0D and 0x1C;
 // with a pause interval, a pause point follows each such number of day bytes. Vehicle
 // seconds are even (both buffers count seconds in twos). Buffers carry the sign's clock
 // times (wall-clock hour and minute), as a sign records them. setCondensed gives V5 day
@@ -171,6 +174,17 @@ public:
     void changeLayoutElsewhere(bool keepsDays);
     // The sign counts these vehicles now (a day it did not hold begins with them).
     void addVehicles(const QDate &day, const QList<Vehicle> &vehicles);
+    // The sign's clock was reset onto `day` and counted these vehicles there before it was
+    // set right. A V5 sign records them in a block of their own: a day it held vehicles of
+    // is listed with one block more, a day it did not hold begins with one. Reset twice onto
+    // the same day, the sign records on a day it may have been read whole already.
+    void resetClockOnto(const QDate &day, const QList<Vehicle> &vehicles);
+    // What a V5 sign's STATS-INFO counts as days stored, every listed day by default: only
+    // the days that hold vehicles (a running day listed with no block before its first
+    // vehicle is left out), and without the running day (the day of its clock, or its last
+    // day when no clock is set).
+    void setSummaryCountsOnlyDaysWithVehicles(bool only);
+    void setSummaryLeavesOutRunningDay(bool leavesOut);
     // Whether vehicles given to addVehiclesAfterRead still wait for the day's reads.
     bool hasWaitingVehicles(const QDate &day) const;
     // The vehicles still waiting for the day's reads join it now.
