@@ -3870,7 +3870,86 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>Die Statistiken des laufenden Tages konnten nicht vom Radar gelesen werden: ein Löschen, das das Radar nicht bestätigt hat, muss vor jedem Herunterladen geklärt werden.</translation>
+        <translation type="vanished">Die Statistiken des laufenden Tages konnten nicht vom Radar gelesen werden: ein Löschen, das das Radar nicht bestätigt hat, muss vor jedem Herunterladen geklärt werden.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>Die Anzeige hat das Löschen der Statistiken vom %1 nicht bestätigt, und was sie enthält, zeigt nicht, ob sie gelöscht hat:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Löschung erfolgt</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Löschung nicht erfolgt</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1“: Eine Löschzeile wird zu diesem Zeitpunkt geschrieben; diese Tage werden erneut so gespeichert, wie die Anzeige sie liefert, doppelt, falls sie sie behalten hatte.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1“: Es wird keine Löschzeile geschrieben; hatte sie sie gelöscht, würden die seither gezählten Fahrzeuge in den bereits gespeicherten Zeitfenstern dieser Tage aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Nichts wird heruntergeladen oder gelöscht, solange dies nicht geklärt ist.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>die Anzeige hat diesen Tag nicht geliefert, oder ihre Antwort konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>die Anzeige liefert für diesen Tag mehr Fahrzeuge, als ein Tag zählen kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n Eintrag dieses Tages beim Lesen abgelehnt</numerusform>
+            <numerusform>%n Einträge dieses Tages beim Lesen abgelehnt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>die Statistiken vom %1 konnten nicht mit den gespeicherten verglichen werden: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>die Statistiken vom %1 konnten nicht mit den gespeicherten verglichen werden: kein gespeichertes Fahrzeug wurde vor diesem Zeitpunkt gezählt.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>Seit der letzten Löschung ist auf diesem Computer kein Tag gespeichert.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Seit der letzten Löschung auf diesem Computer gespeicherte Tage: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>Was hat die Anzeige getan? (Abbrechen: nichts wird heruntergeladen oder gelöscht.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>Die Anzeige zeichnet ihre Statistiken jetzt anders auf als beim letzten Herunterladen, und was sie enthält, zeigt nicht, ob sie bei dieser Änderung ihren Speicher geleert hat:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Speicher geleert</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Speicher behalten</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1“: Bei dieser Änderung wird eine Löschung vermerkt; diese Tage werden erneut so gespeichert, wie die Anzeige sie liefert, doppelt, falls sie sie behalten hatte.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1“: Es wird keine Löschung vermerkt; hatte sie sie gelöscht, würden die seither gezählten Fahrzeuge in den bereits gespeicherten Zeitfenstern dieser Tage aufgegeben.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

@@ -3870,7 +3870,86 @@ The next contact with the sign will establish whether it did, before any downloa
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>The statistics of the current day could not be read from the sign: an erase the sign did not confirm must be settled before any download.</translation>
+        <translation type="vanished">The statistics of the current day could not be read from the sign: an erase the sign did not confirm must be settled before any download.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>The sign did not confirm the erasing of the statistics of %1, and what it holds does not tell whether it erased them:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Erase done</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Erase not done</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>“%1”: an erase row is written at that moment; these days are stored again as the sign gives them, twice if it had kept them.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>“%1”: no erase row is written; had it erased them, the vehicles counted since in the time slots of these days already stored would be given up.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Nothing is downloaded or erased until this is settled.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>the sign did not give this day, or its answer could not be read</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>the sign gives more vehicles for this day than a day can count</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n record of this day refused when read</numerusform>
+            <numerusform>%n records of this day refused when read</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>the statistics of %1 could not be compared with those stored: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>the statistics of %1 could not be compared with those stored: no stored vehicle was counted before that moment.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>No day is stored on this computer since the last erase.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Days stored on this computer since the last erase: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>What did the sign do? (Cancel: nothing is downloaded or erased.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>The sign now records its statistics otherwise than at the last download, and what it holds does not tell whether it emptied its memory at that change:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Memory emptied</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Memory kept</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>“%1”: an erase is noted at that change; these days are stored again as the sign gives them, twice if it had kept them.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>“%1”: no erase is noted; had it erased them, the vehicles counted since in the time slots of these days already stored would be given up.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

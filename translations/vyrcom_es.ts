@@ -3870,7 +3870,86 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>Las estadísticas del día en curso no han podido leerse en el radar: un borrado que el radar no confirmó debe establecerse antes de cualquier descarga.</translation>
+        <translation type="vanished">Las estadísticas del día en curso no han podido leerse en el radar: un borrado que el radar no confirmó debe establecerse antes de cualquier descarga.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>El radar no confirmó el borrado de las estadísticas del %1, y lo que conserva no permite establecer si lo hizo:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Borrado hecho</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Borrado no hecho</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>«%1»: se escribe una fila de borrado en ese momento; estos días se registran de nuevo tal como el radar los da, por duplicado si los había conservado.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>«%1»: no se escribe ninguna fila de borrado; si los había borrado, los vehículos contados desde entonces en las franjas horarias ya registradas de estos días se abandonarían.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>No se descarga ni se borra nada mientras no se establezca.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>el radar no dio este día, o su respuesta no pudo leerse</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>el radar da para este día más vehículos de los que un día puede contar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n registro de este día rechazado en la lectura</numerusform>
+            <numerusform>%n registros de este día rechazados en la lectura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>las estadísticas del %1 no pudieron compararse con las registradas: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>las estadísticas del %1 no pudieron compararse con las registradas: ningún vehículo registrado se contó antes de ese momento.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>No hay ningún día registrado en este ordenador desde el último borrado.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Días registrados en este ordenador desde el último borrado: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>¿Qué hizo el radar? (Cancelar: no se descarga ni se borra nada.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>El radar registra ahora sus estadísticas de otro modo que en la última descarga, y lo que conserva no permite establecer si vació su memoria en ese cambio:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Memoria vaciada</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Memoria conservada</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>«%1»: se anota un borrado en ese cambio; estos días se registran de nuevo tal como el radar los da, por duplicado si los había conservado.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>«%1»: no se anota ningún borrado; si los había borrado, los vehículos contados desde entonces en las franjas horarias ya registradas de estos días se abandonarían.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

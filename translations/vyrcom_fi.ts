@@ -3870,7 +3870,86 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>Kuluvan päivän tilastoja ei voitu lukea tutkasta: tutkan vahvistamaton poisto on selvitettävä ennen latausta.</translation>
+        <translation type="vanished">Kuluvan päivän tilastoja ei voitu lukea tutkasta: tutkan vahvistamaton poisto on selvitettävä ennen latausta.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>Tutkanäyttö ei vahvistanut %1 pyydettyä tilastojen poistoa, eikä sen sisällöstä voi päätellä, tekikö se sen:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Poisto tehty</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Poistoa ei tehty</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>”%1”: poistorivi kirjoitetaan tuolle hetkelle; nämä päivät tallennetaan uudelleen sellaisina kuin tutkanäyttö ne antaa, kahteen kertaan, jos se oli säilyttänyt ne.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>”%1”: poistoriviä ei kirjoiteta; jos se oli poistanut ne, sen jälkeen lasketut ajoneuvot näiden päivien jo tallennetuilla aikaväleillä jäisivät pois.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Mitään ei ladata eikä poisteta, ennen kuin tämä on selvitetty.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>tutkanäyttö ei antanut tätä päivää, tai sen vastausta ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>tutkanäyttö antaa tälle päivälle enemmän ajoneuvoja kuin päivään mahtuu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n tämän päivän tietue hylättiin luettaessa</numerusform>
+            <numerusform>%n tämän päivän tietuetta hylättiin luettaessa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>päivän %1 tilastoja ei voitu verrata tallennettuihin: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>päivän %1 tilastoja ei voitu verrata tallennettuihin: yhtään tallennettua ajoneuvoa ei laskettu ennen tuota hetkeä.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>Tälle tietokoneelle ei ole tallennettu yhtään päivää viimeisen poiston jälkeen.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Tälle tietokoneelle viimeisen poiston jälkeen tallennetut päivät: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>Mitä tutkanäyttö teki? (Peruuta: mitään ei ladata eikä poisteta.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>Tutkanäyttö tallentaa nyt tilastonsa eri tavalla kuin viimeisellä latauksella, eikä sen sisällöstä voi päätellä, tyhjensikö se muistinsa tässä muutoksessa:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Muisti tyhjennetty</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Muisti säilytetty</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>”%1”: tähän muutokseen merkitään poisto; nämä päivät tallennetaan uudelleen sellaisina kuin tutkanäyttö ne antaa, kahteen kertaan, jos se oli säilyttänyt ne.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>”%1”: poistoa ei merkitä; jos se oli poistanut ne, sen jälkeen lasketut ajoneuvot näiden päivien jo tallennetuilla aikaväleillä jäisivät pois.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

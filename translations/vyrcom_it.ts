@@ -3870,7 +3870,86 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>Le statistiche del giorno in corso non hanno potuto essere lette dal radar: una cancellazione che il radar non ha confermato va stabilita prima di qualsiasi scaricamento.</translation>
+        <translation type="vanished">Le statistiche del giorno in corso non hanno potuto essere lette dal radar: una cancellazione che il radar non ha confermato va stabilita prima di qualsiasi scaricamento.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>Il radar non ha confermato la cancellazione delle statistiche del %1, e ciò che conserva non permette di stabilire se l&apos;ha fatta:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Cancellazione eseguita</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Cancellazione non eseguita</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>«%1»: viene scritta una riga di cancellazione in quel momento; questi giorni vengono registrati di nuovo come il radar li fornisce, in doppio se li aveva conservati.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>«%1»: non viene scritta alcuna riga di cancellazione; se li aveva cancellati, i veicoli contati da allora nelle fasce orarie già registrate di questi giorni verrebbero abbandonati.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Nulla viene scaricato né cancellato finché non è stabilito.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>il radar non ha fornito questo giorno, o la sua risposta non ha potuto essere letta</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>il radar fornisce per questo giorno più veicoli di quanti un giorno ne possa contare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n record di questo giorno rifiutato alla lettura</numerusform>
+            <numerusform>%n record di questo giorno rifiutati alla lettura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>le statistiche del %1 non hanno potuto essere confrontate con quelle registrate: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>le statistiche del %1 non hanno potuto essere confrontate con quelle registrate: nessun veicolo registrato è stato contato prima di quel momento.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>Nessun giorno è registrato su questo computer dall&apos;ultima cancellazione.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Giorni registrati su questo computer dall&apos;ultima cancellazione: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>Che cosa ha fatto il radar? (Annulla: nulla viene scaricato né cancellato.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>Il radar registra ora le sue statistiche diversamente dall&apos;ultimo scaricamento, e ciò che conserva non permette di stabilire se ha svuotato la sua memoria a questo cambiamento:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Memoria svuotata</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Memoria conservata</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>«%1»: viene annotata una cancellazione a questo cambiamento; questi giorni vengono registrati di nuovo come il radar li fornisce, in doppio se li aveva conservati.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>«%1»: non viene annotata alcuna cancellazione; se li aveva cancellati, i veicoli contati da allora nelle fasce orarie già registrate di questi giorni verrebbero abbandonati.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

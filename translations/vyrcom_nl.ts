@@ -3870,7 +3870,86 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>De statistieken van de lopende dag konden niet van de radar worden gelezen: een wisopdracht die de radar niet heeft bevestigd moet vóór elke download worden vastgesteld.</translation>
+        <translation type="vanished">De statistieken van de lopende dag konden niet van de radar worden gelezen: een wisopdracht die de radar niet heeft bevestigd moet vóór elke download worden vastgesteld.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>Het radardisplay heeft het wissen van de statistieken van %1 niet bevestigd, en wat het bewaart laat niet vaststellen of het dat heeft gedaan:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Wissen uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Wissen niet uitgevoerd</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1”: er wordt op dat moment een wisregel geschreven; deze dagen worden opnieuw opgeslagen zoals het radardisplay ze geeft, dubbel als het ze had bewaard.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1”: er wordt geen wisregel geschreven; als het ze had gewist, worden de sindsdien getelde voertuigen in de al opgeslagen tijdvakken van deze dagen opgegeven.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Er wordt niets gedownload of gewist zolang dit niet is vastgesteld.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>het radardisplay gaf deze dag niet, of zijn antwoord kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>het radardisplay geeft voor deze dag meer voertuigen dan een dag kan tellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n record van deze dag geweigerd bij het lezen</numerusform>
+            <numerusform>%n records van deze dag geweigerd bij het lezen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>de statistieken van %1 konden niet worden vergeleken met de opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>de statistieken van %1 konden niet worden vergeleken met de opgeslagen: geen enkel opgeslagen voertuig werd vóór dat moment geteld.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>Sinds het laatste wissen is er op deze computer geen dag opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Dagen opgeslagen op deze computer sinds het laatste wissen: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>Wat heeft het radardisplay gedaan? (Annuleren: er wordt niets gedownload of gewist.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>Het radardisplay registreert zijn statistieken nu anders dan bij de laatste download, en wat het bewaart laat niet vaststellen of het bij deze wijziging zijn geheugen heeft geleegd:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Geheugen geleegd</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Geheugen bewaard</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1”: bij deze wijziging wordt een wissing genoteerd; deze dagen worden opnieuw opgeslagen zoals het radardisplay ze geeft, dubbel als het ze had bewaard.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1”: er wordt geen wissing genoteerd; als het ze had gewist, worden de sindsdien getelde voertuigen in de al opgeslagen tijdvakken van deze dagen opgegeven.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

@@ -3870,7 +3870,87 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
     </message>
     <message>
         <source>Les statistiques du jour en cours n&apos;ont pas pu être lues sur le radar : un effacement que le radar n&apos;a pas confirmé reste à établir avant tout téléchargement.</source>
-        <translation>Nie udało się odczytać z radaru statystyk bieżącego dnia: usunięcie niepotwierdzone przez radar musi zostać ustalone przed każdym pobieraniem.</translation>
+        <translation type="vanished">Nie udało się odczytać z radaru statystyk bieżącego dnia: usunięcie niepotwierdzone przez radar musi zostać ustalone przed każdym pobieraniem.</translation>
+    </message>
+    <message>
+        <source>Le radar n&apos;a pas confirmé l&apos;effacement des statistiques du %1, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il l&apos;a fait :</source>
+        <translation>Radar nie potwierdził usunięcia statystyk z %1, a to, co przechowuje, nie pozwala ustalić, czy to zrobił:</translation>
+    </message>
+    <message>
+        <source>Effacement fait</source>
+        <translation>Usunięcie wykonane</translation>
+    </message>
+    <message>
+        <source>Effacement non fait</source>
+        <translation>Usunięcie niewykonane</translation>
+    </message>
+    <message>
+        <source>« %1 » : une ligne d&apos;effacement est écrite à ce moment ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1”: w tym momencie zapisywany jest wiersz usunięcia; te dni są zapisywane ponownie tak, jak podaje je radar, podwójnie, jeśli je zachował.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune ligne d&apos;effacement n&apos;est écrite ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1”: nie jest zapisywany żaden wiersz usunięcia; jeśli je usunął, pojazdy policzone od tego czasu w już zapisanych przedziałach czasowych tych dni zostałyby porzucone.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est téléchargé ni effacé tant que ce n&apos;est pas établi.</source>
+        <translation>Nic nie jest pobierane ani usuwane, dopóki nie zostanie to ustalone.</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas donné ce jour, ou sa réponse n&apos;a pas pu être lue</source>
+        <translation>radar nie podał tego dnia lub jego odpowiedzi nie można było odczytać</translation>
+    </message>
+    <message>
+        <source>le radar donne pour ce jour plus de véhicules qu&apos;un jour ne peut en compter</source>
+        <translation>radar podaje dla tego dnia więcej pojazdów, niż dzień może zliczyć</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n enregistrement(s) de ce jour refusé(s) à la lecture</source>
+        <translation>
+            <numerusform>%n rekord tego dnia odrzucony przy odczycie</numerusform>
+            <numerusform>%n rekordy tego dnia odrzucone przy odczycie</numerusform>
+            <numerusform>%n rekordów tego dnia odrzuconych przy odczycie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : %2.</source>
+        <translation>statystyk z %1 nie można było porównać z zapisanymi: %2.</translation>
+    </message>
+    <message>
+        <source>les statistiques du %1 n&apos;ont pas pu être comparées avec celles enregistrées : aucun véhicule enregistré n&apos;a été compté avant ce moment.</source>
+        <translation>statystyk z %1 nie można było porównać z zapisanymi: żaden zapisany pojazd nie został policzony przed tym momentem.</translation>
+    </message>
+    <message>
+        <source>Aucun jour n&apos;est enregistré sur cet ordinateur depuis le dernier effacement.</source>
+        <translation>Od ostatniego usunięcia na tym komputerze nie zapisano żadnego dnia.</translation>
+    </message>
+    <message>
+        <source>Jours enregistrés sur cet ordinateur depuis le dernier effacement : %1.</source>
+        <translation>Dni zapisane na tym komputerze od ostatniego usunięcia: %1.</translation>
+    </message>
+    <message>
+        <source>Qu&apos;a fait le radar ? (Annuler : rien n&apos;est téléchargé ni effacé.)</source>
+        <translation>Co zrobił radar? (Anuluj: nic nie jest pobierane ani usuwane.)</translation>
+    </message>
+    <message>
+        <source>Le radar enregistre maintenant ses statistiques autrement que lors du dernier téléchargement, et ce qu&apos;il garde ne permet pas d&apos;établir s&apos;il a vidé sa mémoire à ce changement :</source>
+        <translation>Radar rejestruje teraz swoje statystyki inaczej niż przy ostatnim pobieraniu, a to, co przechowuje, nie pozwala ustalić, czy przy tej zmianie opróżnił pamięć:</translation>
+    </message>
+    <message>
+        <source>Mémoire vidée</source>
+        <translation>Pamięć opróżniona</translation>
+    </message>
+    <message>
+        <source>Mémoire conservée</source>
+        <translation>Pamięć zachowana</translation>
+    </message>
+    <message>
+        <source>« %1 » : un effacement est noté à ce changement ; ces jours sont enregistrés à nouveau tels que le radar les donne, en double s&apos;il les avait gardés.</source>
+        <translation>„%1”: przy tej zmianie odnotowywane jest usunięcie; te dni są zapisywane ponownie tak, jak podaje je radar, podwójnie, jeśli je zachował.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
+        <translation>„%1”: nie jest odnotowywane żadne usunięcie; jeśli je usunął, pojazdy policzone od tego czasu w już zapisanych przedziałach czasowych tych dni zostałyby porzucone.</translation>
     </message>
     <message>
         <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>

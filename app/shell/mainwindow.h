@@ -8,6 +8,7 @@
 #include "qorvframe.h"
 #include "platform/model/platformfailure.h"
 #include "statistics/model/campaignrec.h"
+#include "statistics/model/memoryemptied.h"
 #include "statistics/model/pendingerase.h"
 
 #include <QElapsedTimer>
@@ -1032,10 +1033,19 @@ private:
     // is recorded as an erase at its own moment or dropped, and the user told which; false,
     // with the user's text, while it cannot be settled: nothing may then be compared.
     QString signHoldingsText();
-    bool settleUnconfirmedErase(QString *failure);
-    // Whether the running day, read from the sign, lacks vehicles stored from it; false
-    // when it could not be read or compared.
-    bool runningDayShrank(MeasureDao *measures, const QDate &day, bool *shrank);
+    // Where the sign's memory cannot tell, the user settles it by name when `mayAsk`.
+    bool settleUnconfirmedErase(QString *failure, bool mayAsk = true);
+    // MemoryEmptied's verdict, with the sign's days it asks for read and parsed in turn.
+    MemoryEmptied::Verdict judgeSignEmptied(MemoryEmptied::Facts *facts, MeasureDao *measures);
+    MemoryEmptied::DayRead readDayToCompare(const QDate &day, MeasureDao *measures);
+    // Which day could not be compared, and why, in the user's words.
+    QString undecidedText(const MemoryEmptied::Verdict &verdict);
+    // The question that settles by name what the sign's memory cannot tell: the stored days
+    // and what each answer does with them.
+    enum class SettleChoice { Emptied, Kept, Left };
+    SettleChoice askSettleByName(const QString &what, const MemoryEmptied::Verdict &verdict, const QList<QDate> &stored,
+                                 const QString &emptiedButton, const QString &keptButton, const QString &emptiedMeans,
+                                 const QString &keptMeans);
     // The user's words for a sign's statistics database that is there and does not open.
     QString statisticsFileUnavailable(const SignStatsFile &file);
     // The same at the end of the read of all parameters, the summary and list asked afresh
@@ -1087,9 +1097,12 @@ private:
     // period of its recording. The user is told when the database could not note it.
     void settleModeChange();
     // The sign's layout, as just read with its summary and day list, against the one its
-    // database last stored; a change is noted, as an erase when the sign no longer holds
-    // the days stored since the last one. False, logged, when it could not be noted.
-    bool settleLayout();
+    // database last stored; a change is noted, as an erase when MemoryEmptied (or the user,
+    // where it cannot tell) says the sign emptied its memory. False, logged, when it could
+    // not be noted; `failure` then holds the user's text when it was left unsettled.
+    // Without `mayReadDays`, a change the summary and list cannot settle is left to the next
+    // contact.
+    bool settleLayout(QString *failure, bool mayReadDays = true);
     bool fStatsDownloadComplete = false;
     // The campaign description dialog while describeCampaign runs.
     Campaign *campaignDialog = nullptr;

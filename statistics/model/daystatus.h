@@ -42,14 +42,6 @@ inline bool recordedOnSince(int listedBlocks, int blocksWhenComplete)
     return listedBlocks > 0 && listedBlocks != blocksWhenComplete;
 }
 
-// Whether an imported file of a whole day completes the day's row: not a day the sign read in
-// part or that its clock set back reopened, as it may hold more of it than any file; the
-// sign's next read completes it.
-inline bool fileCompletesDay(int stored)
-{
-    return DayStatus(stored) != DayStatus::Partial;
-}
-
 // Attempts after which a past day that still reads only in part is kept as it is.
 constexpr int kPartialDayAttempts = 3;
 

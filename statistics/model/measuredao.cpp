@@ -1,6 +1,5 @@
 #include "measuredao.h"
 
-#include "erasesettlement.h"
 
 #include "statsdatabase.h"
 
@@ -569,24 +568,27 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     return first < 0 || m_batches.insert(day, first, last, period.erase);
 }
 
-bool MeasureDao::lacksStoredVehicles(const QDate &day, Match match, bool *lacks)
+bool MeasureDao::rowsSinceErase(QMap<QDate, QList<MemoryEmptied::StoredVehicle>> *rows)
 {
-    m_batches.createTable();
-    m_erases.createTable();
+    rows->clear();
+    QMap<QDate, int> days;
     SignEraseDao::Period period;
-    QHash<quint64, int> stored;
-    if (!m_erases.periodAt(QDateTime(), &period) || !loadStoredKeys(day, match, period, false, &stored))
+    QList<RecordingLayoutDao::Span> spans;
+    if (!daysSinceErase(&days) || !m_erases.periodAt(QDateTime(), &period))
         return false;
-    // A condensed slot's vehicles may be split otherwise between the directions than they
-    // were stored: its count is compared over both.
-    const auto group = [match](quint64 key) { return match == Match::SlotCounts ? key & ~quint64(1) : key; };
-    QHash<quint64, int> storedGroups;
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        storedGroups[group(it.key())] += it.value();
-    QHash<quint64, int> onSign;
-    for (const DayMerge::Row &row : bufferRows())
-        ++onSign[group(matchKey(match, quint32(row.time), row.speed, row.direction))];
-    *lacks = EraseSettlement::dayShrank(storedGroups, onSign);
+    if (!days.isEmpty() && !RecordingLayoutDao(m_database).spans(&spans))
+        return false;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        QHash<quint64, int> counts;
+        QList<StoredRow> stored;
+        if (!loadStoredKeys(it.key(), Match::Vehicles, period, false, &counts, &stored))
+            return false;
+        QList<MemoryEmptied::StoredVehicle> &dayRows = (*rows)[it.key()];
+        for (const StoredRow &row : qAsConst(stored)) {
+            const bool exact = RecordingLayoutDao::keepsVehicleTimes(RecordingLayoutDao::layoutOfRow(spans, row.id));
+            dayRows.append({{row.time, row.speed, row.direction}, exact});
+        }
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "daymerge.h"
 #include "measurebatchdao.h"
 #include "measurebuffer.h"
+#include "memoryemptied.h"
 #include "recordinglayoutdao.h"
 #include "signerasedao.h"
 
@@ -84,10 +85,13 @@ public:
     // has its rows of that period replaced by the sign's slot, whose rows then count as
     // inserted.
     int mergeDay(const QDate &day, Match match, Scope scope, const QDateTime &capture = QDateTime());
-    // Whether the buffers, as the sign holds `day` now, lack vehicles of a group stored from
-    // that day since the program last erased the sign (see EraseSettlement::dayShrank).
-    // False, logged, when the stored rows cannot be read.
-    bool lacksStoredVehicles(const QDate &day, Match match, bool *lacks);
+    // The rows stored since the program last erased the sign, by the day of their buffer,
+    // each with whether its layout kept its own time: what MemoryEmptied compares with the
+    // sign's days. False, logged, when they cannot be read.
+    bool rowsSinceErase(QMap<QDate, QList<MemoryEmptied::StoredVehicle>> *rows);
+    // The buffers' records as the merge takes them (the excluded category aside), or an
+    // older sign's, in the order the merge offers them.
+    QList<DayMerge::Row> bufferRows() const;
     // Records that the sign's statistics memory was erased at `erasedAt` by the sign's clock
     // (now by the computer's when invalid): what is stored so far is no longer on the sign.
     bool markSignErased(const QDateTime &erasedAt = QDateTime());
@@ -143,8 +147,6 @@ private:
     // of the buffer of `change`, a day the clocks go forward: they lie at 00:xx of the next
     // day, among the rows of that day's own first hour.
     bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
-    // The buffers' records as the merge takes them, in the order insertRecords offers them.
-    QList<DayMerge::Row> bufferRows() const;
     bool deleteRows(const QList<qint64> &ids);
     // The period a capture made at `capture` or later belongs to: of those it may, the one
     // whose stored rows of the day match the most of the buffers' records; the earliest

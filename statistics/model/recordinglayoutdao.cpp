@@ -90,3 +90,8 @@ QString RecordingLayoutDao::layoutOfRow(const QList<Span> &spans, qint64 id)
     }
     return layout;
 }
+
+bool RecordingLayoutDao::keepsVehicleTimes(const QString &layout)
+{
+    return layout == QLatin1String("D") || layout == QLatin1String("SECOND");
+}

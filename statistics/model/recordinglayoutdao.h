@@ -38,6 +38,9 @@ public:
     bool spans(QList<Span> *spans);
     // The layout a row was stored in; empty for rows stored before any span was kept.
     static QString layoutOfRow(const QList<Span> &spans, qint64 id);
+    // Whether rows stored in a layout keep each vehicle's own time ("D", "SECOND"); false
+    // for an unknown layout.
+    static bool keepsVehicleTimes(const QString &layout);
 
 private:
     QSqlDatabase *m_database;

@@ -1,11 +1,13 @@
 #include "signstatsfacts.h"
 
+#include "moderec.h"
 #include "statsdayrecs.h"
 #include "statsrecording.h"
 #include "statssummaryrecs.h"
 
 #include "protocol/qorvframe.h"
 
+#include <algorithm>
 #include <iterator>
 
 SignStatsFacts SignStatsFacts::read(const QorvFrame &frame)
@@ -108,14 +110,28 @@ LayoutChange::Facts SignStatsFacts::layoutFacts() const
 {
     LayoutChange::Facts facts;
     facts.signLayout = m_figures.layout;
-    facts.recentFirmware = m_figures.listsDays;
-    for (auto it = m_figures.days.cbegin(); it != m_figures.days.cend(); ++it) {
-        if (it.value() >= 1)
-            facts.listedDays.insert(it.key());
-    }
-    const bool holds = m_figures.summaryCount >= 1;
-    facts.firstDay = holds ? m_figures.first : QDate();
-    facts.lastDay = holds ? m_figures.last : QDate();
-    facts.vehicles = m_figures.listsDays ? 0 : m_figures.summaryCount;
     return facts;
+}
+
+QList<DayMerge::Row> SignStatsFacts::olderSignRows(const QorvFrame &frame, qint64 *highest)
+{
+    const bool twoWay = frame.getStatisticsDirectionMode() == 1;
+    const bool convert = frame.modeRecord()->getUnit() == 1 && frame.isLegacyMilesDevice();
+    const QMultiMap<qint64, quint16> records = frame.getStatisticsRecords();
+    QList<DayMerge::Row> rows;
+    rows.reserve(records.size());
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        quint16 speed = it.value();
+        int direction = 0;
+        if (twoWay && (speed & 0x100)) {
+            speed -= 0x100;
+            direction = 1;
+            if (convert)
+                speed = QorvFrame::convertSpeed(speed, 1);
+        }
+        if (highest)
+            *highest = std::max(*highest, it.key());
+        rows.append({it.key(), int(speed), direction});
+    }
+    return rows;
 }

@@ -4,6 +4,7 @@
 // from it. The exchanges that ask the sign live with the window; this class only reads the
 // device model's records once they are in, and gives the facts the rules judge.
 
+#include "daymerge.h"
 #include "erasegate.h"
 #include "layoutchange.h"
 #include "signholdings.h"
@@ -63,9 +64,13 @@ public:
     // (an erase waiting to be settled) is the caller's to add.
     EraseGate::Facts gateFacts(const StatsDayWalk &walk) const;
 
-    // The sign's side of the layout's verdict; the stored layout and days are the
-    // database's to add.
+    // The sign's side of the layout's verdict; the stored layout is the database's to add.
     LayoutChange::Facts layoutFacts() const;
+
+    // An older sign's records of the day read last, in time order: in a two-way recording
+    // bit 8 marks the second direction, whose speeds a legacy mph sign counts in km/h. The
+    // latest record time, from `highest` on, goes back in it when given.
+    static QList<DayMerge::Row> olderSignRows(const QorvFrame &frame, qint64 *highest = nullptr);
 
 private:
     Figures m_figures;

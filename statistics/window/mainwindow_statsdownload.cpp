@@ -12,11 +12,8 @@
 #include "daycachefile.h"
 #include "erasegate.h"
 #include "link/ports/portmanager.h"
-#include "db/daotransaction.h"
-#include "layoutchange.h"
 #include "pendingerase.h"
 #include "qorvcampaign.h"
-#include "recordinglayoutdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "signstatsfacts.h"
@@ -220,45 +217,10 @@ bool MainWindow::readSignStatistics(QString *failure)
     // since the last erase.
     if (!settleUnconfirmedErase(failure))
         return false;
-    if (!settleLayout()) {
-        *failure = tr("La base de statistiques n'a pas pu noter le mode d'enregistrement du radar : ses statistiques "
-                      "sont conservées.");
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::settleLayout()
-{
-    // Nothing stored yet: the first stored read notes its layout. A file that does not open
-    // cannot note a change: the caller says so, and it is compared once the file opens.
-    const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()));
-    if (file.isMissing())
-        return true;
-    if (!file.isOpen()) {
-        qWarning().noquote() << "Recording layout of" << file.path() << "not compared: the database does not open";
-        return false;
-    }
-    StatsDaoLayer &layer = *file.layer();
-    RecordingLayoutDao layouts(layer.database());
-    LayoutChange::Facts facts = SignStatsFacts::read(currentFrame).layoutFacts();
-    if (!layouts.current(&facts.storedLayout) || !layer.measureDao.daysSinceErase(&facts.storedDays))
-        return false;
-    const LayoutChange::Verdict verdict = LayoutChange::verdict(facts);
-    if (verdict == LayoutChange::Verdict::Unchanged)
-        return true;
-    qWarning().noquote() << "The sign records in" << facts.signLayout << "- the last stored read was in"
-                         << (facts.storedLayout.isEmpty() ? QStringLiteral("(none kept)") : facts.storedLayout)
-                         << (verdict == LayoutChange::Verdict::MemoryEmptied ? "- its memory was emptied"
-                                                                             : "- its memory was kept");
-    // The period and the layout go together: a sign found emptied is not found so again.
-    DaoTransaction transaction(layer.database());
-    const bool erased = verdict != LayoutChange::Verdict::MemoryEmptied
-                        || layer.measureDao.markSignErased(currentFrame.signEraseStamp());
-    if (!transaction.isActive() || !erased || !layouts.note(facts.signLayout, currentFrame.signEraseStamp())
-        || !transaction.commit()) {
-        transaction.rollback();
-        qCritical().noquote() << "Recording layout change not noted in" << file.path() << "[Failed]";
+    if (!settleLayout(failure)) {
+        if (failure->isEmpty() && !isLineLost())
+            *failure = tr("La base de statistiques n'a pas pu noter le mode d'enregistrement du radar : ses "
+                          "statistiques sont conservées.");
         return false;
     }
     return true;
@@ -738,10 +700,15 @@ void MainWindow::settleModeChange()
         forgetSignStatistics();
         return;
     }
-    if (!settleLayout())
+    // Its days are not read here: what they were recorded in just after the change is the
+    // next contact's to ask, which settles the change when the summary and list cannot.
+    QString failure;
+    if (!settleLayout(&failure, false) && !isLineLost())
         QMessageBox::warning(this, tr("Vyrcom"),
-                             tr("La base de statistiques n'a pas pu noter le changement du mode d'enregistrement du "
-                                "radar : il sera noté au prochain téléchargement."));
+                             failure.isEmpty() ? tr("La base de statistiques n'a pas pu noter le changement du mode "
+                                                    "d'enregistrement du radar : il sera noté au prochain "
+                                                    "téléchargement.")
+                                               : failure);
 }
 
 void MainWindow::forgetSignStatistics()

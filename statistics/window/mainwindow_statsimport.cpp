@@ -419,8 +419,7 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
         const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
         if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
             row.setMaxTime(latest);
-        const bool completes = complete && fileCompletesDay(row.getStatus());
-        row.setStatus(completes || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
+        row.setStatus(complete || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;

@@ -14,6 +14,7 @@
 #include "qorvcampaign.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
+#include "signstatsfacts.h"
 #include "statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statssconfrec.h"
@@ -122,32 +123,6 @@ private:
     StatsDayWalk *m_walk;
     QDate m_day;
 };
-
-// An older sign's records of the day, in time order: in a two-way recording bit 8 marks the
-// second direction, whose speeds a legacy mph sign counts in km/h. The latest record time,
-// from `highest` on, goes back in it.
-QList<DayMerge::Row> olderSignRows(QorvFrame *frame, qint64 *highest)
-{
-    const bool twoWay = frame->getStatisticsDirectionMode() == 1;
-    const bool convert = frame->modeRecord()->getUnit() == 1 && frame->isLegacyMilesDevice();
-    qDebug() << "Mode double sens" << twoWay;
-    const QMultiMap<qint64, quint16> records = frame->getStatisticsRecords();
-    QList<DayMerge::Row> rows;
-    rows.reserve(records.size());
-    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        quint16 speed = it.value();
-        int direction = 0;
-        if (twoWay && (speed & 0x100)) {
-            speed -= 0x100;
-            direction = 1;
-            if (convert)
-                speed = QorvFrame::convertSpeed(speed, 1);
-        }
-        *highest = std::max(*highest, it.key());
-        rows.append({it.key(), int(speed), direction});
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -421,7 +396,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
         } else {
             qDebug() << "Recording statistics for" << day.toString(dateFormat) << "min hour=" << storedTime;
             qint64 highest = storedTime;
-            const QList<DayMerge::Row> rows = olderSignRows(pCFrame, &highest);
+            const QList<DayMerge::Row> rows = SignStatsFacts::olderSignRows(*pCFrame, &highest);
             qDebug() << "Recording :: " << day.toString(dateFormat) << "=" << rows.size() << "mesures";
             measures.setOlderSignRecords(rows);
             measures.setLayout(recordingLayout(*pCFrame));
@@ -446,9 +421,7 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
             // The records, the status and the stored time commit together: a day counted as
             // stored without its time, or with the old one, would be read twice. The sign's
             // running day is its own, not the computer's.
-            // A file leaves a day read in part or reopened to the sign's next read.
-            const bool running = day >= pCFrame->signDate() || !fFullStats
-                                 || (captured.isValid() && !fileCompletesDay(status));
+            const bool running = day >= pCFrame->signDate() || !fFullStats;
             if (written) {
                 written = campaign.updateDetailStatus(pstatsDB, kProductId, day,
                                                       int(running ? DayStatus::Partial : DayStatus::Complete), 1)

@@ -20,8 +20,10 @@
 // They are drawn from a stream of their own, so that a session found before them replays
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
-// program's kill during the erase's wait, from a third one; the next ones from a fourth one
-// likewise; and the last ones, the user steps among them, from a fifth one.
+// program's kill during the erase's wait, from a third one; those of the summary and the
+// clock reset again onto old days from a fourth one; an older sign counting on after its
+// erase from a fifth one; and the user steps, with the sign behaviours they meet, from a
+// sixth one, each likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -89,9 +91,11 @@ const char SummaryVehicleDays[] = "summaryvehicledays"; // a V5 summary counting
 const char SummaryNoRunningDay[] = "summarynorunning";  // a V5 summary leaving out the running day
 const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old day, or onto one it did not list near it
 const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
-// The behaviours of the fourth stream, for the sessions found before them.
-const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff";
-// Drawn from the fifth stream: sign behaviours, then steps the user takes besides the step's
+// Drawn from the fifth stream.
+const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
+// The behaviours of the fourth and fifth streams, for the sessions found before them.
+const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff,eraserecounts";
+// Drawn from the sixth stream: sign behaviours, then steps the user takes besides the step's
 // own.
 const char RecentLateDayReads[] = "recentlatereads"; // a recent sign answering each day read late, in order
 const char ClockSetBack[] = "clockback";   // the sign's clock an hour or two ahead, set back by the user's steps
@@ -103,9 +107,9 @@ const QStringList Behaviours{SlowErase,          BareOk,             LateDayRead
                              DaysBefore2022,     EraseDropsLine,     ModeChangeSwitches,  LayoutElsewhere,
                              ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
                              SignOff,            RecentLateDayReads, ClockSetBack,        SendParameters,
-                             SendAfterElsewhere, ClockButton,        CancelPressed};
-// Those of the fifth stream, left out by the sessions found before them.
-const char FifthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
+                             SendAfterElsewhere, ClockButton,        CancelPressed,       EraseRecounts};
+// Those of the sixth stream, left out by the sessions found before them.
+const char SixthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -194,9 +198,10 @@ private:
     bool drawsLater(const char *behaviour, int percent);
     bool drawsThird(const char *behaviour, int percent);
     bool drawsFourth(const char *behaviour, int percent);
+    bool drawsFifth(const char *behaviour, int percent);
     // Now and then the sign is off for a whole day before the step: nothing is counted on it.
     QString drawSignOff();
-    bool drawsFifth(const char *behaviour, int percent);
+    bool drawsSixth(const char *behaviour, int percent);
     // The window's model of the session's sign, as a read of its parameters leaves it.
     void prepareFrame(bool condensed);
     // The program killed during the erase's wait is started again on what it left.
@@ -267,9 +272,9 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
     }
-    int fifthBehaviourRandom(int low, int high)
+    int sixthBehaviourRandom(int low, int high)
     {
-        return std::uniform_int_distribution<int>(low, high)(m_fifthBehaviourRandom);
+        return std::uniform_int_distribution<int>(low, high)(m_sixthBehaviourRandom);
     }
 
     std::unique_ptr<MainWindow> m_window;
@@ -280,6 +285,7 @@ private:
     std::mt19937 m_thirdBehaviourRandom;
     std::mt19937 m_fourthBehaviourRandom;
     std::mt19937 m_fifthBehaviourRandom;
+    std::mt19937 m_sixthBehaviourRandom;
     QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
@@ -368,9 +374,12 @@ void TestEraseSessions::fixedSessions_data()
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
+    // Found before the fourth, fifth and sixth streams' behaviours were drawn; before the
+    // third's as well, with the default draws or every one.
+    const QString fourth = QString::fromLatin1(FourthStream) + QLatin1Char(',') + QLatin1String(SixthStream);
+    const QString everyBeforeKill = QStringLiteral("kill,") + fourth;
+    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + everyBeforeKill;
     // A sign that keeps its memory through a change of layout, read again afterwards.
-    // The sessions found before the user steps leave those out as well.
-    const QString fourth = QString::fromLatin1(FourthStream) + QLatin1Char(',') + QLatin1String(FifthStream);
     const QString later = QStringLiteral("oldclock,erasedrops,modeswitches,layoutelsewhere,kill,") + fourth;
     QTest::newRow("mode change keeping the memory")
         << quint32(31) << QStringLiteral("slowerase,bareok,latedayreads,") + later;
@@ -380,31 +389,50 @@ void TestEraseSessions::fixedSessions_data()
     // A condensed slot stored after a change of layout, its mean changed since, in a day that
     // also holds rows of the old layout.
     QTest::newRow("a slot's mean changed beside rows of the old layout")
-        << quint32(600164) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+        << quint32(600164) << beforeKill;
     // A slot read in the other layout than its rows, its vehicles split otherwise between the
     // directions.
     QTest::newRow("a slot split otherwise across layouts")
-        << quint32(700360) << QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
+        << quint32(700360) << beforeKill;
     // Vehicles a change of layout kept unstored, counted in the new layout with their slot.
     QTest::newRow("vehicles kept unstored through a change of layout")
-        << quint32(720075) << QStringLiteral("kill,") + fourth;
+        << quint32(720075) << everyBeforeKill;
     // The program killed while the erase's answer was pending, an older sign's half-hours
     // downloaded after it started again.
     QTest::newRow("program killed during the erase's wait")
         << quint32(203) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + fourth;
     // A V5 sign's clock reset twice onto the same old day, stored whole in between: the day
     // is listed with a block more, and read again before the erase.
-    const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QStringLiteral(",kill,") + fourth;
     QTest::newRow("an old day recorded on again after it was stored whole") << quint32(700836) << beforeKill;
-    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << QStringLiteral("kill,") + fourth;
+    QTest::newRow("an old day recorded on again, every draw") << quint32(720880) << everyBeforeKill;
     QTest::newRow("an old day recorded on again before a unit switch")
-        << quint32(732473) << QStringLiteral("kill,") + fourth;
-    // The clock set back by the user onto the day before the last erase; the day files read
-    // since, of both days, imported.
-    QTest::newRow("day files read after the clock went back past an erase")
-        << quint32(21) << QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + QLatin1String(FourthStream);
+        << quint32(732473) << everyBeforeKill;
     // The clock reset onto a day the sign did not list when its campaign was filled in.
     QTest::newRow("a day unlisted in an old campaign recorded on") << quint32(702555) << beforeKill;
+    // Whether the sign emptied its memory, told from what it holds: an erase answered by a
+    // bare "OK" and a sign counting as much again in the slot of the request; an older sign
+    // counting as many as it held after an erase its answer did not confirm (the line
+    // dropped, the answer past its 120 s); a refused erase whose condensed read met detailed
+    // rows.
+    QTest::newRow("bare OK, as many again in the request's slot") << quint32(601807) << beforeKill;
+    QTest::newRow("bare OK, the running day counted on") << quint32(707245) << beforeKill;
+    QTest::newRow("older sign, the running day only, the line dropped") << quint32(602159) << beforeKill;
+    QTest::newRow("older sign, the line dropped after the erase") << quint32(707123) << beforeKill;
+    QTest::newRow("older sign, the erase answered past its time") << quint32(707238) << beforeKill;
+    QTest::newRow("older sign, the line dropped, then a kept layout change") << quint32(707871) << beforeKill;
+    QTest::newRow("a refused erase, a condensed read against detailed rows") << quint32(601993) << beforeKill;
+    // The layout's verdict asks the same question: a layout switched elsewhere emptying the
+    // sign, the running day only stored and listed again; an older sign's kept change after
+    // a miss; rows gone from the sign counted as still there; the settle across layouts.
+    QTest::newRow("layout switched elsewhere, the running day listed again") << quint32(720370) << everyBeforeKill;
+    QTest::newRow("older sign, a kept change after an emptied one") << quint32(720577) << everyBeforeKill;
+    QTest::newRow("rows no longer on the sign, then a refused erase") << quint32(720197) << everyBeforeKill;
+    QTest::newRow("layout switched elsewhere, the sign emptied, a slot read again") << quint32(730004) << everyBeforeKill;
+    QTest::newRow("older sign, a half-hour read again after the layout emptied") << quint32(730174) << everyBeforeKill;
+    QTest::newRow("a download complete after another program emptied the sign") << quint32(731243) << everyBeforeKill;
+    QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
+    QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -451,9 +479,14 @@ bool TestEraseSessions::drawsFourth(const char *behaviour, int percent)
 
 bool TestEraseSessions::drawsFifth(const char *behaviour, int percent)
 {
-    return fifthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+    const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fifthBehaviourRandom) <= percent;
+    return drawn && !m_leftOut.contains(QLatin1String(behaviour));
 }
 
+bool TestEraseSessions::drawsSixth(const char *behaviour, int percent)
+{
+    return sixthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
+}
 QString TestEraseSessions::drawSignOff()
 {
     if (!drawsFourth(SignOff, 4))
@@ -549,23 +582,27 @@ QString TestEraseSessions::drawBehaviours()
                     .arg(again.size())
                     .arg(dayText(day));
     }
+    const bool recounts = drawsFifth(EraseRecounts, 40) && !m_v5;
+    m_sign->setEraseRecounts(recounts);
+    if (recounts)
+        text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
 
-    const int recentReadSeconds = fifthBehaviourRandom(1, 14);
-    if (drawsFifth(RecentLateDayReads, 10) && m_v5) {
+    const int recentReadSeconds = sixthBehaviourRandom(1, 14);
+    if (drawsSixth(RecentLateDayReads, 10) && m_v5) {
         m_sign->setDayReadDelay(VyrClock::delay(recentReadSeconds * 1000));
         text += QStringLiteral(" each day read answered after %1 s;").arg(recentReadSeconds);
     }
-    m_clockButton = drawsFifth(ClockButton, 8);
-    m_sendParameters = drawsFifth(SendParameters, 10);
-    m_readBeforeSend = fifthBehaviourRandom(1, 100) <= 60;
-    const bool sendAfterKeeps = fifthBehaviourRandom(0, 1) == 1;
+    m_clockButton = drawsSixth(ClockButton, 8);
+    m_sendParameters = drawsSixth(SendParameters, 10);
+    m_readBeforeSend = sixthBehaviourRandom(1, 100) <= 60;
+    const bool sendAfterKeeps = sixthBehaviourRandom(0, 1) == 1;
     // Kept days are switched only while the layout switched elsewhere is drawn: left out by
     // default, it fails sessions whose cause is not found yet.
-    m_elsewhereBeforeSend = drawsFifth(SendAfterElsewhere, 40)
+    m_elsewhereBeforeSend = drawsSixth(SendAfterElsewhere, 40)
                                 ? (sendAfterKeeps && !m_leftOut.contains(QLatin1String(LayoutElsewhere)) ? 1 : -1)
                                 : 0;
-    const int cancelAfter = fifthBehaviourRandom(1, 14);
-    m_cancelAfter = drawsFifth(CancelPressed, 10) ? cancelAfter : -1;
+    const int cancelAfter = sixthBehaviourRandom(1, 14);
+    m_cancelAfter = drawsSixth(CancelPressed, 10) ? cancelAfter : -1;
     return text;
 }
 
@@ -738,6 +775,7 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
     m_fifthBehaviourRandom.seed(seed ^ 0x27d4eb2fu);
+    m_sixthBehaviourRandom.seed(seed ^ 0x165667b1u);
     m_oldDays.clear();
     m_rulesLoaded = false;
     m_layoutElsewhere = 0;
@@ -759,8 +797,8 @@ bool TestEraseSessions::runSession(quint32 seed)
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
     m_signAhead = random(-15 * 60, 15 * 60);
-    const int farAhead = fifthBehaviourRandom(60 * 60, 120 * 60);
-    if (drawsFifth(ClockSetBack, 30))
+    const int farAhead = sixthBehaviourRandom(60 * 60, 120 * 60);
+    if (drawsSixth(ClockSetBack, 30))
         m_signAhead += farAhead;
     m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
     VyrClock::setFixedNow(m_now);
@@ -1102,6 +1140,12 @@ bool TestEraseSessions::step(int index)
         return false;
     kill.reset();
     const bool erased = m_sign->eraseCount() > erasesBefore;
+    // Counted by the sign once it erased.
+    SimulatedSign::TrafficDays recounted;
+    for (const SimulatedSign::Vehicle &v : m_sign->takeRecounted()) {
+        recounted[QDateTime::fromSecsSinceEpoch(v.time).date()].append(v);
+        noteCounted(v);
+    }
     // Taken now: a port opened again below may find the layout switched, and the rows stored
     // in the old one are then checked no more.
     const Counts storedByDownload = downloadDone ? storedKeys() : Counts();
@@ -1153,7 +1197,13 @@ bool TestEraseSessions::step(int index)
     if (modeChanged)
         noteLayoutChanged(QStringLiteral("its recording mode changed"));
     if (erased) {
-        const int left = keysOf(m_storage, m_sign->trafficDays()).size();
+        Counts leftKeys = keysOf(m_storage, m_sign->trafficDays());
+        const Counts again = keysOf(m_storage, recounted);
+        for (auto it = again.cbegin(); it != again.cend(); ++it) {
+            if ((leftKeys[it.key()] -= it.value()) <= 0)
+                leftKeys.remove(it.key());
+        }
+        const int left = leftKeys.size();
         if (left > 0)
             return fail(QStringLiteral("the sign was erased, yet holds %1 vehicle key(s)").arg(left));
     } else if (confirmed && boxes) {

@@ -1,10 +1,11 @@
-// Whether an erase that no answer confirmed was done, from what the sign held then and
-// holds now; and how its database keeps the request until it is settled.
-#include "statistics/model/erasesettlement.h"
+// How the sign's database keeps an erase that no answer confirmed, with what the sign held
+// when it went out, until the next contact settles it.
 #include "statistics/model/signerasedao.h"
+#include "statistics/model/signholdings.h"
 #include "statistics/model/statsdaolayer.h"
 
 #include "messagecapture.h"
+#include "signholdingstest.h"
 #include "statstestdb.h"
 #include "testmain.h"
 
@@ -18,27 +19,14 @@ namespace {
 
 const QDate Request(2026, 12, 15);
 
-// Vehicles by group key.
-using Groups = QHash<quint64, int>;
-
-// A sign that lists its days: "day offset from the request's day = blocks".
 SignHoldings listed(const QList<QPair<int, int>> &days)
 {
-    SignHoldings held;
-    held.listsDays = true;
-    for (const auto &day : days)
-        held.days.insert(Request.addDays(day.first), day.second);
-    return held;
+    return listedFrom(Request, days);
 }
 
-// An older sign's summary: its first and last day (offsets) and record count.
 SignHoldings range(int first, int last, int count)
 {
-    SignHoldings held;
-    held.first = Request.addDays(first);
-    held.last = Request.addDays(last);
-    held.count = count;
-    return held;
+    return rangeFrom(Request, first, last, count);
 }
 
 } // namespace
@@ -50,10 +38,6 @@ class TestEraseSettlement : public QObject
 private slots:
     void init();
     void cleanup();
-    void wasErased_data();
-    void wasErased();
-    void dayShrank_data();
-    void dayShrank();
     void holdingsText_data();
     void holdingsText();
     void requestKeptUntilSettled_data();
@@ -77,72 +61,6 @@ void TestEraseSettlement::init()
 void TestEraseSettlement::cleanup()
 {
     m_layer.reset();
-}
-
-void TestEraseSettlement::wasErased_data()
-{
-    QTest::addColumn<SignHoldings>("before");
-    QTest::addColumn<SignHoldings>("now");
-    QTest::addColumn<bool>("erased");
-    // A kept verdict the summary alone cannot give: the day itself is compared.
-    QTest::addColumn<bool>("dayDecides");
-    // Days before the request's day: one of them still held whole tells a kept memory.
-    QTest::newRow("listed: past days gone, the running day begun again")
-        << listed({{-2, 3}, {-1, 4}, {0, 2}}) << listed({{0, 1}}) << true << false;
-    QTest::newRow("listed: past days gone, nothing since") << listed({{-1, 4}, {0, 2}}) << listed({}) << true << false;
-    QTest::newRow("listed: every day still there") << listed({{-1, 4}, {0, 2}}) << listed({{-1, 4}, {0, 3}}) << false << false;
-    QTest::newRow("listed: the oldest day dropped, the next kept")
-        << listed({{-2, 3}, {-1, 4}, {0, 2}}) << listed({{-1, 4}, {0, 2}}) << false << false;
-    QTest::newRow("listed: a past day with fewer blocks, a clock set back after the erase")
-        << listed({{-1, 4}, {0, 2}}) << listed({{-1, 1}, {0, 1}}) << true << false;
-    QTest::newRow("listed: past days with no block do not count")
-        << listed({{-1, 0}, {0, 2}}) << listed({{0, 1}}) << true << false;
-    // Only the running day: fewer blocks, or gone, is an erase; as many is for the day to tell.
-    QTest::newRow("listed: only the running day, fewer blocks") << listed({{0, 3}}) << listed({{0, 1}}) << true << false;
-    QTest::newRow("listed: only the running day, gone the next day") << listed({{0, 3}}) << listed({{1, 1}}) << true << false;
-    QTest::newRow("listed: only the running day, as large") << listed({{0, 3}}) << listed({{0, 3}}) << false << true;
-    QTest::newRow("listed: only the running day, grown") << listed({{0, 3}}) << listed({{0, 5}, {1, 1}}) << false << true;
-    QTest::newRow("listed: held nothing") << listed({}) << listed({{0, 1}}) << true << false;
-    // Older signs: the summary's range and count.
-    QTest::newRow("range: begins on the request's day now") << range(-3, 0, 40) << range(0, 0, 2) << true << false;
-    QTest::newRow("range: empty now") << range(-3, 0, 40) << range(0, 0, 0) << true << false;
-    QTest::newRow("range: still begins before the request's day") << range(-3, 0, 40) << range(-3, 0, 45) << false << false;
-    QTest::newRow("range: the oldest day dropped, still before") << range(-3, 0, 40) << range(-2, 0, 38) << false << false;
-    QTest::newRow("range: only the running day, fewer records") << range(0, 0, 20) << range(0, 0, 3) << true << false;
-    QTest::newRow("range: only the running day, as many") << range(0, 0, 20) << range(0, 0, 20) << false << true;
-    QTest::newRow("range: held nothing") << range(0, 0, 0) << range(0, 0, 5) << true << false;
-}
-
-void TestEraseSettlement::wasErased()
-{
-    QFETCH(SignHoldings, before);
-    QFETCH(SignHoldings, now);
-    QFETCH(bool, erased);
-    QFETCH(bool, dayDecides);
-    QCOMPARE(EraseSettlement::wasErased(before, now, Request), erased);
-    QCOMPARE(EraseSettlement::needsDayCompare(before, now, Request), dayDecides);
-}
-
-void TestEraseSettlement::dayShrank_data()
-{
-    QTest::addColumn<Groups>("stored");
-    QTest::addColumn<Groups>("onSign");
-    QTest::addColumn<bool>("shrank");
-    QTest::newRow("the same groups") << Groups{{1, 3}, {2, 1}} << Groups{{1, 3}, {2, 1}} << false;
-    QTest::newRow("groups grown and new ones") << Groups{{1, 3}} << Groups{{1, 5}, {2, 4}} << false;
-    QTest::newRow("nothing stored") << Groups{} << Groups{{1, 2}} << false;
-    QTest::newRow("one group with fewer") << Groups{{1, 3}, {2, 1}} << Groups{{1, 2}, {2, 6}} << true;
-    QTest::newRow("a stored group gone, as many counted elsewhere")
-        << Groups{{1, 3}} << Groups{{2, 3}} << true;
-    QTest::newRow("the sign holds nothing") << Groups{{1, 1}} << Groups{} << true;
-}
-
-void TestEraseSettlement::dayShrank()
-{
-    QFETCH(Groups, stored);
-    QFETCH(Groups, onSign);
-    QFETCH(bool, shrank);
-    QCOMPARE(EraseSettlement::dayShrank(stored, onSign), shrank);
 }
 
 void TestEraseSettlement::holdingsText_data()

@@ -75,55 +75,25 @@ QStringList TestRecordingLayout::rows() const
 
 void TestRecordingLayout::verdict_data()
 {
-    QTest::addColumn<bool>("recent");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("sign");
-    QTest::addColumn<QList<int>>("storedBack"); // days before Day stored since the erase
-    QTest::addColumn<QList<int>>("listedBack"); // recent firmware: days the sign lists with blocks
-    QTest::addColumn<int>("firstBack");         // older firmware: the summary's first day
-    QTest::addColumn<int>("vehicles");          // older firmware: the summary's count (3 a day stored)
     QTest::addColumn<LayoutChange::Verdict>("verdict");
     using V = LayoutChange::Verdict;
-    const QList<int> two{1, 0};
-    QTest::newRow("same layout") << true << "D" << "D" << two << QList<int>() << 0 << 0 << V::Unchanged;
-    QTest::newRow("no layout kept") << true << "" << "C" << two << QList<int>() << 0 << 0 << V::FirstNoted;
-    QTest::newRow("recent, every day still listed") << true << "D" << "C" << two << QList<int>{2, 1, 0} << 0 << 0
-                                                    << V::MemoryKept;
-    QTest::newRow("recent, a stored day gone") << true << "D" << "C" << two << QList<int>{0} << 0 << 0
-                                               << V::MemoryEmptied;
-    QTest::newRow("recent, nothing listed") << true << "C" << "D" << two << QList<int>() << 0 << 0
-                                            << V::MemoryEmptied;
-    QTest::newRow("recent, nothing stored since the erase") << true << "D" << "C" << QList<int>() << QList<int>()
-                                                            << 0 << 0 << V::MemoryKept;
-    QTest::newRow("older, range and count kept") << false << "SECOND" << "30MNTE" << two << QList<int>() << 1 << 7
-                                                 << V::MemoryKept;
-    QTest::newRow("older, fewer vehicles than stored") << false << "SECOND" << "30MNTE" << two << QList<int>() << 1
-                                                       << 5 << V::MemoryEmptied;
-    QTest::newRow("older, counting again from today") << false << "30MNTE" << "SECOND" << two << QList<int>() << 0
-                                                      << 9 << V::MemoryEmptied;
+    QTest::newRow("same layout") << "D" << "D" << V::Unchanged;
+    QTest::newRow("the sign's layout unknown") << "D" << "" << V::Unchanged;
+    QTest::newRow("no layout kept") << "" << "C" << V::FirstNoted;
+    QTest::newRow("recent, another layout") << "D" << "C" << V::Changed;
+    QTest::newRow("older, another layout") << "SECOND" << "30MNTE" << V::Changed;
 }
 
 void TestRecordingLayout::verdict()
 {
-    QFETCH(bool, recent);
     QFETCH(QString, stored);
     QFETCH(QString, sign);
-    QFETCH(QList<int>, storedBack);
-    QFETCH(QList<int>, listedBack);
-    QFETCH(int, firstBack);
-    QFETCH(int, vehicles);
     QFETCH(LayoutChange::Verdict, verdict);
     LayoutChange::Facts facts;
-    facts.recentFirmware = recent;
     facts.storedLayout = stored;
     facts.signLayout = sign;
-    for (int back : storedBack)
-        facts.storedDays.insert(Day.addDays(-back), 3);
-    for (int back : listedBack)
-        facts.listedDays.insert(Day.addDays(-back));
-    facts.firstDay = Day.addDays(-firstBack);
-    facts.lastDay = Day;
-    facts.vehicles = vehicles;
     QCOMPARE(LayoutChange::verdict(facts), verdict);
 }
 

@@ -117,14 +117,7 @@ void TestSignStatsFacts::readFromTheDeviceModel()
     QCOMPARE(gate.listCount, recent ? 3 : -1);
     QCOMPARE(gate.summaryDaysStored, recent ? 2 : -1);
     QCOMPARE(gate.daysUnknown, summary.endsWith(QLatin1String("-20")));
-    const LayoutChange::Facts layoutFacts = facts.layoutFacts();
-    QCOMPARE(layoutFacts.recentFirmware, recent);
-    QCOMPARE(layoutFacts.signLayout, layout);
-    // Only days with blocks hold what was stored.
-    const QSet<QDate> withBlocks = recent ? QSet<QDate>{day(-2), day(-1)} : QSet<QDate>();
-    QCOMPARE(layoutFacts.listedDays, withBlocks);
-    QCOMPARE(layoutFacts.vehicles, recent ? 0 : frame.getStatisticsCount());
-    QCOMPARE(layoutFacts.firstDay, walkDays.first());
+    QCOMPARE(facts.layoutFacts().signLayout, layout);
 }
 
 void TestSignStatsFacts::gateFacts_data()

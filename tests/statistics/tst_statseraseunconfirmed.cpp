@@ -148,7 +148,8 @@ void TestStatsEraseUnconfirmed::settledAtNextContact_data()
     QTest::newRow("V5 condensed, not done") << v5 << true << cutBefore << download << false;
     QTest::newRow("older sign half-hours, not done") << older << true << cutBefore << download << false;
     QTest::newRow("V5 condensed, not done, restart") << v5 << true << cutBefore << restart << false;
-    QTest::newRow("V5 condensed, erased, then as many counted again") << v5 << true << bareOk << download << true;
+    QTest::newRow("V5 condensed, erased, then as many counted again in the request's slot")
+        << v5 << true << bareOk << download << true;
     QTest::newRow("V5 detailed, erased, then as many counted again") << v5 << false << cutAfter << download << true;
 }
 
@@ -237,7 +238,11 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
     if (replug)
         plugIn();
     MessageCapture log;
-    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    // Condensed, everything stored lies in the slot of the request: the slot cannot tell, and
+    // the user settles it by name.
+    const bool byName = asManyAgain && condensed;
+    BoxScript boxes({{QStringLiteral("Qu'a fait le radar ?"), QMessageBox::Yes},
+                     {QStringLiteral("effacer"), QMessageBox::No}});
     if (NextContact(next) == NextContact::ReadAll) {
         m_window->getFrame(false);
         QCOMPARE(boxes.boxes().filter(QString::fromUtf8(done ? SettledDone : SettledKept)).size(), 1);
@@ -245,7 +250,8 @@ void TestStatsEraseUnconfirmed::settledAtNextContact()
         frame().setStatisticsStorageMode(m_condensed ? 1 : 0);
     }
     m_window->getStats();
-    QCOMPARE(boxes.boxes().filter(QString::fromUtf8(done ? SettledDone : SettledKept)).size(), 1);
+    QCOMPARE(boxes.boxes().filter(QStringLiteral("Qu'a fait le radar ?")).size(), byName ? 1 : 0);
+    QCOMPARE(boxes.boxes().filter(QString::fromUtf8(done ? SettledDone : SettledKept)).size(), byName ? 0 : 1);
     QCOMPARE(boxes.boxes().filter(QString::fromUtf8(done ? SettledKept : SettledDone)).size(), 0);
     QCOMPARE(rows(QStringLiteral("sign_erase_unconfirmed")), 0);
     QCOMPARE(rows(QStringLiteral("sign_erase")), done ? 1 : 0);

@@ -14,10 +14,10 @@
 #include "statistics/model/statsdaolayer.h"
 #include "statsdownloadtest.h"
 #include "statstestdb.h"
+#include "trafficsignplug.h"
 #include "windowsign.h"
 #include "windowtestmain.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <memory>
@@ -130,20 +130,8 @@ void TestStatsEraseWait::plugIn(SimulatedSign::Model model, bool condensed, cons
 {
     m_model = model;
     m_condensed = condensed;
-    m_sign.reset(new SimulatedSign(model));
-    QVERIFY(m_sign->isValid());
-    SimulatedSignRules::load(*m_sign, model);
-    m_sign->setTrafficDays(days, 64);
-    m_sign->setCondensed(condensed && model == SimulatedSign::V5);
-    m_sign->setHalfHourGroups(condensed && model != SimulatedSign::V5);
-    m_sign->setSignTime(Now);
-    MessageCapture quiet;
-    QVERIFY(openSign(*m_window, *m_sign));
-    prepareStatisticsFrame(frame(), model, condensed, QString::fromLatin1(Unid));
-    frame().forgetSignStamps();
-    m_dbPath = statisticsDatabasePath(frame().getDeviceFileName());
-    QFile::remove(m_dbPath);
-    QDir(QORV_STATSDIR() + Unid).removeRecursively();
+    QVERIFY(plugInTrafficSign(*m_window, frame(), m_sign, model, condensed, days, Now, QString::fromLatin1(Unid),
+                              &m_dbPath));
     // The read of the parameters shows what this computer holds of the sign: nothing yet.
     m_window->checkDatabase();
 }

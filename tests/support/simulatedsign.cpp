@@ -238,6 +238,9 @@ struct SimulatedSign::State
     int eraseDelayMs = 0;
     bool eraseBareOk = false;
     bool eraseDropsLine = false;
+    // An older sign that counts as many vehicles again as it held once it erased.
+    bool eraseRecounts = false;
+    QList<SimulatedSign::Vehicle> recounted;
     bool programEndsAtErase = false;
     bool erasePending = false;
     int dayReadDelayMs = 0;
@@ -439,9 +442,7 @@ struct SimulatedSign::State
                      + (data.isEmpty() ? QByteArray() : '-' + withPauses(data)) + '\r';
             noteRead(day);
         } else if (request == "STATS-CLR") {
-            days.clear();
-            addedBlocks.clear();
-            ++erases;
+            eraseAndRecount();
             *reply = eraseBareOk ? "OK\r" : "OK-STATS-CLR\r";
         } else if (request == "STATS-GCF") {
             *reply = halfHourGroups ? "OK-STATS-GCF-30MNTE\r" : "OK-STATS-GCF-SECOND\r";
@@ -516,6 +517,27 @@ struct SimulatedSign::State
     }
 
     char xonByte() const { return revision < 500 ? char(0x63) : char(0x09); }
+
+    // The older sign's erase (under the lock): the days emptied and, when it recounts, as many
+    // vehicles as it held counted at once on its running day, at the moment of its clock.
+    void eraseAndRecount()
+    {
+        QList<SimulatedSign::Vehicle> held;
+        for (const auto &vehicles : qAsConst(days))
+            held += vehicles;
+        days.clear();
+        addedBlocks.clear();
+        ++erases;
+        if (!eraseRecounts || held.isEmpty() || !signTime.isValid())
+            return;
+        qint64 time = signTime.toSecsSinceEpoch();
+        time -= time % 2;
+        QList<SimulatedSign::Vehicle> again;
+        for (const SimulatedSign::Vehicle &v : qAsConst(held))
+            again.append({time, v.speed, v.direction});
+        days.insert(signTime.date(), again);
+        recounted += again;
+    }
 
     // Queues the answer to a request (under the lock); the read loop sends it, so that the
     // sign keeps reading while it holds an answer back.
@@ -1236,6 +1258,20 @@ void SimulatedSign::setEraseAnswersBareOk(bool bare)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->eraseBareOk = bare;
+}
+
+void SimulatedSign::setEraseRecounts(bool recounts)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->eraseRecounts = recounts;
+}
+
+QList<SimulatedSign::Vehicle> SimulatedSign::takeRecounted()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    QList<Vehicle> taken;
+    taken.swap(d->recounted);
+    return taken;
 }
 
 void SimulatedSign::setEraseDropsLine(bool drops)

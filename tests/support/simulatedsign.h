@@ -199,6 +199,12 @@ public:
     void setEraseAnswerDelay(int ms);
     // The erase is answered with a bare "OK" instead of its own words; it still erases.
     void setEraseAnswersBareOk(bool bare);
+    // An older sign's erase (STATS-CLR) empties the days, and the sign then counts as many
+    // vehicles as it held, at once, on its clock's day and second (setSignTime): its summary
+    // gives the same count again. takeRecounted() gives the vehicles so counted since its
+    // last call.
+    void setEraseRecounts(bool recounts);
+    QList<Vehicle> takeRecounted();
     // The erase (STATS-CLEAR, STATS-CLR) empties the days and the line then drops, before
     // any answer to it (reconnect() plugs the sign in again).
     void setEraseDropsLine(bool drops);
