@@ -209,8 +209,8 @@ private:
     // The steps the user takes on the sign before the step's own: the clock button, the send
     // of all parameters. The send never empties the sign. False on a failure.
     bool userSetsSign(QString *line);
-    // The sign's clock as the user's steps left it: a clock set back counts on from its new
-    // time, over seconds it counted before.
+    // The sign's clock as the user's steps left it: it counts on from its new time, over
+    // seconds it counted before when set back, never over those it skipped when set forward.
     void followSignClock(QString *line);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
@@ -433,6 +433,10 @@ void TestEraseSessions::fixedSessions_data()
     QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
+    // The clock button setting an older sign forward across midnight: its day before is read
+    // whole, and nothing is counted on it in the seconds the clock skipped.
+    QTest::newRow("older sign, the clock set forward across midnight")
+        << quint32(810426) << QString::fromLatin1(DefaultLeftOut);
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -1295,8 +1299,13 @@ void TestEraseSessions::followSignClock(QString *line)
     if (ahead == m_signAhead)
         return;
     *line += QStringLiteral(" the sign's clock set to %1;").arg(signNow.toString(QStringLiteral("dd hh:mm:ss")));
+    // Set forward, the sign never shows the seconds it skipped: it holds no vehicle of them,
+    // and a day it enters is listed at once. Set back, it counts again over seconds it
+    // counted before.
+    if (ahead > m_signAhead && QDateTime::fromSecsSinceEpoch(m_counted).date() != signNow.date())
+        m_sign->addVehicles(signNow.date(), {});
     m_signAhead = ahead;
-    m_counted = std::min(m_counted, signNow.toSecsSinceEpoch());
+    m_counted = signNow.toSecsSinceEpoch();
 }
 
 void TestEraseSessions::noteLayoutChanged(const QString &why)
