@@ -252,13 +252,16 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate first = currentFrame.getStatisticsStartDate();
     const QDate last = currentFrame.getStatisticsEndDate();
 
+    StatsDayWalk walk;
     // Its value counts the days gone through, out of those the walk goes through.
     QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
                              this);
     prepareProgress(&progress);
+    // A Cancel pressed as the box reaches its maximum is forgotten when it resets there: the
+    // walk's flag keeps it.
+    connect(&progress, &QProgressDialog::canceled, &progress, [&walk] { walk.cancelled = true; });
 
     qDebug() << "database opened";
-    StatsDayWalk walk;
     // Its Cancel lets the day being read finish.
     walkStatsDays(&db, fileName, &progress, &walk);
     const Shortfalls &shortfalls = walk.shortfalls;

@@ -437,6 +437,9 @@ void TestEraseSessions::fixedSessions_data()
     // whole, and nothing is counted on it in the seconds the clock skipped.
     QTest::newRow("older sign, the clock set forward across midnight")
         << quint32(810426) << QString::fromLatin1(DefaultLeftOut);
+    // Cancel pressed in the download's box as it reached its last day, once another program
+    // switched the layout keeping the days: the download is interrupted, no erase offered.
+    QTest::newRow("Cancel as the download's box reaches its end") << quint32(830550) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one

@@ -79,6 +79,8 @@ private slots:
     void fileReadAfterSetBackImported();
     void cancelWhileAnswerAwaited_data();
     void cancelWhileAnswerAwaited();
+    void cancelAsDownloadEnds_data();
+    void cancelAsDownloadEnds();
     void slowRecentSignWaitedFor_data();
     void slowRecentSignWaitedFor();
 
@@ -458,6 +460,40 @@ void TestGatePaths::cancelWhileAnswerAwaited()
     QVERIFY2(!boxes.boxes().filter(QLatin1String(Interrupted)).isEmpty(), qPrintable(boxes.boxes().join('|')));
     // The answer awaited was given up at the Cancel: nothing of it is stored.
     QCOMPARE(QFile::exists(m_dbPath) ? storedVehiclesOn(m_dbPath, Today) : 0, storedBefore);
+}
+
+void TestGatePaths::cancelAsDownloadEnds_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("V5") << int(SimulatedSign::V5);
+    QTest::newRow("older sign") << int(SimulatedSign::V4);
+}
+
+// Cancel pressed in the download's box as it reaches its last day, the moment the box resets
+// itself: the download is interrupted all the same, and no erase is offered.
+void TestGatePaths::cancelAsDownloadEnds()
+{
+    QFETCH(int, model);
+    connectSign(SimulatedSign::Model(model), trafficDaysUpTo(Today, 2, 4, 2));
+    bool pressed = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (pressed || !box || !box->isVisible() || box->maximum() < 1 || box->value() != box->maximum())
+            return;
+        QPushButton *cancel = box->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        pressed = true;
+        cancel->click();
+    });
+    user.start(0);
+    MessageCapture log;
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
+    m_window->getStats();
+    QVERIFY(pressed);
+    QVERIFY2(boxes.questions().filter(QStringLiteral("Transfert terminé")).isEmpty(), qPrintable(boxes.boxes().join('|')));
+    QVERIFY2(!boxes.boxes().filter(QStringLiteral("Téléchargement interrompu")).isEmpty(), qPrintable(boxes.boxes().join('|')));
+    QCOMPARE(m_sign->eraseCount(), 0);
 }
 
 void TestGatePaths::slowRecentSignWaitedFor_data()
