@@ -25,6 +25,12 @@ public:
     void setExtendedRecording(bool on) { m_extendedRecording = on; }
     // Traffic, way and extended recording on, spare fields 0.
     void resetFlags();
+    // Both record in the same layout ("C" or "D") at the same period: a set request with
+    // one on a sign that holds the other changes neither.
+    bool recordsAlike(const StatsSconfRec &other) const
+    {
+        return m_recordingMode == other.m_recordingMode && m_period == other.m_period;
+    }
 
 private:
     void readFlags(const QString &flags);

@@ -3484,7 +3484,7 @@ die Statistiken befinden sich im Ordner:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>Das Gerät hat nicht geantwortet: Der Aufzeichnungsmodus der Statistiken wurde nicht geändert.</translation>
+        <translation type="vanished">Das Gerät hat nicht geantwortet: Der Aufzeichnungsmodus der Statistiken wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ Der nächste Kontakt mit dem Radar stellt vor jedem Herunterladen fest, ob es da
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>„%1“: Es wird keine Löschung vermerkt; hatte sie sie gelöscht, würden die seither gezählten Fahrzeuge in den bereits gespeicherten Zeitfenstern dieser Tage aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>Das Gerät hat den neuen Aufzeichnungsmodus der Statistiken nicht bestätigt: Es hat ihn vielleicht übernommen. Das nächste Auslesen der Anzeige wird es zeigen.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>Der Aufzeichnungsmodus der Statistiken wurde nicht gesendet: Der Modus der Anzeige konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>erweitert</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>kompakt</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>Der Aufzeichnungsmodus der Statistiken wurde nicht gesendet: Die Anzeige zeichnet im Modus %1, Periode %2 auf, und nicht im Modus %3, Periode %4. Dieser Modus ändert sich nur über das Fenster « Statistiken », das zuerst die Statistiken der Anzeige speichert.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>Die Uhr der Anzeige wurde nicht gestellt: Ihre Uhrzeit konnte nicht gelesen werden, und die gespeicherten Tage, die ein Zurückstellen wieder öffnen würde, können nicht bekannt sein.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>Die Uhr der Anzeige wurde nicht gestellt: Die neue Uhrzeit würde sie auf bereits gespeicherte Tage zurückführen (vom %1 bis %2), und die Statistikdatenbank konnte nicht vermerken, dass sie neu zu lesen sind.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>die Anzeige hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

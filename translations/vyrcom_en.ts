@@ -3484,7 +3484,7 @@ the statistics are available in the folder:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>The device did not answer: the statistics recording mode was not changed.</translation>
+        <translation type="vanished">The device did not answer: the statistics recording mode was not changed.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ The next contact with the sign will establish whether it did, before any downloa
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>“%1”: no erase is noted; had it erased them, the vehicles counted since in the time slots of these days already stored would be given up.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>The device did not confirm the new statistics recording mode: it may have taken it. The next read of the sign will tell.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>The statistics recording mode was not sent: the sign&apos;s mode could not be read.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>extended</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>condensed</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>The statistics recording mode was not sent: the sign records in mode %1, period %2, and not in mode %3, period %4. This mode only changes through the « Statistics » window, which saves the sign&apos;s statistics first.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>The sign&apos;s clock was not set: its time could not be read, and the recorded days that setting it back would reopen cannot be known.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>The sign&apos;s clock was not set: the new time would take it back onto days already recorded (from %1 to %2), and the statistics database could not note that they are to be read again.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>the sign did not answer in time</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

@@ -3484,7 +3484,7 @@ las estadísticas están disponibles en la carpeta:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>El equipo no ha respondido: no se ha modificado el modo de registro de las estadísticas.</translation>
+        <translation type="vanished">El equipo no ha respondido: no se ha modificado el modo de registro de las estadísticas.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ El próximo contacto con el radar establecerá si lo hizo, antes de cualquier de
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>«%1»: no se anota ningún borrado; si los había borrado, los vehículos contados desde entonces en las franjas horarias ya registradas de estos días se abandonarían.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>El equipo no ha confirmado el nuevo modo de registro de las estadísticas: quizá lo haya adoptado. La próxima lectura del radar lo dirá.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>No se ha enviado el modo de registro de las estadísticas: no se pudo leer el del radar.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>extendido</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>condensado</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>No se ha enviado el modo de registro de las estadísticas: el radar registra en modo %1, período %2, y no en modo %3, período %4. Este modo solo cambia desde la ventana « Estadísticas », que primero guarda las estadísticas del radar.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>No se ha ajustado el reloj del radar: no se pudo leer su hora, y no se pueden conocer los días registrados que un ajuste hacia atrás volvería a abrir.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>No se ha ajustado el reloj del radar: la nueva hora lo llevaría de vuelta a días ya registrados (del %1 al %2), y la base de datos de estadísticas no pudo anotar que deben volver a leerse.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>el radar no respondió a tiempo</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

@@ -3484,7 +3484,7 @@ tilastot ovat kansiossa:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>Laite ei vastannut: tilastojen tallennustilaa ei muutettu.</translation>
+        <translation type="vanished">Laite ei vastannut: tilastojen tallennustilaa ei muutettu.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ Seuraava yhteys tutkaan selvittää ennen latausta, tekikö se sen.</translation
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>”%1”: poistoa ei merkitä; jos se oli poistanut ne, sen jälkeen lasketut ajoneuvot näiden päivien jo tallennetuilla aikaväleillä jäisivät pois.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>Laite ei vahvistanut tilastojen uutta tallennustilaa: se on ehkä ottanut sen käyttöön. Nopeusnäytön seuraava luku kertoo sen.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>Tilastojen tallennustilaa ei lähetetty: nopeusnäytön tilaa ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>laajennettu</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>tiivistetty</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>Tilastojen tallennustilaa ei lähetetty: nopeusnäyttö tallentaa tilassa %1, jakso %2, eikä tilassa %3, jakso %4. Tämä tila muuttuu vain ikkunassa « Tilastot », joka tallentaa ensin nopeusnäytön tilastot.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>Nopeusnäytön kelloa ei asetettu: sen aikaa ei voitu lukea, eikä voida tietää, mitkä tallennetut päivät taaksepäin asettaminen avaisi uudelleen.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>Nopeusnäytön kelloa ei asetettu: uusi aika veisi sen takaisin jo tallennettuihin päiviin (%1–%2), eikä tilastotietokanta voinut merkitä, että ne on luettava uudelleen.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>nopeusnäyttö ei vastannut ajoissa</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

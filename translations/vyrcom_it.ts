@@ -3484,7 +3484,7 @@ le statistiche sono disponibili nella cartella:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>Il dispositivo non ha risposto: la modalità di registrazione delle statistiche non è stata modificata.</translation>
+        <translation type="vanished">Il dispositivo non ha risposto: la modalità di registrazione delle statistiche non è stata modificata.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ Il prossimo contatto con il radar stabilirà, prima di qualsiasi scaricamento, s
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>«%1»: non viene annotata alcuna cancellazione; se li aveva cancellati, i veicoli contati da allora nelle fasce orarie già registrate di questi giorni verrebbero abbandonati.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>Il dispositivo non ha confermato la nuova modalità di registrazione delle statistiche: forse l&apos;ha adottata. La prossima lettura del radar lo dirà.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>La modalità di registrazione delle statistiche non è stata inviata: quella del radar non ha potuto essere letta.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>estesa</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>condensata</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>La modalità di registrazione delle statistiche non è stata inviata: il radar registra in modalità %1, periodo %2, e non in modalità %3, periodo %4. Questa modalità cambia solo dalla finestra « Statistiche », che prima salva le statistiche del radar.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>L&apos;orologio del radar non è stato regolato: la sua ora non ha potuto essere letta, e i giorni registrati che una regolazione all&apos;indietro riaprirebbe non possono essere conosciuti.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>L&apos;orologio del radar non è stato regolato: la nuova ora lo riporterebbe su giorni già registrati (dal %1 al %2), e il database di statistiche non ha potuto annotare che sono da rileggere.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>il radar non ha risposto in tempo</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

@@ -3484,7 +3484,7 @@ de statistieken staan in de map:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>Het apparaat heeft niet geantwoord: de opnamemodus van de statistieken is niet gewijzigd.</translation>
+        <translation type="vanished">Het apparaat heeft niet geantwoord: de opnamemodus van de statistieken is niet gewijzigd.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3950,6 +3950,38 @@ Het volgende contact met de radar stelt vóór elke download vast of hij dat hee
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>„%1”: er wordt geen wissing genoteerd; als het ze had gewist, worden de sindsdien getelde voertuigen in de al opgeslagen tijdvakken van deze dagen opgegeven.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>Het apparaat heeft de nieuwe opnamemodus van de statistieken niet bevestigd: het heeft hem misschien overgenomen. De volgende uitlezing van het display zal het uitwijzen.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>De opnamemodus van de statistieken is niet verzonden: die van het display kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>uitgebreid</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>compact</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>De opnamemodus van de statistieken is niet verzonden: het display neemt op in modus %1, periode %2, en niet in modus %3, periode %4. Deze modus verandert alleen via het venster « Statistieken », dat eerst de statistieken van het display opslaat.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>De klok van het display is niet ingesteld: de tijd ervan kon niet worden gelezen, en de opgeslagen dagen die een terugzetting zou heropenen, kunnen niet bekend zijn.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>De klok van het display is niet ingesteld: de nieuwe tijd zou het terugbrengen naar al opgeslagen dagen (van %1 tot %2), en de statistiekdatabase kon niet noteren dat ze opnieuw gelezen moeten worden.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>het display antwoordde niet op tijd</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

@@ -3484,7 +3484,7 @@ statystyki są dostępne w folderze:
     </message>
     <message>
         <source>Le matériel n&apos;a pas répondu : le mode d&apos;enregistrement des statistiques n&apos;a pas été modifié.</source>
-        <translation>Urządzenie nie odpowiedziało: tryb rejestracji statystyk nie został zmieniony.</translation>
+        <translation type="vanished">Urządzenie nie odpowiedziało: tryb rejestracji statystyk nie został zmieniony.</translation>
     </message>
     <message>
         <source>Erreur de chargement des données
@@ -3951,6 +3951,38 @@ Następne połączenie z radarem ustali, czy to zrobił, przed każdym pobierani
     <message>
         <source>« %1 » : aucun effacement n&apos;est noté ; s&apos;il les avait effacés, les véhicules comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.</source>
         <translation>„%1”: nie jest odnotowywane żadne usunięcie; jeśli je usunął, pojazdy policzone od tego czasu w już zapisanych przedziałach czasowych tych dni zostałyby porzucone.</translation>
+    </message>
+    <message>
+        <source>Le matériel n&apos;a pas confirmé le nouveau mode d&apos;enregistrement des statistiques : il l&apos;a peut-être pris. La prochaine lecture du radar le dira.</source>
+        <translation>Urządzenie nie potwierdziło nowego trybu rejestracji statystyk: mogło go przyjąć. Następny odczyt radaru to pokaże.</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : celui du radar n&apos;a pas pu être lu.</source>
+        <translation>Tryb rejestracji statystyk nie został wysłany: nie udało się odczytać trybu radaru.</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>rozszerzony</translation>
+    </message>
+    <message>
+        <source>condensé</source>
+        <translation>skrócony</translation>
+    </message>
+    <message>
+        <source>Le mode d&apos;enregistrement des statistiques n&apos;a pas été envoyé : le radar enregistre en mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la fenêtre « Statistiques », qui enregistre d&apos;abord les statistiques du radar.</source>
+        <translation>Tryb rejestracji statystyk nie został wysłany: radar rejestruje w trybie %1, okres %2, a nie w trybie %3, okres %4. Ten tryb zmienia się tylko w oknie « Statystyki », które najpierw zapisuje statystyki radaru.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : son heure n&apos;a pas pu être lue, et les jours enregistrés qu&apos;un réglage en arrière rouvrirait ne peuvent pas être connus.</source>
+        <translation>Zegar radaru nie został ustawiony: nie udało się odczytać jego godziny, a nie można ustalić zapisanych dni, które cofnięcie zegara otworzyłoby ponownie.</translation>
+    </message>
+    <message>
+        <source>L&apos;horloge du radar n&apos;a pas été réglée : la nouvelle heure le ramènerait sur des jours déjà enregistrés (du %1 au %2), et la base de statistiques n&apos;a pas pu noter qu&apos;ils sont à relire.%3</source>
+        <translation>Zegar radaru nie został ustawiony: nowa godzina cofnęłaby go na dni już zapisane (od %1 do %2), a baza statystyk nie mogła zanotować, że trzeba je odczytać ponownie.%3</translation>
+    </message>
+    <message>
+        <source>le radar n&apos;a pas répondu à temps</source>
+        <translation>radar nie odpowiedział na czas</translation>
     </message>
     <message>
         <source>La base de statistiques %1 n&apos;a pas pu noter la demande d&apos;effacement avant son envoi.</source>

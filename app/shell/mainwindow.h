@@ -144,6 +144,22 @@ public:
     private:
         MainWindow &m_window;
     };
+    // A box with a Cancel button standing over a sequence of exchanges (the download's, the
+    // gate's reading): while it stands, each exchange ends on its Cancel, an awaited answer
+    // included, and `*cancelled` keeps that it was pressed, whatever the box does after.
+    class CancelBox
+    {
+    public:
+        CancelBox(MainWindow &window, QProgressDialog *box, bool *cancelled);
+        ~CancelBox();
+        CancelBox(const CancelBox &) = delete;
+        CancelBox &operator=(const CancelBox &) = delete;
+
+    private:
+        MainWindow &m_window;
+        QProgressDialog *m_previous;
+        QMetaObject::Connection m_noted;
+    };
     // An operation that fills the pages from the model and tells its outcome: a read (and the
     // read-back of a send), a parameters file or profile, a reset, a dialog's changes, a unit
     // switch, a language change. Once its own messages are shown, the outermost one tells the
@@ -677,6 +693,8 @@ private:
     void forEachLuminosityCurve(const std::function<bool(int kind, int level, int colour)> &exchange);
     void readAdvancedLuminosity();
     void sendAdvancedLuminosity(SendOutcome *outcome);
+    // The recording configuration, sent only while the sign records as the model says.
+    bool sendRecordingConfiguration(SendOutcome *outcome);
     void showTransmissionSuccess(const QString &text, bool box);
     void showTransmissionErrors();
     // The failure of a read of all parameters, with the number and the names of the records
@@ -720,6 +738,7 @@ private:
     // The accepted client's bytes not yet ended by a carriage return.
     QueryRequestFramer *pServerRequests = nullptr;
     QEventLoop *pExchangeWait = nullptr; // woken by received data while an exchange waits
+    QProgressDialog *pCancelBox = nullptr; // the box whose Cancel ends the running exchanges (CancelBox)
     // One read of the port at a time, in arrival order (receiveData).
     bool fReceiving = false;
     bool fReceivePending = false;
@@ -1061,6 +1080,10 @@ private:
     void offerErase(const QString &question, bool mayForce);
     // After an erase: what the window knew of the sign's statistics is gone.
     void forgetSignStatistics();
+    // Sets the sign's clock to the computer's (STIME), once the stored days it would set the
+    // sign back onto are reopened (mainwindow_statsclock.cpp). False when an exchange failed;
+    // `notSet` says why when the clock was not set for another reason than its own answer.
+    bool setSignClock(QString *notSet);
     // The box saying that the gate held the erase (or the mode change) back, and why.
     void tellStatisticsKept(const StatsDayWalk &walk, const QString &failure, const QString &kept);
     // A change of the recording mode may clear the sign's memory: the gate first, right

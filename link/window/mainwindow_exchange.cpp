@@ -7,9 +7,9 @@
 // once. An attempt whose answer names nothing (a plain "OK", an older sign's day) stays owed
 // until its answer came or a later request's answer, told by its words, shows the sign past
 // it: before such a request, while such answers are owed, the sign's clock is read for that.
-// The erase is written once and waits its own time-out; an older sign's day read is waited
-// for again, not sent again, while its answer may still come; a statistics answer is whole at
-// the size its header announces.
+// The erase is written once and waits its own time-out; a day read is waited for again, not
+// sent again, while its answer may still come; a statistics answer is whole at the size its
+// header announces.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -273,6 +273,20 @@ bool MainWindow::takeLateEraseAnswer(EraseAnswer *answer)
     return true;
 }
 
+MainWindow::CancelBox::CancelBox(MainWindow &window, QProgressDialog *box, bool *cancelled)
+    : m_window(window), m_previous(window.pCancelBox)
+{
+    m_window.pCancelBox = box;
+    // The box forgets a Cancel when it resets (at its maximum): the flag does not.
+    m_noted = QObject::connect(box, &QProgressDialog::canceled, &window, [cancelled] { *cancelled = true; });
+}
+
+MainWindow::CancelBox::~CancelBox()
+{
+    QObject::disconnect(m_noted);
+    m_window.pCancelBox = m_previous;
+}
+
 bool MainWindow::exchangeFrame(QorvFrame::FunctionCode code, QorvFrame *source, QProgressDialog *progress, bool flag)
 {
     // The request builder takes no flag; callers keep passing it.
@@ -298,6 +312,9 @@ MainWindow::EraseAnswer MainWindow::runExchange(QorvFrame::FunctionCode code, Qo
     const LinkSequence sequence(*this);
     if (!source)
         source = &currentFrame;
+    // Under a box with a Cancel button, its Cancel ends the wait, whoever runs the exchange.
+    if (!progress)
+        progress = pCancelBox;
     if (fLineLost) {
         qWarning().noquote() << "Frame [" << QorvFrame::commandWord(code)
                              << "] not sent: the line to the sign is lost - [Abort]";
@@ -350,9 +367,11 @@ MainWindow::EraseAnswer MainWindow::runAttempts(QorvFrame::FunctionCode code, Qo
     const bool diagnostic = code == QorvFrame::GDGSM_DIAG;
     // The erase is written once: an answer that may come late must not meet a second one.
     const bool writtenOnce = code == QorvFrame::STATS_CLEAR;
-    // An older sign's day answer names no day: while the answer of an attempt may still come,
-    // another one is not sent, lest two answers of one day stand for two days.
-    const bool waitsForOwed = hasStatisticsDump(code);
+    // A day read is not sent again while the answer of an attempt may still come: an older
+    // sign's day answer names no day, lest two answers of one day stand for two days; a
+    // recent sign's names its day, but a slow sign would be asked each day again and owe
+    // the answers of both, in front of the requests that follow. Each attempt's wait counts.
+    const bool waitsForOwed = hasStatisticsDump(code) || code == QorvFrame::STATS_READ;
     const QString shown = shownRequest(bytes.chopped(1));
     const OutstandingAnswers::AnswerKind kind = answerKind(code);
     bool written = false;

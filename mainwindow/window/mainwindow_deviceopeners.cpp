@@ -236,17 +236,21 @@ void MainWindow::statistics()
             if (exchangeFrame(v5 ? QorvFrame::STATS_SCONF : QorvFrame::STATS_SCF, &currentFrame)) {
                 settleModeChange();
                 QMessageBox::information(this, tr("Vyrcom"), tr("Paramètrage effectué\n"), QMessageBox::Ok);
-            } else {
-                // The sign kept its mode: a later send of all parameters must not switch it
-                // without the offer to save its statistics first.
+            } else if (currentFrame.isAnswerRefused()) {
+                // The sign said it keeps its mode.
                 currentFrame.setStatisticsStorageMode(storage);
                 mapFrameToGui(&currentFrame);
                 QMessageBox::warning(this, tr("Vyrcom"),
-                                     currentFrame.isAnswerRefused()
-                                         ? tr("Le matériel a refusé le nouveau mode d'enregistrement des "
-                                              "statistiques : il garde son mode actuel.")
-                                         : tr("Le matériel n'a pas répondu : le mode d'enregistrement des "
-                                              "statistiques n'a pas été modifié."));
+                                     tr("Le matériel a refusé le nouveau mode d'enregistrement des "
+                                        "statistiques : il garde son mode actuel."));
+            } else {
+                // Unanswered, the change may have been taken: the model keeps the new mode until
+                // the sign's next read says which, and a send of all parameters sends no mode
+                // the sign does not record in.
+                QMessageBox::warning(this, tr("Vyrcom"),
+                                     tr("Le matériel n'a pas confirmé le nouveau mode d'enregistrement des "
+                                        "statistiques : il l'a peut-être pris. La prochaine lecture du radar le "
+                                        "dira."));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "audit.h"
 #include "qtprogress.h"
 #include "sentparameters.h"
+#include "statssconfrec.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -32,7 +33,9 @@ struct MainWindow::SendOutcome
     // Read, but left out because their request also carries a record the sign did not give:
     // the names of those records, each with the names of the records they held back.
     QList<QPair<QString, QStringList>> heldBack;
-    bool isEmpty() const { return notRead.isEmpty() && heldBack.isEmpty(); }
+    // Left out for a reason of their own, each told in a sentence.
+    QStringList leftOut;
+    bool isEmpty() const { return notRead.isEmpty() && heldBack.isEmpty() && leftOut.isEmpty(); }
 };
 
 void MainWindow::transmitFrame()
@@ -78,8 +81,14 @@ void MainWindow::transmitFrame()
 
     result = sendIfKnown(F::STRIC, 0, &outcome) && result;
     result = sendEachKnown({F::ADMIN_SCOMM, F::ADMIN_SPOWR, F::SAFPW, F::SMODE}, &outcome) && result;
-    // The clock is the computer's, always known.
-    result = exchangeIfSupported(F::STIME) && result;
+    // The clock is the computer's, always known; the stored days it sets the sign back onto
+    // are reopened first.
+    if (currentFrame.isFunctionSupported(F::STIME)) {
+        QString notSet;
+        result = setSignClock(&notSet) && result;
+        if (!notSet.isEmpty())
+            outcome.leftOut << notSet;
+    }
     result = sendEachKnown({F::SRADR, F::SAFDL, F::SIDEN, F::SPLHR, F::SPNTS, F::SAFLM, F::SANLM, F::SOFST,
                             F::STATS_SDR},
                            &outcome)
@@ -92,7 +101,7 @@ void MainWindow::transmitFrame()
         matrixSendQorv(7, 9);
     result = sendEachKnown({F::SSERV, F::SAMBR}, &outcome) && result;
     if (currentFrame.isV5Firmware())
-        result = sendIfKnown(F::STATS_SCONF, 0, &outcome) && result;
+        result = sendRecordingConfiguration(&outcome) && result;
 
     qDebug() << "Fin de la sequence de parametrage";
     currentFrame.setMode(savedMode);
@@ -213,6 +222,7 @@ void MainWindow::showNotSent(const SendOutcome &outcome, bool fStatus)
         parts << tr("Ces paramètres ont été lus, mais n'ont pas été envoyés : ils portent aussi la valeur de "
                     "« %1 », que le matériel n'a pas donnée à la lecture.\n\n%2")
                      .arg(group.first, list(group.second));
+    parts += outcome.leftOut;
     const QString text = parts.join(QStringLiteral("\n\n"));
     if (fStatus && pAudit) {
         pAudit->setStatusIcon(8);
@@ -233,4 +243,42 @@ void MainWindow::sendAdvancedLuminosity(SendOutcome *outcome)
         currentFrame.setHeapBuffer(currentFrame.getAdvancedLuminosityRequest(kind, level, colour));
         return exchangeFrame(F::SAFTB, &currentFrame, nullptr, false);
     });
+}
+
+// A change of the recording layout may empty the sign's memory: it goes only through the
+// recording-mode dialog, which stores the sign's statistics first. The configuration is sent
+// only while the sign records in the layout and at the period the model holds, read right
+// before; otherwise the model takes the sign's and the send says so.
+bool MainWindow::sendRecordingConfiguration(SendOutcome *outcome)
+{
+    if (!currentFrame.isFunctionSupported(F::STATS_SCONF))
+        return true;
+    // One the sign never gave is named and not sent.
+    if (!SentParameters::isSendable(currentFrame, SentParameters::row(F::STATS_SCONF, 0)))
+        return sendKnown(F::STATS_SCONF, 0, outcome);
+    const StatsSconfRec wanted = *currentFrame.statsSconfRecord();
+    if (!exchangeFrame(F::STATS_GCONF, &currentFrame, nullptr, false)) {
+        *currentFrame.statsSconfRecord() = wanted;
+        if (!isLineLost())
+            outcome->leftOut << tr("Le mode d'enregistrement des statistiques n'a pas été envoyé : celui du radar n'a "
+                                   "pas pu être lu.");
+        return false;
+    }
+    const StatsSconfRec &sign = *currentFrame.statsSconfRecord();
+    if (!sign.recordsAlike(wanted)) {
+        auto layout = [](const StatsSconfRec &record) { return record.getRecordingMode() ? tr("étendu") : tr("condensé"); };
+        qWarning().noquote() << "STATS-SCONF not sent: the sign records in" << (sign.getRecordingMode() ? "D" : "C")
+                             << sign.getPeriod() << "- the model holds" << (wanted.getRecordingMode() ? "D" : "C")
+                             << wanted.getPeriod();
+        outcome->leftOut << tr("Le mode d'enregistrement des statistiques n'a pas été envoyé : le radar enregistre en "
+                               "mode %1, période %2, et non en mode %3, période %4. Ce mode ne change que par la "
+                               "fenêtre « Statistiques », qui enregistre d'abord les statistiques du radar.")
+                                .arg(layout(sign))
+                                .arg(sign.getPeriod())
+                                .arg(layout(wanted))
+                                .arg(wanted.getPeriod());
+        return true;
+    }
+    *currentFrame.statsSconfRecord() = wanted;
+    return sendKnown(F::STATS_SCONF, 0, outcome);
 }

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTime>
 #include <QToolButton>
@@ -379,7 +380,11 @@ void MainWindow::synchronizeClock()
 {
     if (!deviceConnected(false) || !currentFrame.isFunctionSupported(F::STIME))
         return;
-    exchangeFrame(F::STIME, &currentFrame, nullptr, false);
+    // The answers are not checked; a clock the program chose not to set is told.
+    QString notSet;
+    setSignClock(&notSet);
+    if (!notSet.isEmpty() && !isLineLost())
+        QMessageBox::warning(this, tr("Vyrcom"), notSet);
     exchangeReading(F::GTIME);
     refreshSummary();
 }

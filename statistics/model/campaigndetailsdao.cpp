@@ -1,5 +1,6 @@
 #include "campaigndetailsdao.h"
 
+#include "daystatus.h"
 #include "statsdatabase.h"
 
 #include "app/core/clock.h"
@@ -156,6 +157,25 @@ void CampaignDetailsDao::removeByDate(const QDateTime &day)
     else
         qCritical() << "Database : Campaign detail erasing failed with error :" << query.lastError().databaseText()
                     << query.lastError().nativeErrorCode();
+}
+
+bool CampaignDetailsDao::markCompleteDaysPartial(const QDate &first, const QDate &last)
+{
+    QSqlQuery query(*m_database);
+    query.prepare(QStringLiteral("UPDATE campaign_details SET cpd_status = :partial, last_updated = :now "
+                                 "WHERE cpd_status = :complete AND DATE(cpd_date) BETWEEN :first AND :last"));
+    query.bindValue(QStringLiteral(":partial"), int(DayStatus::Partial));
+    query.bindValue(QStringLiteral(":complete"), int(DayStatus::Complete));
+    query.bindValue(QStringLiteral(":now"), DateTexts::toText(VyrClock::now()));
+    query.bindValue(QStringLiteral(":first"), DateTexts::dayText(first));
+    query.bindValue(QStringLiteral(":last"), DateTexts::dayText(last));
+    if (!query.exec()) {
+        DaoSupport::logQueryFailure(query.lastQuery(), query);
+        return false;
+    }
+    qInfo().noquote() << "Complete days from" << DateTexts::dayText(first) << "to" << DateTexts::dayText(last)
+                      << "marked partial:" << query.numRowsAffected();
+    return true;
 }
 
 QMap<int, QString> CampaignDetailsDao::loadDates()

@@ -22,6 +22,9 @@ public:
     CampaignDetailsRec loadByDateAndProduct(const QDate &day, int productId);
     static void fromQuery(const QSqlQuery &query, CampaignDetailsRec &record);
     void removeByDate(const QDateTime &day);
+    // The rows from `first` to `last` that say complete say partial from now on, so that those
+    // days are read again; the others keep their status. False when they could not be marked.
+    bool markCompleteDaysPartial(const QDate &first, const QDate &last);
     QMap<int, QString> loadDates();
 
     static QString createStatement();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+
 namespace {
 
 const char kFileFormat[] = "yyyyMMddhhmmss";
@@ -41,10 +42,21 @@ QString DayCacheFile::folder(const QString &unid)
     return SignFilePath::build(QORV_STATSDIR(), unid, QStringLiteral("/"));
 }
 
-QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool complete)
+QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool complete, const QDateTime &lastErase)
 {
-    const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : capture;
+    // A running day read once the sign's clock went back before the day began (a day the
+    // sign still holds from before) or before its last erase (the read follows that erase,
+    // its time does not) is named by the day's start: an older sign's file is dated by its
+    // name alone, and such a name says that the file may follow it.
+    const QDateTime start(day, QTime(0, 0));
+    const bool setBack = capture < start || (lastErase.isValid() && capture <= lastErase);
+    const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : setBack ? start : capture;
     return stamp.toString(QLatin1String(kFileFormat)) + kSuffix;
+}
+
+bool DayCacheFile::mayFollowItsName(const QDate &day, const QDateTime &capture, bool complete)
+{
+    return complete || capture == QDateTime(day, QTime(0, 0));
 }
 
 bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin,
@@ -65,7 +77,7 @@ bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, co
     // The sign's clock decides, not the computer's: a sign a few minutes behind at midnight
     // still records the day the computer has left.
     const bool complete = day < frame->signDate();
-    const QString name = fileName(day, frame->signStamp(lastErase), complete);
+    const QString name = fileName(day, frame->signStamp(lastErase), complete, lastErase);
     if (!frame->saveRawStatistics(frameType, frame->answerText(), dir + name, origin, version))
         return false;
     if (complete)

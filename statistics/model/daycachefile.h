@@ -17,8 +17,15 @@ namespace DayCacheFile {
 // The sign's cache folder; empty, with a critical log line, when the UNID would leave the
 // statistics directory.
 QString folder(const QString &unid);
-// "yyyyMMddhhmmss.bin": the capture time of a running day, 23:59:59 of a complete one.
-QString fileName(const QDate &day, const QDateTime &capture, bool complete);
+// "yyyyMMddhhmmss.bin": the capture time of a running day, 23:59:59 of a complete one; a
+// running day's start when the sign's clock was set back since, the capture being before
+// the day began or not after `lastErase`, the sign's last erase by its clock.
+QString fileName(const QDate &day, const QDateTime &capture, bool complete, const QDateTime &lastErase = QDateTime());
+// Whether the file may hold what the sign kept after an erase that the name's time precedes,
+// so that it is compared with the sign's recording at that time or any time after: a
+// complete day's file is named by the day's end, and a running day's read before the day
+// began or before the sign's last erase (by a sign clock set back since) by the day's start.
+bool mayFollowItsName(const QDate &day, const QDateTime &capture, bool complete);
 // Writes the model's received answer as the day's cache file, the frame type being the low
 // byte of the command that read it; the day is complete when it is before the sign's
 // today (QorvFrame::signDate), and a running day is named after a stamp of the sign's

@@ -16,6 +16,7 @@ enum class Shortfall {
     Unread,       // the read failed, or the buffer held nothing usable
     OverCapacity, // more vehicles than a day holds: nothing of it is stored
     NotStored,    // read, but its store (vehicles or bookkeeping) failed
+    TooLate,      // its answer did not come within the read's time-out and its waits
 };
 using Shortfalls = QMap<QDate, Shortfall>;
 

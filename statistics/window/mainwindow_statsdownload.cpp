@@ -67,6 +67,8 @@ QString shortfallReason(Shortfall shortfall)
         return MainWindow::tr("plus de véhicules qu'un jour ne peut en compter, rien n'en est enregistré");
     case Shortfall::NotStored:
         return MainWindow::tr("lu mais non enregistré");
+    case Shortfall::TooLate:
+        return MainWindow::tr("le radar n'a pas répondu à temps");
     case Shortfall::Unread:
         break;
     }
@@ -250,16 +252,20 @@ bool MainWindow::downloadStats(QString fileName, bool fRemove)
     const QDate first = currentFrame.getStatisticsStartDate();
     const QDate last = currentFrame.getStatisticsEndDate();
 
+    StatsDayWalk walk;
     // Its value counts the days gone through, out of those the walk goes through.
     QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
                              this);
     prepareProgress(&progress);
+    // A Cancel pressed as the box reaches its maximum is forgotten when it resets there: the
+    // walk's flag keeps it.
+    connect(&progress, &QProgressDialog::canceled, &progress, [&walk] { walk.cancelled = true; });
 
     qDebug() << "database opened";
-    StatsDayWalk walk;
+    // Its Cancel lets the day being read finish.
     walkStatsDays(&db, fileName, &progress, &walk);
     const Shortfalls &shortfalls = walk.shortfalls;
-    const bool complete = walk.storedEverything() && !isLineLost();
+    const bool complete = walk.storedEverything() && !walk.cancelled && !isLineLost();
     fStatsDownloadComplete = complete;
     // The campaign is described once it received every day the sign holds; what is stored
     // is shown before each question and box that follows.
@@ -300,8 +306,14 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
     // The value counts the days gone through: a day being read is not yet one of them. It
     // only grows, so that a dialog closed at its last day stays closed.
     int shown = 0;
-    walk->showDay = [this, progress, shown](const QDate &day, bool done) mutable {
+    walk->showDay = [this, progress, walk, shown](const QDate &day, bool done) mutable {
         if (!progress)
+            return;
+        // A cancelled box is left as it stands: moved on to its maximum, it would reset and
+        // forget its Cancel.
+        if (progress->wasCanceled())
+            walk->cancelled = true;
+        if (walk->cancelled)
             return;
         progress->setLabelText((done ? tr("Mise en cache: %1") : tr("Téléchargement: %1")).arg(dayText(day)));
         const int position = SignStatsFacts::read(currentFrame).walkDayPosition(day);
@@ -313,9 +325,10 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         QCoreApplication::processEvents();
     };
     auto cancelled = [progress, walk]() {
-        if (!progress || !progress->wasCanceled())
+        if (!walk->cancelled && (!progress || !progress->wasCanceled()))
             return false;
-        qDebug() << "Download process cancelled by user";
+        if (walk->result)
+            qDebug() << "Download process cancelled by user";
         walk->cancelled = true;
         walk->result = false;
         return true;
@@ -347,7 +360,8 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
                 walk->result = false;
             walk->stored = walk->stored || walk->result;
         }
-        walk->reachedEnd = !isLineLost();
+        // A Cancel pressed during the last day's read ends the walk as well.
+        walk->reachedEnd = !isLineLost() && !cancelled();
         return;
     }
 
@@ -374,13 +388,16 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
         qDebug().noquote() << "Téléchargement statistiques du " << dayText(day);
         walk->showDay(day, false);
         if (!exchangeFrame(QorvFrame::STATS_GPS, &currentFrame)) {
-            if (isLineLost()) {
-                qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu : liaison perdue";
+            if (isLineLost() || cancelled()) {
+                qWarning().noquote() << "Téléchargement statistiques du " << dayText(day) << " interrompu :"
+                                     << (isLineLost() ? "liaison perdue" : "annulé");
                 walk->walkedDays.remove(day);
                 return;
             }
-            qWarning().noquote() << "Format statistiques " << dayText(day) << " incorrect - ignoré";
-            walk->shortfalls.insert(day, Shortfall::Unread);
+            const bool answered = currentFrame.isAnswerComplete();
+            qWarning().noquote() << "Format statistiques " << dayText(day)
+                                 << (answered ? " incorrect - ignoré" : " : pas de réponse à temps - ignoré");
+            walk->shortfalls.insert(day, answered ? Shortfall::Unread : Shortfall::TooLate);
             continue;
         }
         DayCacheFile::write(&currentFrame, kV4FrameType, day, platform, QString::fromLatin1(VYRCOM_REVISION),
@@ -394,7 +411,7 @@ void MainWindow::walkStatsDays(DatabaseManager *db, const QString &fileName, QPr
             walk->shortfalls.insert(day, Shortfall::NotStored);
         walk->stored = walk->stored || walk->result;
     }
-    walk->reachedEnd = true;
+    walk->reachedEnd = !cancelled();
 }
 
 bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
@@ -423,10 +440,14 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
     QProgressDialog progress(tr("Téléchargement"), tr("Annuler"), 0, SignStatsFacts::read(currentFrame).walkDayCount(),
                              this);
     prepareProgress(&progress);
+    // Its Cancel ends the gate wherever it is pressed, an answer awaited included.
+    const CancelBox cancelBox(*this, &progress, &walk->cancelled);
     walkStatsDays(&db, path, &progress, walk);
     // A day the sign began while the gate read would be erased unread: the clock, the
     // summary and the list are asked again right before the erase, and what is new walked.
-    for (int round = 0; round < kGateListRounds && walk->storedEverything() && !isLineLost(); ++round) {
+    for (int round = 0; round < kGateListRounds && walk->storedEverything() && !walk->cancelled
+                       && !progress.wasCanceled() && !isLineLost();
+         ++round) {
         if (!readSignDaysAgain(failure) || !SignStatsFacts::read(currentFrame).holdsUnwalkedDays(*walk))
             break;
         qDebug() << "The sign holds days begun during the reading: read before the erase";
@@ -434,6 +455,9 @@ bool MainWindow::storeBeforeErase(StatsDayWalk *walk, QString *failure)
         walkStatsDays(&db, path, &progress, walk);
     }
     db.close();
+    // Read before the reset, which forgets it.
+    if (progress.wasCanceled())
+        walk->cancelled = true;
     // What the gate stored is shown under the questions and the erase's wait that follow.
     checkDatabase();
     progress.reset();
@@ -546,7 +570,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
     StatsDayWalk walk;
     QString failure;
     if (!storeBeforeErase(&walk, &failure)) {
-        if (!mayForce || isLineLost() || walk.shortfalls.isEmpty() || !walk.reachedEnd
+        if (!mayForce || isLineLost() || walk.cancelled || walk.shortfalls.isEmpty() || !walk.reachedEnd
             || !onlyPastDays(walk.shortfalls, currentFrame.signDate()))
             return heldBack(walk, failure);
         const Shortfalls given = walk.shortfalls;
@@ -561,7 +585,7 @@ bool MainWindow::eraseThroughGate(bool mayForce)
         if (!storeBeforeErase(&walk, &failure)) {
             for (auto it = given.cbegin(); it != given.cend(); ++it)
                 walk.shortfalls.remove(it.key());
-            if (isLineLost() || !walk.storedEverything() || !failure.isEmpty())
+            if (isLineLost() || walk.cancelled || !walk.storedEverything() || !failure.isEmpty())
                 return heldBack(walk, failure);
         }
     }
@@ -632,7 +656,7 @@ void MainWindow::tellStatisticsKept(const StatsDayWalk &walk, const QString &fai
     currentFrame.setTimeout(kDefaultTimeoutSeconds);
     if (isLineLost())
         reportLineLost(kept);
-    else if (walk.shortfalls.isEmpty())
+    else if (walk.shortfalls.isEmpty() || walk.cancelled)
         QMessageBox::warning(this, tr("Vyrcom"),
                              (failure.isEmpty() ? tr("Les statistiques du radar n'ont pas pu être relues avant "
                                                      "l'effacement.")

@@ -180,9 +180,11 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     if (walk->showDay)
         walk->showDay(day, false);
     const bool read = exchangeFrame(QorvFrame::STATS_READ, &currentFrame);
-    // A lost line is no attempt of the day's: it is read at the next download.
-    if (!read && isLineLost()) {
-        qWarning() << "Uploading stats for" << day << "stopped: the line to the sign is lost";
+    // A lost line, or the user's Cancel, is no attempt of the day's: it is read at the next
+    // download.
+    if (!read && (isLineLost() || walk->cancelled)) {
+        qWarning() << "Uploading stats for" << day << "stopped:"
+                   << (isLineLost() ? "the line to the sign is lost" : "cancelled by the user");
         walk->walkedDays.remove(day);
         passed.cancel();
         return true;
@@ -194,7 +196,7 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
         if (!layer->campaignDetailsDao.update(row))
             qCritical() << "Failed read of" << day << "not noted";
         qWarning() << "Uploading stats for" << day << "size=" << blocks << "[Failed]";
-        walk->shortfalls.insert(day, Shortfall::Unread);
+        walk->shortfalls.insert(day, read || currentFrame.isAnswerComplete() ? Shortfall::Unread : Shortfall::TooLate);
         ++walk->daysUnread;
         return true;
     }
@@ -290,11 +292,13 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, co
     qInfo() << "Adding statistics for" << noon.toString(Qt::ISODate);
     measures.setRecords(*parser.getRecords(0), 0);
     measures.setRecords(*parser.getRecords(1), 1);
-    // A complete day's file is named by the day's end: it may have been read after an erase
-    // made since, once the sign's clock was set back.
+    // A complete day's file is named by the day's end, and a running day's read before the
+    // day began by its start: either may have been read after an erase its name precedes,
+    // once the sign's clock was set back.
     const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::Whole
-                                    : completeDay      ? MeasureDao::Scope::AtOrAfterCapture
-                                                       : MeasureDao::Scope::AtCapture;
+                                    : DayCacheFile::mayFollowItsName(day, captured, completeDay)
+                                        ? MeasureDao::Scope::AtOrAfterCapture
+                                        : MeasureDao::Scope::AtCapture;
     if (measures.mergeDay(day, dayMatch(storage), scope, captured) < 0) {
         qCritical() << "Statistics of" << day << "not stored [Failed]";
         return false;
@@ -405,11 +409,12 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 written = false;
             }
             // A read is compared with what the sign holds now; a file with what the sign held
-            // when it was captured, or, for a complete day's file (named by the day's end),
-            // at that moment or any time after.
+            // when it was captured, or, for a file whose name may precede its read (a
+            // complete day's, named by the day's end), at that moment or any time after.
             const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::SinceErase
-                                            : fFullStats        ? MeasureDao::Scope::AtOrAfterCapture
-                                                                : MeasureDao::Scope::AtCapture;
+                                            : DayCacheFile::mayFollowItsName(day, captured, fFullStats)
+                                                ? MeasureDao::Scope::AtOrAfterCapture
+                                                : MeasureDao::Scope::AtCapture;
             const MeasureDao::Match match = pCFrame->getStatisticsStorageMode() == 1 ? MeasureDao::Match::OlderHalfHours
                                                                                      : MeasureDao::Match::OlderVehicles;
             written = written && measures.mergeDay(day, match, scope, captured) >= 0;

@@ -501,18 +501,20 @@ void TestExchange::answerOfEarlierRequestRefused_data()
     QTest::addColumn<QByteArray>("secondAnswer"); // empty: the sign's own
     QTest::addColumn<bool>("secondDone");
     QTest::addColumn<QByteArray>("secondText"); // the start of the answer the second decodes
+    QTest::addColumn<int>("written"); // the first request's attempts the sign got
     // Every attempt of the first exchange goes unanswered; its answers come once the sign
     // gets the second request, ahead of that one's own.
     QTest::newRow("set command's late OK during the next set command")
         << false << Step{int(QorvFrame::STIME), 0, {}} << QByteArray("STIME")
-        << Step{int(QorvFrame::GUNID), 0, {}} << QByteArray("NO\r") << false << QByteArray("NO");
+        << Step{int(QorvFrame::GUNID), 0, {}} << QByteArray("NO\r") << false << QByteArray("NO") << 3;
     QTest::newRow("mode 2 read answered during mode 3's")
         << true << Step{int(QorvFrame::GETV), 2, {}} << QByteArray("GETVI-02")
-        << Step{int(QorvFrame::GETV), 3, {}} << QByteArray() << true << QByteArray("OK-VI-3");
+        << Step{int(QorvFrame::GETV), 3, {}} << QByteArray() << true << QByteArray("OK-VI-3") << 3;
+    // A day read is waited for again, not sent again, while its answer may still come.
     QTest::newRow("day read answered during the next day's")
         << true << Step{int(QorvFrame::STATS_READ), 0, LateDay} << QByteArray("101226")
         << Step{int(QorvFrame::STATS_READ), 0, LateDay.addDays(1)} << QByteArray() << true
-        << QByteArray("OK-STATS-READ-08-111226-0000-");
+        << QByteArray("OK-STATS-READ-08-111226-0000-") << 1;
 }
 
 // A sign that answers a request only after all its attempts: its answers, arriving during
@@ -526,6 +528,7 @@ void TestExchange::answerOfEarlierRequestRefused()
     QFETCH(QByteArray, secondAnswer);
     QFETCH(bool, secondDone);
     QFETCH(QByteArray, secondText);
+    QFETCH(int, written);
     if (v5) {
         SimulatedSignRules::load(*m_sign, SimulatedSign::V5);
         m_sign->setRevision(511);
@@ -540,10 +543,10 @@ void TestExchange::answerOfEarlierRequestRefused()
     m_sign->answerLate(late, 3);
     MessageCapture capture;
     QVERIFY(!runStep(*m_window, frame(), first));
-    QCOMPARE(m_sign->lateAnswersHeld(), 3);
+    QCOMPARE(m_sign->lateAnswersHeld(), written);
     QCOMPARE(runStep(*m_window, frame(), second), secondDone);
     QVERIFY2(frame().answerText().startsWith(QString::fromLatin1(secondText)), qPrintable(frame().answerText()));
-    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), 3);
+    QCOMPARE(count(capture, QStringLiteral("Late answer discarded")), written);
     if (second.day.isValid()) {
         QCOMPARE(frame().statsReadRecord()->getDay(), second.day);
         QCOMPARE(frame().statsReadRecord()->getData(), m_sign->dayData(second.day));

@@ -437,7 +437,7 @@ void TestParameterExchange::sendSequence_data()
                                      "SAFLM", "SOFST"}
                              + curves
                              + Words{"SMSPY", "SDYNA", "SFLSH", "SAFTM", "SAFTM", "SAFTM", "SSERV", "SAMBR",
-                                     "STATS-SCONF"})
+                                     "STATS-GCONF", "STATS-SCONF"})
                          << QByteArray("GAFTY");
 }
 

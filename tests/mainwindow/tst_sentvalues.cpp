@@ -294,6 +294,8 @@ void TestSentValues::compareWithSign(const Words &sent)
                 holds << pairOf(point);
         } else if (word == "SAFTM") {
             continue; // flash images 7 to 9, rebuilt from the program's message list after SFLSH
+        } else if (word == "STATS-GCONF") {
+            continue; // the sign's configuration, read right before it is sent back
         } else if (word == "SSERV") {
             // The port is sent with five digits.
             auto address = [](const QByteArray &text) {

@@ -527,9 +527,12 @@ void TestSummaryDiagnostics::synchronizeClock()
     MessageCapture quiet;
     m_window->gb48_toolButton_1->click();
     const QList<QByteArray> requests = m_sign->requests();
-    QCOMPARE(requests.size(), 2);
-    QVERIFY(requests.at(0).startsWith("STIME"));
-    QCOMPARE(requests.at(1), QByteArray("GTIME"));
+    // The sign's clock, not read on this line yet, is read first: it tells whether the new
+    // time sets the sign back onto stored days.
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(requests.at(0), QByteArray("GTIME"));
+    QVERIFY(requests.at(1).startsWith("STIME"));
+    QCOMPARE(requests.at(2), QByteArray("GTIME"));
     // The sign answered a time that is not the computer's: the tile shows the new drift.
     QVERIFY(m_window->gb48_label_2->text() != QStringLiteral("0m"));
 }

@@ -21,8 +21,9 @@
 // unchanged when they are left out; those added later from a second one, so that a session
 // found with the first ones only replays unchanged when the later ones are left out; the
 // program's kill during the erase's wait, from a third one; those of the summary and the
-// clock reset again onto old days from a fourth one; and an older sign counting on after its
-// erase from a fifth one, each likewise.
+// clock reset again onto old days from a fourth one; an older sign counting on after its
+// erase from a fifth one; and the user steps, with the sign behaviours they meet, from a
+// sixth one, each likewise.
 #include "mainwindow.h"
 
 #include "apppaths.h"
@@ -48,6 +49,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 
@@ -90,12 +93,23 @@ const char OldDayAgain[] = "olddayagain"; // the clock reset again onto an old d
 const char SignOff[] = "signoff";         // the sign off for a whole day: no vehicle, a day without traffic in its range
 // Drawn from the fifth stream.
 const char EraseRecounts[] = "eraserecounts"; // an older sign counts as many as it held once it erased
-const QStringList Behaviours{SlowErase,          BareOk,          LateDayReads,       ModeChangeKeeps,
-                             DaysBefore2022,     EraseDropsLine,  ModeChangeSwitches, LayoutElsewhere,
-                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
-                             SignOff,            EraseRecounts};
 // The behaviours of the fourth and fifth streams, for the sessions found before them.
 const char FourthStream[] = "summaryvehicledays,summarynorunning,olddayagain,signoff,eraserecounts";
+// Drawn from the sixth stream: sign behaviours, then steps the user takes besides the step's
+// own.
+const char RecentLateDayReads[] = "recentlatereads"; // a recent sign answering each day read late, in order
+const char ClockSetBack[] = "clockback";   // the sign's clock an hour or two ahead, set back by the user's steps
+const char SendParameters[] = "sendparams"; // "Envoyer les paramètres", the parameters read before or not
+const char SendAfterElsewhere[] = "sendelsewhere"; // ... after another program switched the layout
+const char ClockButton[] = "clockbutton";  // the clock button
+const char CancelPressed[] = "cancel";     // Cancel pressed in the step's box, once the sign got a few requests
+const QStringList Behaviours{SlowErase,          BareOk,             LateDayReads,        ModeChangeKeeps,
+                             DaysBefore2022,     EraseDropsLine,     ModeChangeSwitches,  LayoutElsewhere,
+                             ProgramKilled,      SummaryVehicleDays, SummaryNoRunningDay, OldDayAgain,
+                             SignOff,            RecentLateDayReads, ClockSetBack,        SendParameters,
+                             SendAfterElsewhere, ClockButton,        CancelPressed,       EraseRecounts};
+// Those of the sixth stream, left out by the sessions found before them.
+const char SixthStream[] = "recentlatereads,clockback,sendparams,sendelsewhere,clockbutton,cancel";
 // Left out unless asked for: with them, sessions 900150 (a slot stored across a layout the
 // sign served at once, its speeds mixed) and 900161 (a vehicle counted while a question
 // stood open, the layout switched by another program keeping the days) fail, their cause
@@ -187,10 +201,17 @@ private:
     bool drawsFifth(const char *behaviour, int percent);
     // Now and then the sign is off for a whole day before the step: nothing is counted on it.
     QString drawSignOff();
+    bool drawsSixth(const char *behaviour, int percent);
     // The window's model of the session's sign, as a read of its parameters leaves it.
     void prepareFrame(bool condensed);
     // The program killed during the erase's wait is started again on what it left.
     bool restartAfterKill(ProgramKill &kill);
+    // The steps the user takes on the sign before the step's own: the clock button, the send
+    // of all parameters. The send never empties the sign. False on a failure.
+    bool userSetsSign(QString *line);
+    // The sign's clock as the user's steps left it: it counts on from its new time, over
+    // seconds it counted before when set back, never over those it skipped when set forward.
+    void followSignClock(QString *line);
     // The sign starts recording in its other layout: what was stored so far is checked no
     // more vehicle by vehicle; `why` for the step's line. A change that keeps the memory may
     // keep vehicles never stored (counted while a question stood open, or before another
@@ -251,6 +272,10 @@ private:
     {
         return std::uniform_int_distribution<int>(low, high)(m_fourthBehaviourRandom);
     }
+    int sixthBehaviourRandom(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(m_sixthBehaviourRandom);
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -260,9 +285,16 @@ private:
     std::mt19937 m_thirdBehaviourRandom;
     std::mt19937 m_fourthBehaviourRandom;
     std::mt19937 m_fifthBehaviourRandom;
+    std::mt19937 m_sixthBehaviourRandom;
     QList<QDate> m_oldDays; // the days of before 2022 the sign's clock was reset onto
     bool m_killAtErase = false; // this step's erase meets the program's kill
     QSet<QString> m_leftOut;
+    bool m_clockButton = false;    // this step's user presses the clock button first ...
+    bool m_sendParameters = false; // ... sends all parameters ...
+    bool m_readBeforeSend = false; // ... having read them first ...
+    int m_elsewhereBeforeSend = 0; // ... another program having switched the layout: 1 keeping the days, -1 emptied
+    int m_cancelAfter = -1;        // presses Cancel once the sign got that many requests of the step's own
+    bool m_rulesLoaded = false;    // the sign answers every parameter
     bool m_modeChangeKeeps = false; // this step's recording-mode change keeps the memory
     bool m_modeChangeSwitches = false; // ... or, emptying it, serves the new layout at once
     int m_layoutElsewhere = 0; // this step's reopened port finds the layout switched: 1 keeping the days, -1 emptied
@@ -342,9 +374,9 @@ void TestEraseSessions::fixedSessions_data()
     // A recording-mode change on a line opened without a full read, the sign's clock behind
     // the computer's; the day files imported afterwards.
     QTest::newRow("mode change dated by the sign's clock") << quint32(300492) << QStringLiteral("all");
-    // Found before the fourth and fifth streams' behaviours were drawn; before the third's as
-    // well, with the default draws or every one.
-    const QString fourth = QString::fromLatin1(FourthStream);
+    // Found before the fourth, fifth and sixth streams' behaviours were drawn; before the
+    // third's as well, with the default draws or every one.
+    const QString fourth = QString::fromLatin1(FourthStream) + QLatin1Char(',') + QLatin1String(SixthStream);
     const QString everyBeforeKill = QStringLiteral("kill,") + fourth;
     const QString beforeKill = QString::fromLatin1(DefaultLeftOut) + QLatin1Char(',') + everyBeforeKill;
     // A sign that keeps its memory through a change of layout, read again afterwards.
@@ -401,6 +433,13 @@ void TestEraseSessions::fixedSessions_data()
     QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
+    // The clock button setting an older sign forward across midnight: its day before is read
+    // whole, and nothing is counted on it in the seconds the clock skipped.
+    QTest::newRow("older sign, the clock set forward across midnight")
+        << quint32(810426) << QString::fromLatin1(DefaultLeftOut);
+    // Cancel pressed in the download's box as it reached its last day, once another program
+    // switched the layout keeping the days: the download is interrupted, no erase offered.
+    QTest::newRow("Cancel as the download's box reaches its end") << quint32(830550) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
@@ -449,6 +488,11 @@ bool TestEraseSessions::drawsFifth(const char *behaviour, int percent)
 {
     const bool drawn = std::uniform_int_distribution<int>(1, 100)(m_fifthBehaviourRandom) <= percent;
     return drawn && !m_leftOut.contains(QLatin1String(behaviour));
+}
+
+bool TestEraseSessions::drawsSixth(const char *behaviour, int percent)
+{
+    return sixthBehaviourRandom(1, 100) <= percent && !m_leftOut.contains(QLatin1String(behaviour));
 }
 QString TestEraseSessions::drawSignOff()
 {
@@ -549,6 +593,23 @@ QString TestEraseSessions::drawBehaviours()
     m_sign->setEraseRecounts(recounts);
     if (recounts)
         text += QStringLiteral(" an erase followed by as many vehicles as the sign held;");
+
+    const int recentReadSeconds = sixthBehaviourRandom(1, 14);
+    if (drawsSixth(RecentLateDayReads, 10) && m_v5) {
+        m_sign->setDayReadDelay(VyrClock::delay(recentReadSeconds * 1000));
+        text += QStringLiteral(" each day read answered after %1 s;").arg(recentReadSeconds);
+    }
+    m_clockButton = drawsSixth(ClockButton, 8);
+    m_sendParameters = drawsSixth(SendParameters, 10);
+    m_readBeforeSend = sixthBehaviourRandom(1, 100) <= 60;
+    const bool sendAfterKeeps = sixthBehaviourRandom(0, 1) == 1;
+    // Kept days are switched only while the layout switched elsewhere is drawn: left out by
+    // default, it fails sessions whose cause is not found yet.
+    m_elsewhereBeforeSend = drawsSixth(SendAfterElsewhere, 40)
+                                ? (sendAfterKeeps && !m_leftOut.contains(QLatin1String(LayoutElsewhere)) ? 1 : -1)
+                                : 0;
+    const int cancelAfter = sixthBehaviourRandom(1, 14);
+    m_cancelAfter = drawsSixth(CancelPressed, 10) ? cancelAfter : -1;
     return text;
 }
 
@@ -721,7 +782,9 @@ bool TestEraseSessions::runSession(quint32 seed)
     m_thirdBehaviourRandom.seed(seed ^ 0x85ebca6bu);
     m_fourthBehaviourRandom.seed(seed ^ 0xc2b2ae35u);
     m_fifthBehaviourRandom.seed(seed ^ 0x27d4eb2fu);
+    m_sixthBehaviourRandom.seed(seed ^ 0x165667b1u);
     m_oldDays.clear();
+    m_rulesLoaded = false;
     m_layoutElsewhere = 0;
     m_kept.clear();
     m_keptUntilErase = -1;
@@ -741,6 +804,9 @@ bool TestEraseSessions::runSession(quint32 seed)
     const bool condensed = chance(50);
     m_storage = condensed ? (m_v5 ? Storage::Slots : Storage::HalfHours) : Storage::Detailed;
     m_signAhead = random(-15 * 60, 15 * 60);
+    const int farAhead = sixthBehaviourRandom(60 * 60, 120 * 60);
+    if (drawsSixth(ClockSetBack, 30))
+        m_signAhead += farAhead;
     m_now = QDateTime(FirstDay, QTime(0, 0)).addSecs(random(20 * 3600, 23 * 3600 + 50 * 60));
     VyrClock::setFixedNow(m_now);
     m_steps << QStringLiteral("%1 sign, %2, clock %3 s ahead, %4")
@@ -761,6 +827,8 @@ bool TestEraseSessions::runSession(quint32 seed)
         m_sign->addPrefixRule("STATS-SCONF", "OK\r");
         m_sign->addPrefixRule("STATS-SCF", "OK\r");
         m_sign->setSignTime(m_now.addSecs(m_signAhead));
+        // The sign takes the time the window sets.
+        m_sign->setClockFollowsStime(true);
         if (!openPortNow())
             return fail(QStringLiteral("the port did not open"));
         prepareFrame(condensed);
@@ -831,7 +899,6 @@ bool TestEraseSessions::step(int index)
         advance(minutes * 60 + random(0, 59));
         countVehicles(random(0, 6), from);
     }
-    const QDate signToday = m_now.addSecs(m_signAhead).date();
     QString line = QStringLiteral("%1. %2 (sign %3):").arg(index).arg(m_now.toString(QStringLiteral("dd hh:mm:ss")),
                                                                       m_now.addSecs(m_signAhead).toString(QStringLiteral("dd hh:mm:ss")))
                    + signOff;
@@ -879,10 +946,30 @@ bool TestEraseSessions::step(int index)
         m_sign->setOverride(m_v5 ? "STATS-CLEAR" : "STATS-CLR", "ERR\r");
         line += QStringLiteral(" erase refused;");
     }
+    // The user's steps before the step's own: the sign as they leave it, its clock among it.
+    const bool setsSign = m_clockButton || m_sendParameters;
+    if (setsSign && !userSetsSign(&line))
+        return false;
+    // A line the user's steps lost is plugged in again before the step's own; the port
+    // reopened finds no layout switched, which the step's own reopening may.
+    waitForLinkNotices(*m_window);
+    if (setsSign && m_window->isLineLost()) {
+        line += QStringLiteral(" line lost: plugged in again;");
+        m_sign->hangUpAt(-1);
+        const int drawn = m_layoutElsewhere;
+        m_layoutElsewhere = 0;
+        const bool reopened = reopenPort(true);
+        m_layoutElsewhere = drawn;
+        if (!reopened) {
+            m_steps << line;
+            return false;
+        }
+    }
     // Vehicles the sign counts while the step's first question stands open.
     QList<SimulatedSign::Vehicle> late;
     if (chance(40)) {
         const qint64 signNow = m_now.addSecs(m_signAhead).toSecsSinceEpoch();
+        const QDate signToday = m_now.addSecs(m_signAhead).date();
         for (int i = random(1, 3); i > 0; --i) {
             qint64 time = signNow - random(0, 120);
             time -= time % 2;
@@ -895,8 +982,9 @@ bool TestEraseSessions::step(int index)
         }
     }
 
-    const Counts before = signKeys(onSign);
-    const Counts groupsBefore = groupsOf(onSign);
+    const SimulatedSign::TrafficDays onSignNow = setsSign ? m_sign->trafficDays() : onSign;
+    const Counts before = signKeys(onSignNow);
+    const Counts groupsBefore = groupsOf(onSignNow);
     const int erasesBefore = m_sign->eraseCount();
     const bool yes = chance(60);
     const bool giveUp = chance(50);
@@ -930,6 +1018,28 @@ bool TestEraseSessions::step(int index)
     const auto answers = QList<QPair<QString, QMessageBox::StandardButton>>{
         {lose, giveUp ? QMessageBox::Yes : QMessageBox::No},
         {QStringLiteral("effacer"), yes ? QMessageBox::Yes : QMessageBox::No}};
+    // The user presses Cancel in the download's or the gate's box standing once the sign got
+    // that many requests of the step's own. What the window wrote after it is told by its
+    // log, past the line the press leaves there.
+    const int requestsBefore = m_sign->requests().size();
+    int cancelledAt = -1;
+    const QString cancelMark = QStringLiteral("Session test: Cancel pressed");
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (cancelledAt >= 0 || !box || !box->isVisible() || m_sign->requests().size() - requestsBefore < m_cancelAfter)
+            return;
+        const QString label = box->labelText();
+        if (!label.startsWith(QStringLiteral("Téléchargement")) && !label.startsWith(QStringLiteral("Mise en cache")))
+            return;
+        if (QPushButton *cancel = box->findChild<QPushButton *>()) {
+            cancelledAt = m_sign->requests().size() - requestsBefore;
+            qInfo().noquote() << cancelMark;
+            cancel->click();
+        }
+    });
+    if (m_cancelAfter > 0)
+        canceller.start(1);
     if (action < 40) {
         line += QStringLiteral(" download, %1 to its erase").arg(yes ? "yes" : "no");
         boxes.reset(new BoxScript(answers));
@@ -1015,8 +1125,24 @@ bool TestEraseSessions::step(int index)
         if (!reopenPort(false))
             return false;
     }
+    canceller.stop();
+    if (cancelledAt >= 0)
+        line += QStringLiteral(", Cancel pressed after request %1").arg(cancelledAt);
     if (boxes && !m_steps.contains(line))
         m_steps << line + QStringLiteral(" -> ") + boxes->boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Cancel ends the gate: no erase nor change of mode is written after it.
+    if (cancelledAt >= 0) {
+        const QStringList lines = log.lines();
+        int mark = lines.size() - 1;
+        while (mark >= 0 && !lines.at(mark).endsWith(cancelMark))
+            --mark;
+        for (int i = mark + 1; i < lines.size(); ++i) {
+            for (const char *word : {"STATS-CLEAR", "STATS-CLR", "STATS-SCONF", "STATS-SCF"}) {
+                if (lines.at(i).contains(QStringLiteral("Send=[ ") + QLatin1String(word)))
+                    return fail(QStringLiteral("%1 was sent after Cancel").arg(QLatin1String(word)));
+            }
+        }
+    }
     if (kill && kill->killed() && !restartAfterKill(*kill))
         return false;
     kill.reset();
@@ -1095,6 +1221,94 @@ bool TestEraseSessions::step(int index)
     // Vehicles of a step that asked no question are counted after it all the same.
     joinWaitingVehicles();
     return true;
+}
+
+bool TestEraseSessions::userSetsSign(QString *line)
+{
+    BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::No}});
+    boxes.setOnBox([this](QMessageBox *box) {
+        if (box->icon() == QMessageBox::Question)
+            joinWaitingVehicles();
+    });
+    // The report of the exchanges a send with faults ends on is closed.
+    int reports = 0;
+    QTimer reportCloser;
+    connect(&reportCloser, &QTimer::timeout, [&reports] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->inherits("Audit")) {
+            ++reports;
+            qobject_cast<QDialog *>(modal)->accept();
+        }
+    });
+    reportCloser.start(5);
+    auto failed = [&](const QString &what) {
+        m_steps << *line + QStringLiteral(" -> ") + boxes.boxes().join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return fail(what);
+    };
+    if (m_clockButton) {
+        *line += QStringLiteral(" clock button;");
+        MessageCapture quiet;
+        QMetaObject::invokeMethod(m_window.get(), "synchronizeClock");
+        followSignClock(line);
+    }
+    if (!m_sendParameters || m_window->isLineLost())
+        return true;
+    if (!m_rulesLoaded) {
+        SimulatedSignRules::load(*m_sign, m_v5 ? SimulatedSign::V5 : SimulatedSign::V4);
+        m_rulesLoaded = true;
+    }
+    if (m_readBeforeSend) {
+        *line += QStringLiteral(" parameters read;");
+        MessageCapture quiet;
+        m_window->getFrame(false);
+        if (m_window->isLineLost())
+            return true;
+    }
+    if (m_elsewhereBeforeSend != 0) {
+        *line += m_elsewhereBeforeSend > 0 ? QStringLiteral(" another program switches the layout, keeping the days;")
+                                           : QStringLiteral(" another program switches the layout, emptying the days;");
+        const int drawn = m_layoutElsewhere;
+        m_layoutElsewhere = m_elsewhereBeforeSend;
+        const bool reopened = reopenPort(false);
+        m_layoutElsewhere = drawn;
+        if (!reopened) {
+            m_steps << *line;
+            return false;
+        }
+    }
+    *line += QStringLiteral(" parameters sent;");
+    // A change of layout would empty the sign; the one it records in changes nothing.
+    m_sign->setModeChangeClears(true);
+    m_sign->setSameModeKeeps(true);
+    const int erases = m_sign->eraseCount();
+    {
+        MessageCapture quiet;
+        m_window->transmitFrame();
+    }
+    m_sign->setModeChangeClears(false);
+    m_sign->setSameModeKeeps(false);
+    if (reports > 0)
+        *line += QStringLiteral(" the exchanges' report shown;");
+    followSignClock(line);
+    if (m_sign->eraseCount() != erases)
+        return failed(QStringLiteral("the send of all parameters changed the sign's layout, emptying it"));
+    return true;
+}
+
+void TestEraseSessions::followSignClock(QString *line)
+{
+    const QDateTime signNow = m_sign->signTime();
+    const int ahead = int(m_now.secsTo(signNow));
+    if (ahead == m_signAhead)
+        return;
+    *line += QStringLiteral(" the sign's clock set to %1;").arg(signNow.toString(QStringLiteral("dd hh:mm:ss")));
+    // Set forward, the sign never shows the seconds it skipped: it holds no vehicle of them,
+    // and a day it enters is listed at once. Set back, it counts again over seconds it
+    // counted before.
+    if (ahead > m_signAhead && QDateTime::fromSecsSinceEpoch(m_counted).date() != signNow.date())
+        m_sign->addVehicles(signNow.date(), {});
+    m_signAhead = ahead;
+    m_counted = signNow.toSecsSinceEpoch();
 }
 
 void TestEraseSessions::noteLayoutChanged(const QString &why)

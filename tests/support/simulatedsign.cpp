@@ -205,6 +205,8 @@ struct SimulatedSign::State
     QDateTime signTime;
     bool modeChangeClears = false;
     bool modeChangeSwitches = false;
+    bool sameModeKeeps = false;
+    bool clockFollowsStime = false;
     bool crLf = false;
     int erases = 0;
     // Vehicles that join a day once it has been read a number of times, and bytes that end
@@ -563,16 +565,30 @@ struct SimulatedSign::State
             reply = overrides.value(request);
         } else if (request == "GTIME" && signTime.isValid()) {
             reply = "OK-TIME-" + signTime.toString(QStringLiteral("hh-mm-ss-dd-MM-yy")).toLatin1() + '\r';
+        } else if (clockFollowsStime && request.startsWith("STIME-")) {
+            // STIME-hh-mm-weekday-dd-MM-yy: the clock reads that minute from then on.
+            const QList<QByteArray> fields = request.split('-');
+            const QDateTime set(QDate::fromString(QString::fromLatin1(fields.value(4) + fields.value(5)) + QLatin1String("20")
+                                                      + QString::fromLatin1(fields.value(6)),
+                                                  QStringLiteral("ddMMyyyy")),
+                                QTime(fields.value(1).toInt(), fields.value(2).toInt()));
+            if (fields.size() == 7 && set.isValid())
+                signTime = set;
+            reply = fields.size() == 7 && set.isValid() ? "OK\r" : "ERR\r";
         } else if ((modeChangeClears || modeChangeSwitches)
                    && (request.startsWith("STATS-SCONF") || request.startsWith("STATS-SCF"))) {
-            if (modeChangeSwitches) {
-                const QList<QByteArray> fields = request.split('-');
-                if (request.startsWith("STATS-SCONF"))
+            const QList<QByteArray> fields = request.split('-');
+            const bool v5Request = request.startsWith("STATS-SCONF");
+            const bool sameLayout = v5Request ? condensed == (fields.value(2) == "C")
+                                              : halfHourGroups == (fields.value(2) == "30MNTE");
+            const bool changes = !(sameModeKeeps && sameLayout);
+            if (modeChangeSwitches && changes) {
+                if (v5Request)
                     condensed = fields.value(2) == "C";
                 else
                     halfHourGroups = fields.value(2) == "30MNTE";
             }
-            if (modeChangeClears) {
+            if (modeChangeClears && changes) {
                 days.clear();
                 addedBlocks.clear();
                 ++erases;
@@ -1150,6 +1166,24 @@ void SimulatedSign::setSignTime(const QDateTime &now)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->signTime = now;
+}
+
+QDateTime SimulatedSign::signTime() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->signTime;
+}
+
+void SimulatedSign::setClockFollowsStime(bool follows)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->clockFollowsStime = follows;
+}
+
+void SimulatedSign::setSameModeKeeps(bool keeps)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->sameModeKeeps = keeps;
 }
 
 void SimulatedSign::setModeChangeSwitches(bool switches)

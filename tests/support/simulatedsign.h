@@ -155,12 +155,21 @@ public:
     void setHalfHourGroups(bool groups);
     // GTIME answers with this time of the sign's clock (an invalid one gives the rules back).
     void setSignTime(const QDateTime &now);
+    QDateTime signTime() const;
+    // STIME sets the sign's clock to the minute it carries: GTIME answers that time from then
+    // on (the test runs it on with setSignTime), and the sign counts on at it, on an earlier
+    // day when the clock went back.
+    void setClockFollowsStime(bool follows);
     // A change of the recording mode (STATS-SCONF, STATS-SCF) empties the days, as an erase.
     void setModeChangeClears(bool clears);
     // A change of the recording mode switches the layout the sign serves its days in (all of
     // them, those recorded before included) to the one asked; the days stay unless
     // setModeChangeClears empties them.
     void setModeChangeSwitches(bool switches);
+    // A change of the recording mode to the layout the sign already records in changes
+    // nothing: it neither empties the days nor switches (a send of all parameters that
+    // repeats the sign's own configuration).
+    void setSameModeKeeps(bool keeps);
     // Another program (between two runs of vyrcom) switched the sign to its other layout,
     // keeping its days or emptying them; no erase of this program's is counted.
     void changeLayoutElsewhere(bool keepsDays);
