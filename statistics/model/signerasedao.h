@@ -52,6 +52,8 @@ public:
     // The period of `capture` and every later one, oldest first: those a capture made at that
     // moment or any time after may belong to. False, logged, when the erases cannot be read.
     bool periodsFrom(const QDateTime &capture, QList<Period> *periods);
+    // Every period, oldest first. False, logged, when the erases cannot be read.
+    bool periods(QList<Period> *periods);
     // The last measure row stored (0 when none); false, logged, when it cannot be read.
     bool lastMeasureId(qint64 *id);
 

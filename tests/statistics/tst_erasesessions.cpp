@@ -433,6 +433,12 @@ void TestEraseSessions::fixedSessions_data()
     QTest::newRow("older sign, as many records after a real erase") << quint32(731190) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the erase not done") << quint32(730962) << everyBeforeKill;
     QTest::newRow("a settle across layouts, the sign counting on") << quint32(732049) << everyBeforeKill;
+    // With every draw: a running day held ahead of the sign's clock, which the user's steps
+    // set back before its start, read, then erased, its file named by the day's start
+    // imported afterwards (an older sign; a recent one switched to detailed elsewhere).
+    QTest::newRow("older sign, a day ahead of its clock erased, its file imported") << quint32(810176) << QString();
+    QTest::newRow("a day ahead of the clock erased, its file imported after a switch elsewhere")
+        << quint32(810513) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one
