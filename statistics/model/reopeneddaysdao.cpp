@@ -11,8 +11,21 @@
 #include <QVariant>
 
 namespace {
+
 const char kReopenedTable[] = "reopened_days";
+
+// Runs a statement on the day's row of the table; false, logged, when it fails.
+bool execOnDay(QSqlQuery &query, const QString &statement, const QDate &day)
+{
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":rod_day"), DateTexts::dayText(day));
+    if (query.exec())
+        return true;
+    DaoSupport::logQueryFailure(statement, query);
+    return false;
 }
+
+} // namespace
 
 ReopenedDaysDao::ReopenedDaysDao(QSqlDatabase *database)
     : m_database(database)
@@ -55,28 +68,15 @@ bool ReopenedDaysDao::isReopened(const QDate &day)
 {
     if (!DaoSupport::hasTable(m_database, QLatin1String(kReopenedTable)))
         return false;
-    const QString statement = QStringLiteral("SELECT 1 FROM reopened_days WHERE rod_day = :rod_day");
     QSqlQuery query(*m_database);
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":rod_day"), DateTexts::dayText(day));
-    if (!query.exec()) {
-        DaoSupport::logQueryFailure(statement, query);
-        return true;
-    }
-    return query.next();
+    return !execOnDay(query, QStringLiteral("SELECT 1 FROM reopened_days WHERE rod_day = :rod_day"), day)
+           || query.next();
 }
 
 bool ReopenedDaysDao::close(const QDate &day)
 {
     if (!DaoSupport::hasTable(m_database, QLatin1String(kReopenedTable)))
         return true;
-    const QString statement = QStringLiteral("DELETE FROM reopened_days WHERE rod_day = :rod_day");
     QSqlQuery query(*m_database);
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":rod_day"), DateTexts::dayText(day));
-    if (!query.exec()) {
-        DaoSupport::logQueryFailure(statement, query);
-        return false;
-    }
-    return true;
+    return execOnDay(query, QStringLiteral("DELETE FROM reopened_days WHERE rod_day = :rod_day"), day);
 }

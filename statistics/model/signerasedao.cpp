@@ -50,13 +50,19 @@ QDateTime SignEraseDao::lastErase()
 {
     if (!m_database->tables().contains(QStringLiteral("sign_erase")))
         return QDateTime();
-    const QString statement = QStringLiteral("SELECT se_date FROM sign_erase ORDER BY se_id DESC LIMIT 1");
+    const QString statement = QStringLiteral("SELECT se_date FROM sign_erase");
     QSqlQuery query(*m_database);
     if (!query.exec(statement)) {
         DaoSupport::logQueryFailure(statement, query);
         return QDateTime();
     }
-    return query.next() ? DateTexts::fromText(query.value(0).toString()) : QDateTime();
+    QDateTime latest;
+    while (query.next()) {
+        const QDateTime erased = DateTexts::fromText(query.value(0).toString());
+        if (erased.isValid() && (!latest.isValid() || erased > latest))
+            latest = erased;
+    }
+    return latest;
 }
 
 bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)

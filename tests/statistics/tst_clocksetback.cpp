@@ -4,6 +4,7 @@
 #include "statistics/model/daycachefile.h"
 #include "statistics/model/daystatus.h"
 #include "statistics/model/reopeneddaysdao.h"
+#include "statistics/model/signerasedao.h"
 #include "statistics/model/statsdaolayer.h"
 
 #include "app/core/clock.h"
@@ -35,6 +36,7 @@ private slots:
     void reopenedDaysNoted();
     void dayFileName_data();
     void dayFileName();
+    void readBeforeAnEarlierErase();
 };
 
 void TestClockSetBack::reopenedDays_data()
@@ -177,6 +179,22 @@ void TestClockSetBack::dayFileName()
     QCOMPARE(DayCacheFile::fileName(Day, capture, complete, lastErase), name);
     const QDateTime named = QDateTime::fromString(name.left(14), QStringLiteral("yyyyMMddhhmmss"));
     QCOMPARE(int(DayCacheFile::importScope(Day, named, complete)), scope);
+}
+
+// The sign erased at its 00:55, set back to 00:03 and erased again: a read at its 00:25
+// follows both erases, yet its time precedes the first; its file is named by the day's
+// start.
+void TestClockSetBack::readBeforeAnEarlierErase()
+{
+    QTemporaryDir dir;
+    MessageCapture quiet;
+    StatsDaoLayer layer(dir.filePath(QStringLiteral("s.db")), QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+    QVERIFY(layer.measureDao.markSignErased(at(0, QTime(0, 55))));
+    QVERIFY(layer.measureDao.markSignErased(at(0, QTime(0, 4))));
+    const QDateTime lastErase = SignEraseDao(layer.database()).lastErase();
+    QCOMPARE(lastErase, at(0, QTime(0, 55)));
+    QCOMPARE(DayCacheFile::fileName(Day, at(0, QTime(0, 25, 31)), false, lastErase), QStringLiteral("20261214000000.bin"));
 }
 
 VYR_TEST_CORE_MAIN(TestClockSetBack)

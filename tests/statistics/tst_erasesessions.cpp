@@ -439,6 +439,10 @@ void TestEraseSessions::fixedSessions_data()
     QTest::newRow("older sign, a day ahead of its clock erased, its file imported") << quint32(810176) << QString();
     QTest::newRow("a day ahead of the clock erased, its file imported after a switch elsewhere")
         << quint32(810513) << QString();
+    // With every draw: an older sign erased, its clock set back within the day and erased
+    // again, then read at a time before the first erase; that read's file imported.
+    QTest::newRow("older sign, read at a time before an earlier erase, its file imported")
+        << quint32(840522) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one

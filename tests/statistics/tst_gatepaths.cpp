@@ -326,7 +326,12 @@ void TestGatePaths::clockSetBackReopensDays()
     QCOMPARE(requestsStarting("STIME"), 1);
     QCOMPARE(m_sign->signTime(), QDateTime(day, QTime(23, 0)));
     QCOMPARE(status(day), QStringLiteral("2"));
-    // The day's file stored whole before, imported again, leaves the day to the sign's read.
+    // Back on its day, the sign counts on; the erase button reads it again first.
+    const QList<SimulatedSign::Vehicle> later = at(day, QTime(23, 4), 3, 5);
+    m_sign->addVehicles(day, later);
+    setNow(QDateTime(next, QTime(0, 40)));
+    // The day's file stored whole before, imported again once the day is over on the
+    // computer too, leaves the day to the sign's read.
     {
         const QString file = QORV_STATSDIR() + Unid + QLatin1Char('/') + day.toString(QStringLiteral("yyyyMMdd"))
                              + QLatin1String("235959.bin");
@@ -336,10 +341,6 @@ void TestGatePaths::clockSetBackReopensDays()
         importFile(file);
     }
     QCOMPARE(status(day), QStringLiteral("2"));
-    // Back on its day, the sign counts on; the erase button reads it again first.
-    const QList<SimulatedSign::Vehicle> later = at(day, QTime(23, 4), 3, 5);
-    m_sign->addVehicles(day, later);
-    setNow(QDateTime(next, QTime(0, 40)));
     MessageCapture log;
     BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
