@@ -30,7 +30,8 @@ inline const QStringList &statisticsTables()
     static const QStringList tables{QStringLiteral("measure"), QStringLiteral("campaign"),
                                     QStringLiteral("campaign_details"), QStringLiteral("measure_batch"),
                                     QStringLiteral("sign_erase"), QStringLiteral("sign_erase_unconfirmed"),
-                                    QStringLiteral("recording_layout"), QStringLiteral("day_blocks")};
+                                    QStringLiteral("recording_layout"), QStringLiteral("day_blocks"),
+                                    QStringLiteral("reopened_days")};
     return tables;
 }
 

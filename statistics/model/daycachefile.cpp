@@ -47,16 +47,19 @@ QString DayCacheFile::fileName(const QDate &day, const QDateTime &capture, bool 
     // A running day read once the sign's clock went back before the day began (a day the
     // sign still holds from before) or before its last erase (the read follows that erase,
     // its time does not) is named by the day's start: an older sign's file is dated by its
-    // name alone, and such a name says that the file may follow it.
+    // name alone, and such a name says that its read may lie in any period of the sign's
+    // recording.
     const QDateTime start(day, QTime(0, 0));
     const bool setBack = capture < start || (lastErase.isValid() && capture <= lastErase);
     const QDateTime stamp = complete ? QDateTime(day, QTime(23, 59, 59)) : setBack ? start : capture;
     return stamp.toString(QLatin1String(kFileFormat)) + kSuffix;
 }
 
-bool DayCacheFile::mayFollowItsName(const QDate &day, const QDateTime &capture, bool complete)
+MeasureDao::Scope DayCacheFile::importScope(const QDate &day, const QDateTime &capture, bool complete)
 {
-    return complete || capture == QDateTime(day, QTime(0, 0));
+    if (complete)
+        return MeasureDao::Scope::AtOrAfterCapture;
+    return capture == QDateTime(day, QTime(0, 0)) ? MeasureDao::Scope::AnyPeriod : MeasureDao::Scope::AtCapture;
 }
 
 bool DayCacheFile::write(QorvFrame *frame, qint8 frameType, const QDate &day, const QString &origin,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measuredao.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -21,11 +23,12 @@ QString folder(const QString &unid);
 // running day's start when the sign's clock was set back since, the capture being before
 // the day began or not after `lastErase`, the sign's last erase by its clock.
 QString fileName(const QDate &day, const QDateTime &capture, bool complete, const QDateTime &lastErase = QDateTime());
-// Whether the file may hold what the sign kept after an erase that the name's time precedes,
-// so that it is compared with the sign's recording at that time or any time after: a
-// complete day's file is named by the day's end, and a running day's read before the day
-// began or before the sign's last erase (by a sign clock set back since) by the day's start.
-bool mayFollowItsName(const QDate &day, const QDateTime &capture, bool complete);
+// The stored rows of the day a file of this name is compared with on import: a complete
+// day's file, named by the day's end, with what the sign held at that time or any time
+// after; a running day's file named by the day's start (read before the day began, or
+// before the sign's last erase, by a sign clock set back since) with what it held at any
+// time, as its name hides when it was read; any other with what it held at its capture.
+MeasureDao::Scope importScope(const QDate &day, const QDateTime &capture, bool complete);
 // Writes the model's received answer as the day's cache file, the frame type being the low
 // byte of the command that read it; the day is complete when it is before the sign's
 // today (QorvFrame::signDate), and a running day is named after a stamp of the sign's

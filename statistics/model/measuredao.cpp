@@ -496,8 +496,10 @@ bool MeasureDao::periodHoldingMost(const QDate &day, Match match, const QDateTim
                                    SignEraseDao::Period *period)
 {
     QList<SignEraseDao::Period> periods;
-    if (!m_erases.periodsFrom(capture, &periods))
+    if (!(capture.isValid() ? m_erases.periodsFrom(capture, &periods) : m_erases.periods(&periods)))
         return false;
+    if (!capture.isValid())
+        std::reverse(periods.begin(), periods.end());
     const QList<DayMerge::Row> fresh = bufferRows();
     int best = -1;
     for (const SignEraseDao::Period &candidate : periods) {
@@ -530,8 +532,9 @@ bool MeasureDao::runMerge(const QDate &day, Match match, Scope scope, const QDat
     // The period compared with is also the one the added rows belong to; a file of unknown
     // capture time is compared with every period, and adds to the running one.
     SignEraseDao::Period period;
-    const bool found = scope == Scope::AtOrAfterCapture
-                           ? periodHoldingMost(day, match, capture, &period)
+    const bool found = scope == Scope::AtOrAfterCapture ? periodHoldingMost(day, match, capture, &period)
+                       : scope == Scope::AnyPeriod
+                           ? periodHoldingMost(day, match, QDateTime(), &period)
                            : m_erases.periodAt(scope == Scope::AtCapture ? capture : QDateTime(), &period);
     if (!found)
         return false;

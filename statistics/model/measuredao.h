@@ -37,6 +37,11 @@ public:
         // complete day's file is named by the day's end, not by when it was read): the rows
         // of the period, from the capture time's on, that hold the most of the buffers'.
         AtOrAfterCapture,
+        // What the sign held at a capture whose moment is unknown among the erases (a
+        // running day's file named by the day's start once the sign's clock went back): the
+        // rows of the period, of all of them, that hold the most of the buffers'; the
+        // running one when none holds more.
+        AnyPeriod,
     };
 
     MeasureDao(QSqlDatabase *database, int excludedCategory);
@@ -148,9 +153,10 @@ private:
     // day, among the rows of that day's own first hour.
     bool springLastHour(const QDate &change, qint64 olderBelow, QList<StoredRow> *rows);
     bool deleteRows(const QList<qint64> &ids);
-    // The period a capture made at `capture` or later belongs to: of those it may, the one
-    // whose stored rows of the day match the most of the buffers' records; the earliest
-    // when none matches better.
+    // The period a capture made at `capture` or later belongs to (any period when `capture`
+    // is invalid): of those it may, the one whose stored rows of the day match the most of
+    // the buffers' records; when none matches better, the earliest from a capture time, the
+    // running one otherwise, where a capture of unknown time adds.
     bool periodHoldingMost(const QDate &day, Match match, const QDateTime &capture, SignEraseDao::Period *period);
     bool runMerge(const QDate &day, Match match, Scope scope, const QDateTime &capture, int *insertedIn,
                   int *insertedOut);

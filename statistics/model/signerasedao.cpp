@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 SignEraseDao::SignEraseDao(QSqlDatabase *database)
     : m_database(database)
 {
@@ -48,13 +50,19 @@ QDateTime SignEraseDao::lastErase()
 {
     if (!m_database->tables().contains(QStringLiteral("sign_erase")))
         return QDateTime();
-    const QString statement = QStringLiteral("SELECT se_date FROM sign_erase ORDER BY se_id DESC LIMIT 1");
+    const QString statement = QStringLiteral("SELECT se_date FROM sign_erase");
     QSqlQuery query(*m_database);
     if (!query.exec(statement)) {
         DaoSupport::logQueryFailure(statement, query);
         return QDateTime();
     }
-    return query.next() ? DateTexts::fromText(query.value(0).toString()) : QDateTime();
+    QDateTime latest;
+    while (query.next()) {
+        const QDateTime erased = DateTexts::fromText(query.value(0).toString());
+        if (erased.isValid() && (!latest.isValid() || erased > latest))
+            latest = erased;
+    }
+    return latest;
 }
 
 bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)
@@ -82,10 +90,18 @@ bool SignEraseDao::periodAt(const QDateTime &capture, Period *period)
 
 bool SignEraseDao::periodsFrom(const QDateTime &capture, QList<Period> *periods)
 {
-    periods->clear();
     Period first;
-    if (!periodAt(capture, &first))
+    if (!periodAt(capture, &first) || !this->periods(periods))
         return false;
+    periods->erase(std::remove_if(periods->begin(), periods->end(),
+                                  [&first](const Period &period) { return period.erase < first.erase; }),
+                   periods->end());
+    return true;
+}
+
+bool SignEraseDao::periods(QList<Period> *periods)
+{
+    periods->clear();
     const QString statement = QStringLiteral("SELECT se_id, se_last_measure FROM sign_erase ORDER BY se_id");
     QSqlQuery query(*m_database);
     if (!query.exec(statement)) {
@@ -96,8 +112,7 @@ bool SignEraseDao::periodsFrom(const QDateTime &capture, QList<Period> *periods)
     Period period;
     while (query.next()) {
         period.until = query.value(1).toLongLong();
-        if (period.erase >= first.erase)
-            periods->append(period);
+        periods->append(period);
         period = Period();
         period.erase = query.value(0).toLongLong();
         period.after = query.value(1).toLongLong();

@@ -43,7 +43,9 @@ public:
     // Records an erase made at `erasedAt` by the sign's clock (the clock that names its day
     // files, which periodAt compares with), after the rows up to `lastMeasureId`.
     bool insert(qint64 lastMeasureId, const QDateTime &erasedAt);
-    // The moment of the last erase recorded; invalid when none is, or when it cannot be read.
+    // The latest moment, by the sign's clock, of the erases recorded: the last one's, unless
+    // the sign's clock went back between them. A read of the sign not after it cannot be
+    // placed among the erases by its time. Invalid when none is, or when it cannot be read.
     QDateTime lastErase();
     // The period a capture made at `capture` belongs to: the one opened by the last erase
     // made before that moment. An invalid moment gives the period that is running now.
@@ -52,6 +54,8 @@ public:
     // The period of `capture` and every later one, oldest first: those a capture made at that
     // moment or any time after may belong to. False, logged, when the erases cannot be read.
     bool periodsFrom(const QDateTime &capture, QList<Period> *periods);
+    // Every period, oldest first. False, logged, when the erases cannot be read.
+    bool periods(QList<Period> *periods);
     // The last measure row stored (0 when none); false, logged, when it cannot be read.
     bool lastMeasureId(qint64 *id);
 

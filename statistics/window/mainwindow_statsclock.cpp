@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "clocksetback.h"
+#include "reopeneddaysdao.h"
 #include "signstatsfile.h"
 
 #include <QDebug>
@@ -28,7 +29,7 @@ bool MainWindow::setSignClock(QString *notSet)
         // No database yet holds no day to reopen.
         const SignStatsFile file(statisticsDatabasePath(currentFrame.getDeviceFileName()));
         if (!file.isMissing()
-            && (!file.isOpen() || !file.layer()->campaignDetailsDao.markCompleteDaysPartial(days.first, days.last))) {
+            && (!file.isOpen() || !ReopenedDaysDao(file.layer()->database()).reopen(days.first, days.last))) {
             qCritical().noquote() << "Clock of the sign not set: days not reopened in" << file.path();
             const QString reason = file.isOpen() ? QString() : QStringLiteral("\n\n") + statisticsFileUnavailable(file);
             const QString format = QStringLiteral("dd/MM/yyyy");

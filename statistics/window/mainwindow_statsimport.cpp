@@ -10,6 +10,7 @@
 #include "db/daotransaction.h"
 #include "databasemanager.h"
 #include "platform/model/foldercompressor.h"
+#include "reopeneddaysdao.h"
 #include "statsdaolayer.h"
 #include "statssummaryrecs.h"
 
@@ -415,11 +416,13 @@ bool MainWindow::recordImportedV5(QorvFrame *frame, const QString &dbName, const
     if (stored) {
         *added = statsImportLayer->measureDao.lastInserted();
         // A file never takes back what the day's row says: a partial capture leaves a
-        // complete day complete, and an earlier latest time leaves the later one.
+        // complete day complete, and an earlier latest time leaves the later one. A file of
+        // the whole day completes it, unless the clock set back reopened it.
         const QDateTime latest(current.date(), maxTime, Qt::LocalTime);
         if (!row.getMaxTime().isValid() || row.getMaxTime() < latest)
             row.setMaxTime(latest);
-        row.setStatus(complete || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
+        const bool completes = complete && !ReopenedDaysDao(statsImportLayer->database()).isReopened(day);
+        row.setStatus(completes || row.getStatus() == int(DayStatus::Complete) ? DayStatus::Complete : DayStatus::Partial);
         qDebug() << "ProdId=" << kProductId
                  << (complete ? "Campaign full integration completed." : "Campaign Partial integration completed.")
                  << current.toString(Qt::ISODate) << QFileInfo(cachePath).completeBaseName() << "added" << *added;

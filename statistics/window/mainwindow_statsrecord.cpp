@@ -12,6 +12,7 @@
 #include "db/datetexts.h"
 #include "moderec.h"
 #include "qorvcampaign.h"
+#include "reopeneddaysdao.h"
 #include "service/model/diagnostic.h"
 #include "signerasedao.h"
 #include "signstatsfacts.h"
@@ -243,6 +244,8 @@ bool MainWindow::recordStatsV5Day(StatsDaoLayer *layer, const QDate &day, int bl
     // kept, the day is read again at the next download, which stores nothing twice.
     if (status == DayStatus::Complete && !DayBlocksDao(layer->database()).note(day, blocks))
         qWarning() << "Blocks of" << day << "not kept: the day is read again at the next download";
+    if (status == DayStatus::Complete && !ReopenedDaysDao(layer->database()).close(day))
+        qWarning() << "Day" << day << "still noted as reopened: a file imported leaves it partial";
     // A day whose row keeps its old status and time would be read again as if never
     // stored: its vehicles go only with it.
     if (!layer->campaignDetailsDao.update(row)) {
@@ -292,13 +295,10 @@ bool MainWindow::saveStatsV5(QorvFrame *pCFrame, int prodId, QTime *pMaxTime, co
     qInfo() << "Adding statistics for" << noon.toString(Qt::ISODate);
     measures.setRecords(*parser.getRecords(0), 0);
     measures.setRecords(*parser.getRecords(1), 1);
-    // A complete day's file is named by the day's end, and a running day's read before the
-    // day began by its start: either may have been read after an erase its name precedes,
-    // once the sign's clock was set back.
+    // A complete day's file is named by the day's end, and a running day's read once the
+    // sign's clock went back by its start: neither name is when the file was read.
     const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::Whole
-                                    : DayCacheFile::mayFollowItsName(day, captured, completeDay)
-                                        ? MeasureDao::Scope::AtOrAfterCapture
-                                        : MeasureDao::Scope::AtCapture;
+                                                        : DayCacheFile::importScope(day, captured, completeDay);
     if (measures.mergeDay(day, dayMatch(storage), scope, captured) < 0) {
         qCritical() << "Statistics of" << day << "not stored [Failed]";
         return false;
@@ -409,19 +409,22 @@ bool MainWindow::recordStatsV4(DatabaseManager *pstatsDB, QorvFrame *pCFrame, bo
                 written = false;
             }
             // A read is compared with what the sign holds now; a file with what the sign held
-            // when it was captured, or, for a file whose name may precede its read (a
-            // complete day's, named by the day's end), at that moment or any time after.
+            // when its name says it was captured, as far as the name tells it.
             const MeasureDao::Scope scope = !captured.isValid() ? MeasureDao::Scope::SinceErase
-                                            : DayCacheFile::mayFollowItsName(day, captured, fFullStats)
-                                                ? MeasureDao::Scope::AtOrAfterCapture
-                                                : MeasureDao::Scope::AtCapture;
+                                                                : DayCacheFile::importScope(day, captured, fFullStats);
             const MeasureDao::Match match = pCFrame->getStatisticsStorageMode() == 1 ? MeasureDao::Match::OlderHalfHours
                                                                                      : MeasureDao::Match::OlderVehicles;
             written = written && measures.mergeDay(day, match, scope, captured) >= 0;
             // The records, the status and the stored time commit together: a day counted as
             // stored without its time, or with the old one, would be read twice. The sign's
             // running day is its own, not the computer's.
-            const bool running = day >= pCFrame->signDate() || !fFullStats;
+            // A file of the whole day leaves a day the clock set back reopened to the sign's
+            // own read; that read completes it.
+            ReopenedDaysDao reopened(pstatsDB->database());
+            const bool running = day >= pCFrame->signDate() || !fFullStats
+                                 || (captured.isValid() && reopened.isReopened(day));
+            if (written && !running && !captured.isValid() && !reopened.close(day))
+                qWarning() << "Day" << day << "still noted as reopened: a file imported leaves it partial";
             if (written) {
                 written = campaign.updateDetailStatus(pstatsDB, kProductId, day,
                                                       int(running ? DayStatus::Partial : DayStatus::Complete), 1)

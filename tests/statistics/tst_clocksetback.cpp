@@ -3,6 +3,8 @@
 #include "statistics/model/clocksetback.h"
 #include "statistics/model/daycachefile.h"
 #include "statistics/model/daystatus.h"
+#include "statistics/model/reopeneddaysdao.h"
+#include "statistics/model/signerasedao.h"
 #include "statistics/model/statsdaolayer.h"
 
 #include "app/core/clock.h"
@@ -31,8 +33,10 @@ private slots:
     void reopenedDays_data();
     void reopenedDays();
     void completeDaysMarkedPartial();
+    void reopenedDaysNoted();
     void dayFileName_data();
     void dayFileName();
+    void readBeforeAnEarlierErase();
 };
 
 void TestClockSetBack::reopenedDays_data()
@@ -100,41 +104,97 @@ void TestClockSetBack::completeDaysMarkedPartial()
              (QStringList{"0", "2", "3", "2", "1", "0"}));
 }
 
+// The stored days of the range are noted reopened along with their rows, whatever their
+// status; a day without a row, or outside the range, is not; the sign's read closes a day.
+void TestClockSetBack::reopenedDaysNoted()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.db"));
+    MessageCapture quiet;
+    StatsDaoLayer layer(file, QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+    ReopenedDaysDao reopened(layer.database());
+    QVERIFY(!reopened.isReopened(Day));
+    const QList<QPair<int, DayStatus>> rows{
+        {-1, DayStatus::Complete}, {0, DayStatus::Complete}, {1, DayStatus::Partial}, {3, DayStatus::Complete}};
+    for (const auto &day : rows) {
+        CampaignDetailsRec row(-1);
+        row.setProductId(1);
+        row.setCampaignId(1);
+        row.setDate(at(day.first, QTime(0, 0)));
+        row.setMaxTime(at(day.first, QTime(20, 0)));
+        row.setStatus(day.second);
+        QVERIFY(layer.campaignDetailsDao.insert(row) > 0);
+    }
+    QVERIFY(reopened.reopen(Day, Day.addDays(2)));
+    QCOMPARE(RawStatsFile(file).column(QStringLiteral("SELECT cpd_status FROM campaign_details ORDER BY cpd_date")),
+             (QStringList{"0", "2", "2", "0"}));
+    const QList<bool> noted{reopened.isReopened(Day.addDays(-1)), reopened.isReopened(Day),
+                            reopened.isReopened(Day.addDays(1)), reopened.isReopened(Day.addDays(2)),
+                            reopened.isReopened(Day.addDays(3))};
+    QCOMPARE(noted, (QList<bool>{false, true, true, false, false}));
+    QVERIFY(reopened.close(Day));
+    QVERIFY(!reopened.isReopened(Day));
+    QVERIFY(reopened.isReopened(Day.addDays(1)));
+}
+
 void TestClockSetBack::dayFileName_data()
 {
     QTest::addColumn<QDateTime>("capture");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<QDateTime>("lastErase"); // by the sign's clock
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("mayFollow"); // its read may follow an erase its name precedes
+    QTest::addColumn<int>("scope"); // what a file of that name is compared with on import
     const QDateTime none;
-    QTest::newRow("running day") << at(0, QTime(14, 5, 7)) << false << none << QStringLiteral("20261214140507.bin") << false;
-    QTest::newRow("complete day") << at(0, QTime(14, 5, 7)) << true << none << QStringLiteral("20261214235959.bin") << true;
+    const int atCapture = int(MeasureDao::Scope::AtCapture);
+    const int fromName = int(MeasureDao::Scope::AtOrAfterCapture);
+    const int anyPeriod = int(MeasureDao::Scope::AnyPeriod);
+    QTest::newRow("running day") << at(0, QTime(14, 5, 7)) << false << none << QStringLiteral("20261214140507.bin")
+                                  << atCapture;
+    QTest::newRow("complete day") << at(0, QTime(14, 5, 7)) << true << none << QStringLiteral("20261214235959.bin")
+                                  << fromName;
     QTest::newRow("running day read after an erase")
-        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 5, 6)) << QStringLiteral("20261214140507.bin") << false;
+        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 5, 6)) << QStringLiteral("20261214140507.bin") << atCapture;
     // An older sign's file is dated by its name: the day after, still held by a sign set
-    // back before its start, keeps its own date.
+    // back before its start, keeps its own date; read before an erase the sign made before
+    // that date, it is compared with what the sign held before the erase too.
     QTest::newRow("running day read before it began")
-        << at(-1, QTime(23, 10, 4)) << false << none << QStringLiteral("20261214000000.bin") << true;
+        << at(-1, QTime(23, 10, 4)) << false << none << QStringLiteral("20261214000000.bin") << anyPeriod;
     // The sign erased at its 14:30, then set back to 14:00: the read follows the erase.
     QTest::newRow("running day read at a time before the last erase")
-        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 30)) << QStringLiteral("20261214000000.bin") << true;
+        << at(0, QTime(14, 5, 7)) << false << at(0, QTime(14, 30)) << QStringLiteral("20261214000000.bin") << anyPeriod;
     QTest::newRow("running day read before an erase of the next day")
-        << at(0, QTime(23, 10)) << false << at(1, QTime(0, 20)) << QStringLiteral("20261214000000.bin") << true;
+        << at(0, QTime(23, 10)) << false << at(1, QTime(0, 20)) << QStringLiteral("20261214000000.bin") << anyPeriod;
 }
 
-// The name a day file is written under, and whether a file of that name is compared with
-// the sign's recording after the name's time too when imported.
+// The name a day file is written under, and which of the sign's recording a file of that
+// name is compared with when imported.
 void TestClockSetBack::dayFileName()
 {
     QFETCH(QDateTime, capture);
     QFETCH(bool, complete);
     QFETCH(QDateTime, lastErase);
     QFETCH(QString, name);
-    QFETCH(bool, mayFollow);
+    QFETCH(int, scope);
     QCOMPARE(DayCacheFile::fileName(Day, capture, complete, lastErase), name);
     const QDateTime named = QDateTime::fromString(name.left(14), QStringLiteral("yyyyMMddhhmmss"));
-    QCOMPARE(DayCacheFile::mayFollowItsName(Day, named, complete), mayFollow);
+    QCOMPARE(int(DayCacheFile::importScope(Day, named, complete)), scope);
+}
+
+// The sign erased at its 00:55, set back to 00:03 and erased again: a read at its 00:25
+// follows both erases, yet its time precedes the first; its file is named by the day's
+// start.
+void TestClockSetBack::readBeforeAnEarlierErase()
+{
+    QTemporaryDir dir;
+    MessageCapture quiet;
+    StatsDaoLayer layer(dir.filePath(QStringLiteral("s.db")), QStringLiteral("QSQLITE"), QString(), QString());
+    QVERIFY(layer.isValid());
+    QVERIFY(layer.measureDao.markSignErased(at(0, QTime(0, 55))));
+    QVERIFY(layer.measureDao.markSignErased(at(0, QTime(0, 4))));
+    const QDateTime lastErase = SignEraseDao(layer.database()).lastErase();
+    QCOMPARE(lastErase, at(0, QTime(0, 55)));
+    QCOMPARE(DayCacheFile::fileName(Day, at(0, QTime(0, 25, 31)), false, lastErase), QStringLiteral("20261214000000.bin"));
 }
 
 VYR_TEST_CORE_MAIN(TestClockSetBack)

@@ -440,6 +440,16 @@ void TestEraseSessions::fixedSessions_data()
     // Cancel pressed in the download's box as it reached its last day, once another program
     // switched the layout keeping the days: the download is interrupted, no erase offered.
     QTest::newRow("Cancel as the download's box reaches its end") << quint32(830550) << QString();
+    // With every draw: a running day held ahead of the sign's clock, which the user's steps
+    // set back before its start, read, then erased, its file named by the day's start
+    // imported afterwards (an older sign; a recent one switched to detailed elsewhere).
+    QTest::newRow("older sign, a day ahead of its clock erased, its file imported") << quint32(810176) << QString();
+    QTest::newRow("a day ahead of the clock erased, its file imported after a switch elsewhere")
+        << quint32(810513) << QString();
+    // With every draw: an older sign erased, its clock set back within the day and erased
+    // again, then read at a time before the first erase; that read's file imported.
+    QTest::newRow("older sign, read at a time before an earlier erase, its file imported")
+        << quint32(840522) << QString();
 }
 
 // A row replays its session with the behaviours it was found with; a run that leaves one

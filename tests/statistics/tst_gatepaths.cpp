@@ -94,6 +94,8 @@ private:
     int requestsStarting(const QByteArray &prefix) const;
     // The user changes the recording mode, the box that saves the statistics first ticked.
     void switchRecordingMode(BoxScript *boxes);
+    // The user imports this file, chosen in the import's file dialog.
+    void importFile(const QString &file);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SimulatedSign> m_sign;
@@ -167,6 +169,18 @@ int TestGatePaths::requestsStarting(const QByteArray &prefix) const
     for (const QByteArray &request : m_sign->requests())
         count += request.startsWith(prefix) ? 1 : 0;
     return count;
+}
+
+void TestGatePaths::importFile(const QString &file)
+{
+    ModalAnswer choice([file](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            chooseInFileDialog(dialog, file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    m_window->importStats();
+    QVERIFY(choice.answered());
 }
 
 void TestGatePaths::switchRecordingMode(BoxScript *boxes)
@@ -265,7 +279,8 @@ void TestGatePaths::clockSetBackReopensDays_data()
 
 // The sign's clock runs 1 h 30 ahead: an evening download stores its day whole, then the
 // program sets the sign back onto that day, where it counts on until its midnight again. The
-// day is reopened before the new time goes out, and read again before the erase.
+// day is reopened before the new time goes out, stays so through an import of its file, and
+// is read again before the erase.
 void TestGatePaths::clockSetBackReopensDays()
 {
     QFETCH(int, model);
@@ -317,6 +332,17 @@ void TestGatePaths::clockSetBackReopensDays()
     const QList<SimulatedSign::Vehicle> later = at(day, QTime(23, 4), 3, 5);
     m_sign->addVehicles(day, later);
     setNow(QDateTime(next, QTime(0, 40)));
+    // The day's file stored whole before, imported again once the day is over on the
+    // computer too, leaves the day to the sign's read.
+    {
+        const QString file = QORV_STATSDIR() + Unid + QLatin1Char('/') + day.toString(QStringLiteral("yyyyMMdd"))
+                             + QLatin1String("235959.bin");
+        QVERIFY(QFile::exists(file));
+        MessageCapture log;
+        BoxScript boxes;
+        importFile(file);
+    }
+    QCOMPARE(status(day), QStringLiteral("2"));
     MessageCapture log;
     BoxScript boxes({{QStringLiteral("effacer"), QMessageBox::Yes}});
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "dropStats"));
@@ -381,15 +407,7 @@ void TestGatePaths::fileReadAfterSetBackImported()
     MessageCapture log;
     BoxScript boxes;
     for (const QString &name : qAsConst(files)) {
-        const QString file = folder.filePath(name);
-        ModalAnswer choice([file](QWidget *modal) {
-            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                chooseInFileDialog(dialog, file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        m_window->importStats();
-        QVERIFY(choice.answered());
+        importFile(folder.filePath(name));
         QVERIFY2(storedVehicleLines(m_dbPath) == vehicleLines(expected), qPrintable(name));
     }
 }

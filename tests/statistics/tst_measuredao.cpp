@@ -45,6 +45,8 @@ private slots:
     void mergeAfterErase();
     void mergeByCaptureTime_data();
     void mergeByCaptureTime();
+    void mergeInAnyPeriod_data();
+    void mergeInAnyPeriod();
     void rangesOfAnEarlierVersion();
     void mergeOlderRows();
     void springDayOfTheEarlierProgram_data();
@@ -327,6 +329,53 @@ void TestMeasureDao::mergeByCaptureTime()
     QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, capture)), added);
     QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AtCapture, QDateTime(day, capture)), 0);
     QCOMPARE(dao.count(), 7 + added);
+}
+
+void TestMeasureDao::mergeInAnyPeriod_data()
+{
+    QTest::addColumn<int>("slotVehicles"); // of the 08:00 slot, stored twice before an erase, five times after
+    QTest::addColumn<int>("otherSlotVehicles"); // of the 09:00 slot, never stored
+    QTest::addColumn<int>("added");
+    QTest::newRow("as the sign held before both erases") << 2 << 0 << 0;
+    QTest::newRow("as it held between them") << 5 << 0 << 0;
+    QTest::newRow("one more than between them") << 6 << 0 << 1;
+    QTest::newRow("a slot stored in no period") << 0 << 3 << 3;
+}
+
+// A file whose name hides when it was read is compared with the period holding the most of
+// it: what the sign held in any period is not stored again, and what no period holds goes
+// to the running one, where the sign's next read finds it.
+void TestMeasureDao::mergeInAnyPeriod()
+{
+    QFETCH(int, slotVehicles);
+    QFETCH(int, otherSlotVehicles);
+    QFETCH(int, added);
+    const QDate day(2021, 6, 14);
+    const quint32 slot = at(day, QTime(8, 0));
+    const quint32 other = at(day, QTime(9, 0));
+    MeasureDao &dao = m_layer->measureDao;
+    const auto bySlot = MeasureDao::Match::SlotCounts;
+    dao.setRecords(buffer({slot, slot}), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 2);
+    VyrClock::setFixedNow(QDateTime(day, QTime(12, 0)));
+    QVERIFY(dao.markSignErased());
+    dao.setRecords(buffer({slot, slot, slot, slot, slot}), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 5);
+    VyrClock::setFixedNow(QDateTime(day, QTime(16, 0)));
+    QVERIFY(dao.markSignErased());
+    VyrClock::setFixedNow(QDateTime());
+    QList<quint32> file;
+    for (int i = 0; i < slotVehicles; ++i)
+        file << slot;
+    for (int i = 0; i < otherSlotVehicles; ++i)
+        file << other;
+    dao.setRecords(buffer(file), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AnyPeriod), added);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::AnyPeriod), 0);
+    QCOMPARE(dao.count(), 7 + added);
+    // The sign read since its last erase holds what no period held: stored once.
+    dao.setRecords(buffer(QList<quint32>(file.cbegin() + slotVehicles, file.cend())), 0);
+    QCOMPARE(dao.mergeDay(day, bySlot, MeasureDao::Scope::SinceErase), 0);
 }
 
 // Ranges stored before their period was kept have the period their rows fall in; the
