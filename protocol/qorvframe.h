@@ -446,6 +446,13 @@ public:
     void setAnswerText(const QString &text) { szBuffer = text; }
     const QByteArray &answerBytes() const { return binBuffer; }
     void setAnswerBytes(const QByteArray &bytes) { binBuffer = bytes; }
+    // A piece of the answer that arrives, appended in place: an answer gathered piece by
+    // piece costs its size once, not once per piece.
+    void appendToAnswer(const QByteArray &bytes, const QString &text)
+    {
+        binBuffer += bytes;
+        szBuffer += text;
+    }
     // Set by the exchange engine when the answer is complete; cleared before each request.
     bool isAnswerComplete() const { return fAnswerComplete; }
     void setAnswerComplete(bool complete) { fAnswerComplete = complete; }

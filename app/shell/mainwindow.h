@@ -763,9 +763,9 @@ private:
     // Bytes of an owed answer that no wait takes: read and thrown away, a late erase answer noted.
     void discardOwedAnswer(const QByteArray &piece);
     void noteLateEraseAnswer(const QByteArray &head);
-    // A statistics answer whose bytes reached the size its header announces ends there;
-    // `rest` gets the bytes after it.
-    bool endAtAnnouncedSize(QByteArray *rest);
+    // A statistics answer that reaches the size its header announces with this piece ends
+    // there, the piece taken up to it; `rest` gets the bytes after it.
+    bool endAtAnnouncedSize(const QByteArray &piece, QByteArray *rest);
     QorvFrame::FunctionCode runningCode = QorvFrame::GIDEN;
     QByteArray heldAnswerHead;      // the first bytes of an answer, until they tell whose it is
     bool fUnowedAnswer = false;     // the rest of an answer no owed attempt may get is arriving

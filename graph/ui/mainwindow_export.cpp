@@ -93,6 +93,13 @@ QString measureRowsHtml(const QTableWidget *table, int first, int rows)
 // among all pages; the cover and the chart pages show the campaign's block as well.
 struct ReportPages
 {
+    // A constructor of its own: the documents' default constructor is explicit, which brace
+    // initialisation of the struct cannot call.
+    ReportPages(QPrinter &printer, QPainter &painter, const QString &header, const QString &footer)
+        : printer(printer), painter(painter), header(header), footer(footer)
+    {
+    }
+
     QPrinter &printer;
     QPainter &painter;
     QString header;
@@ -337,7 +344,7 @@ void MainWindow::writeReport(const QString &fileName, const bool boxes[6])
         return;
     }
 
-    ReportPages report {printer, painter, reportHeaderHtml(), reportFooterHtml(fileName)};
+    ReportPages report(printer, painter, reportHeaderHtml(), reportFooterHtml(fileName));
     report.campaign = reportCampaignHtml(report.campaignDocument.defaultFont());
     const QTableWidget *table = measureTable();
     report.pages = reportPageCount(boxes, table->rowCount());

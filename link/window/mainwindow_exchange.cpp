@@ -156,12 +156,16 @@ bool isDecimalDigits(const QByteArray &bytes)
            && std::all_of(bytes.begin(), bytes.end(), [](char c) { return std::isdigit(uchar(c)) != 0; });
 }
 
+// The longest header of a statistics answer: the first bytes that tell its size.
+constexpr int StatisticsHeaderBytes = 36;
+
 // The whole size of a statistics answer as its header announces it, without its line end:
 // an older sign's header holds 8 decimal digits, a V5 day read's 6 hexadecimal ones. -1 while
 // the header is still arriving, or for other answers; the header's own length when it
-// cannot be read, so that the answer ends there.
-qint64 announcedAnswerSize(QorvFrame::FunctionCode code, const QByteArray &bytes)
+// cannot be read, so that the answer ends there (`readable` then false).
+qint64 announcedAnswerSize(QorvFrame::FunctionCode code, const QByteArray &bytes, bool *readable)
 {
+    *readable = false;
     if (hasStatisticsDump(code)) {
         // "OK-STATS-GPS-", the length, then "-" and the data unless the length is 0.
         constexpr int Header = 21;
@@ -170,17 +174,19 @@ qint64 announcedAnswerSize(QorvFrame::FunctionCode code, const QByteArray &bytes
         const QByteArray digits = bytes.mid(13, 8);
         if ((!bytes.startsWith("OK-STATS-GPS-") && !bytes.startsWith("OK-STATS-GET-")) || !isDecimalDigits(digits))
             return Header;
+        *readable = true;
         const qint64 length = digits.toLongLong();
         return length == 0 ? Header : Header + 1 + length;
     }
     if (code == QorvFrame::STATS_READ) {
         // "OK-STATS-READ-bs-ddMMyy-bbbb-ssssss-", then the data.
-        constexpr int Header = 36;
+        constexpr int Header = StatisticsHeaderBytes;
         if (bytes.size() < Header)
             return -1;
         const QByteArray digits = bytes.mid(29, 6);
         if (!bytes.startsWith("OK-STATS-READ-") || bytes.at(35) != '-' || !isHexDigits(digits))
             return Header;
+        *readable = true;
         return Header + digits.toLongLong(nullptr, 16);
     }
     return -1;
@@ -672,17 +678,18 @@ void MainWindow::takeAnswerPiece(const QByteArray &received)
     switch (outstandingAnswers.owner()) {
     case OutstandingAnswers::Owner::Current:
         if (fTakingAnswer && !currentFrame.isAnswerComplete()) {
-            appendAnswerBytes(piece);
             QByteArray rest;
-            if (ends) {
-                outstandingAnswers.answerEnded();
-            } else if (endAtAnnouncedSize(&rest)) {
+            if (endAtAnnouncedSize(piece, &rest)) {
                 outstandingAnswers.answerEnded();
                 if (!rest.isEmpty())
                     takeAnswerPiece(rest);
-            } else {
-                outstandingAnswers.answerBegun();
+                return;
             }
+            appendAnswerBytes(piece);
+            if (ends)
+                outstandingAnswers.answerEnded();
+            else
+                outstandingAnswers.answerBegun();
             return;
         }
         break;
@@ -758,23 +765,38 @@ void MainWindow::noteLateEraseAnswer(const QByteArray &head)
     emit lateEraseAnswerArrived(lateEraseAnswer);
 }
 
-bool MainWindow::endAtAnnouncedSize(QByteArray *rest)
+// A statistics answer ends at the size its header announces, however the port cut its
+// bytes: once the piece reaches that size, the piece is taken up to it (with its line end or
+// pause point when nothing else follows), the answer ends, and true is returned with what
+// follows in `rest`. A header whose size cannot be read ends the answer at the header, unless
+// a line end ends it first.
+bool MainWindow::endAtAnnouncedSize(const QByteArray &piece, QByteArray *rest)
 {
-    QByteArray bytes = currentFrame.answerBytes();
-    const qint64 size = announcedAnswerSize(runningCode, bytes);
-    if (size < 0 || bytes.size() < size)
+    const QByteArray &bytes = currentFrame.answerBytes();
+    bool readable = false;
+    const qint64 size = announcedAnswerSize(
+        runningCode, bytes.left(StatisticsHeaderBytes) + piece.left(StatisticsHeaderBytes), &readable);
+    const bool ends = endsAnswer(piece);
+    int body = piece.size();
+    while (body > 0 && (piece.at(body - 1) == '\r' || piece.at(body - 1) == '\n'))
+        --body;
+    if (!ends && endsAtPausePoint(piece))
+        --body;
+    if (size < 0 || bytes.size() + body < size || (!readable && ends))
         return false;
-    *rest = bytes.mid(int(size));
-    if (!rest->isEmpty()) {
-        bytes.truncate(int(size));
-        currentFrame.setAnswerBytes(bytes);
-        const int zero = bytes.indexOf('\0');
-        currentFrame.setAnswerText(QString::fromUtf8(zero >= 0 ? bytes.left(zero) : bytes));
-        qWarning() << "Statistics answer ended at the size its header announces:" << size << "bytes, the"
-                   << rest->size() << "bytes after it are not its own";
-    }
+    const int own = int(qMax<qint64>(0, size - bytes.size()));
+    *rest = piece.mid(own);
+    const bool ownEnd = own >= body;
+    appendAnswerBytes(ownEnd ? piece : piece.left(own));
     currentFrame.setAnswerComplete(true);
-    fLineEndMayFollow = rest->isEmpty();
+    if (ownEnd) {
+        rest->clear();
+        // Its line end may still come.
+        fLineEndMayFollow = !ends;
+        return true;
+    }
+    qWarning() << "Statistics answer ended at the size its header announces:" << size << "bytes, the"
+               << rest->size() << "bytes after it are not its own";
     return true;
 }
 
@@ -789,9 +811,9 @@ void MainWindow::appendAnswerBytes(QByteArray chunk)
         currentFrame.setFlowPaused(true);
         chunk.chop(1);
     }
-    currentFrame.setAnswerBytes(currentFrame.answerBytes() + chunk);
+    // The text of each piece ends at its first NUL, as the sign's text does.
     const int zero = chunk.indexOf('\0');
-    currentFrame.setAnswerText(currentFrame.answerText() + QString::fromUtf8(zero >= 0 ? chunk.left(zero) : chunk));
+    currentFrame.appendToAnswer(chunk, QString::fromUtf8(chunk.constData(), zero >= 0 ? zero : chunk.size()));
 }
 
 void MainWindow::discardLateBytes(const QByteArray &chunk)

@@ -801,13 +801,17 @@ void TestExchange::statisticsAnswerEndsAtItsSize_data()
     QTest::addColumn<QByteArray>("after"); // what the sign sends after the data, without a line end
     QTest::addColumn<bool>("done");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("pieceSize"); // 0: the answer in one piece
     const QByteArray endless(480, 'z');
-    QTest::newRow("older sign, bytes that never stop") << false << 0 << endless << true << 1;
-    QTest::newRow("V5 day read, bytes that never stop") << true << 0 << endless << true << 1;
+    QTest::newRow("older sign, bytes that never stop") << false << 0 << endless << true << 1 << 8;
+    QTest::newRow("V5 day read, bytes that never stop") << true << 0 << endless << true << 1 << 8;
     // Stalled before its size: the wait ends on the silence. The answer had begun, so the day
     // is asked again; that second answer, taken for the rest of the first, never begins, and
     // the second attempt is waited for again, not written a third time.
-    QTest::newRow("older sign, stalled") << false << 10 << QByteArray() << false << 2;
+    QTest::newRow("older sign, stalled") << false << 10 << QByteArray() << false << 2 << 8;
+    // Another answer right after the data, its line end in the same piece: not the day's.
+    QTest::newRow("older sign, an answer after it in its piece") << false << 0 << QByteArray("NO\r") << true << 1 << 0;
+    QTest::newRow("V5 day read, an answer after it in its piece") << true << 0 << QByteArray("NO\r") << true << 1 << 0;
 }
 
 // A statistics answer is whole at the size its header announces, whatever follows it; one
@@ -819,6 +823,7 @@ void TestExchange::statisticsAnswerEndsAtItsSize()
     QFETCH(QByteArray, after);
     QFETCH(bool, done);
     QFETCH(int, requests);
+    QFETCH(int, pieceSize);
     VyrClock::setDelayScale(0.05); // a day read's 6 s become 300 ms
     const QByteArray day = LateDay.toString(QStringLiteral("ddMMyy")).toLatin1();
     const QByteArray data = SimulatedSign::encodeDay(LateDay, DayVehicles, v5);
@@ -840,7 +845,7 @@ void TestExchange::statisticsAnswerEndsAtItsSize()
     }
     m_sign->setOverride(request, answer + data + after);
     // Eight bytes a second: the bytes after the data go on for a minute.
-    m_sign->setSplitAnswers(8, VyrClock::delay(1000));
+    m_sign->setSplitAnswers(pieceSize, VyrClock::delay(1000));
     MessageCapture capture;
     QCOMPARE(m_window->exchangeFrame(code, &frame()), done);
     QCOMPARE(m_sign->requests().size(), requests);
