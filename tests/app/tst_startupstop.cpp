@@ -217,7 +217,9 @@ void TestStartUpStop::laterStartGivingUpLeavesThisOneRunning()
         if (later.state() != QProcess::NotRunning)
             return;
         steps.stop();
-        VyrClock::holdLimits(false); // the ping's limit ends it now
+        // The ping's own limit ends it now, the shorter of the two held: the worker's silence
+        // limit would end it only later.
+        VyrClock::fireFirstHeldLimits();
     });
     steps.start(2);
     ShowCount shows(*window);
@@ -239,6 +241,7 @@ void TestStartUpStop::laterStartGivingUpLeavesThisOneRunning()
     QVERIFY(told.endsWith("claimed 0\n"));
     QVERIFY(messages.contains("kept until start-up can stop"));
     QVERIFY(messages.contains("the later start no longer waits"));
+    QVERIFY(!messages.contains("silent for")); // not the worker's limit
     QVERIFY(!messages.contains(kEnded));
     QCOMPARE(shows.shown, 1);
     QVERIFY(!window->stopRequested());
@@ -259,7 +262,7 @@ void TestStartUpStop::laterStartStillWaitingTakesOver()
         if (!window->stopRequested())
             return;
         steps.stop();
-        VyrClock::holdLimits(false);
+        VyrClock::fireFirstHeldLimits(); // the ping's own limit
     });
     steps.start(2);
     ShowCount shows(*window, true);
@@ -269,6 +272,7 @@ void TestStartUpStop::laterStartStillWaitingTakesOver()
     QCOMPARE(runWindowSteps(*window, *splash, *instance), 0);
 
     QVERIFY(messages.contains(kEnded));
+    QVERIFY(!messages.contains("silent for")); // not the worker's limit
     QCOMPARE(shows.shown, 0);
     QCOMPARE(later.state(), QProcess::Running); // until this instance has ended
     instance.reset();

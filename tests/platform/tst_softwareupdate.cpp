@@ -203,9 +203,10 @@ void TestSoftwareUpdate::update()
             return;
         busyTexts << busy->gb57_label_2->text();
         // The server holds the download and the window shows its progress: the download's
-        // inactivity limit ends the wait now, whatever the pace of the machine.
-        if (stalls && progress.match(busyTexts.constLast()).hasMatch() && server->requests().size() == 2
-            && VyrClock::heldLimits() > 0)
+        // inactivity limit ends the wait now, whatever the pace of the machine. Fired once: a
+        // limit the download restarts before it has ended is the same wait's.
+        if (stalls && limitsFired == 0 && progress.match(busyTexts.constLast()).hasMatch()
+            && server->requests().size() == 2 && VyrClock::heldLimits() > 0)
             limitsFired += VyrClock::fireHeldLimits();
     });
     sampler.start(5);

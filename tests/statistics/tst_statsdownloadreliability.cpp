@@ -382,8 +382,9 @@ void TestStatsDownloadReliability::startV5Sign(const SimulatedSign::TrafficDays 
 }
 
 // A busy day (20,000 vehicles, about 42 KB) sent at 57,600 baud without a pause takes longer
-// than the day read's time-out: it keeps arriving, so it is read whole, once. The download
-// right after it reads the sign's summary as the first did.
+// than the day read's time-out: it keeps arriving, so it is read whole, once, its wait never
+// over while bytes come (not taken as a late answer). The download right after it reads the
+// sign's summary as the first did.
 void TestStatsDownloadReliability::busyDayAtLineSpeed()
 {
     const QDate day = Today.addDays(-1);
@@ -400,7 +401,7 @@ void TestStatsDownloadReliability::busyDayAtLineSpeed()
     m_sign->setOutputRate(57600 / 10);
     const QByteArray dayRead = "STATS-READ-08-" + day.toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000";
     for (int download = 1; download <= 2; ++download) {
-        MessageCapture quiet;
+        MessageCapture log;
         BoxScript boxes({{QString::fromUtf8(EraseOffer), QMessageBox::No}});
         m_window->getStats();
         QVERIFY2(m_window->isStatsDownloadComplete(), qPrintable(boxes.boxes().join('|')));
@@ -408,6 +409,20 @@ void TestStatsDownloadReliability::busyDayAtLineSpeed()
         QVERIFY(boxes.questions().value(0).startsWith(QString::fromUtf8(EraseOffer)));
         QCOMPARE(storedVehicles(), vehicleLines(days));
         QCOMPARE(m_sign->requests().count(dayRead), 1);
+        if (download > 1)
+            continue; // the day is stored: not asked again
+        // From the day's request to the next one, the wait measured the line's silence alone.
+        QStringList lines = log.lines();
+        const auto sent = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.contains(QStringLiteral("Send=[ %1 ]").arg(QString::fromLatin1(dayRead)));
+        });
+        QVERIFY(sent != lines.cend());
+        lines = lines.mid(int(sent - lines.cbegin()) + 1);
+        const auto next = std::find_if(lines.cbegin(), lines.cend(),
+                                       [](const QString &line) { return line.contains(QStringLiteral("Send=[")); });
+        const QStringList dayWait = lines.mid(0, int(next - lines.cbegin()));
+        QVERIFY2(dayWait.filter(QStringLiteral("No answer within the time-out")).isEmpty(),
+                 qPrintable(dayWait.join(QLatin1Char('\n'))));
     }
     m_sign->setOutputRate(0);
     VyrClock::setDelayScale(0.02);
