@@ -12,16 +12,20 @@
 
 namespace fuzzwidgets {
 
+// The application lives until the process ends and is never destroyed: libFuzzer leaves
+// its run through exit(), where an application held in a static would be destroyed among
+// the statics of Qt's own libraries, after some of them (Qt SQL's connection registry),
+// and its clean-up routines would then crash the run that had passed.
 inline void startOffscreenApplication(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
-    static QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
+    static QApplication *const app = new QApplication(*argc, *argv);
+    auto *closer = new QTimer(app);
+    QObject::connect(closer, &QTimer::timeout, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->reject();
     });
-    closer.start(0);
+    closer->start(0);
 }
 
 } // namespace fuzzwidgets
