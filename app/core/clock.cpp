@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,8 +18,28 @@ struct ClockState
     QDateTime fixed;
     double delayScale = 1.0;
     bool holdLimits = false;
-    QList<QPointer<QTimer>> held; // a timer destroyed meanwhile leaves a null entry
+    struct Held
+    {
+        QPointer<QTimer> timer; // a timer destroyed meanwhile leaves a null one
+        int productionMs;
+    };
+    QList<Held> held;
 };
+
+void dropDestroyed(QList<ClockState::Held> &held)
+{
+    held.erase(std::remove_if(held.begin(), held.end(), [](const ClockState::Held &h) { return h.timer.isNull(); }),
+               held.end());
+}
+
+int indexOf(const QList<ClockState::Held> &held, const QTimer *timer)
+{
+    for (int i = 0; i < held.size(); ++i) {
+        if (held.at(i).timer.data() == timer)
+            return i;
+    }
+    return -1;
+}
 
 int scaled(const ClockState &s, int productionMs)
 {
@@ -60,13 +81,26 @@ void VyrClock::startLimit(QTimer &timer, int productionMs)
     ClockState &s = state();
     QMutexLocker locker(&s.mutex);
     if (s.holdLimits) {
-        s.held.removeAll(nullptr);
+        dropDestroyed(s.held);
         // A limit restarted while held stays one limit.
-        if (!s.held.contains(QPointer<QTimer>(&timer)))
-            s.held.append(&timer);
+        const int at = indexOf(s.held, &timer);
+        if (at < 0)
+            s.held.append({&timer, productionMs});
+        else
+            s.held[at].productionMs = productionMs;
         return;
     }
     timer.start(scaled(s, productionMs));
+}
+
+void VyrClock::stopLimit(QTimer &timer)
+{
+    timer.stop();
+    ClockState &s = state();
+    QMutexLocker locker(&s.mutex);
+    const int at = indexOf(s.held, &timer);
+    if (at >= 0)
+        s.held.removeAt(at);
 }
 
 void VyrClock::setFixedNow(const QDateTime &fixed)
@@ -107,24 +141,48 @@ int VyrClock::heldLimits()
 {
     ClockState &s = state();
     QMutexLocker locker(&s.mutex);
-    s.held.removeAll(nullptr);
+    dropDestroyed(s.held);
     return s.held.size();
 }
 
 int VyrClock::fireHeldLimits()
 {
     ClockState &s = state();
-    QList<QPointer<QTimer>> fired;
+    QList<ClockState::Held> fired;
     {
         QMutexLocker locker(&s.mutex);
         fired.swap(s.held);
     }
     int count = 0;
-    for (const QPointer<QTimer> &timer : fired) {
-        if (!timer)
+    for (const ClockState::Held &held : fired) {
+        if (!held.timer)
             continue;
-        startOnItsThread(timer, 0);
+        startOnItsThread(held.timer, 0);
         ++count;
     }
     return count;
+}
+
+int VyrClock::fireFirstHeldLimits()
+{
+    ClockState &s = state();
+    QList<QPointer<QTimer>> fired;
+    {
+        QMutexLocker locker(&s.mutex);
+        dropDestroyed(s.held);
+        if (s.held.isEmpty())
+            return 0;
+        const auto first = std::min_element(s.held.cbegin(), s.held.cend(),
+                                            [](const ClockState::Held &a, const ClockState::Held &b) {
+                                                return a.productionMs < b.productionMs;
+                                            });
+        const int shortest = first->productionMs;
+        for (int i = s.held.size() - 1; i >= 0; --i) {
+            if (s.held.at(i).productionMs == shortest)
+                fired.prepend(s.held.takeAt(i).timer);
+        }
+    }
+    for (const QPointer<QTimer> &timer : fired)
+        startOnItsThread(timer, 0);
+    return fired.size();
 }

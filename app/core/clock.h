@@ -22,6 +22,8 @@ public:
     // the test then ends the wait at the moment it has reached (the peer holds the
     // request), whatever the machine's speed.
     static void startLimit(QTimer &timer, int productionMs);
+    // Stops a limit whose wait ended: a held one is held no more.
+    static void stopLimit(QTimer &timer);
 
     // Test seams: a frozen clock (an invalid value restores the system clock), a move of
     // the frozen clock, and a factor applied to every delay (1.0 restores the real ones).
@@ -35,4 +37,8 @@ public:
     static void holdLimits(bool hold);
     static int heldLimits();
     static int fireHeldLimits();
+    // Fires only the held limits that would end first, those of the shortest production
+    // delay (a wait's own limit before the longer one of the exchange it waits for), and
+    // answers how many it fired.
+    static int fireFirstHeldLimits();
 };

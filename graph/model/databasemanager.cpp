@@ -2,6 +2,7 @@
 
 #include "graphfeedback.h"
 
+#include "app/core/clock.h"
 #include "app/core/sqlitecheck.h"
 #include "app/core/sqlitehandle.h"
 
@@ -235,7 +236,12 @@ bool DatabaseManager::open(const QString &path)
     // Opening an empty file writes nothing, but creating the tables would: such a file is
     // only ever read.
     m_emptyFile = QFileInfo(path).size() == 0;
-    m_db.setConnectOptions(m_emptyFile ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    // The busy time-out goes through the clock's delays, so that a test of a file another
+    // program keeps locked waits no 5 s on each statement.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(VyrClock::delay(kBusyTimeoutMs));
+    if (m_emptyFile)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    m_db.setConnectOptions(options);
     if (!m_db.open()) {
         GraphFeedback::current().notify(NoticeLevel::Critical, openErrorTitle(),
                                         openErrorText().arg(m_db.databaseName(), m_db.lastError().text()));

@@ -69,6 +69,10 @@ public:
     // could not read it) is closed to every further statement at once and told as in use.
     bool open(const QString &path);
     void close();
+
+    // How long a statement waits for another program's lock before it fails (SQLite's
+    // busy time-out, before VyrClock's delay scale).
+    static constexpr int kBusyTimeoutMs = 5000;
     bool isOpen() const;
 
     // One statement; values bound positionally ("?") when given.

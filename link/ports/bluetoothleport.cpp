@@ -112,12 +112,15 @@ bool BluetoothLePort::waitFor(Condition condition, int productionMs)
 {
     if (condition())
         return true;
-    QDeadlineTimer deadline(VyrClock::delay(productionMs));
-    while (!condition() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!condition())
-            QThread::msleep(qMin<qint64>(10, qMax<qint64>(1, deadline.remainingTime())));
-    }
+    // The limit goes through the clock's seam, so that a test can end the wait on its event
+    // alone (the bridge's connection, its status, its end), whatever the time the machine
+    // takes to start a program and pass a packet.
+    bool expired = false;
+    QTimer limit;
+    connect(&limit, &QTimer::timeout, this, [&expired] { expired = true; });
+    VyrClock::startLimit(limit, productionMs);
+    while (!condition() && !expired)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return condition();
 }
 
@@ -126,16 +129,8 @@ bool BluetoothLePort::waitForBridge()
     const auto connected = [this] {
         return m_done && m_session && m_bridge && m_sessionPid == m_bridge->processId();
     };
-    if (connected())
-        return true;
-    // The limit goes through the clock's seam, so that a test can end this wait on the
-    // bridge's connection alone, whatever the time the machine takes to start a program.
-    bool expired = false;
-    QTimer limit;
-    connect(&limit, &QTimer::timeout, this, [&expired] { expired = true; });
-    VyrClock::startLimit(limit, 10000);
-    while (!connected() && !expired)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // A bridge that could not start, or ended before it connected, ends the wait as well.
+    waitFor([&] { return connected() || !m_bridge || m_bridge->state() == QProcess::NotRunning; }, 10000);
     return connected();
 }
 
@@ -360,15 +355,20 @@ bool BluetoothLePort::startBridge()
         arguments << QStringLiteral("-D");
     m_bridge->setArguments(arguments);
     qDebug() << "Starting" << m_bridge->program() << arguments;
+    // Whether it started is known once it connects back or fails: the open waits for that
+    // on one limit, for a machine under load may take long to start a program.
     m_bridge->start();
-    if (!m_bridge->waitForStarted(VyrClock::delay(10000))) {
-        qCritical() << "Bluetooth BLE process failed" << m_bridge->errorString();
-        delete m_bridge;
-        m_bridge = nullptr;
-        return false;
-    }
-    qInfo() << "Bluetooth BLE process [Ok]";
-    return true;
+    return bridgeRuns();
+}
+
+bool BluetoothLePort::bridgeRuns()
+{
+    if (m_bridge && (m_bridge->state() != QProcess::NotRunning || m_bridge->error() != QProcess::FailedToStart))
+        return true;
+    qCritical() << "Bluetooth BLE process failed" << (m_bridge ? m_bridge->errorString() : QString());
+    delete m_bridge;
+    m_bridge = nullptr;
+    return false;
 }
 
 bool BluetoothLePort::open()
@@ -385,12 +385,15 @@ bool BluetoothLePort::open()
     qInfo() << "Initializing remote driver";
     // Only the bridge of this open counts, not a session left by an earlier one.
     if (!waitForBridge()) {
+        if (!bridgeRuns())
+            return false;
         qWarning() << "Connection established failed";
         // A bridge that connects after this open gave up would bring a session nobody
         // opened: no keep-alive, no record of the connection.
         endBridge();
         return false;
     }
+    qInfo() << "Bluetooth BLE process [Ok]";
     qInfo() << "Connection established successfully" << m_name << m_address;
     m_link = false;
     m_linkStatus.clear();

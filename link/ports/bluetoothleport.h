@@ -84,11 +84,14 @@ private slots:
 private:
     bool startServer();
     bool startBridge();
+    // False, with the reason logged and the process released, once the bridge failed to start.
+    bool bridgeRuns();
     // Ends the bridge of the latest open if it still runs (SIGTERM, then SIGKILL after 1 s).
     void endBridge();
     bool acceptsPeer(QLocalSocket *socket, qint64 *peerPid) const;
     int sendPacket(const QByteArray &payload, KepInternalSocket::PacketType type);
-    // Processes this thread's events until the condition holds or the wait ends.
+    // Processes this thread's events until the condition holds or the limit, started through
+    // the clock's seam, ends the wait.
     template <typename Condition> bool waitFor(Condition condition, int productionMs);
     // Waits for the bridge of the latest open to connect back.
     bool waitForBridge();

@@ -89,6 +89,7 @@ HttpRequestWorker::HttpRequestWorker(QObject *parent, const QString &id)
     connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
             &HttpRequestWorker::provideAuthentication);
     connect(m_manager, &QNetworkAccessManager::sslErrors, this, &HttpRequestWorker::printSslError);
+    connect(&m_inactivityLimit, &QTimer::timeout, this, &HttpRequestWorker::inactivityLimitReached);
 }
 
 QSsl::SslProtocol HttpRequestWorker::sslProtocol()
@@ -233,11 +234,11 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     ssl.setProtocol(sslProtocol());
     qDebug() << "SSL default version" << int(ssl.protocol());
     request.setSslConfiguration(ssl);
-    request.setTransferTimeout(VyrClock::delay(kInactivityTimeoutMs));
     PlatformAuthentication::prepare(request);
 
     m_state = 1;
     m_replyTooLarge = false;
+    m_inactive = false;
     const QString &method = params->method;
     QNetworkReply *reply = nullptr;
     if (method == QLatin1String("GET"))
@@ -253,6 +254,37 @@ void HttpRequestWorker::execute(HttpRequestParams *params)
     else
         reply = m_manager->sendCustomRequest(request, method.toLatin1(), body);
     watchReplySize(reply);
+    watchActivity(reply);
+}
+
+// The framework's own transfer time-out could not be held by a test: the limit goes through
+// the clock's seam instead, restarted as the framework's would be, by any progress either way.
+void HttpRequestWorker::watchActivity(QNetworkReply *reply)
+{
+    m_reply = reply;
+    if (!reply)
+        return;
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpRequestWorker::restartInactivityLimit);
+    connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequestWorker::restartInactivityLimit);
+    connect(reply, &QNetworkReply::uploadProgress, this, &HttpRequestWorker::restartInactivityLimit);
+    restartInactivityLimit();
+}
+
+void HttpRequestWorker::restartInactivityLimit()
+{
+    if (m_reply)
+        VyrClock::startLimit(m_inactivityLimit, kInactivityTimeoutMs);
+}
+
+void HttpRequestWorker::inactivityLimitReached()
+{
+    // A held limit may be fired after the reply finished.
+    if (!m_reply)
+        return;
+    qWarning() << "Exchange with" << m_reply->url().host() << "silent for" << VyrClock::delay(kInactivityTimeoutMs)
+               << "ms - abandoned";
+    m_inactive = true;
+    m_reply->abort();
 }
 
 void HttpRequestWorker::watchReplySize(QNetworkReply *reply)
@@ -281,10 +313,13 @@ void HttpRequestWorker::watchReplySize(QNetworkReply *reply)
 void HttpRequestWorker::on_manager_finished(QNetworkReply *reply)
 {
     qDebug() << "on_manager_finished" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+    if (reply == m_reply) {
+        m_reply = nullptr;
+        VyrClock::stopLimit(m_inactivityLimit);
+    }
     errorType = reply->error();
     httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Nothing but the inactivity time-out cancels a reply the worker still holds.
-    timedOut = errorType == QNetworkReply::OperationCanceledError && !m_replyTooLarge;
+    timedOut = m_inactive && !m_replyTooLarge;
     if (m_replyTooLarge) {
         errorType = QNetworkReply::UnknownContentError;
         errorText = QStringLiteral("Reply larger than %1 bytes").arg(m_maxReplyBytes);

@@ -9,6 +9,7 @@
 #include <QSsl>
 #include <QSslError>
 #include <QString>
+#include <QTimer>
 
 class QAuthenticator;
 class QNetworkAccessManager;
@@ -19,7 +20,8 @@ class QNetworkAccessManager;
 // errorType and errorText, then releases the worker (release). One worker, one request.
 //
 // Every request carries an inactivity time-out: an exchange during which no byte moves for
-// 30 s ends with an error, while a long transfer that keeps moving is never cut.
+// 30 s ends with an error, while a long transfer that keeps moving is never cut. The limit
+// runs on VyrClock's limits, restarted by every byte either way, so that a test can hold it.
 class HttpRequestWorker : public QObject
 {
     Q_OBJECT
@@ -85,10 +87,16 @@ private slots:
 private:
     QByteArray buildMultipartBody(HttpRequestParams *params, const QString &boundary) const;
     void watchReplySize(QNetworkReply *reply);
+    void watchActivity(QNetworkReply *reply);
+    void restartInactivityLimit();
+    void inactivityLimitReached();
 
     QString m_id;
     int m_state = 0;
     QNetworkAccessManager *m_manager = nullptr;
     qint64 m_maxReplyBytes = kMaxJsonReplyBytes;
     bool m_replyTooLarge = false;
+    QNetworkReply *m_reply = nullptr; // the reply in progress, null once finished
+    QTimer m_inactivityLimit;
+    bool m_inactive = false;
 };

@@ -140,7 +140,7 @@ void TestStartUpStop::duringThePingEndsStartUpAfterIt()
         pingHeld.stop();
         sendStop(*window);
         sent = true;
-        VyrClock::fireHeldLimits();
+        VyrClock::fireFirstHeldLimits();
     });
     pingHeld.start(2);
     ShowCount shows(*window, true);

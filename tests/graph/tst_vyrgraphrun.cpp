@@ -3,6 +3,7 @@
 // report. Every dialog is answered by a script; the desktop opener is caught.
 #include "campaignsynopsis.h"
 #include "app/core/checkedfiles.h"
+#include "app/core/clock.h"
 #include "damagedpage.h"
 #include "databasemanager.h"
 #include "databasetimezone.h"
@@ -1216,14 +1217,17 @@ void TestVyrgraphRun::vehiclesTitleNamesTheInterval_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("minutes"); // as typed into the interval dialog
     QTest::addColumn<QString>("title");
-    QTest::newRow("fr 30 min") << "fr" << 30 << "Nombre de véhicules par tranche de 30 min";
-    QTest::newRow("fr 60 min") << "fr" << 60 << "Nombre de véhicules par heure";
-    QTest::newRow("fr 90 min") << "fr" << 90 << "Nombre de véhicules par tranche de 90 min";
-    QTest::newRow("fr 120 min") << "fr" << 120 << "Nombre de véhicules par tranche de 2 h";
-    QTest::newRow("de 30 min") << "de" << 30 << "Anzahl der Fahrzeuge pro 30 min";
-    QTest::newRow("de 60 min") << "de" << 60 << "Anzahl der Fahrzeuge pro Stunde";
-    QTest::newRow("de 90 min") << "de" << 90 << "Anzahl der Fahrzeuge pro 90 min";
-    QTest::newRow("de 120 min") << "de" << 120 << "Anzahl der Fahrzeuge pro 2 h";
+    // The report prints the window's chart: its page is read in one row of each language,
+    // the title in minutes in one, in hours in the other.
+    QTest::addColumn<bool>("report");
+    QTest::newRow("fr 30 min") << "fr" << 30 << "Nombre de véhicules par tranche de 30 min" << false;
+    QTest::newRow("fr 60 min") << "fr" << 60 << "Nombre de véhicules par heure" << false;
+    QTest::newRow("fr 90 min") << "fr" << 90 << "Nombre de véhicules par tranche de 90 min" << true;
+    QTest::newRow("fr 120 min") << "fr" << 120 << "Nombre de véhicules par tranche de 2 h" << false;
+    QTest::newRow("de 30 min") << "de" << 30 << "Anzahl der Fahrzeuge pro 30 min" << false;
+    QTest::newRow("de 60 min") << "de" << 60 << "Anzahl der Fahrzeuge pro Stunde" << false;
+    QTest::newRow("de 90 min") << "de" << 90 << "Anzahl der Fahrzeuge pro 90 min" << false;
+    QTest::newRow("de 120 min") << "de" << 120 << "Anzahl der Fahrzeuge pro 2 h" << true;
 }
 
 // Each bar counts the vehicles of one interval of the chosen length: the chart's title says
@@ -1233,6 +1237,7 @@ void TestVyrgraphRun::vehiclesTitleNamesTheInterval()
     QFETCH(QString, code);
     QFETCH(int, minutes);
     QFETCH(QString, title);
+    QFETCH(bool, report);
     const ActiveLanguage active(code);
     QVERIFY(active.chosen);
 
@@ -1253,13 +1258,15 @@ void TestVyrgraphRun::vehiclesTitleNamesTheInterval()
     }
     QVERIFY(window.vehicleGraph());
     QCOMPARE(window.vehicleGraph()->title().text(), title);
+    if (!report)
+        return;
 
-    const QString report = writeReport(window, {false, false, true, false, false, false},
-                                       QStringLiteral("vehicles-%1-%2.pdf").arg(code).arg(minutes));
-    QCOMPARE(pdfPages(report), 2);
+    const QString pdf = writeReport(window, {false, false, true, false, false, false},
+                                    QStringLiteral("vehicles-%1-%2.pdf").arg(code).arg(minutes));
+    QCOMPARE(pdfPages(pdf), 2);
     const QString page =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"),
-                                          QStringLiteral("-l"), QStringLiteral("2"), report, QStringLiteral("-")})
+                                          QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")})
             .normalized(QString::NormalizationForm_KC);
     QVERIFY2(page.contains(title), qPrintable(page));
 }
@@ -1646,6 +1653,10 @@ void TestVyrgraphRun::damagedAndLockedFiles()
     QFETCH(QStringList, boxes);
     QFETCH(bool, lateBox);
     QFETCH(bool, shown);
+    // A lock held by the other program is held until the end: a statement meets it as
+    // surely after 100 ms as after the 5 s of the busy time-out.
+    VyrClock::setDelayScale(0.02);
+    const auto realDelays = qScopeGuard([] { VyrClock::setDelayScale(1.0); });
     MessageCapture quiet;
     GraphSession session(*qApp, QDir::tempPath() + QStringLiteral("/lang"));
     SqliteCheck::CheckedFiles::clear();

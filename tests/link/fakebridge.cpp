@@ -13,6 +13,7 @@
 #include "link/session/kepinternalsocket.h"
 
 #include <QCoreApplication>
+#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -28,6 +29,19 @@ namespace {
 
 const char SignEnvironment[] = "VYR_FAKE_BRIDGE_SIGN";
 const char GateEnvironment[] = "VYR_FAKE_BRIDGE_GATE";
+const char StatusGateEnvironment[] = "VYR_FAKE_BRIDGE_STATUS_GATE";
+
+// Returns once the test opens the FIFO as a writer (at once when none is named).
+void passGate(const QByteArray &fifo, const char *what)
+{
+    if (fifo.isEmpty())
+        return;
+    const int fd = ::open(fifo.constData(), O_RDONLY);
+    if (fd >= 0)
+        ::close(fd);
+    std::printf("fake bridge passed its %s\n", what);
+    std::fflush(stdout);
+}
 
 // The sign's terminal, raw and non-blocking; -1 when it cannot be opened.
 int openSignLine(const QString &path)
@@ -71,14 +85,7 @@ int main(int argc, char *argv[])
 
     // Gate mode: when VYR_FAKE_BRIDGE_GATE names a FIFO, the bridge connects only once the
     // test opens that FIFO, so that it can come back after the open gave up on it.
-    const QByteArray gate = qgetenv(GateEnvironment);
-    if (!gate.isEmpty()) {
-        const int fd = ::open(gate.constData(), O_RDONLY);
-        if (fd >= 0)
-            ::close(fd);
-        std::printf("fake bridge passed its gate\n");
-        std::fflush(stdout);
-    }
+    passGate(qgetenv(GateEnvironment), "gate");
     KepInternalSocket session(server);
     const QString signPath = qEnvironmentVariable(SignEnvironment);
     const int signLine = signPath.isEmpty() ? -1 : openSignLine(signPath);
@@ -120,12 +127,19 @@ int main(int argc, char *argv[])
     }
     QObject::connect(&session, &KepInternalSocket::sessionEnd, &app, &QCoreApplication::quit);
     QObject::connect(&session, &KepInternalSocket::error, &app, [](const QString &) { QCoreApplication::quit(); });
+    // A server that is gone refuses the connection at once, before the signals above were
+    // connected: nobody is there to serve.
+    if (session.socket()->state() == QLocalSocket::UnconnectedState)
+        return 1;
     QObject::connect(&session, &KepInternalSocket::readyRead, &app, [&](KepInternalSocket::PacketType type) {
         const QByteArray payload = session.payload();
         switch (type) {
         case KepInternalSocket::Open:
             std::printf("fake bridge open order: %s\n", payload.constData());
             std::fflush(stdout);
+            // Status gate mode: the answer to the open order waits for the test, as a bridge
+            // that takes long to reach its sign.
+            passGate(qgetenv(StatusGateEnvironment), "status gate");
             if (payload.contains("FAIL")) {
                 session.send("DISCONNECTED - an error occurred", KepInternalSocket::Open);
                 QTimer::singleShot(100, &app, [&] { session.close(); });
@@ -146,6 +160,14 @@ int main(int argc, char *argv[])
             break;
         }
     });
-    QTimer::singleShot(30000, &app, &QCoreApplication::quit); // never outlives a test run
+    // Never outlives the test that started it, however long that test runs: once its parent
+    // has gone, the bridge is handed to another process.
+    const pid_t parent = ::getppid();
+    auto *orphanWatch = new QTimer(&app);
+    QObject::connect(orphanWatch, &QTimer::timeout, &app, [parent] {
+        if (::getppid() != parent)
+            QCoreApplication::quit();
+    });
+    orphanWatch->start(100);
     return app.exec();
 }

@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The BLE port against this test's own copy of the fake bridge program.
 class TestBlePort : public QObject
@@ -30,6 +32,8 @@ private slots:
     void openEchoClose();
     void disconnectedAnsweredFalse();
     void silentBridgeStillOpens();
+    void lateStatusCounts_data();
+    void lateStatusCounts();
     void argumentsFollowModes_data();
     void argumentsFollowModes();
     void foreignClientRefused();
@@ -200,6 +204,51 @@ void TestBlePort::silentBridgeStillOpens()
     QVERIFY(log.contains("Connection established successfully"));
     QVERIFY(waitForLog("fake bridge open order: MUTE-00|MUTE-00"));
     QVERIFY(!log.contains("Connection with device established"));
+    port.close(QString());
+}
+
+void TestBlePort::lateStatusCounts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("link taken") << "AA:BB:CC:DD:EE:08" << true;
+    QTest::newRow("link refused") << "FAIL-08" << false;
+}
+
+// The bridge answers the open order only once the open waits for that answer on its limit,
+// which the test holds: however late the answer comes, it decides the open.
+void TestBlePort::lateStatusCounts()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opened);
+    const QByteArray gate = QFile::encodeName(QDir::tempPath() + QStringLiteral("/status-gate"));
+    QFile::remove(QFile::decodeName(gate));
+    QCOMPARE(::mkfifo(gate.constData(), 0600), 0);
+    qputenv("VYR_FAKE_BRIDGE_STATUS_GATE", gate);
+    QFile::remove(QORV_LOGFILE());
+    VyrClock::setDelayScale(0.05);
+    VyrClock::holdLimits(true);
+    MessageCapture log;
+    int writer = -1;
+    QTimer release;
+    connect(&release, &QTimer::timeout, this, [&] {
+        if (writer < 0 && VyrClock::heldLimits() > 0 && logFile().contains("fake bridge open order"))
+            writer = ::open(gate.constData(), O_RDWR);
+    });
+    release.start(1);
+    BluetoothLePort port;
+    port.setName(name);
+    const bool result = port.open();
+    release.stop();
+    VyrClock::holdLimits(false);
+    qunsetenv("VYR_FAKE_BRIDGE_STATUS_GATE");
+    const bool released = writer >= 0;
+    if (!released)
+        writer = ::open(gate.constData(), O_RDWR); // lets a bridge still at its gate go on
+    ::close(writer);
+    QVERIFY2(released, "the open did not wait for the status on its limit");
+    QCOMPARE(result, opened);
+    QCOMPARE(port.receiveBufferCopy(), opened ? QByteArray("CONNECTED") : QByteArray("DISCONNECTED - an error occurred"));
     port.close(QString());
 }
 

@@ -88,6 +88,7 @@ void TestCloudTasks::init()
 void TestCloudTasks::cleanup()
 {
     window.reset();
+    VyrClock::holdLimits(false);
     VyrClock::setFixedNow(QDateTime());
     VyrClock::setDelayScale(1.0);
 }
@@ -275,6 +276,9 @@ void TestCloudTasks::taskWindowShowsTheEnd()
     QFETCH(int, progress);
     QFETCH(QString, status);
     VyrClock::setDelayScale(0.01); // the window's 1 s between two requests becomes 10 ms
+    // The platform answers every request: no exchange may end on its inactivity limit, which
+    // the scale would bring down to 300 ms.
+    VyrClock::holdLimits(true);
     server->setReply("progress", LocalHttpServer::Reply::json(
                                      R"({"task":[{"key":"k1","status":2,"progress":50,"size":100,"message":"Calcul"}]})"));
     window->cloudTask();

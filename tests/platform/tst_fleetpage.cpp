@@ -4,6 +4,7 @@
 #include "app/core/clock.h"
 #include "app/shell/progresstasks.h"
 #include "fleetfixture.h"
+#include "limitoncesent.h"
 #include "loglines.h"
 #include "messagecapture.h"
 #include "modalanswer.h"
@@ -167,9 +168,6 @@ private:
     // A window whose first sign may upload: connection type 1, the platform's days known, a
     // task list read (from the server given, when it answers); the requests so far forgotten.
     qorvController *windowReadyToUpload(LocalHttpServer *platform = nullptr);
-    // The next upload waits a tenth of the worker's 30 s for its reply, every other request
-    // the whole time: the delay is scaled for the upload's request alone.
-    void shortenUploadPatience();
     // The first sign's upload sent, its reply lost to the platform's silence, and every reply
     // that follows handled.
     void uploadLosingItsReply();
@@ -647,20 +645,10 @@ qorvController *TestFleetPage::windowReadyToUpload(LocalHttpServer *platform)
     return controller;
 }
 
-void TestFleetPage::shortenUploadPatience()
-{
-    qorvController *controller = Access::controller(*window);
-    QObject::connect(controller, &qorvController::statUploadStart, controller, [] {
-        VyrClock::setDelayScale(0.1);
-        // The upload's request leaves in the call that told its start.
-        QMetaObject::invokeMethod(qApp, [] { VyrClock::setDelayScale(1.0); }, Qt::QueuedConnection);
-    });
-}
-
 void TestFleetPage::uploadLosingItsReply()
 {
     server->setReply("statisticspush", LocalHttpServer::Reply::silent());
-    shortenUploadPatience();
+    LimitOnceSent silence(*server, "statisticspush", *Access::controller(*window));
     window->localDeviceSynchronized(0, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(repliesHandled(*window) && !Access::controller(*window)->uploadReplyLost(kSignA), kWaitMs);
@@ -756,8 +744,9 @@ void TestFleetPage::uploadFailureNamed()
         platform->setReply("statisticspush", answer);
     }
     qorvController *controller = windowReadyToUpload(platform);
+    std::unique_ptr<LimitOnceSent> silence;
     if (transport == "silence")
-        shortenUploadPatience();
+        silence = std::make_unique<LimitOnceSent>(*platform, "statisticspush", *controller);
     MessageCapture log;
     // The task list asked after a lost reply may settle it at once: the row and the loss are
     // read when the failure is told, after the window's own slot.
@@ -978,7 +967,7 @@ void TestFleetPage::replyWithoutTaskListKeepsTheLoss()
     qorvController *controller = windowReadyToUpload();
     server->setReply("task", LocalHttpServer::Reply::json("{}"));
     server->setReply("statisticspush", LocalHttpServer::Reply::silent());
-    shortenUploadPatience();
+    LimitOnceSent silence(*server, "statisticspush", *controller);
     window->localDeviceSynchronized(0, 2);
     // The window asks the task list in the slot that closes the busy window.
     QTRY_VERIFY_WITH_TIMEOUT(!Access::busyWindow(*window) && repliesHandled(*window), kWaitMs);

@@ -84,8 +84,9 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-// Fires the limits the window holds once the local platform holds a request of that
-// name: a silent platform's wait then ends at a moment the test knows, on any machine.
+// Fires the first of the limits held (the window's own, shorter than the exchange's
+// inactivity limit) once the local platform holds a request of that name: a silent
+// platform's wait then ends at a moment the test knows, on any machine.
 class LimitOnceHeld : public QObject
 {
 public:
@@ -94,7 +95,7 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this, &server, name] {
             for (const LocalHttpServer::Request &request : server.requests()) {
                 if (request.name == name && VyrClock::heldLimits() > 0) {
-                    m_fired += VyrClock::fireHeldLimits();
+                    m_fired += VyrClock::fireFirstHeldLimits();
                     m_timer.stop();
                     return;
                 }
@@ -196,7 +197,7 @@ void TestInternetCheck::ping()
     window->setInternet(!reached); // the check must change it
 
     // A silent platform: the ping's own limit ends the wait once the platform holds the
-    // request; the worker's own inactivity time-out keeps its real 30 s.
+    // request; the worker's own inactivity limit, held too, is never fired.
     VyrClock::holdLimits(silent);
     LimitOnceHeld limit(*server, "ping");
 

@@ -1,6 +1,7 @@
 #include "app/core/apppaths.h"
 #include "app/core/clock.h"
 #include "dayfiles.h"
+#include "limitoncesent.h"
 #include "localhttpserver.h"
 #include "messagecapture.h"
 #include "platform/model/foldercompressor.h"
@@ -282,8 +283,6 @@ void TestStatUpload::uploadReplies()
     QFETCH(bool, archiveKept);
     QFETCH(QString, key);
     m_server->setReply("statisticspush", reply);
-    if (reply.never)
-        VyrClock::setDelayScale(0.02); // 30 s of silence become 600 ms
     // An archive an earlier upload left behind.
     QVERIFY(writeFile(archivePath(), "stale"));
     TaskInfo *task = m_controller->findTask(kId);
@@ -291,9 +290,16 @@ void TestStatUpload::uploadReplies()
     task->setMessage("earlier");
 
     MessageCapture log;
+    // A silent platform: the exchange's inactivity limit ends the wait once the whole request
+    // is out, whatever the pace of the machine.
+    std::unique_ptr<LimitOnceSent> silence;
+    if (reply.never)
+        silence = std::make_unique<LimitOnceSent>(*m_server, "statisticspush", *m_controller);
     m_controller->pushStatistics(kId);
     SignalRecorder recorder(m_controller.get());
     QVERIFY(waitForUpload());
+    if (silence)
+        QCOMPARE(silence->fired(), 1);
     QCOMPARE(recorder.records, (QStringList{outcome, "taskChanged(Done,true)"}));
     // The stale archive went before packing; what was sent is a fresh one.
     const QStringList lines = log.lines();

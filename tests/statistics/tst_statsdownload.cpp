@@ -11,6 +11,7 @@
 #include "simulatedsign.h"
 #include "simulatedsignrules.h"
 #include "statistics/model/databasemanager.h"
+#include "statistics/model/statsbufferparser.h"
 #include "statistics/model/statsdaolayer.h"
 #include "statsdayrecs.h"
 #include "statsdownloadtest.h"
@@ -1431,9 +1432,12 @@ void TestStatsDownload::pastDayGivenUpByEraseButton()
     QFETCH(bool, giveUp);
     const QDate full = Today.addDays(-1);
     connectSign(SimulatedSign::V5, {{full, recordedVehicles(full, 2)}, {Today, recordedVehicles(Today, 3)}}, true);
-    m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated((1 << 20) / 8));
-    // The sign answers every request: each wait ends on its answer, however long the
-    // megabyte of the day over its cap takes on a slow machine.
+    // Records of one slot of 14,370 vehicles: the fewest that take the day past what a day
+    // can hold.
+    const int overCap = StatsBufferParser::MaxDayVehicles / 14370 + 1;
+    m_sign->setDayTrailer(full, QByteArray::fromHex("8098B7F0A2C0BFC8").repeated(overCap));
+    // The sign answers every request: each wait ends on its answer, however long the day
+    // over its cap takes on a slow machine.
     VyrClock::holdLimits(true);
     struct Release
     {

@@ -394,10 +394,10 @@ void TestStatsDownloadReliability::busyDayAtLineSpeed()
     const SimulatedSign::TrafficDays days {{day, vehicles}, {Today, recordedVehicles(Today, 10)}};
     startV5Sign(days);
     QVERIFY(m_sign->dayData(day).size() > 40000);
-    // The time-outs at a tenth of theirs, the line at ten times its speed: 6 s of time-out
-    // for 7.4 s of answer, as on the road.
+    // 6 s of time-out for 7.4 s of answer, as on the road: the line's pace runs on the same
+    // delay clock as the window's limits, both at a tenth of theirs.
     VyrClock::setDelayScale(0.1);
-    m_sign->setOutputRate(int(57600 / 10 / 0.1));
+    m_sign->setOutputRate(57600 / 10);
     const QByteArray dayRead = "STATS-READ-08-" + day.toString(QStringLiteral("ddMMyy")).toLatin1() + "-0000";
     for (int download = 1; download <= 2; ++download) {
         MessageCapture quiet;

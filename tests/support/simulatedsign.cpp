@@ -1,5 +1,7 @@
 #include "simulatedsign.h"
 
+#include "app/core/clock.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QPair>
@@ -457,11 +459,15 @@ struct SimulatedSign::State
     }
 
     // Writes the bytes, at the output rate when one is set: a piece of 10 ms of the line at a
-    // time. Each write goes to the line of the moment, under the lock: a hang-up closes it
-    // (its number may then name another file) and ends the answer, and so does the end of
-    // the sign, also while a program that stopped reading leaves the line full.
+    // time, each due when the line would have carried it, on the program's delay clock (the
+    // rate is the line's own; a test that shrinks the program's delays speeds the line up in
+    // step, so that an answer keeps its length against the program's limits). Each write goes
+    // to the line of the moment, under the lock: a hang-up closes it (its number may then name
+    // another file) and ends the answer, and so does the end of the sign, also while a program
+    // that stopped reading leaves the line full.
     void writeAll(const QByteArray &bytes)
     {
+        const auto start = Clock::now();
         qsizetype done = 0;
         while (done < bytes.size()) {
             int rate;
@@ -471,7 +477,7 @@ struct SimulatedSign::State
             }
             const qsizetype piece = rate > 0 ? std::max(1, rate / 100) : bytes.size() - done;
             const qsizetype end = std::min<qsizetype>(bytes.size(), done + piece);
-            const auto due = Clock::now() + std::chrono::microseconds(rate > 0 ? (end - done) * 1000000 / rate : 0);
+            const auto due = start + std::chrono::milliseconds(rate > 0 ? VyrClock::delay(int(end * 1000 / rate)) : 0);
             while (done < end) {
                 ssize_t n;
                 int error;

@@ -63,8 +63,9 @@
 // before any answer to it; hangUpOn(request) when that request first arrives.
 //
 // Line speed: setOutputRate(bytes per second) sends answers no faster than that, evenly, as
-// a line at a given speed does (57,600 baud carry 5,760 bytes a second); 0, the default,
-// sends them as fast as the pseudo-terminal takes them.
+// a line at a given speed does (57,600 baud carry 5,760 bytes a second), its pace scaled as
+// the program's delays are (VyrClock::setDelayScale); 0, the default, sends them as fast as
+// the pseudo-terminal takes them.
 class SimulatedSign
 {
 public:
