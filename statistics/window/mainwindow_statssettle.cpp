@@ -81,6 +81,14 @@ const char *verdictReason(MemoryEmptied::Why why)
     return "a day is still to be read";
 }
 
+// What the user is told while the sign's memory is left unsettled: the question, which day
+// could not tell and why, and that nothing moves until it is settled.
+QString leftUnsettledText(const QString &what, const QString &undecided)
+{
+    return what + QStringLiteral("\n") + undecided + QStringLiteral("\n\n")
+           + MainWindow::tr("Rien n'est téléchargé ni effacé tant que ce n'est pas établi.");
+}
+
 } // namespace
 
 QString MainWindow::signHoldingsText()
@@ -158,8 +166,7 @@ bool MainWindow::settleUnconfirmedErase(QString *failure, bool mayAsk)
                        "comptés depuis dans les créneaux déjà enregistrés de ces jours seraient abandonnés.")
                         .arg(notDoneButton));
             if (choice == SettleChoice::Left) {
-                *failure = what + QStringLiteral("\n") + undecidedText(verdict) + QStringLiteral("\n\n")
-                           + tr("Rien n'est téléchargé ni effacé tant que ce n'est pas établi.");
+                *failure = leftUnsettledText(what, undecidedText(verdict));
                 return false;
             }
             erased = choice == SettleChoice::Emptied;
@@ -344,8 +351,7 @@ bool MainWindow::settleLayout(QString *failure, bool mayReadDays)
                    "les créneaux déjà enregistrés de ces jours seraient abandonnés.")
                     .arg(keptButton));
             if (choice == SettleChoice::Left) {
-                *failure = what + QStringLiteral("\n") + undecidedText(verdict) + QStringLiteral("\n\n")
-                           + tr("Rien n'est téléchargé ni effacé tant que ce n'est pas établi.");
+                *failure = leftUnsettledText(what, undecidedText(verdict));
                 return false;
             }
             emptied = choice == SettleChoice::Emptied;
