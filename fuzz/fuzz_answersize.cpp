@@ -17,6 +17,7 @@
 #include "temporaryhome.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 
 #include <sanitizer/lsan_interface.h>
 
@@ -56,6 +57,20 @@ qint64 announcedSize(QorvFrame::FunctionCode code, const QByteArray &answer)
         return -1;
     const qint64 length = digits.toLongLong();
     return length == 0 ? 21 : 22 + length;
+}
+
+// The window and then the application go before any static of Qt's own: the application's
+// clean-up routines close the connections in Qt SQL's registry, which must still be there.
+// The registries are made before this handler is registered, so that they outlive it.
+void stopWindowAtExit()
+{
+    QSqlDatabase::connectionNames();
+    QSqlDatabase::drivers();
+    std::atexit([] {
+        delete window;
+        window = nullptr;
+        fuzzwidgets::stopApplication();
+    });
 }
 
 void writeSeeds(const QString &folder)
@@ -102,6 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     __lsan_disable();
     window = new MainWindow(QStringLiteral("fr"), nullptr, nullptr);
     __lsan_enable();
+    stopWindowAtExit();
     const QString seeds = fuzzinput::seedFolder();
     if (!seeds.isEmpty())
         writeSeeds(seeds);
